@@ -1,0 +1,39 @@
+# Helpers that turn a folder into a library, so a new file needs no CMake edit.
+
+function(mv_core name dir)
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  if(srcs)
+    add_library(mv_${name} STATIC ${srcs})
+    target_include_directories(mv_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(mv_${name} PUBLIC ${ARGN})
+  else()
+    add_library(mv_${name} INTERFACE)
+    target_include_directories(mv_${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(mv_${name} INTERFACE ${ARGN})
+  endif()
+endfunction()
+
+function(mv_windows name dir)
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
+  if(NOT srcs)
+    set(srcs ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
+  add_library(mvw_${name} STATIC ${srcs})
+  set_target_properties(mvw_${name} PROPERTIES AUTOMOC ON)
+  target_include_directories(mvw_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(mvw_${name} PUBLIC ${ARGN} Qt6::Widgets Qt6::Concurrent)
+endfunction()
+
+# The help manual is generated from the HTML source kept in docs/.
+function(mv_help_pdf)
+  add_executable(make_help ${CMAKE_SOURCE_DIR}/tools/make_help.cpp)
+  target_link_libraries(make_help PRIVATE Qt6::Gui)
+  set(out ${CMAKE_BINARY_DIR}/ayudaMarvento.pdf)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:make_help>
+            ${CMAKE_SOURCE_DIR}/docs/ayuda.html ${out}
+    DEPENDS make_help ${CMAKE_SOURCE_DIR}/docs/ayuda.html
+    COMMENT "Generating ayudaMarvento.pdf")
+  add_custom_target(help_pdf ALL DEPENDS ${out})
+  add_dependencies(marvento help_pdf)
+endfunction()

@@ -1,0 +1,1 @@
+// Placeholder for a windows folder that has no window yet.

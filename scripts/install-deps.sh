@@ -1,0 +1,18 @@
+#!/bin/sh
+# Installs every build, test and run dependency from Debian packages.
+set -e
+if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
+export DEBIAN_FRONTEND=noninteractive
+PKGS="build-essential cmake ninja-build pkg-config \
+  qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl-dev \
+  libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev \
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev \
+  xvfb xauth imagemagick fonts-dejavu-core xdg-utils"
+missing=""
+for p in $PKGS; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends $missing
+fi

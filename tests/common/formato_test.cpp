@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include "common/formato.h"
+
+namespace mv {
+
+TEST(Formato, CountsAndMoneyUseTheLocaleSeparators) {
+    Separadores() = {',', '.'};
+    EXPECT_EQ(FormatoCuenta(0), "0");
+    EXPECT_EQ(FormatoCuenta(4782969), "4.782.969");
+    EXPECT_EQ(FormatoCuenta(999), "999");
+    EXPECT_EQ(FormatoDinero(0.75), "0,75");
+    EXPECT_EQ(FormatoDinero(3587226.75), "3.587.226,75");
+    EXPECT_EQ(FormatoDinero(1234.005), "1.234,01");
+    EXPECT_EQ(TooltipPesetas(0.75), "124,7895 Pts");
+    Separadores() = {'.', ','};
+    EXPECT_EQ(FormatoDinero(1000.5), "1,000.50");
+    Separadores() = {',', '.'};
+}
+
+TEST(Formato, DecimalReaderTakesCommaOrPoint) {
+    double v = 0;
+    EXPECT_TRUE(LeerDecimal("0,5", v));
+    EXPECT_DOUBLE_EQ(v, 0.5);
+    EXPECT_TRUE(LeerDecimal("0.5", v));
+    EXPECT_DOUBLE_EQ(v, 0.5);
+    for (const char* malo : {"", "abc", "1,2,3", "1.2.3", "5x", "nan"}) EXPECT_FALSE(LeerDecimal(malo, v)) << malo;
+}
+
+}  // namespace mv
