@@ -102,6 +102,8 @@ struct Modelo {
     std::vector<Columna> ApuestasFinales;
     std::int64_t NumeroApuestas = 0;
     std::vector<ApuestaImportada> ApuestasImportadas;
+    std::vector<std::uint8_t> MarcaColumnaSistema;     // per system column: 0 alive, 1 eliminated
+    std::vector<std::uint8_t> SistemaImportadoMarcas;  // per system column: 0 imported, 1 not
     std::vector<std::uint8_t> AciertosPorApuesta;
 
     std::array<std::uint8_t, 15> PartidosDecididos{};
