@@ -1,11 +1,37 @@
 #include <QApplication>
-#include <QLabel>
+#include <QLocale>
+#include <QStandardPaths>
 #include <QStyleFactory>
+
+#include "app/combinacion.h"
+#include "app/windows/frmCondici.h"
+#include "app/windows/kit/ayuda.h"
+#include "common/formato.h"
+#include "platform/carpeta.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
-    QLabel l("MARVENTO");
-    l.show();
+    QApplication::setApplicationName(QStringLiteral("Marvento"));
+    QApplication::setOrganizationName(QStringLiteral("Marvento"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    // Numbers are shown and read with the player's own separators.
+    const QLocale locale;
+    const QString decimal = locale.decimalPoint();
+    const QString miles = locale.groupSeparator();
+    const char d =
+        decimal.size() == 1 && decimal.at(0).unicode() < 128 ? decimal.at(0).toLatin1() : ',';
+    const char m = miles.size() == 1 && miles.at(0).unicode() < 128 ? miles.at(0).toLatin1()
+                                                                    : (d == '.' ? ',' : '.');
+    mv::Separadores().decimal = d;
+    mv::Separadores().miles = m;
+
+    const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (!carpeta.isEmpty()) mv::FijarCarpetaPrograma(carpeta.toStdString());
+    mv::InstalarAyuda(QApplication::applicationDirPath());
+
+    mv::Modelo modelo;
+    mv::frmCondici ventana(modelo);
+    ventana.show();
     return app.exec();
 }

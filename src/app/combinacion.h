@@ -13,6 +13,7 @@
 #include "filters/cb/definiciones.h"
 #include "filters/groups/definiciones.h"
 #include "filters/patterns/definiciones.h"
+#include "reduction/intervalos.h"
 #include "reduction/opciones.h"
 
 namespace mv {
@@ -105,6 +106,11 @@ struct Modelo {
     std::vector<std::uint8_t> MarcaColumnaSistema;     // per system column: 0 alive, 1 eliminated
     std::vector<std::uint8_t> SistemaImportadoMarcas;  // per system column: 0 imported, 1 not
     std::vector<std::uint8_t> AciertosPorApuesta;
+    // Coverage records of the kept cover; zeroed by conditioning, import and base reset.
+    RegistrosIntervalos IntervalosReduccion{};
+    // Per-group eliminations of the last run (read by the filter analysis).
+    std::array<std::int64_t, 3> InterrupcionesEliminadas{};  // entries 1..2
+    std::array<std::int64_t, kGruposParejasPorPartido + 1> ParejasPorPartidoEliminadas{};  // 1..20
 
     std::array<std::uint8_t, 15> PartidosDecididos{};
     std::array<double, 7> PremiosCalculadora{};  // entries 1..6

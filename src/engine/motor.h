@@ -13,18 +13,39 @@ namespace mv {
 struct ResultadoCondicionar {
     enum class Estado { Completado, Detenido, SinMemoria };
     Estado estado = Estado::Completado;
-    std::vector<Columna> condicionadas;              // survivors in system order, [14] = 0
-    std::vector<std::uint8_t> marcas;                // MarcaColumnaSistema: 0 alive, 1 eliminated
+    std::vector<Columna> condicionadas;  // survivors in system order, [14] = 0
+    std::vector<std::uint8_t> marcas;    // MarcaColumnaSistema: 0 alive, 1 eliminated
     std::array<std::int64_t, kNumFiltros + 1> eliminadas{};  // EliminadasPorFiltro, entries 1..22
     std::array<std::int64_t, 3> interrupcionesEliminadas{};  // entries 1..2
+    // INTERRUPCIONES ran in this run. Its two counts are rewritten only by a run in
+    // which it runs: when false the caller keeps the ones it had.
+    bool interrupcionesEjecutado = false;
+    // ParejasPorPartidoEliminadas: columns eliminated by each "Parejas por Partido"
+    // group, entries 1..20 (0 for a group stopped part-way).
+    std::array<std::int64_t, kGruposParejasPorPartido + 1> parejasPorPartidoEliminadas{};
+    std::int64_t columnasSistema = 0;  // NumeroColumnasSistema
+    std::int64_t supervivientes = 0;   // columns alive at the end (M)
 };
 
 // Runs the filter loop. `sistemaImportadoMarcas` (one byte per system column, 0 = the
-// column was imported) is given in "desde fichero" mode, null otherwise. Refusals and
-// questions (incomplete base, no filter ticked, 0 imported bets) are the caller's.
-// Runs on any thread; `trabajo` carries the stop flag and the progress titles.
+// column was imported) is given in "desde fichero" mode, null otherwise; system columns
+// it does not reach count as not imported. Refusals and questions (incomplete base, no
+// filter ticked, 0 imported bets) are the caller's. `precioApuesta` (PrecioApuesta)
+// enters the RANGOS estimate.
+// Runs on any thread; `trabajo` carries the stop flag and the progress titles. The
+// stop flag is tested before every 5000th column of each pass that has work to do.
 ResultadoCondicionar Condicionar(const Combinacion& comb,
                                  const std::vector<std::uint8_t>* sistemaImportadoMarcas,
-                                 const Trabajo& trabajo);
+                                 const Trabajo& trabajo, double precioApuesta = 0.75);
+
+// The same run without copying anything out: `condicionadas` and `marcas` stay empty,
+// the counts and `supervivientes` are those Condicionar gives.
+ResultadoCondicionar CondicionarSoloCuentas(const Combinacion& comb,
+                                            const std::vector<std::uint8_t>* sistemaImportadoMarcas,
+                                            const Trabajo& trabajo, double precioApuesta = 0.75);
+
+// Threads the engine may use to prepare its tables (0, the default: as many as the
+// machine has, at most 8). The result never depends on it.
+void FijarHilosMotor(unsigned hilos);
 
 }  // namespace mv

@@ -91,6 +91,11 @@ bool EsUtf8(std::string_view s) {
 }
 
 bool LeerFichero(const std::filesystem::path& ruta, std::string& bytes, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(ruta, ec)) {
+        error = std::strerror(EISDIR);
+        return false;
+    }
     std::ifstream f(ruta, std::ios::binary);
     if (!f) {
         error = std::strerror(errno ? errno : ENOENT);

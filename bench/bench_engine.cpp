@@ -1,0 +1,120 @@
+// The conditioning engine on a base of fourteen triples (4,782,969 columns): the bare
+// development, each built-in filter alone and with the sign-count filters.
+// Arguments: threads preparing the tables (1 = one core), and whether the survivors are
+// copied out (1, Condicionar) or only counted (0, CondicionarSoloCuentas), which shows
+// the filtering without the copy of millions of columns.
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+#include "engine/motor.h"
+#include "engine/registro.h"
+
+namespace mv {
+namespace {
+
+void Rango(Aciertos16& a, int desde, int hasta) {
+    a = {};
+    for (int v = desde; v <= hasta; ++v) a[v] = 1;
+}
+
+void SignosQueRestringen(DefinicionesFiltros& d) {
+    Rango(d.numeroSignos.NumeroSignosUnos, 3, 7);
+    Rango(d.numeroSignos.NumeroSignosEquis, 2, 6);
+    Rango(d.numeroSignos.NumeroSignosDoses, 2, 6);
+    Rango(d.numeroSignos.NumeroSignosVariantes, 7, 11);
+    Rango(d.signosSeguidos.SignosSeguidosUnos, 1, 4);
+    Rango(d.signosSeguidos.SignosSeguidosEquis, 0, 3);
+    Rango(d.signosSeguidos.SignosSeguidosDoses, 0, 3);
+    Rango(d.signosSeguidos.SignosSeguidosVariantes, 1, 5);
+    Rango(d.interrupciones.InterrupcionesNormales, 6, 11);
+    Rango(d.interrupciones.InterrupcionesSeguidas, 1, 6);
+    Rango(d.distancias.DistanciasUnos, 1, 5);
+    Rango(d.distancias.DistanciasEquis, 1, 6);
+    Rango(d.distancias.DistanciasDoses, 1, 6);
+    Rango(d.distancias.DistanciasVariantes, 1, 4);
+}
+
+void PatronesQueRestringen(DefinicionesFiltros& d) {
+    auto& p = d.parejas;
+    p.ParejasAciertosConjuntos = {0, 1};
+    for (int k : {1, 5, 9})
+        for (int v = 0; v <= 2; ++v) p.ParejasNOSolapadas[k][v] = 1;
+    for (int k : {2, 4, 6, 8})
+        for (int v = 1; v <= 4; ++v) p.ParejasSolapadas[k][v] = 1;
+    p.ParejasSolapadasAcertadas = {0, 0, 1, 1, 1, 0, 0, 0, 0, 0};
+    for (int g : {1, 2}) {
+        for (int q = 1; q <= 7; ++q)
+            for (int k = 1; k <= 9; ++k)
+                p.ParejasPorPartidoSubgrupo[g][q][k] = std::int16_t(k % 3 + 1);
+        for (int v = 1; v <= 5; ++v) p.ParejasPorPartidoAciertos[g][1][v] = 1;
+        for (int v = 0; v <= 4; ++v) p.ParejasPorPartidoAciertos[g][2][v] = 1;
+    }
+    auto& t = d.trios;
+    t.TriosAciertosConjuntos = {0, 1};
+    for (int k : {1, 14, 27}) t.TriosNOSolapados[k][0] = t.TriosNOSolapados[k][1] = 1;
+    for (int k = 1; k <= 27; ++k)
+        for (int v = 0; v <= 1; ++v) t.TriosSolapados[k][v] = 1;
+    for (int n = 24; n <= 27; ++n) t.TriosSolapadosAcertados[n] = 1;
+    for (int k = 1; k <= 81; ++k)
+        for (int v = 0; v <= 2; ++v) d.cuartetos.CuartetosApariciones[k][v] = 1;
+    auto& r = d.rangos;
+    for (int m = 1; m <= 14; ++m) {
+        r.RangosPorcentaje1[m] = 40 + m;
+        r.RangosPorcentajeX[m] = 30 - m / 2.0;
+        r.RangosPorcentaje2[m] = 100 - r.RangosPorcentaje1[m] - r.RangosPorcentajeX[m];
+    }
+    for (int k = 1; k <= 60; ++k) r.RangosAceptados[k] = 1;
+}
+
+Combinacion Base(std::initializer_list<int> filtros, bool conSignos) {
+    Combinacion c;
+    for (auto& s : c.base.signos) s = {true, true, true};
+    SignosQueRestringen(c.filtros);
+    PatronesQueRestringen(c.filtros);
+    for (int f : filtros) c.chkCondicionar[f] = true;
+    if (conSignos)
+        for (int f : {0, 1, 2, 16}) c.chkCondicionar[f] = true;
+    return c;
+}
+
+void Correr(benchmark::State& st, const Combinacion& c) {
+    FijarHilosMotor(unsigned(st.range(0)));
+    std::int64_t vivas = 0;
+    const bool salida = st.range(1) != 0;
+    for (auto _ : st) {
+        auto r = salida ? Condicionar(c, nullptr, Trabajo{})
+                        : CondicionarSoloCuentas(c, nullptr, Trabajo{});
+        vivas = r.supervivientes;
+        benchmark::DoNotOptimize(r);
+    }
+    st.counters["survivors"] = double(vivas);
+    st.counters["columns/s"] =
+        benchmark::Counter(4782969.0, benchmark::Counter::kIsIterationInvariantRate);
+    FijarHilosMotor(0);
+}
+
+#define CASO(nombre, filtros, signos)                                        \
+    void nombre(benchmark::State& st) { Correr(st, Base(filtros, signos)); } \
+    BENCHMARK(nombre)->Args({1, 0})->Args({8, 0})->Args({1, 1})->Unit(benchmark::kMillisecond)
+
+#define L(...) \
+    { __VA_ARGS__ }
+void Enumeracion(benchmark::State& st) { Correr(st, Base({}, false)); }
+BENCHMARK(Enumeracion)->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMillisecond);
+CASO(NumeroSignos, L(0), false);
+CASO(SignosSeguidos, L(1), false);
+CASO(Interrupciones, L(2), false);
+CASO(Distancias, L(16), false);
+CASO(CuatroDeSignos, L(), true);
+CASO(Parejas, L(6), false);
+CASO(Trios, L(7), false);
+CASO(Cuartetos, L(19), false);
+CASO(Rangos, L(21), false);
+CASO(ParejasConSignos, L(6), true);
+CASO(TriosConSignos, L(7), true);
+CASO(CuartetosConSignos, L(19), true);
+CASO(RangosConSignos, L(21), true);
+
+}  // namespace
+}  // namespace mv

@@ -1,0 +1,85 @@
+// The reduction's speed and quality: MAXIMO on full systems of T triples (every other
+// match a single), bets of the best cover after a number of cycles and the time a cycle
+// takes. Known optimum or best-known sizes of "Al 13" covers: 9 (T=4), 27 (T=5),
+// 71-73 (T=6), 156-186 (T=7), 402-486 (T=8).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+#include "reduction/reductor.h"
+
+namespace mv {
+namespace {
+
+std::array<char, 15> Triples(int t) {
+    std::array<char, 15> l{};
+    for (int i = 0; i < 15; ++i) l[static_cast<std::size_t>(i)] = i < t ? 'T' : '1';
+    return l;
+}
+
+const std::vector<Columna>& SistemaCompleto(int t) {
+    static std::vector<Columna> cache[15];
+    auto& v = cache[t];
+    if (v.empty()) v = FormaSistema::DesdeLetras(Triples(t)).Desarrollar();
+    return v;
+}
+
+// Args: triples, cycles, reduction type (1 = "Al 13").
+void BM_MaximoInternas(benchmark::State& state) {
+    const int t = static_cast<int>(state.range(0));
+    const double ciclos = static_cast<double>(state.range(1));
+    const int tipo = static_cast<int>(state.range(2));
+    const auto& cond = SistemaCompleto(t);
+    EntradaReduccion e;
+    e.PronosticoBase = Triples(t);
+    e.ApuestasCondicionadas = &cond;
+    e.opciones.MetodoReduccion = 0;
+    e.opciones.ColumnasReductoras = 0;
+    e.opciones.TipoReduccion = tipo;
+    e.opciones.CiclosActivados = ciclos > 1 ? 1 : 0;
+    std::int64_t apuestas = 0;
+    double segundos = 0, ultimo = 0, pared = 0;
+    for (auto _ : state) {
+        const auto inicio = std::chrono::steady_clock::now();
+        Reductor r(e);
+        segundos = 0;
+        r.AlCambiar([&](const EstadoReduccion& s) {
+            if (s.fase != FaseReduccion::Ciclos) return;
+            if (s.cicloActual > 0) segundos += s.segundosCiclo;
+            if (s.cicloActual >= ciclos) r.Detener();
+        });
+        const auto res = r.Ejecutar();
+        apuestas = res.apuestas;
+        ultimo = res.CicloActual;
+        benchmark::DoNotOptimize(res.ApuestasFinales.data());
+        pared = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    }
+    state.counters["apuestas"] = static_cast<double>(apuestas);
+    state.counters["ciclos"] = ultimo;
+    state.counters["seg_por_ciclo"] = ultimo > 0 ? segundos / ultimo : 0;
+    // Everything a cycle costs: set-up, picks, restore and shuffle, over the cycles.
+    state.counters["seg_total_por_ciclo"] = ultimo > 0 ? pared / ultimo : 0;
+    state.counters["columnas"] = static_cast<double>(cond.size());
+}
+
+void Tabla(benchmark::internal::Benchmark* b) {
+    for (int t = 4; t <= 9; ++t)
+        for (int c : {1, 10, 100}) b->Args({t, c, 1});
+}
+
+BENCHMARK(BM_MaximoInternas)->Apply(Tabla)->Unit(benchmark::kMillisecond)->Iterations(1);
+// One cycle of the largest systems: 14 triples "Al 13" and 10 triples "Al 12".
+BENCHMARK(BM_MaximoInternas)
+    ->Args({14, 1, 1})
+    ->Args({10, 1, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_MaximoInternas)
+    ->Args({14, 3, 1})
+    ->Args({10, 10, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+}  // namespace
+}  // namespace mv

@@ -1,0 +1,223 @@
+#include "app/equipos.h"
+
+#include <cctype>
+#include <cstdio>
+#include <exception>
+#include <pugixml.hpp>
+#include <system_error>
+
+#include "app/configuracion.h"
+#include "platform/carpeta.h"
+#include "platform/http.h"
+#include "platform/texto.h"
+
+namespace mv {
+
+namespace {
+
+std::string Recortar(std::string_view s) {
+    std::size_t a = 0, b = s.size();
+    while (a < b && (s[a] == ' ' || s[a] == '\t')) ++a;
+    while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t')) --b;
+    return std::string(s.substr(a, b - a));
+}
+
+std::string Mayusculas(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The first n characters of a UTF-8 text.
+std::string PrimerosCaracteres(const std::string& s, std::size_t n) {
+    std::size_t i = 0, cuenta = 0;
+    while (i < s.size() && cuenta < n) {
+        ++i;
+        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+        ++cuenta;
+    }
+    return s.substr(0, i);
+}
+
+// Attribute texts of files that declare no encoding but were written in Windows-1252.
+std::string TextoAtributo(const char* v) {
+    std::string s(v);
+    bool alto = false;
+    for (unsigned char c : s) alto |= c >= 0x80;
+    if (alto && !EsUtf8(s)) return Cp1252AUtf8(s);
+    return s;
+}
+
+bool LeerNumero(const char* texto, int& n) {
+    const std::string t = Recortar(texto);
+    if (t.empty() || t.size() > 6) return false;
+    int v = 0;
+    for (char c : t) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+    }
+    n = v;
+    return true;
+}
+
+bool LeerEntradas(pugi::xml_node partidos, NombresPartidos& nombres, std::string& error) {
+    for (pugi::xml_node e = partidos.first_child(); e; e = e.next_sibling()) {
+        if (e.type() != pugi::node_element) continue;
+        const pugi::xml_attribute numero = e.attribute("numero");
+        const pugi::xml_attribute equipos = e.attribute("equipos");
+        if (!numero || !equipos) {
+            error = "partido sin los atributos numero y equipos";
+            return false;
+        }
+        int n = 0;
+        if (!LeerNumero(numero.value(), n) || n < 1 || n > 15) {
+            error = std::string("número de partido fuera de 1..15 (") + numero.value() + ")";
+            return false;
+        }
+        nombres[n - 1] = TextoAtributo(equipos.value());
+    }
+    return true;
+}
+
+std::string TextoNoDisponible(long n, const std::string& web) {
+    return "ERROR AL ABRIR EL FICHERO DE JORNADA (" + std::to_string(n) +
+           ")\r\nPUEDE QUE EL FICHERO NO ESTE DISPONIBLE, CONSULTE EN " + web;
+}
+
+std::string TextoErrorJornada(const std::string& descripcion) {
+    return "ERROR AL ABRIR EL FICHERO DE JORNADA (" + descripcion + ")";
+}
+
+}  // namespace
+
+AjustesServidor LeerAjustesServidor(const std::filesystem::path& fichero) {
+    AjustesServidor a;
+    std::string texto, error;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(fichero, ec) || !LeerTexto(fichero, texto, error))
+        return a;
+    const auto lineas = PartirLineas(texto);
+    // The first line belongs to the price.
+    for (std::size_t i = 1; i < lineas.size(); ++i) {
+        const auto igual = lineas[i].find('=');
+        if (igual == std::string::npos) continue;
+        const std::string clave =
+            Mayusculas(Recortar(std::string_view(lineas[i]).substr(0, igual)));
+        const std::string valor = Recortar(std::string_view(lineas[i]).substr(igual + 1));
+        if (valor.empty()) continue;
+        if (clave == "SERVIDORDESCARGAS")
+            a.servidorDescargas = valor;
+        else if (clave == "WEB")
+            a.web = valor;
+    }
+    return a;
+}
+
+AjustesServidor LeerAjustesServidor() {
+    return LeerAjustesServidor(RutaPrograma(kFicheroConfiguracion));
+}
+
+ListaEquipos CargarListaEquipos(const std::filesystem::path& fichero) {
+    ListaEquipos l;
+    std::error_code ec;
+    if (!std::filesystem::exists(fichero, ec)) {
+        l.mensaje = std::string("AVISO: FICHERO DE EQUIPOS (") + kFicheroEquipos +
+                    ") NO ENCONTRADO, NO SE HA PODIDO CARGAR LA LISTA DE EQUIPOS";
+        return l;
+    }
+    std::string texto, error;
+    bool leido = false;
+    try {
+        leido = LeerTexto(fichero, texto, error);
+    } catch (const std::exception& e) {  // a folder by that name, for one
+        error = e.what();
+    }
+    if (!leido) {
+        l.esError = true;
+        l.mensaje = "ERROR AL CARGAR EL FICHERO DE EQUIPOS (" + error + ")";
+        return l;
+    }
+    for (const std::string& linea : PartirLineas(texto))
+        l.equipos.push_back(PrimerosCaracteres(linea, 14));
+    return l;
+}
+
+ListaEquipos CargarListaEquipos() { return CargarListaEquipos(RutaPrograma(kFicheroEquipos)); }
+
+std::string NombrePartido(const std::string& local, const std::string& visitante) {
+    return local + "-" + visitante;
+}
+
+std::string DireccionJornada(const std::string& servidor, int jornada,
+                             const std::string& temporada) {
+    std::string url = servidor;
+    if (url.empty() || url.back() != '/') url += '/';
+    std::string t = temporada;
+    for (char& c : t)
+        if (c == '/') c = '-';
+    char dos[16];
+    std::snprintf(dos, sizeof dos, "%02d", jornada);
+    return url + "xml/" + t + "_j" + dos + ".xml";
+}
+
+bool LeerPartidosXml(const pugi::xml_document& doc, NombresPartidos& nombres, std::string& error) {
+    for (pugi::xml_node n1 = doc.first_child(); n1; n1 = n1.next_sibling()) {
+        for (pugi::xml_node n2 = n1.first_child(); n2; n2 = n2.next_sibling()) {
+            for (pugi::xml_node n3 = n2.first_child(); n3; n3 = n3.next_sibling()) {
+                if (n3.type() != pugi::node_element || Mayusculas(n3.name()) != "PARTIDOS")
+                    continue;
+                if (!LeerEntradas(n3, nombres, error)) return false;
+            }
+        }
+    }
+    return true;
+}
+
+ResultadoPartidos DescargarJornada(const std::string& url, const std::string& web,
+                                   std::chrono::milliseconds tiempoMaximo) {
+    ResultadoPartidos r;
+    r.estado = ResultadoPartidos::Estado::Error;
+    OpcionesHttp op;
+    op.tiempoMaximo = tiempoMaximo;
+    const RespuestaHttp resp = HttpGet(Recortar(url), op);
+    if (!resp.completada) {
+        r.mensaje = TextoErrorJornada(resp.error);
+        return r;
+    }
+    if (!resp.Correcta()) {
+        r.mensaje = TextoNoDisponible(resp.estado, web);
+        return r;
+    }
+    pugi::xml_document doc;
+    const pugi::xml_parse_result p = doc.load_buffer(resp.cuerpo.data(), resp.cuerpo.size());
+    if (!p) {
+        r.mensaje = TextoNoDisponible(static_cast<long>(p.status), web);
+        return r;
+    }
+    std::string error;
+    NombresPartidos nombres;
+    if (!LeerPartidosXml(doc, nombres, error)) {
+        r.mensaje = TextoErrorJornada(error);
+        return r;
+    }
+    r.estado = ResultadoPartidos::Estado::Correcto;
+    r.nombres = std::move(nombres);
+    return r;
+}
+
+ResultadoPartidos LeerPartidosDeFichero(const std::filesystem::path& fichero) {
+    ResultadoPartidos r;
+    pugi::xml_document doc;
+    if (!doc.load_file(fichero.c_str())) {
+        r.estado = ResultadoPartidos::Estado::Error;
+        r.mensaje = "Error al abrir el fichero con los partidos";
+        return r;
+    }
+    std::string error;
+    if (!LeerPartidosXml(doc, r.nombres, error)) {
+        r.estado = ResultadoPartidos::Estado::Error;
+        r.mensaje = "ERROR AL CARGAR LOS PARTIDOS";
+    }
+    return r;
+}
+
+}  // namespace mv

@@ -1,0 +1,98 @@
+#pragma once
+// Team names of the round: the list of teams "equipos.txt", the round file of the
+// download server, and the `Partidos` element of a base file.
+//
+// How frmSeleccionEquipos drives it:
+//  - load: CargarListaEquipos(); show `mensaje` (Aviso/Error box) when it is not empty;
+//    put `equipos` in all 30 combo boxes (even after an error: the items read stay).
+//  - a combo click: txtPartido(i) := NombrePartido(home item, away item).
+//  - a round/season combo click: txtFicheroInternet := DireccionJornada(
+//    LeerAjustesServidor().servidorDescargas, round, season).
+//  - "Conectar": show lblDescargando, run DescargarJornada(trimmed text of
+//    txtFicheroInternet, ajustes.web) off the user-interface thread (QtConcurrent) and wait
+//    for it with the window locked; then: Correcto -> txtPartido(i) := nombres[i] where
+//    set, and the main window takes this window's round and season; otherwise the error
+//    box `mensaje` and all fifteen boxes emptied. Hide the panel and lblDescargando.
+//  - "J": ask for a base file (filter kFiltroFicheroBase, title kTituloPartidosDeFichero);
+//    on a chosen file LeerPartidosDeFichero(path): txtPartido(i) := nombres[i] where set
+//    (also after a later entry failed), then the error box `mensaje` when not empty.
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pugi {
+class xml_document;
+}
+
+namespace mv {
+
+inline constexpr const char* kFicheroEquipos = "equipos.txt";
+inline constexpr const char* kFiltroFicheroBase =
+    "Fichero BASE (*.XML)|*.XML|Todos los archivos (*.*)|*.*|";
+inline constexpr const char* kTituloPartidosDeFichero = "Cargar partidos de la quiniela";
+// Placeholder addresses of our own until the configuration names real ones.
+inline constexpr const char* kServidorDescargasPorDefecto = "http://descargas.marvento.invalid/";
+inline constexpr const char* kWebPorDefecto = "http://www.marvento.invalid/";
+
+// Server settings: lines after the first of the configuration file "marvento_CONFIG.txt"
+// (the first stays "PRECIOAPUESTA=..."), each KEY=value with the key upper-cased and
+// blanks around the value trimmed: SERVIDORDESCARGAS (base address of the download
+// server) and WEB (the maker's web site). Missing keys keep the defaults.
+struct AjustesServidor {
+    std::string servidorDescargas = kServidorDescargasPorDefecto;
+    std::string web = kWebPorDefecto;
+};
+AjustesServidor LeerAjustesServidor(const std::filesystem::path& fichero);
+AjustesServidor LeerAjustesServidor();  // the program folder's file
+
+// The list of teams: the first 14 characters of each line, in file order.
+struct ListaEquipos {
+    std::vector<std::string> equipos;  // UTF-8
+    bool esError = false;              // `mensaje` is an error (else a warning)
+    std::string mensaje;               // empty when the whole list was read
+};
+ListaEquipos CargarListaEquipos(const std::filesystem::path& fichero);
+ListaEquipos CargarListaEquipos();  // "equipos.txt" of the program folder
+
+// Home team, "-", away team.
+std::string NombrePartido(const std::string& local, const std::string& visitante);
+
+// Address of a round file: base address (a "/" is added when missing), "xml/", the season
+// with "/" turned into "-", "_j", the round with two digits, ".xml".
+std::string DireccionJornada(const std::string& servidor, int jornada,
+                             const std::string& temporada);
+
+// Names found for matches 1..15 at [0..14]; matches no entry names stay unset.
+using NombresPartidos = std::array<std::optional<std::string>, 15>;
+
+// Walks a document as the window reads it: its top-level nodes, their children, and
+// theirs; every node there named "PARTIDOS" (any case) holds entries with the attributes
+// "numero" (1..15) and "equipos". False at the first entry without both attributes or
+// with a number outside 1..15 (the names found before it stay in `nombres`).
+bool LeerPartidosXml(const pugi::xml_document& doc, NombresPartidos& nombres, std::string& error);
+
+struct ResultadoPartidos {
+    enum class Estado { Correcto, Error };
+    Estado estado = Estado::Correcto;
+    NombresPartidos nombres;
+    std::string mensaje;  // the error box's text
+};
+
+// The download of a round file. Any status outside 200..299 or a reply that is not XML:
+// "ERROR AL ABRIR EL FICHERO DE JORNADA (" n ")" CR LF "PUEDE QUE EL FICHERO NO ESTE
+// DISPONIBLE, CONSULTE EN " web, with n the status (or the parser's error code for a
+// 2xx reply that does not parse); no answer (no connection, time-out) or a bad entry:
+// "ERROR AL ABRIR EL FICHERO DE JORNADA (" description ")". On error `nombres` is empty.
+ResultadoPartidos DescargarJornada(
+    const std::string& url, const std::string& web,
+    std::chrono::milliseconds tiempoMaximo = std::chrono::milliseconds(20000));
+
+// The names of a base file on disk: "Error al abrir el fichero con los partidos" when it
+// does not parse (no names), "ERROR AL CARGAR LOS PARTIDOS" when an entry is bad (the names
+// before it stay).
+ResultadoPartidos LeerPartidosDeFichero(const std::filesystem::path& fichero);
+
+}  // namespace mv

@@ -1,0 +1,435 @@
+#include "app/importacion.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <string_view>
+#include <system_error>
+
+#include "common/columna.h"
+#include "common/formato.h"
+
+namespace mv {
+
+const char* const kAvisoDetenido =
+    "PROCESO DETENIDO, PUEDE QUE NO SE HAYAN IMPORTADO TODAS LAS APUESTAS";
+const char* const kAvisoCaracteres =
+    "AVISO : Se han detectado caracteres distintos de 1, X, 2 en los primeros 14 partidos al "
+    "importar algunas apuestas, \r\ndichos caracteres han sido sustituidos por el signo 1.";
+const char* const kAvisoPlenos =
+    "AVISO: El PLENO al 15 de su combinación tiene varios signos diferentes (no es un signo "
+    "fijo), será sustituido por el signo '0-0' en todas las apuestas.";
+const char* const kAvisoCeroApuestas = "AVISO : SE HAN IMPORTADO 0 APUESTAS";
+const char* const kPreguntaCambioModo =
+    "Se perderá la Quiniela Base actual generada (SOLO la Base NO los filtros),\r\n"
+    "¿ DESEA CONTINUAR DE TODAS FORMAS ?";
+
+std::string TextoErrorCarga(const std::string& d) {
+    return "ERROR AL CARGAR EL FICHERO, FICHERO NO CARGADO (" + d + ")";
+}
+std::string TextoErrorAD243(const std::string& d) {
+    return "ERROR AL LEER EL FICHERO EN FORMATO AD243 (" + d + ")";
+}
+std::string TextoLimiteApuestas(std::int64_t limite) {
+    return "SOLO SE PUEDEN IMPORTAR " + std::to_string(limite) + " APUESTAS";
+}
+std::string TextoAvisoRepetidas(std::int64_t n) {
+    return "AVISO: El sistema importado tiene apuestas repetidas y serán eliminadas al "
+           "condicionar\r\nTOTAL apuestas repetidas: " +
+           std::to_string(n);
+}
+
+namespace {
+
+// Sign character to code; -1 for any other character.
+struct TablaSignos {
+    std::array<std::int8_t, 256> codigo{};
+    constexpr TablaSignos() {
+        for (auto& c : codigo) c = -1;
+        codigo['1'] = 0;
+        codigo['X'] = 1;
+        codigo['x'] = 1;
+        codigo['2'] = 2;
+    }
+};
+constexpr TablaSignos kSignos;
+
+struct CerrarFichero {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using Fichero = std::unique_ptr<std::FILE, CerrarFichero>;
+
+std::string TextoErrno(int e) { return std::system_category().message(e); }
+
+Fichero Abrir(const std::filesystem::path& ruta, std::string& error) {
+    errno = 0;
+    Fichero f(std::fopen(ruta.c_str(), "rb"));
+    if (!f) error = TextoErrno(errno ? errno : ENOENT);
+    return f;
+}
+
+// Decodes the 14 sign characters of a bet into its packed form and the counters.
+// Returns true when some character was not a sign.
+inline bool DecodificarSignos(const char* c, LecturaApuestas& l, std::uint32_t& signos) {
+    bool otros = false;
+    std::uint32_t s = 0;
+    for (int k = 0; k < kPartidos; ++k) {
+        int code = kSignos.codigo[static_cast<unsigned char>(c[k])];
+        if (code < 0) {
+            code = 0;
+            otros = true;
+        }
+        ++l.contadores[k][code];
+        s |= std::uint32_t(code) << (2 * k);
+    }
+    signos = s;
+    return otros;
+}
+
+// A decimal count of a fixed-width header field: blanks around it, digits only.
+bool LeerCampo(const unsigned char* p, int largo, std::int64_t& valor) {
+    int a = 0, b = largo;
+    while (a < b && p[a] == ' ') ++a;
+    while (b > a && p[b - 1] == ' ') --b;
+    if (a == b) return false;
+    std::int64_t v = 0;
+    for (int i = a; i < b; ++i) {
+        if (p[i] < '0' || p[i] > '9') return false;
+        v = v * 10 + (p[i] - '0');
+    }
+    valor = v;
+    return true;
+}
+
+std::string NombreSinCarpeta(const std::filesystem::path& ruta) {
+    const std::string s = ruta.string();
+    const auto p = s.find_last_of("/\\");
+    return p == std::string::npos ? s : s.substr(p + 1);
+}
+
+constexpr std::uint32_t kInvalido = 0xFFFFFFFFu;
+
+}  // namespace
+
+bool LeerFicheroTextoApuestas(const std::filesystem::path& ruta, const Trabajo& trabajo,
+                              LecturaApuestas& l, std::string& error, std::int64_t limite) {
+    l.Limpiar();
+    Fichero f = Abrir(ruta, error);
+    if (!f) return false;
+
+    // The table is sized from the file length, and grows should the lines be shorter.
+    std::error_code ec;
+    const auto largoFichero = std::filesystem::file_size(ruta, ec);
+    if (!ec) {
+        const auto estimado = static_cast<std::int64_t>(largoFichero / 16 + 2);
+        l.apuestas.reserve(static_cast<std::size_t>(std::min(estimado, limite)));
+    }
+
+    constexpr std::size_t kBloque = 1u << 20;
+    std::unique_ptr<char[]> buf(new char[kBloque]);
+    char linea[16];
+    std::size_t largo = 0;  // characters of the current line (only the first 16 kept)
+    bool trasCR = false;
+    bool inicio = true;
+    std::int64_t i = 0;
+    bool fin = false;
+
+    // Ends the current line; false when reading must stop.
+    auto cerrarLinea = [&]() -> bool {
+        const std::size_t n = largo;
+        largo = 0;
+        if (n < static_cast<std::size_t>(kPartidos)) return true;
+        ApuestaImportada a;
+        if (DecodificarSignos(linea, l, a.signos)) l.otrosCaracteres = true;
+        a.pleno = static_cast<std::uint8_t>(
+            n >= 16 ? CodificarPlenoGoles(std::string_view(linea + 14, 2)) : 1);
+        l.plenos[a.pleno] = true;
+        l.apuestas.push_back(a);
+        ++i;
+        if (i % 1000 == 0) {
+            trabajo.Informar(kTituloImportando, i);
+            if (trabajo.Detenido()) {
+                l.detenido = true;
+                return false;
+            }
+        }
+        if (i >= limite) {
+            l.limiteAlcanzado = true;
+            return false;
+        }
+        return true;
+    };
+
+    while (!fin) {
+        const std::size_t leidos = std::fread(buf.get(), 1, kBloque, f.get());
+        if (leidos == 0) {
+            if (std::ferror(f.get())) {
+                error = TextoErrno(errno ? errno : EIO);
+                l.Limpiar();
+                return false;
+            }
+            break;
+        }
+        std::size_t p = 0;
+        if (inicio) {
+            inicio = false;
+            if (leidos >= 3 && static_cast<unsigned char>(buf[0]) == 0xEF &&
+                static_cast<unsigned char>(buf[1]) == 0xBB &&
+                static_cast<unsigned char>(buf[2]) == 0xBF)
+                p = 3;
+        }
+        const char* b = buf.get();
+        for (; p < leidos; ++p) {
+            const char c = b[p];
+            if (c == '\n' || c == '\r') {
+                const bool esLFtrasCR = (c == '\n' && trasCR);
+                trasCR = (c == '\r');
+                if (esLFtrasCR) continue;
+                if (!cerrarLinea()) {
+                    fin = true;
+                    break;
+                }
+                continue;
+            }
+            trasCR = false;
+            if (largo < sizeof linea) linea[largo] = c;
+            ++largo;
+        }
+    }
+    if (!fin && largo > 0) cerrarLinea();
+    return true;
+}
+
+bool LeerFicheroAD243(const std::filesystem::path& ruta, const Trabajo& trabajo, LecturaApuestas& l,
+                      std::string& error) {
+    constexpr std::size_t kRegistro = 124;
+    l.Limpiar();
+    auto fallar = [&](std::string texto) {
+        error = std::move(texto);
+        l.Limpiar();
+        return false;
+    };
+    Fichero f = Abrir(ruta, error);
+    if (!f) return fallar(error);
+
+    unsigned char reg[kRegistro];
+    auto leerRegistro = [&]() { return std::fread(reg, 1, kRegistro, f.get()) == kRegistro; };
+    if (!leerRegistro()) {
+        if (std::ferror(f.get())) return fallar(TextoErrno(errno ? errno : EIO));
+        return fallar("el fichero no tiene una cabecera completa");
+    }
+    std::int64_t total = 0, registros = 0;
+    if (!LeerCampo(reg + 21, 6, total))
+        return fallar("la cabecera no indica un número de apuestas válido");
+    if (!LeerCampo(reg + 29, 6, registros))
+        return fallar("la cabecera no indica un número de registros válido");
+    l.apuestas.reserve(static_cast<std::size_t>(total));
+
+    std::int64_t b = 0;
+    for (std::int64_t r = 1; r <= registros; ++r) {
+        if (!leerRegistro()) {
+            if (std::ferror(f.get())) return fallar(TextoErrno(errno ? errno : EIO));
+            return fallar("el fichero termina en el registro " + std::to_string(r) + " de " +
+                          std::to_string(registros));
+        }
+        const unsigned char d = reg[9];
+        if (d < '0' || d > '8')
+            return fallar("el registro " + std::to_string(r) +
+                          " no indica un número de columnas entre 1 y 8");
+        const int n = d - '0';
+        const auto pleno = static_cast<std::uint8_t>(
+            CodificarPlenoGoles(std::string_view(reinterpret_cast<const char*>(reg + 122), 2)));
+        for (int j = 0; j < n; ++j) {
+            if (++b > total)
+                return fallar("los registros tienen más columnas que las " + std::to_string(total) +
+                              " de la cabecera");
+            ApuestaImportada a;
+            a.pleno = pleno;
+            // Other characters read as "1" here without the warning of text files.
+            DecodificarSignos(reinterpret_cast<const char*>(reg + 10 + 14 * j), l, a.signos);
+            l.plenos[pleno] = true;
+            l.apuestas.push_back(a);
+            if (b % 1000 == 0) trabajo.Informar(kTituloImportando, b);
+        }
+    }
+    return true;
+}
+
+std::array<char, 16> DerivarBase(const LecturaApuestas& l, QuinielaBase& base) {
+    std::array<char, 16> pronostico{};
+    pronostico.fill(' ');
+    for (int m = 0; m < kPartidos; ++m) {
+        for (int s = 0; s < 3; ++s) base.signos[m][s] = l.contadores[m][s] > 0;
+        pronostico[m + 1] = base.LetraPronostico(m);
+    }
+    pronostico[15] = '1';
+    return pronostico;
+}
+
+std::int64_t MapearApuestasImportadas(const std::vector<ApuestaImportada>& apuestas,
+                                      const QuinielaBase& base, std::vector<std::uint8_t>& marcas,
+                                      const Trabajo& trabajo) {
+    // Digit and radix of each match; singles (and matches without signs) add nothing.
+    std::array<std::array<int, 3>, kPartidos> digito{};
+    std::array<std::uint32_t, kPartidos> peso{};
+    std::uint32_t n = 1;
+    for (int m = kPartidos - 1; m >= 0; --m) {
+        int rango = 0;
+        for (int s = 0; s < 3; ++s) digito[m][s] = base.signos[m][s] ? rango++ : -1;
+        peso[m] = n;
+        if (rango > 1) n *= static_cast<std::uint32_t>(rango);
+        if (rango == 1)
+            for (int s = 0; s < 3; ++s) digito[m][s] = digito[m][s] < 0 ? -1 : 0;
+    }
+    // Two tables over seven matches each (14 bits of the packed signs) give the index.
+    std::vector<std::uint32_t> alta(1u << 14), baja(1u << 14);
+    for (std::uint32_t v = 0; v < (1u << 14); ++v) {
+        for (int mitad = 0; mitad < 2; ++mitad) {
+            std::uint32_t x = 0;
+            for (int k = 0; k < 7 && x != kInvalido; ++k) {
+                const int m = mitad * 7 + k;
+                const unsigned c = (v >> (2 * k)) & 3u;
+                const int d = c < 3 ? digito[m][c] : -1;
+                if (d < 0)
+                    x = kInvalido;
+                else
+                    x += static_cast<std::uint32_t>(d) * peso[m];
+            }
+            (mitad == 0 ? alta : baja)[v] = x;
+        }
+    }
+
+    marcas.assign(n, 1);
+    std::int64_t repetidas = 0;
+    std::int64_t b = 0;
+    for (const ApuestaImportada& a : apuestas) {
+        ++b;
+        const std::uint32_t hi = alta[a.signos & 0x3FFFu];
+        const std::uint32_t lo = baja[(a.signos >> 14) & 0x3FFFu];
+        if (hi != kInvalido && lo != kInvalido) {
+            std::uint8_t& marca = marcas[hi + lo];
+            if (marca == 1)
+                marca = 0;
+            else
+                ++repetidas;
+        }
+        if (b % 6000 == 0) trabajo.Informar(kTituloAnalizando, b);
+    }
+    return repetidas;
+}
+
+namespace {
+
+void VaciarBase(QuinielaBase& base) {
+    for (auto& s : base.signos) s = {false, false, false};
+    base.plenoGoles = std::string("0-0");
+}
+
+void SoltarMarcas(Modelo& m) {
+    std::vector<std::uint8_t>().swap(m.SistemaImportadoMarcas);
+    std::vector<std::uint8_t>().swap(m.MarcaColumnaSistema);
+}
+
+}  // namespace
+
+ResultadoImportacion ImportarApuestas(Modelo& modelo, const std::filesystem::path& ruta, bool ad243,
+                                      const Trabajo& trabajo, std::int64_t limite) {
+    ResultadoImportacion r;
+    r.PronosticoBase.fill(' ');
+    QuinielaBase& base = modelo.comb.base;
+    modelo.comb.ficheroImportado = NombreSinCarpeta(ruta);
+    VaciarBase(base);
+    std::vector<ApuestaImportada>().swap(modelo.ApuestasImportadas);
+
+    auto fallo = [&](const std::string& descripcion) {
+        r = ResultadoImportacion{};
+        r.PronosticoBase.fill(' ');
+        r.fallo = true;
+        r.textoApuImportadas = std::string(1, '0');
+        r.NumeroColumnasSistema = 1;
+        r.mensajes.push_back({TipoMensaje::Error, TextoErrorCarga(descripcion)});
+        modelo.comb.ficheroImportado = "Sin cargar";
+        VaciarBase(base);
+        SoltarMarcas(modelo);
+        modelo.ContarDoblesTriples();
+        modelo.NumeroApuestas = 0;
+        modelo.CombinacionGuardada = false;
+        return r;
+    };
+
+    try {
+        LecturaApuestas l;
+        std::string error;
+        if (ad243) {
+            if (!LeerFicheroAD243(ruta, trabajo, l, error))
+                r.mensajes.push_back({TipoMensaje::Error, TextoErrorAD243(error)});
+        } else if (!LeerFicheroTextoApuestas(ruta, trabajo, l, error, limite)) {
+            return fallo(error);
+        }
+        if (l.limiteAlcanzado)
+            r.mensajes.push_back({TipoMensaje::Aviso, TextoLimiteApuestas(limite)});
+
+        const auto cuenta = static_cast<std::int64_t>(l.apuestas.size());
+        r.apuestas = cuenta;
+        r.detenido = l.detenido;
+        // A stopped reading leaves the count as its last progress showed it.
+        r.textoApuImportadas = l.detenido ? std::to_string(cuenta) : FormatoCuenta(double(cuenta));
+        if (l.detenido) r.mensajes.push_back({TipoMensaje::Aviso, kAvisoDetenido});
+
+        r.PronosticoBase = DerivarBase(l, base);
+        base.plenoGoles = "0-0";
+        modelo.ContarDoblesTriples();
+        r.NumeroColumnasSistema = static_cast<std::int64_t>(
+            std::llround(std::pow(2.0, modelo.auxD) * std::pow(3.0, modelo.auxT)));
+
+        if (cuenta > 0) {
+            if (l.otrosCaracteres) r.mensajes.push_back({TipoMensaje::Aviso, kAvisoCaracteres});
+            trabajo.Informar(kTituloAnalizando, 0);
+            int codigos = 0, codigo = 1;
+            for (int k = 1; k <= 16; ++k)
+                if (l.plenos[k]) {
+                    ++codigos;
+                    codigo = k;
+                }
+            if (codigos <= 1)
+                base.plenoGoles = DecodificarPlenoGoles(codigo);
+            else
+                r.mensajes.push_back({TipoMensaje::Aviso, kAvisoPlenos});
+
+            r.repetidas =
+                MapearApuestasImportadas(l.apuestas, base, modelo.MarcaColumnaSistema, trabajo);
+            modelo.SistemaImportadoMarcas = modelo.MarcaColumnaSistema;
+            if (r.repetidas > 0)
+                r.mensajes.push_back({TipoMensaje::Aviso, TextoAvisoRepetidas(r.repetidas)});
+        } else {
+            // No system was imported: marks of an earlier one must not outlive its base.
+            SoltarMarcas(modelo);
+            r.mensajes.push_back({TipoMensaje::Aviso, kAvisoCeroApuestas});
+        }
+        modelo.CombinacionGuardada = false;
+        modelo.NumeroApuestas = cuenta;
+        return r;
+    } catch (const std::exception& e) {
+        return fallo(e.what());
+    }
+}
+
+void CambiarModoBase(Modelo& modelo, bool desdeFichero) {
+    modelo.cambiosFiltros = false;
+    modelo.CombinacionGuardada = true;
+    Combinacion& c = modelo.comb;
+    c.desdeFichero = desdeFichero;
+    c.ficheroBase = "Sin guardar.xml";
+    c.ficheroImportado = "Sin cargar";
+    modelo.EliminadasPorFiltro.fill(0);
+    std::vector<ApuestaImportada>().swap(modelo.ApuestasImportadas);
+    SoltarMarcas(modelo);
+    for (auto& s : c.base.signos) s = {!desdeFichero, false, false};
+    c.base.plenoGoles = "0-0";
+    modelo.ContarDoblesTriples();
+}
+
+}  // namespace mv

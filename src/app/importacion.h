@@ -1,0 +1,138 @@
+#pragma once
+// Import of bets ("desde fichero"): a bets text file (.TXT/.ASC, one bet per line) or an
+// AD243 file (124-byte records of up to eight bets) becomes the Quiniela Base that its
+// bets span, and every bet is mapped onto its column of that base's full system.
+//
+// How a window drives it (the core shows no boxes):
+//  1. Ask for the file; on cancel do nothing. `ad243` = the third filter pair was chosen.
+//  2. ReiniciarContadores on the window, lock it (only "DETENER" stays usable; while a
+//     text file is read "DETENER" replaces "CALCULAR SIN REDUCIR"), start the title timer.
+//  3. Clear the stop flag and run ImportarApuestas off the user-interface thread
+//     (QtConcurrent) with a Trabajo whose stop flag "DETENER" sets (only a text file
+//     tests it, every 1000 bets). The job writes the model, so nothing may read or edit it
+//     until the job returns (the lock sees to that). Progress comes from the worker thread
+//     (marshal it to the window, e.g. QMetaObject::invokeMethod queued): title
+//     kTituloImportando with a count -> lblTitulo shows that title and lblApuImportadas
+//     the count as plain digits; title kTituloAnalizando -> lblTitulo only.
+//  4. When it returns: show `mensajes` in order (Aviso = warning box, Error = error box),
+//     then apply the result to the labels (lblApuImportadas := textoApuImportadas, money
+//     from NumeroApuestas, sign labels and Pleno from the model's base, the file box from
+//     comb.ficheroImportado with the tooltip the full path unless it is "Sin cargar"),
+//     clear the reduction intervals, stop the timer, clear lblTitulo, clear the stop flag,
+//     show "CALCULAR SIN REDUCIR" again and unlock. A failed text import (`fallo`) also
+//     resets the counts with ReiniciarContadores.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/combinacion.h"
+#include "common/trabajo.h"
+
+namespace mv {
+
+// A text import holds at most 3^15 bets.
+inline constexpr std::int64_t kMaxApuestasImportadas = 14348907;
+
+inline constexpr const char* kTituloImportando = "Importando apuestas ...";
+inline constexpr const char* kTituloAnalizando = "Analizando apuestas ...";
+// The open dialog's filter list; pair 3 is the AD243 one.
+inline constexpr const char* kFiltroImportacion =
+    "Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros de Apuestas (*.ASC)|*.ASC|"
+    "Ficheros AD243 (AD243)|*.*|Todos los archivos (*.*)|*.*|";
+inline constexpr int kIndiceFiltroAD243 = 3;
+inline constexpr const char* kTituloDialogoImportacion = "Abrir Fichero";
+
+enum class TipoMensaje { Aviso, Error };
+
+struct MensajeImportacion {
+    TipoMensaje tipo;
+    std::string texto;
+    bool operator==(const MensajeImportacion&) const = default;
+};
+
+// What reading one bets file gathers.
+struct LecturaApuestas {
+    std::vector<ApuestaImportada> apuestas;  // in file order
+    // contadores[m][s]: bets with sign s (0 "1", 1 "X", 2 "2") at match m (0-based).
+    std::array<std::array<std::int64_t, 3>, kPartidos> contadores{};
+    std::array<bool, 17> plenos{};  // [k] raised when some bet carries Pleno code k (1..16)
+    bool otrosCaracteres = false;   // a text bet had another character among its 14 signs
+    bool detenido = false;          // the stop flag ended the reading
+    bool limiteAlcanzado = false;   // the text reading reached its limit
+
+    void Limpiar() { *this = LecturaApuestas{}; }
+};
+
+// Reads a bets text file. Lines end in LF, CR LF or CR; a leading UTF-8 byte-order mark is
+// skipped. Characters 1..14 are the signs ("1", "X"/"x", "2"; anything else reads as "1" and
+// raises otrosCaracteres), 15..16 the optional Pleno al 15 code; shorter lines are skipped.
+// Every 1000 bets it reports progress and tests the stop flag. At `limite` bets it stops
+// reading (limiteAlcanzado). Returns false with the system's error text when the file
+// cannot be opened or read.
+bool LeerFicheroTextoApuestas(const std::filesystem::path& ruta, const Trabajo& trabajo,
+                              LecturaApuestas& lectura, std::string& error,
+                              std::int64_t limite = kMaxApuestasImportadas);
+
+// Reads an AD243 file (no stop test; progress every 1000 bets). The header is not trusted:
+// a file that ends before its declared records, a record count that is not a number, a
+// record with more than eight columns, or records that hold more columns than the header's
+// total all fail. A complete file with fewer columns than the total yields the columns read.
+// On failure `lectura` is emptied and the description is returned in `error`.
+bool LeerFicheroAD243(const std::filesystem::path& ruta, const Trabajo& trabajo,
+                      LecturaApuestas& lectura, std::string& error);
+
+// The base the counters span: each match allows exactly the signs some bet holds there
+// (none when no bet was read). Returns the pronostico letters of matches 1..15 at [1..15]
+// ("1","X","2","D","3","V","T"; ' ' for a match without signs; [15] is always '1').
+std::array<char, 16> DerivarBase(const LecturaApuestas& lectura, QuinielaBase& base);
+
+// Maps every bet onto its system column of `base` (system index order: match 1 most
+// significant, each match's digit the rank of the sign among its allowed signs).
+// `marcas` gets one entry per system column: 0 = imported, 1 = not. Returns the number
+// of repeated bets. A bet holding a sign the base does not allow is ignored.
+std::int64_t MapearApuestasImportadas(const std::vector<ApuestaImportada>& apuestas,
+                                      const QuinielaBase& base, std::vector<std::uint8_t>& marcas,
+                                      const Trabajo& trabajo = {});
+
+struct ResultadoImportacion {
+    bool fallo = false;         // the text file could not be read: nothing imported
+    std::int64_t apuestas = 0;  // imported bets, repeats included (= NumeroApuestas)
+    std::int64_t repetidas = 0;
+    bool detenido = false;
+    std::string textoApuImportadas;  // what lblApuImportadas shows
+    std::int64_t NumeroColumnasSistema = 0;
+    std::array<char, 16> PronosticoBase{};     // [1..15]
+    std::vector<MensajeImportacion> mensajes;  // boxes to show, in order
+};
+
+// The whole import of a chosen file into the model: empties the base, reads, derives the
+// base and its Pleno al 15, maps the bets (model.SistemaImportadoMarcas and
+// model.MarcaColumnaSistema), and sets NumeroApuestas, auxD/auxT, CombinacionGuardada :=
+// false and comb.ficheroImportado (the file name, or "Sin cargar" after a failure).
+// A failure, or an import of 0 bets, leaves no system marks behind.
+ResultadoImportacion ImportarApuestas(Modelo& modelo, const std::filesystem::path& ruta, bool ad243,
+                                      const Trabajo& trabajo,
+                                      std::int64_t limite = kMaxApuestasImportadas);
+
+// The model's part of a switch of optQuinielaBase (after the player agreed when
+// CombinacionGuardada was false): the base is reset for the chosen mode ("desde cero":
+// sign "1" on every match; "desde fichero": no sign), the Pleno al 15 to "0-0", the file
+// names to "Sin guardar.xml" / "Sin cargar", the eliminated counts to 0, the imported
+// bets and system marks released, cambiosFiltros := false, CombinacionGuardada := true,
+// auxD/auxT recounted. Filters, team names, round, season, result and note stay.
+void CambiarModoBase(Modelo& modelo, bool desdeFichero);
+
+// Message texts.
+std::string TextoErrorCarga(const std::string& descripcion);
+std::string TextoErrorAD243(const std::string& descripcion);
+std::string TextoLimiteApuestas(std::int64_t limite);
+extern const char* const kAvisoDetenido;
+extern const char* const kAvisoCaracteres;
+extern const char* const kAvisoPlenos;
+extern const char* const kAvisoCeroApuestas;
+std::string TextoAvisoRepetidas(std::int64_t repetidas);
+extern const char* const kPreguntaCambioModo;
+
+}  // namespace mv

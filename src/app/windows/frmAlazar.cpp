@@ -1,0 +1,104 @@
+#include "app/windows/frmAlazar.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/alazar.h"
+#include "app/combinacion.h"
+#include "app/windows/kit/botones.h"
+#include "app/windows/kit/fondo.h"
+#include "app/windows/kit/mensajes.h"
+#include "platform/aleatorio.h"
+
+namespace mv {
+
+frmAlazar::frmAlazar(Modelo& modelo, QWidget* parent)
+    : QDialog(parent), modelo_(modelo), azar_(&AleatorioGlobal::Siguiente) {
+    setObjectName("frmAlazar");
+    setWindowTitle(QStringLiteral("Generar Quiniela Base Al azar"));
+    setModal(true);
+    PintarFondo(this);
+
+    // A calm panel over the textured background keeps the texts legible.
+    auto* panel = new QFrame(this);
+    panel->setObjectName("picPanel");
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setAutoFillBackground(true);
+    QPalette pp = panel->palette();
+    pp.setColor(QPalette::Window, QColor(255, 255, 255, 235));
+    panel->setPalette(pp);
+
+    auto etiqueta = [panel](const QString& texto) {
+        auto* l = new QLabel(texto, panel);
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        return l;
+    };
+    auto lista = [panel](const char* nombre) {
+        auto* c = new QComboBox(panel);
+        c->setObjectName(nombre);
+        for (int k = 0; k <= kPartidos; ++k) c->addItem(QString::number(k));
+        c->setMinimumWidth(70);
+        return c;
+    };
+    cboNTriples_ = lista("cboNTriples");
+    cboNDobles_ = lista("cboNDobles");
+    cmdRellenar_ = new QPushButton(QStringLiteral("Rellenar Quiniela Base"), panel);
+    cmdRellenar_->setObjectName("cmdRellenar");
+    cmdRellenar_->setMinimumHeight(32);
+
+    auto* g = new QGridLayout(panel);
+    g->setContentsMargins(16, 14, 16, 14);
+    g->setHorizontalSpacing(14);
+    g->setVerticalSpacing(10);
+    g->addWidget(etiqueta(QStringLiteral("Nº TRIPLES")), 0, 0);
+    g->addWidget(cboNTriples_, 0, 1);
+    g->addWidget(etiqueta(QStringLiteral("Nº DOBLES")), 1, 0);
+    g->addWidget(cboNDobles_, 1, 1);
+    g->addWidget(cmdRellenar_, 2, 0, 1, 2);
+
+    cmdVolver_ = BotonImagen(this, "cmdVolver", QStringLiteral(":/img/volver.svg"),
+                             QStringLiteral("Volver"), 32);
+
+    auto* abajo = new QHBoxLayout;
+    abajo->addStretch();
+    abajo->addWidget(cmdVolver_);
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(14, 14, 14, 10);
+    raiz->addWidget(panel);
+    raiz->addLayout(abajo);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // Wide enough for the caption to show whole in the title bar.
+    panel->setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 110);
+
+    // The lists start at the counts of the base as it stands.
+    int dobles = 0, triples = 0;
+    modelo_.comb.base.ContarDoblesTriples(dobles, triples);
+    cboNTriples_->setCurrentIndex(triples);
+    cboNDobles_->setCurrentIndex(dobles);
+    CambioQuinielaAlAzar = false;
+
+    connect(cmdRellenar_, &QPushButton::clicked, this, &frmAlazar::Rellenar);
+    connect(cmdVolver_, &QToolButton::clicked, this, &QDialog::accept);
+}
+
+void frmAlazar::Rellenar() {
+    const SorteoAlazar s =
+        SortearQuinielaBase(cboNTriples_->currentIndex(), cboNDobles_->currentIndex(), azar_);
+    if (!s.tipos) {
+        Error(this, QString::fromStdString(s.error));
+        return;
+    }
+    PintarQuinielaBase(modelo_.comb.base, *s.tipos);
+    CambioQuinielaAlAzar = true;
+    emit baseSorteada();
+}
+
+}  // namespace mv

@@ -1,0 +1,164 @@
+#pragma once
+// The main window: the Quiniela Base, the filter panel, the counts, the menus and the
+// run buttons. It renders the model it is given; the labels are never the state.
+#include <QFutureWatcher>
+#include <QMainWindow>
+#include <QSet>
+#include <array>
+#include <atomic>
+#include <functional>
+
+#include "app/combinacion.h"
+#include "engine/motor.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+class QToolButton;
+class QFrame;
+
+namespace mv {
+
+class EtiquetaClic;
+class PanelFiltros;
+
+// The two colour states of the sign and goal labels.
+QColor ColorElegido();         // back of a chosen sign (red 255, green 192, blue 128)
+QColor ColorNoElegidoTexto();  // text of a sign not chosen (light grey)
+// Whether a sign or goal label shows the chosen state.
+bool EtiquetaElegida(const QLabel* l);
+
+class frmCondici : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit frmCondici(Modelo& modelo, QWidget* parent = nullptr);
+    ~frmCondici() override;
+
+    Modelo& modelo() { return modelo_; }
+
+    // Rendering of the model.
+    void MostrarBase();      // sign labels, goal labels, counts of the base
+    void MostrarRonda();     // team names, results, round, season, note, file names
+    void MostrarFiltros();   // switches, order boxes, eliminated counts
+    void MostrarModoBase();  // what "desde cero" / "desde fichero" enables and shows
+    // The count refresh after the signs changed: doubles, triples, columns and price.
+    void RefrescarCuentas();
+    // The result counts to "0" and the per-filter eliminations to "-".
+    void ReiniciarContadores();
+    // Shows a count and its money in a pair of labels ("lblApuCondicionadas" ...).
+    void MostrarImporte(QLabel* cuenta, QLabel* euros, double apuestas);
+
+    void BloquearPantalla();
+    void DesbloquearPantalla();
+    bool Bloqueada() const { return bloqueada_; }
+
+    void NuevaQuinielaBase();
+    // Leaves the program (asking first when the combination is unsaved); true when it left.
+    bool Salir();
+
+    // Opens a filter's editor, modally; an index without an editor here does nothing.
+    void AbrirFiltro(int indice, bool soloLectura);
+
+    // The conditioning run. It runs off the user-interface thread; `alTerminar` gets
+    // true when it finished with conditioned columns, false when refused or stopped.
+    void Condicionar(std::function<void(bool)> alTerminar = {});
+    bool EnProceso() const { return enProceso_; }
+    // The engine the run calls (mv::Condicionar unless a test installs another; an empty
+    // function restores it).
+    using Motor = std::function<ResultadoCondicionar(
+        const Combinacion&, const std::vector<std::uint8_t>*, const Trabajo&, double)>;
+    static void FijarMotor(Motor motor);
+
+    // The progress title and its colour timer, for every long job of this window.
+    void EmpezarTitulo(const QString& texto);
+    void PararTitulo();
+    void PonerTitulo(const QString& texto);
+
+  signals:
+    // The player switched the base source (0 "desde cero", 1 "desde fichero").
+    void origenBaseCambiado(int origen);
+    // A run ended: true when finished, false when refused or stopped.
+    void condicionado(bool terminado);
+
+  protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+
+  private:
+    void ConstruirMenus();
+    QWidget* ConstruirBase();
+    QWidget* ConstruirCuentas();
+    void ConectarBase();
+    void PintarEtiqueta(QLabel* l, bool elegido);
+    void ClicSigno(int partido, int signo);
+    void ClicGoles(int fila, int goles);
+    void TrasMarcarBase();
+    bool TeclaJornada(int i, QKeyEvent* e);
+    bool TeclaPartido(int i, QKeyEvent* e);
+    void TicTitulo();
+    void FinCondicionar();
+    void TerminarProceso(bool terminado);
+    qint64 ApuestasImportadasEnPantalla() const;
+
+    Modelo& modelo_;
+    bool bloqueada_ = false;
+    bool saliendo_ = false;
+    bool enProceso_ = false;
+
+    // Base panel.
+    QFrame* picQuinielaBase_ = nullptr;
+    QFrame* picTituloQuinielaBase_ = nullptr;
+    QFrame* picPlenoGOLES_ = nullptr;
+    std::array<QRadioButton*, 2> optQuinielaBase_{};
+    std::array<std::array<EtiquetaClic*, 3>, kPartidos> lblSigno_{};
+    std::array<std::array<EtiquetaClic*, 4>, 2> lblSignoGOLES_{};
+    std::array<QToolButton*, kPartidos> cmdPonerTriple_{};
+    std::array<QLineEdit*, kPartidos> txtJornada_{};
+    std::array<QLineEdit*, kPartidosConPleno> txtPartido_{};
+    QLabel* lblJornadaPLENOGOLES_ = nullptr;
+    QLabel* lblNDoblesBASE_ = nullptr;
+    QLabel* lblNTriplesBASE_ = nullptr;
+    QComboBox* cboNumeroJornada_ = nullptr;
+    QComboBox* cboTemporada_ = nullptr;
+    QLineEdit* txtNotaQuinielaBase_ = nullptr;
+    QLineEdit* txtFichero_ = nullptr;
+    QLineEdit* txtFicheroASCII_ = nullptr;
+    QToolButton* cmdMarcarQuinielaBase_ = nullptr;
+    QToolButton* imgINIQuiniela_ = nullptr;
+    QPushButton* cmdALAZAR_ = nullptr;
+    QPushButton* cmdDesdeFichero_ = nullptr;
+
+    // Counts and run.
+    QLabel* lblTitulo_ = nullptr;
+    QLabel* lblApuIniciales_ = nullptr;
+    QLabel* lblApuInicialesEURO_ = nullptr;
+    QLabel* lblApuImportadas_ = nullptr;
+    QLabel* lblApuImportadasEURO_ = nullptr;
+    QLabel* lblApuCondicionadas_ = nullptr;
+    QLabel* lblApuCondicionadasEURO_ = nullptr;
+    QLabel* lblApuReducidas_ = nullptr;
+    QLabel* lblApuReducidasEURO_ = nullptr;
+    QPushButton* cmdCalcularSINReducir_ = nullptr;
+    QPushButton* cmdDETENER_ = nullptr;
+    QPushButton* cmdReducir_ = nullptr;
+    PanelFiltros* panel_ = nullptr;
+    QTimer* Timer1_ = nullptr;
+
+    // What the screen lock disables, in its order.
+    QList<QMenu*> menus_;
+    QList<QWidget*> bloqueables_;
+    QSet<QWidget*> apagados_;
+
+    // The run in progress.
+    std::atomic<bool> DetenerProceso_{false};
+    QFutureWatcher<ResultadoCondicionar>* vigilante_ = nullptr;
+    std::function<void(bool)> alTerminar_;
+    qint64 importadasGuardadas_ = 0;
+};
+
+}  // namespace mv

@@ -1,0 +1,160 @@
+// The conditioning run of the main window: refusals, lock, the engine off the
+// user-interface thread, and what a finished, stopped or failed run leaves.
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include "app/quiniela.h"
+#include "app/windows/frmCondici.h"
+#include "app/windows/kit/mensajes.h"
+#include "app/windows/panel_filtros.h"
+#include "common/formato.h"
+
+namespace mv {
+
+namespace {
+frmCondici::Motor& MotorInstalado() {
+    static frmCondici::Motor m;
+    return m;
+}
+}  // namespace
+
+void frmCondici::FijarMotor(Motor motor) { MotorInstalado() = std::move(motor); }
+
+qint64 frmCondici::ApuestasImportadasEnPantalla() const {
+    QString digitos;
+    for (QChar c : lblApuImportadas_->text())
+        if (c.isDigit()) digitos += c;
+    return digitos.toLongLong();
+}
+
+void frmCondici::Condicionar(std::function<void(bool)> alTerminar) {
+    if (enProceso_) return;
+    auto rechazar = [&alTerminar, this] {
+        if (alTerminar) alTerminar(false);
+        emit condicionado(false);
+    };
+    if (modelo_.ContarDoblesTriples()) {
+        Error(this, QStringLiteral("ERROR: ALGUN PARTIDO NO TIENE PRONOSTICO"));
+        ReiniciarContadores();
+        return rechazar();
+    }
+    if (!HayFiltroActivo(modelo_.comb) &&
+        !Preguntar(this, QStringLiteral("NO HA SELECCIONADO NINGUN FILTRO, ¿ DESEA CONTINUAR ?"),
+                   false))
+        return rechazar();
+    modelo_.CombinacionGuardada = false;
+    modelo_.AciertosPorApuesta.clear();
+    modelo_.AciertosPorApuesta.shrink_to_fit();
+    const bool fichero = modelo_.comb.desdeFichero;
+    importadasGuardadas_ = 0;
+    if (fichero) {
+        importadasGuardadas_ = ApuestasImportadasEnPantalla();
+        if (importadasGuardadas_ == 0) {
+            Error(this, QStringLiteral("ERROR: HAY 0 APUESTAS IMPORTADAS DESDE FICHERO"));
+            return rechazar();
+        }
+    }
+    ReiniciarContadores();
+    modelo_.NumeroApuestas = 0;
+
+    cmdCalcularSINReducir_->hide();
+    cmdDETENER_->show();
+    DetenerProceso_ = false;
+    BloquearPantalla();
+    EmpezarTitulo(QStringLiteral("Generando apuestas ..."));
+    if (fichero) {
+        MostrarImporte(lblApuImportadas_, lblApuImportadasEURO_, double(importadasGuardadas_));
+        modelo_.NumeroApuestas = importadasGuardadas_;
+    }
+    modelo_.EliminadasPorFiltro.fill(0);
+
+    enProceso_ = true;
+    alTerminar_ = std::move(alTerminar);
+    Trabajo trabajo;
+    trabajo.detener = &DetenerProceso_;
+    trabajo.progreso = [this](const std::string& titulo, std::int64_t) {
+        QMetaObject::invokeMethod(
+            this, [this, t = QString::fromStdString(titulo)] { PonerTitulo(t); },
+            Qt::QueuedConnection);
+    };
+    // The engine works on its own copy: the window stays responsive and locked.
+    auto comb = std::make_shared<Combinacion>(modelo_.comb);
+    auto marcas = fichero
+                      ? std::make_shared<std::vector<std::uint8_t>>(modelo_.SistemaImportadoMarcas)
+                      : nullptr;
+    const double precio = modelo_.PrecioApuesta;
+    if (!vigilante_) {
+        vigilante_ = new QFutureWatcher<ResultadoCondicionar>(this);
+        connect(vigilante_, &QFutureWatcherBase::finished, this, &frmCondici::FinCondicionar);
+    }
+    Motor motor = MotorInstalado() ? MotorInstalado() : Motor(&mv::Condicionar);
+    vigilante_->setFuture(QtConcurrent::run([comb, marcas, trabajo, precio, motor] {
+        try {
+            return motor(*comb, marcas.get(), trabajo, precio);
+        } catch (const std::bad_alloc&) {
+            ResultadoCondicionar r;
+            r.estado = ResultadoCondicionar::Estado::SinMemoria;
+            return r;
+        }
+    }));
+}
+
+void frmCondici::FinCondicionar() {
+    ResultadoCondicionar r = vigilante_->result();
+    modelo_.EliminadasPorFiltro = r.eliminadas;
+    modelo_.ParejasPorPartidoEliminadas = r.parejasPorPartidoEliminadas;
+    if (r.interrupcionesEjecutado) modelo_.InterrupcionesEliminadas = r.interrupcionesEliminadas;
+    if (r.estado != ResultadoCondicionar::Estado::Completado) {
+        // The stop path; a system too large for memory ends the same way.
+        PararTitulo();
+        if (r.estado == ResultadoCondicionar::Estado::SinMemoria)
+            Error(this,
+                  QStringLiteral("ERROR: NO HAY MEMORIA SUFICIENTE PARA DESARROLLAR EL SISTEMA"));
+        else
+            Avisar(this, QStringLiteral("PROCESO DETENIDO SIN FINALIZAR"));
+        auto liberar = [](auto& v) {
+            v.clear();
+            v.shrink_to_fit();
+        };
+        liberar(modelo_.MarcaColumnaSistema);
+        liberar(modelo_.ApuestasCondicionadas);
+        modelo_.NumeroApuestas = modelo_.comb.desdeFichero ? importadasGuardadas_ : 0;
+        PonerTitulo(QString());
+        TerminarProceso(false);
+        return;
+    }
+    LimpiarIntervalosReduccion(modelo_);
+    PonerTitulo(QStringLiteral("Guardando apuestas ..."));
+    for (int f = 0; f < kNumFiltros; ++f)
+        panel_->PonerEliminadas(
+            f, modelo_.comb.chkCondicionar[f]
+                   ? QString::fromStdString(FormatoCuenta(double(r.eliminadas[f + 1])))
+                   : QStringLiteral("-"));
+    modelo_.ApuestasCondicionadas = std::move(r.condicionadas);
+    modelo_.MarcaColumnaSistema = std::move(r.marcas);
+    const double m = double(modelo_.ApuestasCondicionadas.size());
+    MostrarImporte(lblApuCondicionadas_, lblApuCondicionadasEURO_, m);
+    MostrarImporte(lblApuReducidas_, lblApuReducidasEURO_, m);
+    modelo_.reduccionHecha = false;
+    modelo_.NumeroApuestas = std::int64_t(modelo_.ApuestasCondicionadas.size());
+    modelo_.AciertosPorApuesta.assign(modelo_.ApuestasCondicionadas.size(), 0);
+    PararTitulo();
+    PonerTitulo(QStringLiteral("Proceso completado con éxito"));
+    modelo_.cambiosFiltros = false;
+    TerminarProceso(true);
+}
+
+void frmCondici::TerminarProceso(bool terminado) {
+    cmdDETENER_->hide();
+    cmdCalcularSINReducir_->show();
+    DesbloquearPantalla();
+    enProceso_ = false;
+    auto fin = std::move(alTerminar_);
+    alTerminar_ = nullptr;
+    if (fin) fin(terminado);
+    emit condicionado(terminado);
+}
+
+}  // namespace mv

@@ -1,0 +1,21 @@
+#include "app/windows/kit/escritorio.h"
+
+#include <QDesktopServices>
+
+namespace mv {
+
+namespace {
+AbridorUrl& Abridor() {
+    static AbridorUrl a;
+    return a;
+}
+}  // namespace
+
+bool AbrirConEscritorio(const QUrl& url) {
+    if (Abridor()) return Abridor()(url);
+    return QDesktopServices::openUrl(url);
+}
+
+void FijarAbridorUrl(AbridorUrl abridor) { Abridor() = std::move(abridor); }
+
+}  // namespace mv

@@ -1,0 +1,17 @@
+#pragma once
+// Opening files with the desktop's default application, behind one replaceable
+// function so tests never launch programs.
+#include <QUrl>
+#include <functional>
+
+namespace mv {
+
+using AbridorUrl = std::function<bool(const QUrl&)>;
+
+// Opens the URL (QDesktopServices unless a test installed another); true when some
+// application took it.
+bool AbrirConEscritorio(const QUrl& url);
+// nullptr-like empty function restores QDesktopServices.
+void FijarAbridorUrl(AbridorUrl abridor);
+
+}  // namespace mv

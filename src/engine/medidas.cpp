@@ -1,0 +1,67 @@
+#include "engine/medidas.h"
+
+#include <cmath>
+
+namespace mv {
+
+int NumeroDeSignos(const std::uint8_t* s, int clase) {
+    int n = 0;
+    for (int i = 0; i < 14; ++i) n += EnClase(s[i], clase);
+    return n;
+}
+
+int RachaMasLarga(const std::uint8_t* s, int clase) {
+    int mejor = 0, actual = 0;
+    for (int i = 0; i < 14; ++i) {
+        actual = EnClase(s[i], clase) ? actual + 1 : 0;
+        if (actual > mejor) mejor = actual;
+    }
+    return mejor;
+}
+
+int MayorDistancia(const std::uint8_t* s, int clase) {
+    int ultima = -1, mejor = 0;
+    for (int i = 0; i < 14; ++i) {
+        if (!EnClase(s[i], clase)) continue;
+        if (ultima >= 0 && i - ultima > mejor) mejor = i - ultima;
+        ultima = i;
+    }
+    return mejor;
+}
+
+int NumeroInterrupciones(const std::uint8_t* s) {
+    int n = 0;
+    for (int i = 1; i < 14; ++i) n += s[i] != s[i - 1];
+    return n;
+}
+
+int InterrupcionesSeguidas(const std::uint8_t* s) {
+    int mejor = 0, actual = 0;
+    for (int i = 1; i < 14; ++i) {
+        actual = s[i] != s[i - 1] ? actual + 1 : 0;
+        if (actual > mejor) mejor = actual;
+    }
+    return mejor;
+}
+
+int Rango(const DefRangos& def, double precioApuesta, const std::uint8_t* s) {
+    double v = def.RangosRecaudacion / precioApuesta;
+    for (int m = 1; m <= 14; ++m) {
+        const std::uint8_t signo = s[m - 1];
+        const double p = signo == 0   ? def.RangosPorcentaje1[m]
+                         : signo == 1 ? def.RangosPorcentajeX[m]
+                                      : def.RangosPorcentaje2[m];
+        if (p > 0) v = (p / 100) * v;
+    }
+    return RangoDeEstimacion(v);
+}
+
+int RangoDeEstimacion(
+    double v) {  // Takings from a file may be negative or absurd: keep the rango a valid index.
+    if (std::isnan(v) || v <= 0) return 0;
+    if (v >= 100.5) return 100;
+    const double r = std::nearbyint(v);  // default rounding: half to even
+    return r > 100 ? 100 : static_cast<int>(r);
+}
+
+}  // namespace mv

@@ -1,0 +1,31 @@
+#pragma once
+// The measures of one column that the built-in filters test, computed plainly on the
+// fourteen sign codes (matches 1..14 at [0..13]; the Pleno al 15 never enters).
+// The filter analysis and the RANGOS window use them as they are.
+#include <cstdint>
+
+#include "engine/definiciones_patrones.h"
+
+namespace mv {
+
+// Classes of signs the sign-count filters measure.
+enum ClaseSigno : int { kClaseUnos = 0, kClaseEquis = 1, kClaseDoses = 2, kClaseVariantes = 3 };
+
+inline bool EnClase(std::uint8_t signo, int clase) {
+    return clase == kClaseVariantes ? signo != 0 : signo == clase;
+}
+
+int NumeroDeSignos(const std::uint8_t* s, int clase);  // 0..14
+int RachaMasLarga(const std::uint8_t* s, int clase);   // 0..14
+// Greatest gap between consecutive matches of the class; 0 when it occurs under twice.
+int MayorDistancia(const std::uint8_t* s, int clase);  // 0..13
+int NumeroInterrupciones(const std::uint8_t* s);       // sign changes, 0..13
+int InterrupcionesSeguidas(const std::uint8_t* s);     // longest run of changes, 0..13
+
+// Expected number of fourteen-hit winners if the column won, rounded half to even and
+// kept within 0..100 (a negative or undefined estimate gives 0, an infinite one 100).
+int Rango(const DefRangos& def, double precioApuesta, const std::uint8_t* s);
+// The rango of an estimate v (the last steps of Rango).
+int RangoDeEstimacion(double v);
+
+}  // namespace mv

@@ -1,0 +1,30 @@
+#pragma once
+// CUARTETOS editor: the accepted numbers of appearances of each of the 81 quartet kinds
+// among the overlapping quartets 1-4 .. 11-14.
+#include <array>
+
+#include "engine/definiciones_patrones.h"
+#include "engine/windows/editores_patrones_comun.h"
+
+namespace mv {
+struct Modelo;
+
+class frmCuartetos : public VentanaEditorPatron {
+    Q_OBJECT
+  public:
+    frmCuartetos(QWidget* padre, Modelo& modelo, bool soloLectura = false);
+
+    void MostrarFiltroCuartetos();
+
+  private:
+    void ModificarCuarteto(int k);  // kind 1..81
+    void Inicializar();
+    void MarcarCambio();
+
+    Modelo& modelo_;
+    DefCuartetos copia_;  // what a read-only opening shows
+    DefCuartetos* def_;   // the definition edited (the model's, or the copy)
+    std::array<QLineEdit*, 82> cajas_{};
+};
+
+}  // namespace mv

@@ -1,0 +1,14 @@
+#pragma once
+// Editor of DISTANCIAS: the largest gap between consecutive 1, X, 2 and variants.
+#include "engine/windows/editor_signos.h"
+
+namespace mv {
+
+class frmDistancias : public EditorSignos {
+    Q_OBJECT
+  public:
+    static constexpr int kIndiceFiltro = 16;
+    explicit frmDistancias(Modelo& modelo, bool soloLectura = false, QWidget* padre = nullptr);
+};
+
+}  // namespace mv

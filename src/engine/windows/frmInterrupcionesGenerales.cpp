@@ -1,0 +1,28 @@
+#include "engine/windows/frmInterrupcionesGenerales.h"
+
+#include "app/combinacion.h"
+
+namespace mv {
+
+namespace {
+const EditorSignos::Diseno kDiseno{
+    "frmInterrupcionesGenerales", "INTERRUPCIONES GENERALES",    "NUMERO", 2, "INTERRUPCIONES",
+    "cmdIniInterrupciones",       "Cargar Filtro INTERRUPCIONES"};
+
+std::vector<EditorSignos::Fila> Filas(Modelo& m) {
+    auto& d = m.comb.filtros.interrupciones;
+    return {
+        {"Normales :", "txtAciertosIntNormales", "cmdModificarIntNormales",
+         "NUMERO DE INT. NORMALES", &d.InterrupcionesNormales},
+        {"Seguidas :", "txtAciertosIntSeguidas", "cmdModificarIntSeguidas",
+         "NUMERO DE INT. SEGUIDAS", &d.InterrupcionesSeguidas},
+    };
+}
+}  // namespace
+
+frmInterrupcionesGenerales::frmInterrupcionesGenerales(Modelo& modelo, bool soloLectura,
+                                                       QWidget* padre)
+    : EditorSignos(modelo, soloLectura, padre, kDiseno, Filas(modelo),
+                   &modelo.comb.filtros.interrupciones.InterrupcionesPleno) {}
+
+}  // namespace mv

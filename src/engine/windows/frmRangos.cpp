@@ -1,0 +1,425 @@
+#include "engine/windows/frmRangos.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "app/combinacion.h"
+#include "app/windows/kit/mensajes.h"
+#include "app/windows/kit/teclas.h"
+#include "common/formato.h"
+#include "engine/windows/base_en_filtro.h"
+#include "engine/windows/frmAnalisisRANGOS.h"
+#include "engine/windows/tabla_porcentajes.h"
+
+namespace mv {
+
+using namespace ui_patrones;
+
+namespace {
+constexpr int kFiltro = 21;
+
+// Halves go to the even neighbour, as every rounding of this window does.
+double Redondear2(double x) { return std::nearbyint(x * 100.0) / 100.0; }
+
+bool LeerCaja(const QLineEdit* t, double& v) {
+    return LeerDecimal(t->text().trimmed().toStdString(), v);
+}
+
+QString TextoCaja(double v) { return QString::fromStdString(TextoNumero(v)); }
+}  // namespace
+
+QString frmRangos::TextoFila(int r, double fondo14) {
+    QString prefijo;
+    double premio = fondo14;
+    if (r <= 0) {
+        prefijo = QStringLiteral("000") + QString(11, QLatin1Char(' '));
+    } else if (r < 100) {
+        prefijo =
+            QStringLiteral("%1").arg(r, 3, 10, QLatin1Char('0')) + QString(11, QLatin1Char(' '));
+        premio = fondo14 / r;
+    } else {
+        prefijo = QStringLiteral("100+") + QString(10, QLatin1Char(' '));
+        premio = fondo14 / 100.0;
+    }
+    return prefijo + QString::fromStdString(FormatoCuenta(Redondear2(premio)));
+}
+
+frmRangos::frmRangos(QWidget* padre, Modelo& modelo, bool soloLectura)
+    : VentanaEditorPatron(padre, soloLectura),
+      modelo_(modelo),
+      copia_(modelo.comb.filtros.rangos),
+      def_(soloLectura ? &copia_ : &modelo.comb.filtros.rangos) {
+    setObjectName(QStringLiteral("frmRangos"));
+    setWindowTitle(QStringLiteral("RANGOS"));
+
+    auto* raiz = new QHBoxLayout(this);
+    raiz->setSpacing(14);
+
+    // Left: the takings, the fourteen-hit percent and the table of the matches.
+    auto* izq = new QVBoxLayout;
+    raiz->addLayout(izq);
+    auto* gDinero = new QGridLayout;
+    txtRecaudacion_ = new QLineEdit(this);
+    txtRecaudacion_->setObjectName(QStringLiteral("txtRecaudacion"));
+    txtRecaudacion_->setMaxLength(13);
+    txtRecaudacion_->setFixedWidth(130);
+    txtRecaudacion_->setAlignment(Qt::AlignRight);
+    txtDestinado14_ = new QLineEdit(this);
+    txtDestinado14_->setObjectName(QStringLiteral("txtDestinado14"));
+    txtDestinado14_->setMaxLength(4);
+    txtDestinado14_->setFixedWidth(60);
+    txtDestinado14_->setAlignment(Qt::AlignRight);
+    ValidarTecla(txtRecaudacion_, kTeclaDecimal);
+    ValidarTecla(txtDestinado14_, kTeclaDecimal);
+    gDinero->addWidget(Etiqueta(this, QString(), QStringLiteral("RECAUDACION :")), 0, 0);
+    gDinero->addWidget(txtRecaudacion_, 0, 1);
+    gDinero->addWidget(Etiqueta(this, QString(), QStringLiteral("EUROS")), 0, 2);
+    gDinero->addWidget(Etiqueta(this, QString(), QStringLiteral("% PARA EL 14 :")), 1, 0);
+    gDinero->addWidget(txtDestinado14_, 1, 1, Qt::AlignLeft);
+    gDinero->setColumnStretch(3, 1);
+    izq->addLayout(gDinero);
+    izq->addSpacing(6);
+
+    auto* tablaYBase = new QHBoxLayout;
+    auto* g = new QGridLayout;
+    g->setVerticalSpacing(2);
+    g->setHorizontalSpacing(4);
+    auto* cmdBase = new QPushButton(QStringLiteral("BASE"), this);
+    cmdBase->setObjectName(QStringLiteral("cmdTituloBASE"));
+    cmdBase->setToolTip(QStringLiteral("Muestra los equipos"));
+    cmdBase->setAutoDefault(false);
+    cmdBase->setFixedWidth(52);
+    g->addWidget(cmdBase, 0, 1);
+    const QString cab[3] = {QStringLiteral("%1"), QStringLiteral("%X"), QStringLiteral("%2")};
+    for (int j = 0; j < 3; ++j) {
+        auto* l = Etiqueta(this, QString(), cab[j]);
+        l->setAlignment(Qt::AlignCenter);
+        g->addWidget(l, 0, 2 + j);
+    }
+    auto* lblR = Etiqueta(this, QStringLiteral("lbltitulo_13"), QStringLiteral("R"));
+    lblR->setToolTip(QStringLiteral("Columna Base Ganadora"));
+    lblR->setAlignment(Qt::AlignCenter);
+    g->addWidget(lblR, 0, 5);
+
+    picTooltip_ = new QFrame(this);
+    picTooltip_->setObjectName(QStringLiteral("picTooltip"));
+    picTooltip_->setStyleSheet(
+        QStringLiteral("#picTooltip { background: #fffde7; border: 1px solid #b0a060; }"));
+    auto* lTip = new QVBoxLayout(picTooltip_);
+    lTip->setSpacing(2);
+
+    for (int i = 0; i < 14; ++i) {
+        lblNumero_[i] = Etiqueta(this, QStringLiteral("lblNumero_%1").arg(i),
+                                 QStringLiteral("%1.").arg(i + 1), 26);
+        lblNumero_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lblBase_[i] = Etiqueta(this, QStringLiteral("lblBase_%1").arg(i), QString(), 52);
+        lblBase_[i]->setFont(FuenteFija(10));
+        lblBase_[i]->setFrameShape(QFrame::Box);
+        lblBase_[i]->setAutoFillBackground(true);
+        QPalette pal = lblBase_[i]->palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        pal.setColor(QPalette::WindowText, Qt::black);
+        lblBase_[i]->setPalette(pal);
+        g->addWidget(lblNumero_[i], i + 1, 0);
+        g->addWidget(lblBase_[i], i + 1, 1);
+        std::array<QLineEdit*, 14>* cajas[3] = {&txtSumas1_, &txtSumasX_, &txtSumas2_};
+        const char* nombres[3] = {"txtSumas1_%1", "txtSumasX_%1", "txtSumas2_%1"};
+        for (int j = 0; j < 3; ++j) {
+            auto* t = new QLineEdit(this);
+            t->setObjectName(QString::fromLatin1(nombres[j]).arg(i));
+            t->setMaxLength(6);
+            t->setFixedWidth(62);
+            t->setAlignment(Qt::AlignRight);
+            t->installEventFilter(this);
+            ValidarTecla(t, kTeclaDecimal);
+            (*cajas[j])[i] = t;
+            g->addWidget(t, i + 1, 2 + j);
+        }
+        auto* jr = new QLineEdit(this);
+        jr->setObjectName(QStringLiteral("txtJornada_%1").arg(i));
+        jr->setMaxLength(1);
+        jr->setFixedWidth(28);
+        jr->setAlignment(Qt::AlignCenter);
+        jr->installEventFilter(this);
+        txtJornada_[i] = jr;
+        connect(jr, &QLineEdit::textChanged, this, [jr](const QString& t) {
+            if (t != t.toUpper()) jr->setText(t.toUpper());
+        });
+        ValidarTecla(jr, kTeclaSignos, [this, i](QWidget*, QKeyEvent* e) {
+            const QString k = e->text().toUpper();
+            if (k != QLatin1String("1") && k != QLatin1String("X") && k != QLatin1String("2"))
+                return false;
+            txtJornada_[i]->setText(k);
+            QLineEdit* sig = txtJornada_[(i + 1) % 14];
+            sig->setFocus();
+            sig->selectAll();
+            return true;
+        });
+        g->addWidget(jr, i + 1, 5);
+
+        lblTooltip_[i] = Etiqueta(picTooltip_, QStringLiteral("lblTooltip_%1").arg(i), QString());
+        lblTooltip_[i]->setFont(FuenteFija(9));
+        lblTooltip_[i]->setFixedHeight(22);
+        lTip->addWidget(lblTooltip_[i]);
+    }
+    tablaYBase->addLayout(g);
+    tablaYBase->addWidget(picTooltip_, 0, Qt::AlignTop);
+    picTooltip_->setVisible(false);
+    izq->addLayout(tablaYBase);
+    connect(cmdBase, &QPushButton::clicked, this,
+            [this] { picTooltip_->setVisible(!picTooltip_->isVisible()); });
+
+    auto* filaBotones = new QHBoxLayout;
+    tabla_ = new TablaPorcentajes(this, txtSumas1_, txtSumasX_, txtSumas2_);
+    filaBotones->addWidget(tabla_);
+    filaBotones->addStretch();
+    auto* cmdCalcular = new QPushButton(QStringLiteral("?"), this);
+    cmdCalcular->setObjectName(QStringLiteral("cmdCalcular"));
+    cmdCalcular->setToolTip(
+        QStringLiteral("Calcula el número de acertantes para esta columna ganadora"));
+    cmdCalcular->setAutoDefault(false);
+    cmdCalcular->setFixedWidth(36);
+    filaBotones->addWidget(cmdCalcular);
+    connect(cmdCalcular, &QPushButton::clicked, this, &frmRangos::Calcular);
+    izq->addLayout(filaBotones);
+    izq->addStretch();
+
+    // Right: the rangos with their expected prizes.
+    auto* der = new QVBoxLayout;
+    raiz->addLayout(der);
+    auto* imagenes = new QHBoxLayout;
+    imagenes->addStretch();
+    auto* abrir = CrearBotonImagen(this, QStringLiteral("cmdAbrirFiltro"),
+                                   QStringLiteral("Abrir Filtro"), Imagen::AbrirFiltro);
+    auto* volver = CrearBotonImagen(this, QStringLiteral("cmdVolver"),
+                                    QStringLiteral("Vuelve al Menú anterior"), Imagen::Volver);
+    // Loading one filter from a base file comes with the base file itself.
+    abrir->setEnabled(false);
+    imagenes->addWidget(abrir);
+    imagenes->addWidget(volver);
+    connect(volver, &QToolButton::clicked, this, &frmRangos::Volver);
+    der->addLayout(imagenes);
+
+    auto* cabLista = Etiqueta(this, QString(), QStringLiteral("Nº ACERTANTES     PREMIO ESPERADO"));
+    cabLista->setFont(FuenteFija(10));
+    der->addWidget(cabLista);
+    lstRangos_ = new QListWidget(this);
+    lstRangos_->setObjectName(QStringLiteral("lstRangos"));
+    lstRangos_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lstRangos_->setFont(FuenteFija(10));
+    lstRangos_->setFixedWidth(330);
+    lstRangos_->setMinimumHeight(380);
+    lstRangos_->installEventFilter(this);
+    connect(lstRangos_, &QListWidget::itemSelectionChanged, this, &frmRangos::CambioSeleccion);
+    der->addWidget(lstRangos_, 1);
+    lblNumeroRangos_ =
+        Etiqueta(this, QStringLiteral("lblNumeroRangos"), QStringLiteral("0 Rangos seleccionados"));
+    der->addWidget(lblNumeroRangos_);
+
+    auto* selec = new QHBoxLayout;
+    auto* todos = BotonTexto(this, QStringLiteral("cmdAllRangos"), QStringLiteral("Todos"),
+                             QStringLiteral("Marca todos los rangos"));
+    auto* ninguno = BotonTexto(this, QStringLiteral("cmdINIRangos"), QStringLiteral("Ninguno"),
+                               QStringLiteral("Desmarcar todos los rangos"));
+    selec->addWidget(todos);
+    selec->addWidget(ninguno);
+    selec->addStretch();
+    der->addLayout(selec);
+    connect(todos, &QToolButton::clicked, this, [this] {
+        if (SoloLectura()) return;
+        lstRangos_->selectAll();
+        ContarSeleccion();
+        MarcarCambio();
+    });
+    connect(ninguno, &QToolButton::clicked, this, [this] {
+        if (SoloLectura()) return;
+        lstRangos_->clearSelection();
+        ContarSeleccion();
+        MarcarCambio();
+    });
+    auto* acciones = new QHBoxLayout;
+    auto* recalcular = new QPushButton(QStringLiteral("Recalcular Rangos"), this);
+    recalcular->setObjectName(QStringLiteral("cmdRecalcularRangos"));
+    recalcular->setAutoDefault(false);
+    auto* analisis = new QPushButton(QStringLiteral("Análisis Rangos"), this);
+    analisis->setObjectName(QStringLiteral("cmdAnalisisRangos"));
+    analisis->setAutoDefault(false);
+    acciones->addWidget(recalcular);
+    acciones->addWidget(analisis);
+    der->addLayout(acciones);
+    connect(recalcular, &QPushButton::clicked, this, &frmRangos::CalcularRangos);
+    connect(analisis, &QPushButton::clicked, this, &frmRangos::AnalisisRangos);
+
+    MostrarBaseEnFiltro();
+    for (int i = 0; i < 14; ++i)
+        txtJornada_[i]->setText(
+            QString(QLatin1Char(CaracterSigno(modelo_.comb.ColumnaGanadora[i]))));
+    MostrarFiltroRangos();
+    CalcularRangos();
+    if (soloLectura) DeshabilitarSalvo({QStringLiteral("cmdVolver")});
+}
+
+void frmRangos::MostrarBaseEnFiltro() { mv::MostrarBaseEnFiltro(this, modelo_.comb.base); }
+
+void frmRangos::MostrarFiltroRangos() {
+    for (int m = 1; m <= 14; ++m) {
+        txtSumas1_[m - 1]->setText(TextoCaja(def_->RangosPorcentaje1[m]));
+        txtSumasX_[m - 1]->setText(TextoCaja(def_->RangosPorcentajeX[m]));
+        txtSumas2_[m - 1]->setText(TextoCaja(def_->RangosPorcentaje2[m]));
+    }
+    txtRecaudacion_->setText(TextoCaja(def_->RangosRecaudacion));
+    txtDestinado14_->setText(TextoCaja(def_->RangosDestinado14));
+}
+
+double frmRangos::NumeroCaja(const QLineEdit* t) const {
+    double v = 0;
+    return LeerCaja(t, v) ? v : 0.0;
+}
+
+void frmRangos::CalcularRangos() {
+    // The player's selection is kept: it is what the rows are selected from again.
+    if (lstRangos_->count() == 101) GuardarSeleccion();
+    if (txtRecaudacion_->text().trimmed().isEmpty()) {
+        txtRecaudacion_->setText(QStringLiteral("0"));
+        def_->RangosRecaudacion = 0;
+    }
+    if (txtDestinado14_->text().trimmed().isEmpty()) {
+        txtDestinado14_->setText(QStringLiteral("0"));
+        def_->RangosDestinado14 = 0;
+    }
+    const double fondo = NumeroCaja(txtRecaudacion_) * NumeroCaja(txtDestinado14_) / 100.0;
+    rellenando_ = true;
+    lstRangos_->clear();
+    for (int r = 0; r <= 100; ++r) lstRangos_->addItem(TextoFila(r, fondo));
+    for (int r = 0; r <= 100; ++r) lstRangos_->item(r)->setSelected(def_->RangosAceptados[r] == 1);
+    rellenando_ = false;
+    ContarSeleccion();
+}
+
+void frmRangos::ContarSeleccion() {
+    lblNumeroRangos_->setText(
+        QStringLiteral("%1 Rangos seleccionados").arg(lstRangos_->selectedItems().size()));
+}
+
+void frmRangos::CambioSeleccion() {
+    if (rellenando_) return;
+    ContarSeleccion();
+    MarcarCambio();
+}
+
+void frmRangos::GuardarSeleccion() {
+    if (SoloLectura() || lstRangos_->count() != 101) return;
+    for (int r = 0; r <= 100; ++r)
+        def_->RangosAceptados[r] = lstRangos_->item(r)->isSelected() ? 1 : 0;
+}
+
+bool frmRangos::eventFilter(QObject* o, QEvent* e) {
+    if (o == lstRangos_ && e->type() == QEvent::FocusOut) GuardarSeleccion();
+    if (e->type() == QEvent::FocusIn)
+        if (auto* t = qobject_cast<QLineEdit*>(o)) QTimer::singleShot(0, t, &QLineEdit::selectAll);
+    return VentanaEditorPatron::eventFilter(o, e);
+}
+
+bool frmRangos::ValidarRangos() {
+    std::array<std::array<double, 3>, 15> p{};
+    for (int m = 1; m <= 14; ++m) {
+        const QLineEdit* cajas[3] = {txtSumas1_[m - 1], txtSumasX_[m - 1], txtSumas2_[m - 1]};
+        bool blanco = false;
+        for (const QLineEdit* t : cajas) blanco = blanco || t->text().trimmed().isEmpty();
+        if (blanco) {
+            Error(this, QStringLiteral("ERROR EN PARTIDO %1: ALGUN % ESTA EN BLANCO").arg(m));
+            return false;
+        }
+        // A lone "," or "." passes the key filter, and a pasted text anything at all: a
+        // percentage that is no number is refused rather than stored as some value.
+        for (int j = 0; j < 3; ++j)
+            if (!LeerCaja(cajas[j], p[m][j])) {
+                Error(this,
+                      QStringLiteral("ERROR EN PARTIDO %1: ALGUN % NO ES UN NUMERO VALIDO").arg(m));
+                return false;
+            }
+        if (Redondear2(p[m][0] + p[m][1] + p[m][2]) > 100.0) {
+            Error(this, QStringLiteral(
+                            "ERROR EN PARTIDO %1: LA SUMA DE LOS TRES % NO PUEDE EXCEDER DE 100")
+                            .arg(m));
+            return false;
+        }
+    }
+    def_->RangosRecaudacion = NumeroCaja(txtRecaudacion_);
+    def_->RangosDestinado14 = NumeroCaja(txtDestinado14_);
+    for (int r = 0; r <= 100; ++r)
+        def_->RangosAceptados[r] =
+            (r < lstRangos_->count() && lstRangos_->item(r)->isSelected()) ? 1 : 0;
+    for (int m = 1; m <= 14; ++m) {
+        def_->RangosPorcentaje1[m] = p[m][0];
+        def_->RangosPorcentajeX[m] = p[m][1];
+        def_->RangosPorcentaje2[m] = p[m][2];
+    }
+    return true;
+}
+
+void frmRangos::CalcularColumna(double& acertantes, double& premio) const {
+    const double R = NumeroCaja(txtRecaudacion_);
+    const double D = NumeroCaja(txtDestinado14_);
+    double v = modelo_.PrecioApuesta > 0 ? R / modelo_.PrecioApuesta : 0.0;
+    for (int m = 0; m < 14; ++m) {
+        const QString s = txtJornada_[m]->text().toUpper();
+        const QLineEdit* caja = s == QLatin1String("X")
+                                    ? txtSumasX_[m]
+                                    : (s == QLatin1String("2") ? txtSumas2_[m] : txtSumas1_[m]);
+        // The percentage is taken as a whole number 0..255.
+        const double p = std::clamp(std::nearbyint(NumeroCaja(caja)), 0.0, 255.0);
+        if (p != 0) v = v * p / 100.0;
+    }
+    acertantes = std::nearbyint(v);
+    premio = acertantes >= 1 ? R * (D / 100.0) / acertantes : R * D / 100.0;
+}
+
+void frmRangos::Calcular() {
+    if (txtRecaudacion_->text().trimmed().isEmpty()) {
+        txtRecaudacion_->setText(QStringLiteral("0"));
+        if (!SoloLectura()) def_->RangosRecaudacion = 0;
+    }
+    if (txtDestinado14_->text().trimmed().isEmpty()) {
+        txtDestinado14_->setText(QStringLiteral("0"));
+        if (!SoloLectura()) def_->RangosDestinado14 = 0;
+    }
+    double r = 0, premio = 0;
+    CalcularColumna(r, premio);
+    Mensajes::Actual().Mostrar(
+        this,
+        QStringLiteral("DATOS PARA LA COLUMNA ACTUAL\n\nNº Acertantes : %1\nPremio (euros) : %2")
+            .arg(QString::fromStdString(FormatoCuenta(r)),
+                 QString::fromStdString(FormatoCuenta(Redondear2(premio)))),
+        Icono::Pregunta);
+}
+
+void frmRangos::AnalisisRangos() {
+    if (modelo_.ApuestasCondicionadas.empty()) {
+        Error(this, QStringLiteral("ERROR: NO HAY APUESTAS GENERADAS PARA ANALIZAR LOS RANGOS"));
+        return;
+    }
+    if (!ValidarRangos()) return;
+    frmAnalisisRANGOS w(this, modelo_, *def_);
+    w.exec();
+}
+
+void frmRangos::Volver() {
+    // A read-only opening stores nothing, so it has nothing to validate either.
+    if (SoloLectura() || ValidarRangos()) Salir();
+}
+
+void frmRangos::MarcarCambio() {
+    if (SoloLectura()) return;
+    modelo_.cambiosFiltros = true;
+    modelo_.comb.chkCondicionar[kFiltro] = true;
+}
+
+}  // namespace mv

@@ -1,0 +1,62 @@
+#pragma once
+// RANGOS editor: the takings of the round, the percent paid to the fourteen-hit
+// category, the public's percentages of each match and the accepted rangos, with the
+// expected prize of each rango; "?" estimates the winners of the typed result column and
+// "Análisis Rangos" counts the conditioned columns by rango.
+#include <QListWidget>
+#include <QWidget>
+#include <array>
+
+#include "engine/definiciones_patrones.h"
+#include "engine/windows/editores_patrones_comun.h"
+
+namespace mv {
+struct Modelo;
+class TablaPorcentajes;
+
+class frmRangos : public VentanaEditorPatron {
+    Q_OBJECT
+  public:
+    frmRangos(QWidget* padre, Modelo& modelo, bool soloLectura = false);
+
+    void MostrarBaseEnFiltro();
+    void MostrarFiltroRangos();
+    void CalcularRangos();
+    bool ValidarRangos();
+    // The "?" computation on the window's texts: the estimated winners (not capped) and
+    // the prize of each.
+    void CalcularColumna(double& acertantes, double& premio) const;
+
+    // Row text of rango r (0..100) with the given fourteen-hit fund: "000", "001" ..
+    // "099" or "100+", the blanks, and the prize per winner.
+    static QString TextoFila(int r, double fondo14);
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+  private:
+    void Calcular();  // cmdCalcular
+    void AnalisisRangos();
+    void CambioSeleccion();
+    void GuardarSeleccion();
+    void ContarSeleccion();
+    void MarcarCambio();
+    void Volver();
+    double NumeroCaja(const QLineEdit* t) const;  // 0 for a blank or unreadable box
+
+    Modelo& modelo_;
+    DefRangos copia_;
+    DefRangos* def_;
+    bool rellenando_ = false;
+
+    QLineEdit* txtRecaudacion_ = nullptr;
+    QLineEdit* txtDestinado14_ = nullptr;
+    std::array<QLineEdit*, 14> txtSumas1_{}, txtSumasX_{}, txtSumas2_{}, txtJornada_{};
+    std::array<QLabel*, 14> lblNumero_{}, lblBase_{}, lblTooltip_{};
+    QWidget* picTooltip_ = nullptr;
+    QListWidget* lstRangos_ = nullptr;
+    QLabel* lblNumeroRangos_ = nullptr;
+    TablaPorcentajes* tabla_ = nullptr;
+};
+
+}  // namespace mv

@@ -1,0 +1,55 @@
+#pragma once
+// TRIOS editor: the accepted numbers of appearances of each of the 27 trio kinds over the
+// fixed trios (1-3, 4-6, 7-9, 10-12) and over the overlapping trios (1-3 .. 12-14), and
+// per panel the joint hits ("TRIOS ACERTADOS").
+#include <QCheckBox>
+#include <QRadioButton>
+#include <array>
+
+#include "engine/definiciones_patrones.h"
+#include "engine/windows/editores_patrones_comun.h"
+
+namespace mv {
+struct Modelo;
+
+class frmTrios : public VentanaEditorPatron {
+    Q_OBJECT
+  public:
+    frmTrios(QWidget* padre, Modelo& modelo, bool soloLectura = false);
+
+    void MostrarFiltroTrios();
+    // The checks of the return image: true when the window may be left.
+    bool Validar();
+
+  private:
+    // Panel 0: fixed trios; panel 1: overlapping trios.
+    struct Panel {
+        QWidget* pic = nullptr;
+        std::array<QLineEdit*, 28> cajas{};
+        QCheckBox* chkConjuntos = nullptr;
+        QCheckBox* chkPleno = nullptr;
+        QLineEdit* txtNumero = nullptr;
+        std::array<QWidget*, 4> conjuntos{};  // the joint controls, shown with the switch
+    };
+    QWidget* CrearPanel(int panel);
+    void ElegirPanel(int panel);
+    void ModificarTrio(int panel, int k);
+    void ModificarNumero(int panel);
+    void CambiarConjuntos(int panel);
+    void Inicializar(int panel);
+    void MostrarConjuntos(int panel);
+    int MaximoCuenta(int panel) const { return panel == 0 ? 5 : 13; }
+    std::int16_t& Flag(int panel, int k, int v);
+    std::array<std::int16_t, 28>& Acertados(int panel);
+    void MarcarCambio();
+    void Volver();
+
+    Modelo& modelo_;
+    DefTrios copia_;
+    DefTrios* def_;
+    std::array<Panel, 2> paneles_;
+    std::array<QRadioButton*, 2> opciones_{};
+    std::array<QLabel*, 2> lblOpciones_{};
+};
+
+}  // namespace mv

@@ -1,0 +1,40 @@
+#pragma once
+// A small HTTP client over libcurl. Blocking: call it off the user-interface thread.
+// Safe to call from several threads at once (each call owns its own handle).
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mv {
+
+struct OpcionesHttp {
+    // Whole exchange, connection included; 0 waits for ever (never used by the program).
+    std::chrono::milliseconds tiempoMaximo{20000};
+    // Extra request headers, each "Name: value".
+    std::vector<std::string> cabeceras;
+    // A reply body larger than this is refused (protects against endless replies).
+    std::size_t cuerpoMaximo = 64u * 1024u * 1024u;
+};
+
+struct RespuestaHttp {
+    bool completada = false;  // an HTTP answer arrived (whatever its status)
+    long estado = 0;          // HTTP status; 0 when no answer arrived
+    std::string cuerpo;       // reply body as received
+    std::string error;        // why no answer arrived (libcurl's text); empty otherwise
+
+    // An answer with a status in 200..299.
+    bool Correcta() const { return completada && estado >= 200 && estado < 300; }
+};
+
+// GET of the address; only http and https are allowed, redirects are followed.
+RespuestaHttp HttpGet(const std::string& url, const OpcionesHttp& opciones = {});
+// POST of the body with the given content type.
+RespuestaHttp HttpPost(const std::string& url, std::string_view cuerpo,
+                       const std::string& tipoContenido = "application/x-www-form-urlencoded",
+                       const OpcionesHttp& opciones = {});
+
+// Percent-encoding of a form value (application/x-www-form-urlencoded, blanks as "+").
+std::string CodificarFormulario(std::string_view valor);
+
+}  // namespace mv

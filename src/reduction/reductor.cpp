@@ -1,0 +1,678 @@
+#include "reduction/reductor.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <utility>
+
+#include "app/combinacion.h"
+#include "common/formato.h"
+#include "platform/aleatorio.h"
+#include "reduction/cobertura.h"
+
+namespace mv {
+
+// ---------------------------------------------------------------------------------
+// Launcher helpers
+
+EntradaReduccion EntradaDesdeModelo(const Modelo& modelo) {
+    EntradaReduccion e;
+    e.opciones = modelo.comb.opciones;
+    e.PronosticoBase = FormaSistema::LetrasDeBase(modelo.comb.base);
+    e.ApuestasCondicionadas = &modelo.ApuestasCondicionadas;
+    e.PrecioApuesta = modelo.PrecioApuesta;
+    return e;
+}
+
+RechazoReduccion ComprobarLanzamiento(std::int64_t condicionadas, const OpcionesReduccion& o) {
+    if (condicionadas <= 0) return RechazoReduccion::SinApuestas;
+    if (condicionadas == 1) return RechazoReduccion::UnaApuesta;
+    if (o.ApuestasExactasReduccion == 1 && o.NumeroColumnasReduccion > condicionadas)
+        return RechazoReduccion::ExactasExcede;
+    return RechazoReduccion::Ninguno;
+}
+
+const char* MensajeRechazo(RechazoReduccion r) {
+    switch (r) {
+        case RechazoReduccion::SinApuestas:
+            return "ERROR: NO SE PUEDE REDUCIR, HAY 0 APUESTAS GENERADAS";
+        case RechazoReduccion::UnaApuesta:
+            return "LA REDUCCION DE 1 APUESTA ES SIEMPRE 1 APUESTA";
+        case RechazoReduccion::ExactasExcede:
+            return "ERROR: HA ELEGIDO REDUCIR CON NUMERO EXACTO DE APUESTAS Y DICHO NUMERO "
+                   "SUPERA EL SISTEMA CONDICIONADO GENERADO, CAMBIE EL NUMERO";
+        case RechazoReduccion::Ninguno:
+            break;
+    }
+    return "";
+}
+
+bool NecesitaConfirmacion(std::int64_t cantidad, int tipoReduccion, int metodoReduccion) {
+    if (metodoReduccion == 0) return false;  // MAXIMO never asks
+    std::int64_t umbral = -1;
+    switch (tipoReduccion) {
+        case 2:
+            umbral = 1594324;
+            break;
+        case 3:
+            umbral = 531442;
+            break;
+        case 4:
+        case 5:
+            umbral = 59048;
+            break;
+        default:
+            return false;
+    }
+    return cantidad > umbral;
+}
+
+std::string TextoTiempoCiclo(double t) {
+    if (t <= 1) return "0 seg.";
+    if (t / 60 <= 1) return TextoNumero(t) + " seg.";
+    const auto m = static_cast<std::int64_t>(std::llround(t));
+    return std::to_string(m / 60) + " min. " + std::to_string(m % 60) + " seg.";
+}
+
+std::string AplicarResultado(Modelo& modelo, const ResultadoReduccion& r) {
+    const auto condicionadas = static_cast<std::int64_t>(modelo.ApuestasCondicionadas.size());
+    auto& o = modelo.comb.opciones;
+    // A run that was refused before it started leaves the model as it was.
+    if (r.final == ResultadoReduccion::Final::MetodoNoDisponible ||
+        r.final == ResultadoReduccion::Final::EntradaNoValida)
+        return "";
+    o.UltimaSemilla = r.UltimaSemilla;
+    // The kept cover's records, or zeros when no cycle kept one.
+    modelo.IntervalosReduccion = r.IntervalosReduccion;
+    std::string pleno = modelo.comb.base.plenoGoles;
+    pleno.erase(std::remove(pleno.begin(), pleno.end(), '-'), pleno.end());
+    const auto codigo = static_cast<std::uint8_t>(CodificarPlenoGoles(pleno));
+    if (r.final == ResultadoReduccion::Final::Cobertura && r.apuestas < condicionadas) {
+        modelo.ApuestasFinales = r.ApuestasFinales;
+        modelo.reduccionHecha = true;
+    } else {
+        // Unreduced: the bet set is the conditioned columns with the Pleno al 15 code.
+        modelo.ApuestasFinales = modelo.ApuestasCondicionadas;
+        modelo.reduccionHecha = false;
+    }
+    for (auto& c : modelo.ApuestasFinales) c[kPartidosConPleno - 1] = codigo;
+    modelo.NumeroApuestas = static_cast<std::int64_t>(modelo.ApuestasFinales.size());
+    if (modelo.reduccionHecha)
+        return "Reducción Al " + std::to_string(14 - o.TipoReduccion) + " realizada con éxito";
+    return "Combinación sin reducir";
+}
+
+// ---------------------------------------------------------------------------------
+// The run
+
+struct Reductor::Motor {
+    using Reloj = std::chrono::steady_clock;
+
+    struct Candidato {
+        std::int32_t indice;   // candidate index, 1-based
+        std::int32_t sistema;  // its system index, 0-based
+    };
+
+    EntradaReduccion entrada;
+    Aleatorio* generadorSemilla;
+    const Trabajo* trabajo = nullptr;
+
+    // Buttons.
+    std::atomic<bool> detener{false};
+    std::atomic<bool> pausa{false};
+    std::mutex mPausa;
+    std::condition_variable cvPausa;
+
+    // What the window sees.
+    mutable std::mutex mEstado;
+    EstadoReduccion estado;
+    std::vector<Columna> mejorCobertura;
+    std::function<void(const EstadoReduccion&)> alCambiar;
+    std::atomic<int> progreso{0};
+    std::atomic<int> porcentaje{0};
+
+    bool ejecutado = false;
+    ResultadoReduccion resultado;
+
+    // Run state (ReducirSistema).
+    FormaSistema forma;
+    int RadioReduccion = 1;
+    std::int64_t TotalColumnasSistema = 0;
+    std::int64_t NumeroObjetivos = 0;
+    bool MasVariantesActivo = false, BusquedaAleatoriaActiva = false, CiclosContinuos = true;
+    bool PorNumeroActivo = false, ExactasActivo = false, ReductorasInternas = false;
+    std::int64_t SemillaActual = 0;
+    std::int64_t LimiteApuestas = 1;
+    int PorcentajeMeta = 100;
+    std::int64_t NumeroCandidatos = 0;
+    std::int64_t VentanaBarajado = 0;
+    std::int64_t InicioVentanaVariantes = 1;
+    std::int64_t CicloActual = 0;
+    int NumeroPasosPremios = 1;
+    std::vector<Candidato> orden;         // OrdenCandidatos, positions 1..n at [0..n-1]
+    std::vector<std::int32_t> objetivos;  // system index of every target, in order
+    std::vector<std::int32_t> objetivosIniciales;
+    std::int64_t apuestasPasosCompletados = 0;
+    bool cicloEnPaso = false;
+    std::unique_ptr<TablaGanancias> tabla;
+    Aleatorio barajador;
+
+    // Cycle state.
+    std::int64_t MejorNumeroApuestas = 0;
+    RegistrosIntervalos IntervalosReduccion{};
+    RegistrosIntervalos IntervalosCiclo{};
+    std::vector<std::int32_t> CoberturaIndices;  // system index of each pick
+    bool hayCobertura = false;
+
+    Motor(EntradaReduccion e, Aleatorio* g) : entrada(std::move(e)), generadorSemilla(g) {}
+
+    // The stop request, from Detener() or from the caller's flag; the caller's flag is
+    // taken over (and lowered) so that a prize step can clear the request as the window's
+    // flag is cleared.
+    bool Detenido() {
+        if (trabajo && trabajo->detener && trabajo->detener->exchange(false)) detener = true;
+        return detener.load(std::memory_order_relaxed);
+    }
+
+    void Notificar() {
+        EstadoReduccion copia;
+        std::function<void(const EstadoReduccion&)> f;
+        {
+            std::lock_guard<std::mutex> l(mEstado);
+            ++estado.version;
+            copia = estado;
+            f = alCambiar;
+        }
+        copia.progreso = progreso.load();
+        copia.porcentajeCubierto = porcentaje.load();
+        copia.enPausa = pausa.load();
+        if (f) f(copia);
+    }
+
+    // Pause (waits while set), then the stop test: true when the run must end.
+    bool PuntoDeControl() {
+        // Pause is the one-step run's: with several prizes the window disables it.
+        if (NumeroPasosPremios == 1 && pausa.load(std::memory_order_relaxed)) {
+            std::unique_lock<std::mutex> l(mPausa);
+            cvPausa.wait(l, [this] { return !pausa.load() || Detenido(); });
+        }
+        return Detenido();
+    }
+
+    // BarajarCandidatos, and the replay's swaps.
+    void Barajar(std::int64_t semilla) {
+        barajador.Reiniciar();
+        barajador.Sembrar(semilla);
+        const std::int64_t n = NumeroCandidatos;
+        if (n <= 0) return;
+        if (MasVariantesActivo) {
+            const std::int64_t s = InicioVentanaVariantes;
+            const std::int64_t w = VentanaBarajado;
+            for (std::int64_t i = s; i <= n; ++i) {
+                const double x = barajador.Siguiente();
+                auto j = static_cast<std::int64_t>(
+                    std::floor(x * static_cast<double>(w + 1) + static_cast<double>(s)));
+                if (j > n) j = n;
+                std::swap(orden[static_cast<std::size_t>(i - 1)],
+                          orden[static_cast<std::size_t>(j - 1)]);
+            }
+        } else {
+            const std::int64_t w = VentanaBarajado;
+            for (std::int64_t i = 1; i <= w; ++i) {
+                const double x = barajador.Siguiente();
+                const auto j =
+                    static_cast<std::int64_t>(std::floor(x * static_cast<double>(w) + 1.0));
+                std::swap(orden[static_cast<std::size_t>(i - 1)],
+                          orden[static_cast<std::size_t>(j - 1)]);
+            }
+        }
+    }
+
+    // The shuffle window of a list of n candidates; never reaches past the list.
+    void FijarVentanas(std::int64_t n, std::int64_t w) {
+        NumeroCandidatos = n;
+        VentanaBarajado = std::clamp<std::int64_t>(w, 0, n);
+        InicioVentanaVariantes =
+            std::clamp<std::int64_t>(n - n / 8, 1, std::max<std::int64_t>(n, 1));
+    }
+
+    void ListaIdentidad() {
+        orden.resize(static_cast<std::size_t>(NumeroCandidatos));
+        for (std::int64_t c = 0; c < NumeroCandidatos; ++c) {
+            const auto sistema = ReductorasInternas ? objetivos[static_cast<std::size_t>(c)]
+                                                    : static_cast<std::int32_t>(c);
+            orden[static_cast<std::size_t>(c)] = {static_cast<std::int32_t>(c + 1), sistema};
+        }
+    }
+
+    // ReproducirCiclosIniciales. False when stopped.
+    bool ReproducirCiclosIniciales() {
+        const std::int64_t inicial = entrada.opciones.CicloInicialReduccion;
+        CicloActual = inicial;
+        if (inicial <= 0 || BusquedaAleatoriaActiva) return true;
+        {
+            std::lock_guard<std::mutex> l(mEstado);
+            estado.fase = FaseReduccion::Reproduciendo;
+        }
+        for (std::int64_t c = 1; c <= inicial; ++c) {
+            Barajar(c);
+            if (c % 200 == 0) {
+                {
+                    std::lock_guard<std::mutex> l(mEstado);
+                    estado.cicloActual = static_cast<double>(c);
+                }
+                if (Detenido()) return false;
+            }
+        }
+        std::lock_guard<std::mutex> l(mEstado);
+        estado.cicloActual = static_cast<double>(CicloActual);
+        return true;
+    }
+
+    Columna ColumnaDe(std::int32_t sistema) const {
+        // The candidates are columns of this system, so decoding gives back exactly the
+        // conditioned column (or the column of ColumnasSistemaTotal).
+        return forma.Decodificar(sistema);
+    }
+
+    void NuevaMejor(std::int64_t elegidas, double segundos) {
+        std::vector<Columna> cobertura;
+        cobertura.reserve(static_cast<std::size_t>(elegidas));
+        for (std::int64_t k = 0; k < elegidas; ++k)
+            cobertura.push_back(ColumnaDe(CoberturaIndices[static_cast<std::size_t>(k)]));
+        IntervalosReduccion = IntervalosCiclo;
+        IntervalosCiclo = {};
+        MejorNumeroApuestas = elegidas;
+        hayCobertura = true;
+        {
+            std::lock_guard<std::mutex> l(mEstado);
+            mejorCobertura = std::move(cobertura);
+            estado.hayCobertura = true;
+            estado.apuestas = elegidas;
+            estado.totalPremios = apuestasPasosCompletados + elegidas;
+            estado.cicloMejor = static_cast<double>(CicloActual);
+            estado.cicloActual = static_cast<double>(CicloActual);
+            estado.segundosCiclo = segundos;
+        }
+    }
+
+    // ReducirMaximo: the cycles of one step.
+    void ReducirMaximo() {
+        {
+            std::lock_guard<std::mutex> l(mEstado);
+            estado.fase = FaseReduccion::Ganancias;
+        }
+        const bool marcas = ReductorasInternas;
+        const bool sigue =
+            tabla->Inicializar(marcas, ReductorasInternas, [this](std::int64_t, int pct) {
+                progreso = pct;
+                return Detenido();
+            });
+        if (!sigue) return;
+        progreso = 0;
+        IntervalosReduccion = {};
+        IntervalosCiclo = {};
+        MejorNumeroApuestas = NumeroObjetivos + 1;
+        {
+            std::lock_guard<std::mutex> l(mEstado);
+            estado.fase = FaseReduccion::Ciclos;
+        }
+        Notificar();
+
+        const std::int64_t base = ReductorasInternas ? NumeroObjetivos : TotalColumnasSistema;
+        const std::int64_t n = NumeroCandidatos;
+        const std::int32_t* celdas = tabla->Celdas().data();
+        CoberturaIndices.reserve(1000);
+
+        for (;;) {
+            // Start of a cycle.
+            CoberturaIndices.clear();
+            std::int64_t total = 0, elegidas = 0;
+            std::int64_t posicion = MasVariantesActivo ? n : 1;  // PosicionInicio
+            IntervalosCiclo = {};
+            int indice = 1, marca = 5, pct = 0;
+            const auto inicio = Reloj::now();
+            for (;;) {
+                // ElegirPrimeraLibre / ElegirPrimeraLibreAtras: the next candidate in
+                // list order whose cell is open. With external candidates an open cell
+                // implies a positive initial gain, as the cells only ever drop to 0.
+                std::int32_t elegida = -1;
+                if (MasVariantesActivo) {
+                    for (std::int64_t p = posicion; p >= 1; --p) {
+                        const std::int32_t s = orden[static_cast<std::size_t>(p - 1)].sistema;
+                        if (celdas[s] > 0) {
+                            elegida = s;
+                            posicion = p - 1;
+                            break;
+                        }
+                    }
+                } else {
+                    for (std::int64_t p = posicion; p <= n; ++p) {
+                        const std::int32_t s = orden[static_cast<std::size_t>(p - 1)].sistema;
+                        if (celdas[s] > 0) {
+                            elegida = s;
+                            posicion = p + 1;
+                            break;
+                        }
+                    }
+                }
+                if (elegida < 0) break;  // SinCandidatos
+                ++elegidas;
+                if (elegidas >= MejorNumeroApuestas) break;
+                const std::int32_t cubiertas = tabla->CubrirColumna(elegida);
+                CoberturaIndices.push_back(elegida);
+                progreso = static_cast<int>(static_cast<double>(elegidas) /
+                                            static_cast<double>(MejorNumeroApuestas) * 100.0);
+                total += cubiertas;
+                // PorcentajeCubierto: the quotient in floating point, then ×100, truncated.
+                pct =
+                    static_cast<int>(static_cast<double>(total) / static_cast<double>(base) * 100);
+                porcentaje.store(pct, std::memory_order_relaxed);
+                if (pct >= marca && indice <= 20) {
+                    IntervalosCiclo[static_cast<std::size_t>(indice)] = {
+                        static_cast<std::int32_t>(elegidas), static_cast<std::int32_t>(total)};
+                    ++indice;
+                    marca += 5;
+                }
+                if (PuntoDeControl()) return;  // the running cycle is dropped
+                const bool seguir =
+                    (!PorNumeroActivo || ExactasActivo)
+                        ? pct < PorcentajeMeta
+                        : pct < 100 && (CiclosContinuos || elegidas != LimiteApuestas);
+                if (!seguir) break;
+            }
+            // End of the cycle.
+            const double segundos = std::chrono::duration<double>(Reloj::now() - inicio).count();
+            ++CicloActual;
+            cicloEnPaso = true;
+            {
+                std::lock_guard<std::mutex> l(mEstado);
+                estado.cicloActual = static_cast<double>(CicloActual);
+                estado.segundosCiclo = segundos;
+            }
+            if (elegidas > 0 && elegidas < MejorNumeroApuestas) {
+                NuevaMejor(elegidas, segundos);
+                Notificar();
+                if (elegidas == 1 ||
+                    (PorNumeroActivo && !ExactasActivo && elegidas <= LimiteApuestas))
+                    return;
+            } else {
+                Notificar();
+            }
+            tabla->Restaurar();
+            Barajar(BusquedaAleatoriaActiva ? SemillaActual + CicloActual : CicloActual);
+            if (!CiclosContinuos) return;
+        }
+    }
+
+    // AjustarApuestas: fits the cover to exactly `n` bets, dropping the last ones or
+    // adding conditioned columns that are not bets yet, in a visiting order that depends
+    // on the system alone (generator reset and seeded with 1).
+    void AjustarApuestas(std::vector<Columna>& apuestas, std::int64_t n) {
+        const auto k = static_cast<std::int64_t>(apuestas.size());
+        if (k >= n) {
+            apuestas.resize(static_cast<std::size_t>(std::max<std::int64_t>(n, 0)));
+            return;
+        }
+        const std::int64_t total = TotalColumnasSistema;
+        std::vector<std::uint8_t> libre(static_cast<std::size_t>(total), 0);
+        for (std::int32_t b : objetivosIniciales) libre[static_cast<std::size_t>(b)] = 1;
+        for (const Columna& c : apuestas) {
+            const std::int64_t b = forma.IndiceSistema(c);
+            if (b >= 0) libre[static_cast<std::size_t>(b)] = 0;
+        }
+        std::vector<std::int32_t> visita(static_cast<std::size_t>(total));
+        for (std::int64_t i = 0; i < total; ++i)
+            visita[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(i);
+        Aleatorio g;
+        g.Reiniciar();
+        g.Sembrar(1);
+        for (std::int64_t i = 1; i <= total; ++i) {
+            const double x = g.Siguiente();
+            const auto j =
+                static_cast<std::int64_t>(std::floor(x * static_cast<double>(total) + 1.0));
+            std::swap(visita[static_cast<std::size_t>(i - 1)],
+                      visita[static_cast<std::size_t>(j - 1)]);
+        }
+        for (std::int64_t v = 0; v < total && static_cast<std::int64_t>(apuestas.size()) < n; ++v) {
+            const std::int32_t p = visita[static_cast<std::size_t>(v)];
+            if (libre[static_cast<std::size_t>(p)]) apuestas.push_back(forma.Decodificar(p));
+        }
+    }
+
+    void MostrarPaso(int paso) {
+        std::lock_guard<std::mutex> l(mEstado);
+        estado.paso = paso;
+        estado.pasos = NumeroPasosPremios;
+        estado.cicloActual = static_cast<double>(CicloActual);
+        estado.cicloMejor = 0;
+        estado.hayCobertura = false;
+        estado.apuestas = NumeroObjetivos;
+    }
+
+    ResultadoReduccion Ejecutar() {
+        ResultadoReduccion r;
+        const auto& o = entrada.opciones;
+        r.UltimaSemilla = o.UltimaSemilla;
+        const std::vector<Columna> vacio;
+        const std::vector<Columna>& condicionadas =
+            entrada.ApuestasCondicionadas ? *entrada.ApuestasCondicionadas : vacio;
+        NumeroObjetivos = static_cast<std::int64_t>(condicionadas.size());
+        const std::int64_t numeroCondicionadas = NumeroObjetivos;
+        r.apuestas = NumeroObjetivos;
+        {
+            std::lock_guard<std::mutex> l(mEstado);
+            estado.apuestas = NumeroObjetivos;
+            estado.totalPremios = 0;
+        }
+        auto terminar = [&](ResultadoReduccion::Final f) {
+            r.final = f;
+            r.CicloActual = static_cast<double>(CicloActual);
+            r.NumeroPasosPremios = NumeroPasosPremios;
+            tabla.reset();
+            {
+                std::lock_guard<std::mutex> l(mEstado);
+                estado.fase = FaseReduccion::Terminada;
+                estado.apuestas = r.apuestas;
+            }
+            Notificar();
+            return r;
+        };
+
+        // The methods still to come end here, before anything is touched.
+        if (o.MetodoReduccion != 0) return terminar(ResultadoReduccion::Final::MetodoNoDisponible);
+
+        pausa = false;
+        forma = FormaSistema::DesdeLetras(entrada.PronosticoBase);
+        RadioReduccion = std::clamp(o.TipoReduccion, 0, 5);
+        TotalColumnasSistema = forma.totalColumnas;
+
+        objetivos.clear();
+        objetivos.reserve(condicionadas.size());
+        for (const Columna& c : condicionadas) {
+            const std::int64_t b = forma.IndiceSistema(c);
+            if (b < 0) return terminar(ResultadoReduccion::Final::EntradaNoValida);
+            objetivos.push_back(static_cast<std::int32_t>(b));
+        }
+        objetivosIniciales = objetivos;
+        if (NumeroObjetivos == 0) return terminar(ResultadoReduccion::Final::SinCobertura);
+
+        MasVariantesActivo = o.MasVariantesReduccion != 0;
+        BusquedaAleatoriaActiva = o.BusquedaAleatoria != 0;
+        // The seed rule.
+        if (o.SemillaReduccion > 0) {
+            SemillaActual = o.SemillaReduccion;
+            r.UltimaSemilla.clear();
+        } else if (BusquedaAleatoriaActiva) {
+            const double x =
+                generadorSemilla ? generadorSemilla->Siguiente() : AleatorioGlobal::Siguiente();
+            SemillaActual = static_cast<std::int64_t>(std::floor(x * 9999999 + 1));
+            r.UltimaSemilla = std::to_string(SemillaActual);
+        } else {
+            SemillaActual = 0;
+        }
+        r.SemillaActual = SemillaActual;
+        LimiteApuestas = o.NumeroColumnasReduccion;
+        ReductorasInternas = o.ColumnasReductoras != 1;
+        CiclosContinuos = o.CiclosActivados != 0;
+        PorNumeroActivo = o.ReduccionPorNumero != 0;
+        ExactasActivo = o.ApuestasExactasReduccion != 0;
+        PorcentajeMeta = ExactasActivo ? 100 : o.PorcentajeReduccion;
+        NumeroPasosPremios = std::clamp(o.NumeroPremiosReduccion, 1, 4);
+        if (NumeroPasosPremios > 1) ReductorasInternas = true;
+        {
+            std::lock_guard<std::mutex> l(mEstado);
+            estado.pasos = NumeroPasosPremios;
+            estado.pausaPermitida = NumeroPasosPremios == 1;
+        }
+        // The window is taken after the prize rule has settled the candidates, and is
+        // clamped to the list.
+        const std::int64_t n = ReductorasInternas ? NumeroObjetivos : TotalColumnasSistema;
+        FijarVentanas(n, o.MetodoReduccion == 0 ? n : n / 8);
+        ListaIdentidad();
+        tabla = std::make_unique<TablaGanancias>(forma, RadioReduccion);
+        tabla->FijarObjetivos(objetivos);
+
+        if (!ReproducirCiclosIniciales()) return terminar(ResultadoReduccion::Final::SinCobertura);
+
+        std::vector<Columna> finales;
+        if (NumeroPasosPremios == 1) {
+            ReducirMaximo();
+            if (!hayCobertura) return terminar(ResultadoReduccion::Final::SinCobertura);
+            std::lock_guard<std::mutex> l(mEstado);
+            finales = mejorCobertura;
+        } else {
+            // The prize steps: each step's bets stop being targets of the next.
+            std::vector<std::vector<Columna>> pasos;
+            std::int64_t completadas = 0;
+            bool detenidoAntes = false;
+            for (int paso = 1; paso <= NumeroPasosPremios;) {
+                MostrarPaso(paso);
+                hayCobertura = false;
+                cicloEnPaso = false;
+                ReducirMaximo();
+                if (Detenido() && !cicloEnPaso) {
+                    detenidoAntes = true;
+                    break;
+                }
+                detener = false;
+                if (!hayCobertura) {  // no cycle could cover the step
+                    detenidoAntes = true;
+                    break;
+                }
+                std::vector<Columna> cobertura;
+                {
+                    std::lock_guard<std::mutex> l(mEstado);
+                    cobertura = mejorCobertura;
+                }
+                std::vector<std::uint8_t> usada(static_cast<std::size_t>(TotalColumnasSistema), 0);
+                for (const Columna& c : cobertura)
+                    usada[static_cast<std::size_t>(forma.IndiceSistema(c))] = 1;
+                const auto c = static_cast<std::int64_t>(cobertura.size());
+                pasos.push_back(std::move(cobertura));
+                NumeroObjetivos -= c;
+                completadas += c;
+                apuestasPasosCompletados = completadas;
+                if (NumeroObjetivos <= 0) {
+                    NumeroPasosPremios = paso;
+                    break;
+                }
+                if (++paso > NumeroPasosPremios) break;
+                // A new step: the remaining targets, in system order, from cycle 0.
+                std::vector<std::int32_t> quedan;
+                quedan.reserve(static_cast<std::size_t>(NumeroObjetivos));
+                for (std::int32_t b : objetivos)
+                    if (!usada[static_cast<std::size_t>(b)]) quedan.push_back(b);
+                objetivos = std::move(quedan);
+                NumeroObjetivos = static_cast<std::int64_t>(objetivos.size());
+                CicloActual = 0;
+                FijarVentanas(NumeroObjetivos, NumeroObjetivos / 8);
+                ListaIdentidad();
+                tabla->FijarObjetivos(objetivos);
+            }
+            objetivos = objetivosIniciales;
+            NumeroObjetivos = numeroCondicionadas;
+            if (detenidoAntes) {
+                r.apuestas = numeroCondicionadas;
+                {
+                    std::lock_guard<std::mutex> l(mEstado);
+                    mejorCobertura.clear();
+                    estado.hayCobertura = false;
+                }
+                return terminar(ResultadoReduccion::Final::DetenidoAntesDePremios);
+            }
+            for (auto& p : pasos) finales.insert(finales.end(), p.begin(), p.end());
+        }
+        if (ExactasActivo) AjustarApuestas(finales, LimiteApuestas);
+        {
+            std::lock_guard<std::mutex> l(mEstado);
+            mejorCobertura = finales;
+        }
+        r.apuestas = static_cast<std::int64_t>(finales.size());
+        r.ApuestasFinales = std::move(finales);
+        r.IntervalosReduccion = IntervalosReduccion;
+        return terminar(ResultadoReduccion::Final::Cobertura);
+    }
+};
+
+Reductor::Reductor(EntradaReduccion entrada, Aleatorio* generador)
+    : m_(std::make_unique<Motor>(std::move(entrada), generador)) {}
+
+Reductor::~Reductor() = default;
+
+ResultadoReduccion Reductor::Ejecutar(const Trabajo& trabajo) {
+    if (m_->ejecutado) return m_->resultado;
+    m_->ejecutado = true;
+    m_->trabajo = &trabajo;
+    m_->resultado = m_->Ejecutar();
+    m_->trabajo = nullptr;
+    return m_->resultado;
+}
+
+void Reductor::Pausar() { m_->pausa = true; }
+
+void Reductor::Continuar() {
+    {
+        std::lock_guard<std::mutex> l(m_->mPausa);
+        m_->pausa = false;
+    }
+    m_->cvPausa.notify_all();
+}
+
+void Reductor::Detener() {
+    {
+        std::lock_guard<std::mutex> l(m_->mPausa);
+        m_->detener = true;
+    }
+    m_->cvPausa.notify_all();
+}
+
+EstadoReduccion Reductor::Estado() const {
+    std::lock_guard<std::mutex> l(m_->mEstado);
+    EstadoReduccion e = m_->estado;
+    e.progreso = m_->progreso.load();
+    e.porcentajeCubierto = m_->porcentaje.load();
+    e.enPausa = m_->pausa.load();
+    return e;
+}
+
+std::vector<Columna> Reductor::MejorCobertura() const {
+    std::lock_guard<std::mutex> l(m_->mEstado);
+    return m_->mejorCobertura;
+}
+
+void Reductor::AlCambiar(std::function<void(const EstadoReduccion&)> f) {
+    std::lock_guard<std::mutex> l(m_->mEstado);
+    m_->alCambiar = std::move(f);
+}
+
+std::vector<std::int32_t> Reductor::OrdenCandidatos() const {
+    std::vector<std::int32_t> v(m_->orden.size() + 1, 0);
+    for (std::size_t i = 0; i < m_->orden.size(); ++i) v[i + 1] = m_->orden[i].indice;
+    return v;
+}
+
+std::int64_t Reductor::VentanaBarajado() const { return m_->VentanaBarajado; }
+std::int64_t Reductor::InicioVentanaVariantes() const { return m_->InicioVentanaVariantes; }
+
+}  // namespace mv

@@ -1,0 +1,158 @@
+#pragma once
+// The covering reduction ("REDUCIR Al 13" and its variants): the run driver of the
+// reduction window (ReducirSistema) with its run state, the seed rule, the replay of
+// the start cycles, the cycle driver with the candidate shuffle, and method MAXIMO with
+// internal and external reducing columns.
+//
+// How a window drives it:
+//   1. Build an EntradaReduccion (EntradaDesdeModelo) after the launcher's checks
+//      (ComprobarLanzamiento, NecesitaConfirmacion).
+//   2. Create a Reductor and call Ejecutar() once, off the user-interface thread
+//      (QtConcurrent::run). It returns when the reduction is over.
+//   3. Meanwhile, poll Estado() from a timer (or install AlCambiar before Ejecutar, which
+//      is called on the worker thread after every cycle and every new best; queue it to
+//      the window). Pausar/Continuar/Detener are the buttons; MejorCobertura() gives the
+//      best cover so far for the "%" button (empty before the first cover).
+//   4. With the result: show "PROCESO DETENIDO ANTES DE QUE SE CALCULEN TODOS LOS
+//      PREMIOS" when `final` says so, then AplicarResultado() books it in the model and
+//      gives the main window's title.
+// Every method and option path plugs into the same driver; the ones not built yet end
+// with Final::MetodoNoDisponible before touching anything.
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "common/columna.h"
+#include "common/trabajo.h"
+#include "reduction/intervalos.h"
+#include "reduction/opciones.h"
+#include "reduction/sistema.h"
+
+namespace mv {
+
+struct Modelo;
+class Aleatorio;
+
+// What a run reads. The conditioned columns are read in place (they must outlive the
+// run and stay unchanged while it runs).
+struct EntradaReduccion {
+    OpcionesReduccion opciones;
+    // PronosticoBase, matches 1..15 at [0..14].
+    std::array<char, kPartidosConPleno> PronosticoBase{};
+    // The targets: the conditioned columns in system order, fifteenth code 0.
+    const std::vector<Columna>* ApuestasCondicionadas = nullptr;
+    double PrecioApuesta = 0.75;
+};
+
+EntradaReduccion EntradaDesdeModelo(const Modelo& modelo);
+
+// The launcher's refusals, in its order (the caller shows the text with its icon).
+enum class RechazoReduccion { Ninguno, SinApuestas, UnaApuesta, ExactasExcede };
+RechazoReduccion ComprobarLanzamiento(std::int64_t condicionadas, const OpcionesReduccion& o);
+// "ERROR: NO SE PUEDE REDUCIR, HAY 0 APUESTAS GENERADAS" etc.; "" for Ninguno.
+const char* MensajeRechazo(RechazoReduccion r);
+// ConfirmarReduccionLarga's threshold test: true when "ESTE PROCESO LLEVARA BASTANTE
+// TIEMPO, ¿ DESEA CONTINUAR ?" must be asked. `cantidad`: the conditioned count with
+// internal reducing columns, the whole system's with external ones.
+bool NecesitaConfirmacion(std::int64_t cantidad, int tipoReduccion, int metodoReduccion);
+inline constexpr const char* kPreguntaReduccionLarga =
+    "ESTE PROCESO LLEVARA BASTANTE TIEMPO, ¿ DESEA CONTINUAR ?";
+inline constexpr const char* kMensajeDetenidoPremios =
+    "PROCESO DETENIDO ANTES DE QUE SE CALCULEN TODOS LOS PREMIOS";
+
+// Where the run is.
+enum class FaseReduccion { Preparando, Ganancias, Reproduciendo, Ciclos, Terminada };
+
+// A snapshot of what the reduction window shows.
+struct EstadoReduccion {
+    FaseReduccion fase = FaseReduccion::Preparando;
+    std::uint64_t version = 0;      // grows with every change a window must repaint
+    bool hayCobertura = false;      // a cover exists (the "%" button may show it)
+    std::int64_t apuestas = 0;      // lblApuestasVP: best cover's bets, else the conditioned count
+    double cicloMejor = 0;          // "(Obtenida en el ciclo Nº: " & this & ")"
+    double cicloActual = 0;         // lblPasadasVP
+    double segundosCiclo = 0;       // duration of the last cycle (TextoTiempoCiclo)
+    int progreso = 0;               // progress bar, percent 0..100
+    int porcentajeCubierto = 0;     // coverage of the running cycle
+    int paso = 1, pasos = 1;        // lblPasoNPremios "Paso paso/pasos"
+    std::int64_t totalPremios = 0;  // lblReduccionTOTALNPremios
+    bool enPausa = false;
+    bool pausaPermitida = true;  // false with several prize steps
+};
+
+struct ResultadoReduccion {
+    enum class Final {
+        Cobertura,               // a cover was kept (fitted to the exact count when asked)
+        SinCobertura,            // stopped before a cover, or no cycle produced one: unreduced
+        DetenidoAntesDePremios,  // several prizes, stopped before some step had a cover
+        MetodoNoDisponible,      // the method or option is not available in this build
+        EntradaNoValida,         // a conditioned column that is not a column of the base
+    };
+    Final final = Final::SinCobertura;
+    // The bet set in pick order (fifteenth code 0); empty unless Final::Cobertura.
+    std::vector<Columna> ApuestasFinales;
+    // The count the window hands to lblApuReducidas: the cover's size, else the
+    // conditioned count.
+    std::int64_t apuestas = 0;
+    RegistrosIntervalos IntervalosReduccion{};
+    // UltimaSemilla after the run (the seed rule may set, clear or keep it).
+    std::string UltimaSemilla;
+    std::int64_t SemillaActual = 0;
+    double CicloActual = 0;
+    int NumeroPasosPremios = 1;
+};
+
+// "0 seg.", "12,5 seg.", "2 min. 5 seg." (MostrarTiempoCiclo).
+std::string TextoTiempoCiclo(double segundos);
+
+class Reductor {
+  public:
+    // `generador`: the generator of the seed draw in random mode (its current state is
+    // used); null means the program-wide one. Shuffles use a generator of their own.
+    explicit Reductor(EntradaReduccion entrada, Aleatorio* generador = nullptr);
+    ~Reductor();
+    Reductor(const Reductor&) = delete;
+    Reductor& operator=(const Reductor&) = delete;
+
+    // ReducirSistema. Call once, from any thread; a second call returns the first result.
+    // `trabajo.detener`, when given, acts like Detener(); the run lowers it when it takes
+    // the request over, as a prize step clears the stop before the next step.
+    ResultadoReduccion Ejecutar(const Trabajo& trabajo = {});
+
+    // The window's buttons; callable from any thread at any time.
+    void Pausar();
+    void Continuar();
+    void Detener();
+
+    EstadoReduccion Estado() const;
+    // The best cover so far (bets in pick order, fifteenth code 0); empty when none.
+    std::vector<Columna> MejorCobertura() const;
+    // Called on the worker thread after every cycle, every new best and at the end.
+    void AlCambiar(std::function<void(const EstadoReduccion&)> f);
+
+    // For tests, after Ejecutar: the candidate order (1-based candidate indexes at
+    // positions 1..n, [0] unused) as the run left it, and the shuffle window.
+    std::vector<std::int32_t> OrdenCandidatos() const;
+    std::int64_t VentanaBarajado() const;
+    std::int64_t InicioVentanaVariantes() const;
+
+    struct Motor;  // the run state and the cycle machinery (reductor.cpp)
+
+  private:
+    std::unique_ptr<Motor> m_;
+};
+
+// Books a finished run in the model, as the launcher does after the window closes:
+// ApuestasFinales, NumeroApuestas, the Pleno al 15 code of every bet, the coverage
+// records, UltimaSemilla, reduccionHecha. Returns the main window's title:
+// "Reducción Al 13 realizada con éxito" or "Combinación sin reducir". A run refused
+// before it started (MetodoNoDisponible, EntradaNoValida) changes nothing and gives "".
+// The caller then writes the counts (lblApuReducidas := NumeroApuestas) and the euros.
+std::string AplicarResultado(Modelo& modelo, const ResultadoReduccion& r);
+
+}  // namespace mv

@@ -1,0 +1,75 @@
+#include "reduction/windows/lanzador.h"
+
+#include "app/combinacion.h"
+#include "app/windows/kit/mensajes.h"
+#include "reduction/reductor.h"
+
+namespace mv {
+
+bool LanzarReduccion(QWidget* ventanaPrincipal, Modelo& modelo, const EnlacesReduccion& enlaces) {
+    auto titulo = [&](const QString& t) {
+        if (enlaces.titulo) enlaces.titulo(t);
+    };
+    auto refrescar = [&] {
+        if (enlaces.refrescarCuentas) enlaces.refrescarCuentas();
+    };
+    auto condicionadas = [&] {
+        return static_cast<std::int64_t>(modelo.ApuestasCondicionadas.size());
+    };
+
+    titulo(QString());
+    // Reduce what the current base and filters give, never stale columns.
+    if ((condicionadas() == 0 || modelo.cambiosFiltros) && enlaces.condicionar) {
+        if (!enlaces.condicionar()) return false;
+    }
+
+    const OpcionesReduccion& o = modelo.comb.opciones;
+    const RechazoReduccion rechazo = ComprobarLanzamiento(condicionadas(), o);
+    switch (rechazo) {
+        case RechazoReduccion::Ninguno:
+            break;
+        case RechazoReduccion::UnaApuesta:
+            refrescar();
+            Avisar(ventanaPrincipal, QString::fromUtf8(MensajeRechazo(rechazo)));
+            return false;
+        case RechazoReduccion::SinApuestas:
+        case RechazoReduccion::ExactasExcede:
+            Error(ventanaPrincipal, QString::fromUtf8(MensajeRechazo(rechazo)));
+            return false;
+    }
+
+    // With external reducing columns the candidates are the whole system.
+    const std::int64_t cantidad =
+        o.ColumnasReductoras == 1 ? static_cast<std::int64_t>(modelo.comb.base.ColumnasSistema())
+                                  : condicionadas();
+    if (NecesitaConfirmacion(cantidad, o.TipoReduccion, o.MetodoReduccion) &&
+        !Preguntar(ventanaPrincipal, QString::fromUtf8(kPreguntaReduccionLarga), false))
+        return false;
+
+    // While the reduction runs the reduced count shows the conditioned one.
+    modelo.reduccionHecha = false;
+    refrescar();
+
+    if (enlaces.bloquear) enlaces.bloquear(true);
+    ResultadoReduccion resultado;
+    {
+        frmVentanaProceso ventana(EntradaDesdeModelo(modelo), condicionadas(), ventanaPrincipal,
+                                  enlaces.generador);
+        ventana.FijarVerPorcentajes(enlaces.verPorcentajes);
+        ventana.exec();
+        resultado = ventana.Resultado();
+    }
+    if (enlaces.bloquear) enlaces.bloquear(false);
+
+    titulo(QString::fromStdString(AplicarResultado(modelo, resultado)));
+    refrescar();
+    return true;
+}
+
+bool LanzarReduccion(QWidget* ventanaPrincipal, Modelo& modelo, std::function<bool()> condicionar) {
+    EnlacesReduccion e;
+    e.condicionar = std::move(condicionar);
+    return LanzarReduccion(ventanaPrincipal, modelo, e);
+}
+
+}  // namespace mv

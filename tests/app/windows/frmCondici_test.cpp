@@ -1,0 +1,549 @@
+#include "app/windows/frmCondici.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <cmath>
+
+#include "app/windows/kit/mensajes.h"
+#include "common/formato.h"
+#include "platform/carpeta.h"
+
+using namespace mv;
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+void EscribirConfiguracion(const QString& carpeta, const QByteArray& linea) {
+    QFile f(carpeta + "/marvento_CONFIG.txt");
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(linea);
+}
+}  // namespace
+
+class frmCondiciTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    Modelo* modelo_ = nullptr;
+    frmCondici* w_ = nullptr;
+
+    template <class T>
+    T* C(const QString& nombre) {
+        T* c = w_->findChild<T*>(nombre);
+        if (!c) qFatal("no control %s", qPrintable(nombre));
+        return c;
+    }
+    QLabel* L(const QString& n) { return C<QLabel>(n); }
+    void Clic(const QString& n) { QTest::mouseClick(C<QWidget>(n), Qt::LeftButton); }
+    void Mostrar() {
+        w_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w_));
+        w_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w_));
+    }
+    void Esperar() { QTRY_VERIFY_WITH_TIMEOUT(!w_->EnProceso(), 30000); }
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        FijarCarpetaPrograma(dir_.path().toStdString());
+        Separadores() = {',', '.'};
+    }
+    void init() {
+        QFile::remove(dir_.path() + "/marvento_CONFIG.txt");
+        modelo_ = new Modelo;
+        w_ = new frmCondici(*modelo_);
+    }
+    void cleanup() {
+        frmCondici::FijarMotor({});
+        delete w_;
+        delete modelo_;
+        w_ = nullptr;
+        modelo_ = nullptr;
+    }
+
+    void StartsWithTheResetBaseAndTheDesignCounts() {
+        QCOMPARE(w_->windowTitle(), QString("MARVENTOGOLES 10Di4"));
+        QCOMPARE(L("lblNDoblesBASE")->text(), QString("0 Dobles"));
+        QCOMPARE(L("lblNTriplesBASE")->text(), QString("0 Triples"));
+        QCOMPARE(L("lblApuIniciales")->text(), QString("1"));
+        QCOMPARE(L("lblApuInicialesEURO")->text(), QString("0,75"));
+        QCOMPARE(L("lblApuInicialesEURO")->toolTip(), Q(TooltipPesetas(0.75)));
+        QCOMPARE(L("lblApuCondicionadas")->text(), QString("0"));
+        QCOMPARE(L("lblNumeroELiminadas_5")->text(), QString("-"));
+        QVERIFY(C<QRadioButton>("optQuinielaBase_0")->isChecked());
+        QCOMPARE(C<QLineEdit>("txtFichero")->text(), QString("Sin guardar.xml"));
+        QCOMPARE(C<QLineEdit>("txtFicheroASCII")->text(), QString("Sin cargar"));
+        QCOMPARE(C<QLineEdit>("txtPartido_14")->text(), QString("Partido15"));
+        QCOMPARE(C<QComboBox>("cboNumeroJornada")->count(), 99);
+        QCOMPARE(C<QComboBox>("cboTemporada")->count(), 61);
+        QCOMPARE(C<QPushButton>("cmdReducir")->text(), QString("REDUCIR Al 13"));
+        QVERIFY(C<QPushButton>("cmdDETENER")->isHidden());
+        for (int i = 0; i < 14; ++i) {
+            QVERIFY(EtiquetaElegida(L(QString("lblSigno1_%1").arg(i))));
+            QVERIFY(!EtiquetaElegida(L(QString("lblSignoX_%1").arg(i))));
+        }
+        QVERIFY(EtiquetaElegida(L("lblSignoGOLES0_0")));
+        QVERIFY(EtiquetaElegida(L("lblSignoGOLES0_1")));
+        QVERIFY(L("lblSigno1_0")->styleSheet().contains("#ffc080"));
+        QVERIFY(L("lblSignoX_0")->styleSheet().contains("#c0c0c0"));
+        QStringList menus;
+        for (QAction* a : w_->menuBar()->actions()) menus << a->text();
+        QCOMPARE(menus, QStringList({"&Archivo", "&Desarrollos", "A&nálisis", "&Ver",
+                                     "&Herramientas", "A&yuda"}));
+        QCOMPARE(L("lblfiltro_0")->text(), QString("NUMERO DE SIGNOS"));
+        QCOMPARE(L("lblfiltro_3")->text(), QString("COLUMNAS BASE (0/400)"));
+    }
+
+    void SignClicksToggleRecountAndKeepTheResultCounts() {
+        Mostrar();
+        L("lblApuCondicionadas")->setText("5");
+        Clic("lblSignoX_0");
+        QVERIFY(modelo_->comb.base.signos[0][1]);
+        QVERIFY(EtiquetaElegida(L("lblSignoX_0")));
+        QCOMPARE(L("lblNDoblesBASE")->text(), QString("1 Dobles"));
+        QCOMPARE(L("lblApuIniciales")->text(), QString("2"));
+        QCOMPARE(L("lblApuInicialesEURO")->text(), QString("1,50"));
+        QVERIFY(modelo_->cambiosFiltros);
+        QCOMPARE(L("lblApuCondicionadas")->text(), QString("5"));
+        Clic("lblSigno2_0");
+        QCOMPARE(L("lblNTriplesBASE")->text(), QString("1 Triples"));
+        QCOMPARE(L("lblNDoblesBASE")->text(), QString("0 Dobles"));
+        // Emptying a match: the counts ignore it.
+        Clic("lblSigno1_1");
+        QVERIFY(!EtiquetaElegida(L("lblSigno1_1")));
+        QCOMPARE(L("lblApuIniciales")->text(), QString("3"));
+    }
+
+    void MarkAllAndTripleImagesClearTheResultCounts() {
+        Mostrar();
+        L("lblApuCondicionadas")->setText("5");
+        C<QLabel>("lblNumeroELiminadas_2")->setText("7");
+        Clic("cmdMarcarQuinielaBase");
+        QCOMPARE(L("lblNTriplesBASE")->text(), QString("14 Triples"));
+        const double n = std::pow(3.0, 14);
+        QCOMPARE(L("lblApuIniciales")->text(), Q(FormatoCuenta(n)));
+        QCOMPARE(L("lblApuInicialesEURO")->text(), Q(FormatoDinero(n * 0.75)));
+        QCOMPARE(L("lblApuInicialesEURO")->toolTip(), Q(TooltipPesetas(n * 0.75)));
+        QCOMPARE(L("lblApuCondicionadas")->text(), QString("0"));
+        QCOMPARE(L("lblNumeroELiminadas_2")->text(), QString("-"));
+        Clic("cmdMarcarQuinielaBase");
+        QCOMPARE(L("lblNTriplesBASE")->text(), QString("0 Triples"));
+        QVERIFY(!EtiquetaElegida(L("lblSignoX_13")));
+        Clic("cmdPonerTriple_3");
+        QCOMPARE(modelo_->comb.base.NumSignos(3), 3);
+        Clic("cmdPonerTriple_3");
+        QCOMPARE(modelo_->comb.base.LetraPronostico(3), '1');
+        QVERIFY(EtiquetaElegida(L("lblSigno1_3")) && !EtiquetaElegida(L("lblSigno2_3")));
+    }
+
+    void GoalLabelsChooseOnePerRow() {
+        Mostrar();
+        modelo_->cambiosFiltros = false;
+        Clic("lblSignoGOLESM_1");
+        Clic("lblSignoGOLES2_0");
+        QCOMPARE(modelo_->comb.base.plenoGoles, std::string("2-M"));
+        QVERIFY(EtiquetaElegida(L("lblSignoGOLESM_1")));
+        QVERIFY(!EtiquetaElegida(L("lblSignoGOLES0_1")));
+        QVERIFY(EtiquetaElegida(L("lblSignoGOLES2_0")));
+        QVERIFY(!EtiquetaElegida(L("lblSignoGOLES0_0")));
+        QVERIFY(modelo_->cambiosFiltros);
+        QCOMPARE(L("lblApuIniciales")->text(), QString("1"));
+    }
+
+    void ResultBoxesTakeSignsAndWrapTheFocus() {
+        Mostrar();
+        QLineEdit* r4 = C<QLineEdit>("txtJornada_4");
+        r4->setFocus();
+        QTest::keyClick(r4, 'x');
+        QCOMPARE(modelo_->comb.ColumnaGanadora[4], std::uint8_t(1));
+        QCOMPARE(r4->text(), QString("X"));
+        QCOMPARE(QApplication::focusWidget(), C<QWidget>("txtJornada_5"));
+        QLineEdit* r13 = C<QLineEdit>("txtJornada_13");
+        r13->setFocus();
+        QTest::keyClick(r13, '2');
+        QCOMPARE(modelo_->comb.ColumnaGanadora[13], std::uint8_t(2));
+        QCOMPARE(QApplication::focusWidget(), C<QWidget>("txtJornada_0"));
+        QLineEdit* r0 = C<QLineEdit>("txtJornada_0");
+        QTest::keyClick(r0, '3');
+        QTest::keyClick(r0, 'Y');
+        QCOMPARE(r0->text(), QString("1"));
+        QCOMPARE(QApplication::focusWidget(), r0);
+        // Backspace empties the box and leaves the result as it was.
+        r0->end(false);
+        QTest::keyClick(r0, Qt::Key_Backspace);
+        QCOMPARE(r0->text(), QString());
+        QCOMPARE(modelo_->comb.ColumnaGanadora[0], std::uint8_t(0));
+    }
+
+    void EnterInTheLastTeamBoxWrapsToTheFirst() {
+        Mostrar();
+        QLineEdit* t = C<QLineEdit>("txtPartido_14");
+        t->setFocus();
+        QTest::keyClicks(t, "X");
+        QCOMPARE(modelo_->comb.base.equipos[14], std::string("Partido15X"));
+        QTest::keyClick(t, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), C<QWidget>("txtPartido_0"));
+        QCOMPARE(C<QLineEdit>("txtPartido_0")->selectedText(), QString("Partido1"));
+    }
+
+    void ExitAsksOnlyForAnUnsavedCombination() {
+        Mostrar();
+        MensajesGuion guion;
+        modelo_->CombinacionGuardada = false;
+        guion.Responder(false);
+        C<QToolButton>("imgVolver_0")->click();
+        QCOMPARE(guion.Textos(),
+                 QStringList({"NO HA GUARDADO LA COMBINACION ACTUAL EN ASCII, ¿ SEGURO "
+                              "QUE DESEAS SALIR DE MARVENTO ?"}));
+        QVERIFY(!guion.Cajas()[0].siPorDefecto);
+        QVERIFY(w_->isVisible());
+        modelo_->ApuestasCondicionadas.resize(10);
+        guion.Responder(true);
+        w_->findChild<QAction*>("menuSalir")->trigger();
+        QVERIFY(!w_->isVisible());
+        QVERIFY(modelo_->ApuestasCondicionadas.empty());
+
+        // Saved: no question.
+        delete w_;
+        w_ = new frmCondici(*modelo_);
+        Mostrar();
+        guion.Limpiar();
+        C<QToolButton>("imgVolver_0")->click();
+        QVERIFY(guion.Cajas().empty());
+        QVERIFY(!w_->isVisible());
+    }
+
+    void TitleBarCloseIsRefused() {
+        Mostrar();
+        QCloseEvent desdeSistema;  // the title bar's close button
+        QApplication::sendEvent(w_->windowHandle(), &desdeSistema);
+        QVERIFY(!desdeSistema.isAccepted());
+        QVERIFY(!w_->close());
+        QVERIFY(w_->isVisible());
+        QVERIFY(!(w_->windowFlags() & Qt::WindowCloseButtonHint));
+    }
+
+    void NewBaseAsksThenResetsEverything() {
+        MensajesGuion guion;
+        Clic("cmdMarcarQuinielaBase");
+        C<QCheckBox>("chkCondicionar_2")->setChecked(true);
+        modelo_->comb.OrdenFiltros[1] = 9;
+        modelo_->CombinacionGuardada = false;
+        guion.Responder(false);
+        w_->findChild<QAction*>("menuNuevaQuinielaBase")->trigger();
+        QCOMPARE(guion.Textos(),
+                 QStringList({"NO HA GUARDADO LA COMBINACION ACTUAL EN ASCII, ¿ DESEA "
+                              "INICIALIZARLA DE TODAS FORMAS ?"}));
+        QCOMPARE(L("lblNTriplesBASE")->text(), QString("14 Triples"));
+        guion.Responder(true);
+        Clic("imgINIQuiniela");
+        QCOMPARE(L("lblNTriplesBASE")->text(), QString("0 Triples"));
+        QCOMPARE(L("lblApuIniciales")->text(), QString("1"));
+        QVERIFY(!C<QCheckBox>("chkCondicionar_2")->isChecked());
+        QCOMPARE(C<QLineEdit>("txtOrden_1")->text(), QString("1"));
+        QVERIFY(modelo_->CombinacionGuardada);
+        QVERIFY(!modelo_->cambiosFiltros);
+        // Saved now: no question the second time.
+        guion.Limpiar();
+        Clic("imgINIQuiniela");
+        QVERIFY(guion.Cajas().empty());
+    }
+
+    void ScreenLockDisablesItsListAndRestoresIt() {
+        modelo_->comb.desdeFichero = true;
+        w_->MostrarModoBase();
+        w_->BloquearPantalla();
+        for (QAction* a : w_->menuBar()->actions()) QVERIFY(!a->isEnabled());
+        for (const char* n :
+             {"picTituloQuinielaBase", "picQuinielaBase", "cmdCalcularSINReducir", "lblfiltro_4",
+              "chkCondicionar_21", "txtOrden_22", "imgDesactivarFiltros", "cmdIniOrdenFiltros",
+              "imgVolver_0", "imgAyuda_0", "cmdMarcarQuinielaBase", "picPlenoGOLES",
+              "imgCondicionar_0"})
+            QVERIFY2(!C<QWidget>(n)->isEnabled(), n);
+        QVERIFY(C<QWidget>("cmdDETENER")->isEnabled());
+        w_->DesbloquearPantalla();
+        for (QAction* a : w_->menuBar()->actions()) QVERIFY(a->isEnabled());
+        for (const char* n :
+             {"picTituloQuinielaBase", "picQuinielaBase", "cmdCalcularSINReducir", "lblfiltro_4",
+              "chkCondicionar_21", "txtOrden_22", "imgDesactivarFiltros", "cmdIniOrdenFiltros",
+              "imgVolver_0", "imgCondicionar_0"})
+            QVERIFY2(C<QWidget>(n)->isEnabled(), n);
+        // "desde fichero": the goal panel stays off; what was off before stays off.
+        QVERIFY(!C<QWidget>("picPlenoGOLES")->isEnabled());
+        QVERIFY(!C<QWidget>("cmdReducir")->isEnabled());
+        modelo_->comb.desdeFichero = false;
+        w_->BloquearPantalla();
+        w_->DesbloquearPantalla();
+        QVERIFY(C<QWidget>("picPlenoGOLES")->isEnabled());
+    }
+
+    void BaseSourceOptionsSwitchWhatCanBeEntered() {
+        Mostrar();
+        QSignalSpy spy(w_, &frmCondici::origenBaseCambiado);
+        C<QRadioButton>("optQuinielaBase_1")->click();
+        QVERIFY(modelo_->comb.desdeFichero);
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(!C<QWidget>("lblSigno1_0")->isEnabled());
+        QVERIFY(!C<QWidget>("cmdMarcarQuinielaBase")->isVisible());
+        QVERIFY(!C<QWidget>("picPlenoGOLES")->isEnabled());
+        QVERIFY(!w_->findChild<QAction*>("menuNuevaQuinielaBase")->isEnabled());
+        QVERIFY(C<QWidget>("txtPartido_0")->isEnabled());
+        C<QRadioButton>("optQuinielaBase_0")->click();
+        QVERIFY(!modelo_->comb.desdeFichero);
+        QVERIFY(C<QWidget>("lblSigno1_0")->isEnabled());
+    }
+
+    void OrderBoxesSwapRestoreAndTakeAFreePosition() {
+        Mostrar();
+        auto teclear = [&](int caja, const QString& texto) {
+            QLineEdit* t = C<QLineEdit>(QString("txtOrden_%1").arg(caja));
+            t->setFocus();
+            t->selectAll();
+            if (texto.isEmpty())
+                QTest::keyClick(t, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(t, texto);
+            C<QLineEdit>("txtNotaQuinielaBase")->setFocus();  // leaves the box
+        };
+        auto caja = [&](int k) { return C<QLineEdit>(QString("txtOrden_%1").arg(k))->text(); };
+        teclear(1, "5");
+        QCOMPARE(modelo_->comb.OrdenFiltros[1], 5);
+        QCOMPARE(modelo_->comb.OrdenFiltros[5], 1);
+        QCOMPARE(caja(1), QString("5"));
+        QCOMPARE(caja(5), QString("1"));
+        for (const char* t : {"", "0", "23"}) {
+            teclear(1, t);
+            QCOMPARE(caja(1), QString("5"));
+            QCOMPARE(modelo_->comb.OrdenFiltros[1], 5);
+        }
+        teclear(2, "a");  // refused key: the box keeps its position
+        QCOMPARE(caja(2), QString("2"));
+        QVERIFY(!modelo_->cambiosFiltros);
+
+        // A free position (after a single filter was loaded at another's): taken alone.
+        Clic("cmdIniOrdenFiltros");
+        QCOMPARE(caja(1), QString("1"));
+        modelo_->comb.OrdenFiltros[3] = 7;
+        w_->MostrarFiltros();
+        teclear(12, "3");
+        for (int k = 1; k <= 22; ++k)
+            QCOMPARE(modelo_->comb.OrdenFiltros[k], k == 12 ? 3 : (k == 3 ? 7 : k));
+        QCOMPARE(caja(12), QString("3"));
+    }
+
+    void DeactivateAllUnticksAndKeepsPositions() {
+        C<QCheckBox>("chkCondicionar_0")->setChecked(true);
+        C<QCheckBox>("chkCondicionar_21")->setChecked(true);
+        QVERIFY(modelo_->comb.chkCondicionar[21]);
+        QVERIFY(!modelo_->cambiosFiltros);
+        modelo_->comb.OrdenFiltros[1] = 2;
+        modelo_->comb.OrdenFiltros[2] = 1;
+        Clic("imgDesactivarFiltros");
+        QVERIFY(!C<QCheckBox>("chkCondicionar_0")->isChecked());
+        QVERIFY(!modelo_->comb.chkCondicionar[21]);
+        QCOMPARE(modelo_->comb.OrdenFiltros[1], 2);
+    }
+
+    void CaptionOpensTheEngineEditorsModallyAndShowsTheirSwitch() {
+        Mostrar();
+        QString abierta;
+        QTimer::singleShot(0, this, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d) return;
+            abierta = d->objectName();
+            modelo_->comb.chkCondicionar[0] = true;  // what an edit in the editor does
+            d->done(QDialog::Rejected);
+        });
+        Clic("lblfiltro_0");
+        QCOMPARE(abierta, QString("frmSignosGenerales"));
+        QVERIFY(C<QCheckBox>("chkCondicionar_0")->isChecked());
+        // A family whose editors are not here yet: nothing opens.
+        abierta.clear();
+        QTimer::singleShot(0, this, [&] {
+            if (QApplication::activeModalWidget()) abierta = "algo";
+        });
+        Clic("lblfiltro_3");
+        QTest::qWait(20);
+        QCOMPARE(abierta, QString());
+    }
+
+    void HoverShowsTheHelpTextOfTheFilter() {
+        Mostrar();
+        auto mover = [](QWidget* sobre) {
+            QMouseEvent e(QEvent::MouseMove, QPointF(3, 3), sobre->mapToGlobal(QPointF(3, 3)),
+                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(sobre, &e);
+        };
+        mover(C<QWidget>("lblfiltro_12"));
+        QCOMPARE(L("lblEtiquetaAyudaContextual")->text(),
+                 QString("Filtro clásico de figuras de variantes (X-2)."));
+        QVERIFY(L("lblfiltro_12")->font().underline());
+        QVERIFY(!L("lblfiltro_11")->font().underline());
+        QVERIFY(L("lblfiltro_12")->styleSheet().contains("#FF8080"));
+        QVERIFY(C<QWidget>("txtOrden_13")->styleSheet().contains("#FF8080"));
+        // The bare background restores every caption.
+        mover(C<QWidget>("picFiltros"));
+        QCOMPARE(L("lblEtiquetaAyudaContextual")->text(), QString());
+        QVERIFY(!L("lblfiltro_12")->font().underline());
+    }
+
+    void ConfigurationPriceReachesTheMoneyLabels_data() {
+        QTest::addColumn<QByteArray>("linea");
+        QTest::addColumn<QString>("euros");
+        QTest::newRow("comma") << QByteArray("PRECIOAPUESTA=0,5") << "0,50";
+        QTest::newRow("dot") << QByteArray("PRECIOAPUESTA=0.5\r\n") << "0,50";
+        QTest::newRow("lower-case key") << QByteArray("precioapuesta=2") << "2,00";
+        QTest::newRow("five") << QByteArray("PRECIOAPUESTA=5") << "5,00";
+        QTest::newRow("above five") << QByteArray("PRECIOAPUESTA=5.01") << "0,75";
+        QTest::newRow("blank before =") << QByteArray("PRECIOAPUESTA =1") << "0,75";
+        QTest::newRow("empty") << QByteArray("") << "0,75";
+    }
+    void ConfigurationPriceReachesTheMoneyLabels() {
+        QFETCH(QByteArray, linea);
+        QFETCH(QString, euros);
+        EscribirConfiguracion(dir_.path(), linea);
+        delete w_;
+        w_ = new frmCondici(*modelo_);
+        QCOMPARE(L("lblApuInicialesEURO")->text(), euros);
+    }
+
+    void RunRefusesAnIncompleteBaseAndAsksWithoutFilters() {
+        MensajesGuion guion;
+        Clic("lblSigno1_6");
+        L("lblApuCondicionadas")->setText("9");
+        C<QPushButton>("cmdCalcularSINReducir")->click();
+        QCOMPARE(guion.Textos(), QStringList({"ERROR: ALGUN PARTIDO NO TIENE PRONOSTICO"}));
+        QCOMPARE(guion.Cajas()[0].icono, Icono::Error);
+        QCOMPARE(L("lblApuCondicionadas")->text(), QString("0"));
+        Clic("lblSigno1_6");
+        guion.Limpiar();
+        guion.Responder(false);
+        C<QPushButton>("cmdCalcularSINReducir")->click();
+        QCOMPARE(guion.Textos(),
+                 QStringList({"NO HA SELECCIONADO NINGUN FILTRO, ¿ DESEA CONTINUAR ?"}));
+        QVERIFY(!w_->EnProceso());
+        QVERIFY(modelo_->CombinacionGuardada);
+        // "desde fichero" with nothing imported.
+        guion.Limpiar();
+        C<QCheckBox>("chkCondicionar_0")->setChecked(true);
+        C<QRadioButton>("optQuinielaBase_1")->click();
+        C<QPushButton>("cmdCalcularSINReducir")->click();
+        QCOMPARE(guion.Textos(), QStringList({"ERROR: HAY 0 APUESTAS IMPORTADAS DESDE FICHERO"}));
+        QVERIFY(!modelo_->CombinacionGuardada);
+        QVERIFY(!w_->EnProceso());
+    }
+
+    void FinishedRunShowsItsCounts() {
+        MensajesGuion guion;
+        Mostrar();
+        Clic("lblSignoX_0");
+        Clic("lblSigno2_1");  // 2 x 2 = 4 columns
+        C<QCheckBox>("chkCondicionar_0")->setChecked(true);
+        modelo_->comb.filtros.numeroSignos.NumeroSignosUnos[13] = 1;  // exactly 13 "1"
+        QSignalSpy fin(w_, &frmCondici::condicionado);
+        C<QPushButton>("cmdCalcularSINReducir")->click();
+        Esperar();
+        QCOMPARE(fin.count(), 1);
+        QCOMPARE(fin[0][0].toBool(), true);
+        QVERIFY(guion.Cajas().empty());
+        // Of 11, 12, X1, X2 in the first two matches, only 12 and X1 leave thirteen "1".
+        QCOMPARE(L("lblApuCondicionadas")->text(), QString("2"));
+        QCOMPARE(L("lblApuReducidas")->text(), QString("2"));
+        QCOMPARE(L("lblApuCondicionadasEURO")->text(), QString("1,50"));
+        QCOMPARE(L("lblApuCondicionadasEURO")->toolTip(), Q(TooltipPesetas(1.5)));
+        QCOMPARE(L("lblNumeroELiminadas_0")->text(), QString("2"));
+        QCOMPARE(L("lblNumeroELiminadas_1")->text(), QString("-"));
+        QCOMPARE(L("lblTitulo")->text(), QString("Proceso completado con éxito"));
+        QCOMPARE(modelo_->ApuestasCondicionadas.size(), size_t(2));
+        QCOMPARE(modelo_->ApuestasCondicionadas[0][1], std::uint8_t(2));
+        QCOMPARE(modelo_->ApuestasCondicionadas[1][0], std::uint8_t(1));
+        QCOMPARE(modelo_->NumeroApuestas, std::int64_t(2));
+        QCOMPARE(modelo_->AciertosPorApuesta.size(), size_t(2));
+        QCOMPARE(modelo_->EliminadasPorFiltro[1], std::int64_t(2));
+        QVERIFY(!modelo_->cambiosFiltros);
+        QVERIFY(!modelo_->CombinacionGuardada);
+        QVERIFY(C<QWidget>("cmdCalcularSINReducir")->isVisible());
+        QVERIFY(C<QWidget>("cmdDETENER")->isHidden());
+        QVERIFY(C<QWidget>("picQuinielaBase")->isEnabled());
+    }
+
+    void DetenerStopsTheRunAndKeepsNoColumns() {
+        MensajesGuion guion;
+        Mostrar();
+        Clic("cmdMarcarQuinielaBase");  // 3^14 columns
+        C<QCheckBox>("chkCondicionar_0")->setChecked(true);
+        for (int v = 0; v <= 5; ++v) modelo_->comb.filtros.numeroSignos.NumeroSignosUnos[v] = 1;
+        modelo_->ApuestasCondicionadas.resize(4);
+        C<QPushButton>("cmdCalcularSINReducir")->click();
+        QVERIFY(w_->EnProceso());
+        QVERIFY(C<QWidget>("cmdDETENER")->isVisible());
+        QVERIFY(!C<QWidget>("cmdCalcularSINReducir")->isVisible());
+        QVERIFY(!C<QWidget>("picQuinielaBase")->isEnabled());
+        QVERIFY(C<QWidget>("cmdDETENER")->isEnabled());
+        QVERIFY(w_->findChild<QTimer*>("Timer1")->isActive());
+        QCOMPARE(w_->findChild<QTimer*>("Timer1")->interval(), 5);
+        C<QPushButton>("cmdDETENER")->click();
+        Esperar();
+        QCOMPARE(guion.Textos(), QStringList({"PROCESO DETENIDO SIN FINALIZAR"}));
+        QCOMPARE(guion.Cajas()[0].icono, Icono::Aviso);
+        QCOMPARE(L("lblApuCondicionadas")->text(), QString("0"));
+        QCOMPARE(L("lblNumeroELiminadas_0")->text(), QString("-"));
+        QCOMPARE(L("lblTitulo")->text(), QString());
+        QVERIFY(modelo_->ApuestasCondicionadas.empty());
+        QVERIFY(modelo_->MarcaColumnaSistema.empty());
+        QCOMPARE(modelo_->NumeroApuestas, std::int64_t(0));
+        QVERIFY(modelo_->cambiosFiltros);
+        QVERIFY(C<QWidget>("cmdCalcularSINReducir")->isVisible());
+        QVERIFY(C<QWidget>("picQuinielaBase")->isEnabled());
+        QVERIFY(!w_->findChild<QTimer*>("Timer1")->isActive());
+        QVERIFY(L("lblTitulo")->styleSheet().contains("white"));
+    }
+
+    void NoMemoryEndsLikeAStopWithItsOwnMessage_data() {
+        QTest::addColumn<bool>("lanza");
+        QTest::newRow("reported") << false;
+        QTest::newRow("thrown") << true;
+    }
+    void NoMemoryEndsLikeAStopWithItsOwnMessage() {
+        QFETCH(bool, lanza);
+        frmCondici::FijarMotor(
+            [lanza](const Combinacion&, const std::vector<std::uint8_t>*, const Trabajo&, double) {
+                if (lanza) throw std::bad_alloc();
+                ResultadoCondicionar r;
+                r.estado = ResultadoCondicionar::Estado::SinMemoria;
+                return r;
+            });
+        MensajesGuion guion;
+        guion.Responder(true);  // no filter: go on
+        bool terminado = true;
+        w_->Condicionar([&](bool t) { terminado = t; });
+        Esperar();
+        QVERIFY(!terminado);
+        QCOMPARE(guion.Textos().last(),
+                 QString("ERROR: NO HAY MEMORIA SUFICIENTE PARA DESARROLLAR EL SISTEMA"));
+        QCOMPARE(guion.Cajas().back().icono, Icono::Error);
+        QCOMPARE(L("lblApuCondicionadas")->text(), QString("0"));
+        QVERIFY(C<QWidget>("cmdDETENER")->isHidden());
+        QVERIFY(C<QWidget>("picQuinielaBase")->isEnabled());
+    }
+
+    void WindowFitsTheScreen() {
+        Mostrar();
+        QVERIFY(w_->minimumSizeHint().width() <= 1280);
+        QVERIFY(w_->minimumSizeHint().height() <= 760);
+        QVERIFY(w_->width() <= 1280 && w_->height() <= 800);
+    }
+};
+
+QTEST_MAIN(frmCondiciTest)
+#include "frmCondici_test.moc"

@@ -1,0 +1,368 @@
+#include "app/windows/frmSeleccionEquipos.h"
+
+#include <httplib.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <atomic>
+#include <fstream>
+#include <thread>
+
+#include "app/combinacion.h"
+#include "app/windows/kit/dialogos.h"
+#include "app/windows/kit/mensajes.h"
+#include "platform/carpeta.h"
+
+using namespace mv;
+
+namespace {
+
+const char* const kWeb = "http://web.prueba/";
+
+std::string Partidos(int desde, int hasta, const std::string& extra = "") {
+    std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><XML><QuinielaBASE><Partidos>";
+    for (int n = desde; n <= hasta; ++n)
+        s += "<partido numero=\"" + std::to_string(n) + "\" equipos=\"Local" + std::to_string(n) +
+             "-Visitante\"/>";
+    return s + extra + "</Partidos></QuinielaBASE></XML>";
+}
+
+void Escribir(const QString& ruta, const std::string& bytes) {
+    std::ofstream f(ruta.toStdString(), std::ios::binary);
+    f << bytes;
+}
+
+QLineEdit* Caja(QWidget& w, int i) {
+    return w.findChild<QLineEdit*>(QStringLiteral("txtPartido_%1").arg(i));
+}
+
+QComboBox* Lista(QWidget& w, const char* nombre, int i = -1) {
+    const QString n =
+        i < 0 ? QString::fromLatin1(nombre) : QStringLiteral("%1_%2").arg(nombre).arg(i);
+    return w.findChild<QComboBox*>(n);
+}
+
+// What the player does with a combo box: choose an item.
+void Elegir(QComboBox* c, int indice) {
+    c->setCurrentIndex(indice);
+    emit c->activated(indice);
+}
+
+}  // namespace
+
+class frmSeleccionEquiposTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    httplib::Server srv_;
+    std::thread hilo_;
+    int puerto_ = 0;
+    std::atomic<bool> soltar_{false};
+
+    QString Ruta(const char* nombre) const { return QDir(dir_.path()).filePath(nombre); }
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        FijarCarpetaPrograma(dir_.path().toStdString());
+        auto xml = [](std::string cuerpo) {
+            return [cuerpo](const httplib::Request&, httplib::Response& res) {
+                res.set_content(cuerpo, "text/xml");
+            };
+        };
+        srv_.Get("/xml/2009-2010_j07.xml", xml(Partidos(1, 14)));
+        srv_.Get("/xml/2009-2010_j08.xml", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 500;
+            res.set_content(Partidos(1, 15), "text/xml");  // a body does not make it valid
+        });
+        srv_.Get("/xml/2009-2010_j09.xml", xml("<XML><QuinielaBASE><Partidos>"));
+        srv_.Get("/xml/2009-2010_j10.xml",
+                 xml(Partidos(1, 3, "<partido numero=\"16\" equipos=\"Fuera-Rango\"/>")));
+        srv_.Get("/xml/2009-2010_j11.xml", [this](const httplib::Request&, httplib::Response& res) {
+            for (int i = 0; i < 300 && !soltar_; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            res.set_content(Partidos(1, 15), "text/xml");
+        });
+        srv_.Get("/otra/jornada.xml", xml(Partidos(15, 15)));
+        puerto_ = srv_.bind_to_any_port("127.0.0.1");
+        QVERIFY(puerto_ > 0);
+        hilo_ = std::thread([this] { srv_.listen_after_bind(); });
+        while (!srv_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Escribir(Ruta("marvento_CONFIG.txt"),
+                 "PRECIOAPUESTA=0,75\r\nSERVIDORDESCARGAS=http://127.0.0.1:" +
+                     std::to_string(puerto_) + "\r\nWEB=" + kWeb + "\r\n");
+    }
+    void cleanupTestCase() {
+        soltar_ = true;
+        srv_.stop();
+        hilo_.join();
+    }
+    void init() { QFile::remove(Ruta("equipos.txt")); }
+
+    void TeamListIsCutTo14CharactersAndFillsEveryList() {
+        Escribir(Ruta("equipos.txt"), "Atl\xe9tico de Madrid\r\nBetis\r\n\r\nOsasuna\r\n");
+        MensajesGuion guion;
+        Modelo m;
+        frmSeleccionEquipos w(m);
+        QVERIFY(guion.Textos().isEmpty());
+        for (int i = 0; i < 15; ++i) {
+            for (const char* n : {"cboEquipos1", "cboEquipos2"}) {
+                QComboBox* c = Lista(w, n, i);
+                QCOMPARE(c->count(), 4);
+                QCOMPARE(c->itemText(0), QStringLiteral("Atlético de Ma"));
+                QCOMPARE(c->itemText(2), QString());
+                QCOMPARE(c->currentIndex(), -1);
+            }
+            QCOMPARE(Caja(w, i)->text(), QStringLiteral("Partido%1").arg(i + 1));
+        }
+    }
+
+    void MissingTeamListWarnsAndTheWindowStillOpens() {
+        MensajesGuion guion;
+        Modelo m;
+        frmSeleccionEquipos w(m);
+        QCOMPARE(guion.Textos(), QStringList{QStringLiteral(
+                                     "AVISO: FICHERO DE EQUIPOS (equipos.txt) NO ENCONTRADO, "
+                                     "NO SE HA PODIDO CARGAR LA LISTA DE EQUIPOS")});
+        QCOMPARE(guion.Cajas()[0].icono, Icono::Aviso);
+        QCOMPARE(Lista(w, "cboEquipos1", 0)->count(), 0);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Selección de Equipos"));
+    }
+
+    void ChoosingTeamsWritesHomeHyphenAway() {
+        Escribir(Ruta("equipos.txt"), "Betis\nSevilla\nOsasuna\n");
+        Modelo m;
+        frmSeleccionEquipos w(m);
+        Elegir(Lista(w, "cboEquipos1", 2), 2);
+        QCOMPARE(Caja(w, 2)->text(), QStringLiteral("Osasuna-"));
+        Elegir(Lista(w, "cboEquipos2", 2), 0);
+        QCOMPARE(Caja(w, 2)->text(), QStringLiteral("Osasuna-Betis"));
+        QCOMPARE(Caja(w, 1)->text(), QStringLiteral("Partido2"));
+        QCOMPARE(Caja(w, 2)->maxLength(), 29);
+    }
+
+    void EnterMovesToTheNextBoxAndWraps() {
+        MensajesGuion guion;
+        Modelo m;
+        frmSeleccionEquipos w(m);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (int i : {14, 3}) {
+            Caja(w, i)->setFocus();
+            QTest::keyClick(Caja(w, i), Qt::Key_Return);
+            QLineEdit* sig = Caja(w, (i + 1) % 15);
+            QVERIFY(sig->hasFocus());
+            QCOMPARE(sig->selectedText(), sig->text());
+        }
+        QVERIFY(w.isVisible());  // Enter never closes the window
+        w.close();
+    }
+
+    void AddressFollowsRoundAndSeason() {
+        MensajesGuion guion;
+        Modelo m;
+        m.comb.jornada = 5;
+        m.comb.temporada = "2023/2024";
+        frmSeleccionEquipos w(m);
+        auto* url = w.findChild<QLineEdit*>("txtFicheroInternet");
+        QCOMPARE(Lista(w, "cboNumeroJornada")->currentText(), QStringLiteral("5"));
+        QCOMPARE(Lista(w, "cboTemporada")->currentText(), QStringLiteral("2023/2024"));
+        QVERIFY(url->text().endsWith("/xml/2023-2024_j05.xml"));
+        QVERIFY(url->text().startsWith(QStringLiteral("http://127.0.0.1:%1/").arg(puerto_)));
+        Elegir(Lista(w, "cboNumeroJornada"), 6);
+        QVERIFY(url->text().endsWith("/xml/2023-2024_j07.xml"));
+        Elegir(Lista(w, "cboTemporada"), Lista(w, "cboTemporada")->findText("2009/2010"));
+        QVERIFY(url->text().endsWith("/xml/2009-2010_j07.xml"));
+
+        // Enter in the address box presses no button of the window.
+        DialogosGuion dialogos;
+        QSignalSpy fin(&w, &frmSeleccionEquipos::descargaTerminada);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        url->setFocus();
+        QTest::keyClick(url, Qt::Key_Return);
+        QVERIFY(dialogos.Llamadas().empty());
+        QVERIFY(!w.Descargando());
+        QVERIFY(w.isVisible());
+        w.close();
+    }
+
+    void DownloadOfTheRoundFile_data() {
+        QTest::addColumn<int>("jornada");
+        QTest::addColumn<bool>("correcta");
+        QTest::addColumn<QString>("mensaje");  // exact, or the beginning when it ends in "("
+        QTest::newRow("entries 1..14") << 7 << true << QString();
+        QTest::newRow("404") << 12 << false
+                             << QStringLiteral(
+                                    "ERROR AL ABRIR EL FICHERO DE JORNADA (404)\r\n"
+                                    "PUEDE QUE EL FICHERO NO ESTE DISPONIBLE, CONSULTE "
+                                    "EN ") +
+                                    kWeb;
+        QTest::newRow("500") << 8 << false
+                             << QStringLiteral(
+                                    "ERROR AL ABRIR EL FICHERO DE JORNADA (500)\r\n"
+                                    "PUEDE QUE EL FICHERO NO ESTE DISPONIBLE, CONSULTE "
+                                    "EN ") +
+                                    kWeb;
+        QTest::newRow("malformed XML")
+            << 9 << false << QStringLiteral("ERROR AL ABRIR EL FICHERO DE JORNADA (");
+        QTest::newRow("match 16") << 10 << false
+                                  << QStringLiteral("ERROR AL ABRIR EL FICHERO DE JORNADA (");
+        QTest::newRow("time-out") << 11 << false
+                                  << QStringLiteral("ERROR AL ABRIR EL FICHERO DE JORNADA (");
+    }
+    void DownloadOfTheRoundFile() {
+        QFETCH(int, jornada);
+        QFETCH(bool, correcta);
+        QFETCH(QString, mensaje);
+        MensajesGuion guion;
+        Modelo m;
+        m.comb.jornada = 3;
+        m.comb.temporada = "2015/2016";
+        frmSeleccionEquipos w(m);
+        w.FijarTiempoMaximo(std::chrono::milliseconds(400));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        guion.Limpiar();
+
+        auto* panel = w.findChild<QWidget*>("picVentanaEspera");
+        auto* descargando = w.findChild<QLabel*>("lblDescargando");
+        auto* conectar = w.findChild<QPushButton*>("cmdConectar");
+        QVERIFY(!panel->isVisible());
+        QTest::mouseClick(w.findChild<QToolButton*>("cmdCargarJornadasINTERNET"), Qt::LeftButton);
+        QVERIFY(panel->isVisible());
+        QVERIFY(!descargando->isVisible());
+        Elegir(Lista(w, "cboNumeroJornada"), jornada - 1);
+        Elegir(Lista(w, "cboTemporada"), Lista(w, "cboTemporada")->findText("2009/2010"));
+
+        QSignalSpy fin(&w, &frmSeleccionEquipos::descargaTerminada);
+        QSignalSpy ronda(&w, &frmSeleccionEquipos::rondaCambiada);
+        QTest::mouseClick(conectar, Qt::LeftButton);
+        // The window keeps painting while it waits, locked, and cannot be left.
+        QVERIFY(descargando->isVisible());
+        QVERIFY(!conectar->isEnabled());
+        QVERIFY(!w.findChild<QToolButton*>("cmdVolver")->isEnabled());
+        w.close();
+        QVERIFY(w.isVisible());
+        QVERIFY(fin.wait(5000));
+        QCOMPARE(fin.first().first().toBool(), correcta);
+
+        QVERIFY(!panel->isVisible());
+        QVERIFY(!descargando->isVisible());
+        QVERIFY(conectar->isEnabled());
+        if (correcta) {
+            QVERIFY(guion.Textos().isEmpty());
+            for (int i = 0; i < 14; ++i)
+                QCOMPARE(Caja(w, i)->text(), QStringLiteral("Local%1-Visitante").arg(i + 1));
+            QCOMPARE(Caja(w, 14)->text(), QStringLiteral("Partido15"));
+            QCOMPARE(m.comb.jornada, 7);
+            QCOMPARE(m.comb.temporada, std::string("2009/2010"));
+            QCOMPARE(ronda.count(), 1);
+            QCOMPARE(m.comb.base.equipos[0], std::string("Partido1"));  // until "Volver"
+        } else {
+            QCOMPARE(guion.Textos().size(), 1);
+            QCOMPARE(guion.Cajas()[0].icono, Icono::Error);
+            QCOMPARE(guion.Cajas()[0].titulo, QStringLiteral("MARVENTO"));
+            if (mensaje.endsWith('('))
+                QVERIFY2(guion.Textos()[0].startsWith(mensaje) &&
+                             guion.Textos()[0].size() > mensaje.size() + 1,
+                         qPrintable(guion.Textos()[0]));
+            else
+                QCOMPARE(guion.Textos()[0], mensaje);
+            for (int i = 0; i < 15; ++i) QVERIFY(Caja(w, i)->text().isEmpty());
+            QCOMPARE(m.comb.jornada, 3);
+            QCOMPARE(m.comb.temporada, std::string("2015/2016"));
+            QCOMPARE(ronda.count(), 0);
+        }
+        w.close();
+        QVERIFY(!w.isVisible());
+    }
+
+    void TypedAddressIsUsedTrimmed() {
+        MensajesGuion guion;
+        Modelo m;
+        frmSeleccionEquipos w(m);
+        guion.Limpiar();
+        w.findChild<QLineEdit*>("txtFicheroInternet")
+            ->setText(QStringLiteral("  http://127.0.0.1:%1/otra/jornada.xml  ").arg(puerto_));
+        QSignalSpy fin(&w, &frmSeleccionEquipos::descargaTerminada);
+        QTest::mouseClick(w.findChild<QPushButton*>("cmdConectar"), Qt::LeftButton);
+        QVERIFY(fin.wait(5000));
+        QVERIFY(fin.first().first().toBool());
+        QVERIFY(guion.Textos().isEmpty());
+        QCOMPARE(Caja(w, 14)->text(), QStringLiteral("Local15-Visitante"));
+        QCOMPARE(Caja(w, 0)->text(), QStringLiteral("Partido1"));
+    }
+
+    void NamesFromABaseFile() {
+        MensajesGuion guion;
+        DialogosGuion dialogos;
+        Escribir(Ruta("base.xml"), Partidos(1, 15));
+        Escribir(Ruta("rota.xml"), "<XML><QuinielaBASE>");
+        Escribir(Ruta("mala.xml"), Partidos(1, 2, "<partido numero=\"3\"/>"));
+        Modelo m;
+        m.comb.jornada = 4;
+        frmSeleccionEquipos w(m);
+        guion.Limpiar();
+
+        auto* j = w.findChild<QPushButton*>("cmdRellenarJornadadesdeXML");
+        dialogos.Devolver(QString());  // cancelled
+        QTest::mouseClick(j, Qt::LeftButton);
+        QCOMPARE(Caja(w, 0)->text(), QStringLiteral("Partido1"));
+        QCOMPARE(dialogos.Llamadas().back().titulo,
+                 QStringLiteral("Cargar partidos de la quiniela"));
+        QCOMPARE(dialogos.Llamadas().back().filtros,
+                 QStringLiteral("Fichero BASE (*.XML)|*.XML|Todos los archivos (*.*)|*.*|"));
+
+        dialogos.Devolver(Ruta("rota.xml"));
+        QTest::mouseClick(j, Qt::LeftButton);
+        QCOMPARE(guion.Textos(), QStringList{"Error al abrir el fichero con los partidos"});
+        QCOMPARE(Caja(w, 0)->text(), QStringLiteral("Partido1"));
+
+        guion.Limpiar();
+        dialogos.Devolver(Ruta("mala.xml"));
+        QTest::mouseClick(j, Qt::LeftButton);
+        QCOMPARE(guion.Textos(), QStringList{"ERROR AL CARGAR LOS PARTIDOS"});
+        QCOMPARE(Caja(w, 1)->text(), QStringLiteral("Local2-Visitante"));
+        QCOMPARE(Caja(w, 2)->text(), QStringLiteral("Partido3"));
+
+        guion.Limpiar();
+        dialogos.Devolver(Ruta("base.xml"));
+        QTest::mouseClick(j, Qt::LeftButton);
+        QVERIFY(guion.Textos().isEmpty());
+        for (int i = 0; i < 15; ++i)
+            QCOMPARE(Caja(w, i)->text(), QStringLiteral("Local%1-Visitante").arg(i + 1));
+        QCOMPARE(m.comb.jornada, 4);
+        QCOMPARE(m.comb.base.equipos[0], std::string("Partido1"));
+    }
+
+    void ReturnCopiesTheNamesAndTitleBarCloseDropsThem() {
+        MensajesGuion guion;
+        Modelo m;
+        {
+            frmSeleccionEquipos w(m);
+            w.show();
+            Caja(w, 0)->setText(QStringLiteral("Osasuna-Alavés"));
+            w.close();
+        }
+        QCOMPARE(m.comb.base.equipos[0], std::string("Partido1"));
+        frmSeleccionEquipos w(m);
+        w.show();
+        Caja(w, 0)->setText(QStringLiteral("Osasuna-Alavés"));
+        Caja(w, 14)->clear();
+        QTest::mouseClick(w.findChild<QToolButton*>("cmdVolver"), Qt::LeftButton);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+        QCOMPARE(m.comb.base.equipos[0], std::string("Osasuna-Alavés"));
+        QCOMPARE(m.comb.base.equipos[14], std::string());
+        QCOMPARE(m.comb.base.equipos[1], std::string("Partido2"));
+    }
+};
+
+QTEST_MAIN(frmSeleccionEquiposTest)
+#include "frmSeleccionEquipos_test.moc"

@@ -1,0 +1,171 @@
+#include "engine/porcentajes.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "common/formato.h"
+#include "platform/texto.h"
+
+namespace mv {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Lineas(const std::vector<std::string>& ls) {
+    std::string s;
+    for (const auto& l : ls) s += l + "\r\n";
+    return s;
+}
+
+std::vector<std::string> Relleno(int n, const std::string& l = "50 30 20") {
+    return std::vector<std::string>(std::size_t(n), l);
+}
+
+class Porcentajes : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Separadores() = {',', '.'};
+        dir_ = fs::temp_directory_path() / ("mv_porcentajes_" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        fs::remove_all(dir_);
+        Separadores() = {};
+    }
+    fs::path dir_;
+};
+
+TEST_F(Porcentajes, LoadedLinesAreReadClampedAndCorrected) {
+    struct Caso {
+        std::string linea;
+        double a, b, c;
+        bool cambiado;
+    };
+    const Caso casos[] = {
+        {"50 30 20", 50, 30, 20, false},
+        {"50;30;20", 50, 30, 20, false},
+        {"50-30-20", 50, 30, 20, false},
+        {"  33,5   33.5  33  texto de sobra", 33.5, 33.5, 33, false},
+        {"-5 30 20", 5, 30, 20, false},           // "-" separates
+        {"60 50 10", 60, 0, 0, true},             // the first two already exceed 100
+        {"50 30 20,004", 50, 30, 20.004, false},  // rounds to 100
+        {"50 30 20,006", 50, 30, 0, true},
+        {"150 1 0", 100, 0, 0, true},
+        {"150 0 0", 100, 0, 0, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linea);
+        auto ls = Relleno(14);
+        ls[2] = c.linea;
+        const auto r = LeerPorcentajes(Lineas(ls));
+        ASSERT_NE(r.estado, ResultadoCargarPorcentajes::Estado::Error);
+        EXPECT_EQ(r.partidosLeidos, 14);
+        EXPECT_DOUBLE_EQ(r.valores[2][0], c.a);
+        EXPECT_DOUBLE_EQ(r.valores[2][1], c.b);
+        EXPECT_DOUBLE_EQ(r.valores[2][2], c.c);
+        EXPECT_EQ(r.estado == ResultadoCargarPorcentajes::Estado::Aviso, c.cambiado);
+    }
+}
+
+TEST_F(Porcentajes, WarningNamesEveryChangedMatch) {
+    auto ls = Relleno(14);
+    ls[2] = ls[10] = "90 20 0";
+    const auto r = LeerPorcentajes(Lineas(ls));
+    EXPECT_EQ(r.modificados, (std::vector<int>{3, 11}));
+    EXPECT_EQ(r.mensaje,
+              "AVISO : La suma de los 3 valores de algún partido es mayor de 100 y ha sido "
+              "cambiada a 0.\r\nNúmero Partido Modificado: 3 11 ");
+    EXPECT_EQ(r.textos[2][0], "90");
+    EXPECT_EQ(r.textos[2][1], "0");
+}
+
+TEST_F(Porcentajes, ValuesComeBackAsTextsInTheUsersNotation) {
+    auto ls = Relleno(14);
+    ls[0] = "33.5 33,25 0";
+    const auto r = LeerPorcentajes(Lineas(ls));
+    EXPECT_EQ(r.textos[0][0], "33,5");
+    EXPECT_EQ(r.textos[0][1], "33,25");
+    EXPECT_EQ(r.textos[13][0], "50");
+}
+
+TEST_F(Porcentajes, BadFilesReportTheLoadErrorAndKeepWhatWasRead) {
+    struct Caso {
+        std::vector<std::string> lineas;
+        int leidos;
+    };
+    auto corta = Relleno(13);
+    auto dosNumeros = Relleno(14);
+    dosNumeros[4] = "50 30";
+    auto texto = Relleno(14);
+    texto[6] = "50 treinta 20";
+    auto dosMarcas = Relleno(14);
+    dosMarcas[1] = "50 3,0.1 20";
+    auto vacia = Relleno(14);
+    vacia[0] = "";
+    auto exponente = Relleno(14);
+    exponente[3] = "1e1 30 20";
+    const Caso casos[] = {{corta, 13},    {dosNumeros, 4}, {texto, 6},
+                          {dosMarcas, 1}, {vacia, 0},      {exponente, 3}};
+    for (const auto& c : casos) {
+        auto ls = c.lineas;
+        ls[0] = ls[0].empty() ? "" : "10 10 10";  // tell the first line apart
+        const auto r = LeerPorcentajes(Lineas(ls));
+        EXPECT_EQ(r.estado, ResultadoCargarPorcentajes::Estado::Error);
+        EXPECT_EQ(r.mensaje, "ERROR AL CARGAR ALGUNOS O TODOS LOS VALORES DE LOS PORCENTAJES");
+        EXPECT_EQ(r.partidosLeidos, c.leidos);
+        EXPECT_TRUE(r.modificados.empty());
+        if (c.leidos > 0) {
+            EXPECT_EQ(r.valores[0][0], 10);
+        }
+    }
+    EXPECT_EQ(CargarPorcentajes((dir_ / "no_existe.txt").string()).estado,
+              ResultadoCargarPorcentajes::Estado::Error);
+}
+
+TEST_F(Porcentajes, ExtraLinesAndBareLineFeedsAreAccepted) {
+    std::string s;
+    for (int k = 0; k < 16; ++k) s += "40 30 30\n";
+    EXPECT_EQ(LeerPorcentajes(s).estado, ResultadoCargarPorcentajes::Estado::Correcto);
+}
+
+TEST_F(Porcentajes, SaveWritesTheBoxTextsWithATxtExtensionAndLoadsBack) {
+    auto t = Porcentajes503020();
+    t[0] = {"33,3", "33,3", "33,4"};
+    const auto g = GuardarPorcentajes((dir_ / "tabla.old.dat").string(), t);
+    ASSERT_TRUE(g.correcto) << g.mensaje;
+    EXPECT_EQ(g.ruta, (dir_ / "tabla.old.txt").string());
+    std::string bytes, error;
+    ASSERT_TRUE(LeerFichero(g.ruta, bytes, error));
+    EXPECT_EQ(bytes.substr(0, 16), "33,3 33,3 33,4\r\n");
+    EXPECT_EQ(bytes, TextoFicheroPorcentajes(t));
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 14);
+
+    const auto r = CargarPorcentajes(g.ruta);
+    EXPECT_EQ(r.estado, ResultadoCargarPorcentajes::Estado::Correcto);
+    EXPECT_DOUBLE_EQ(r.valores[0][2], 33.4);
+    EXPECT_EQ(r.textos, t);
+
+    EXPECT_EQ(GuardarPorcentajes((dir_ / "mis.porcentajes").string(), t).ruta,
+              (dir_ / "mis.porcentajes.txt").string());
+}
+
+TEST_F(Porcentajes, SaveIntoAMissingFolderReportsItsError) {
+    const auto g = GuardarPorcentajes((dir_ / "no" / "hay" / "datos").string(), PorcentajesACero());
+    EXPECT_FALSE(g.correcto);
+    EXPECT_EQ(g.mensaje.rfind("ERROR AL GUARDAR LOS PORCENTAJES (", 0), 0u);
+    EXPECT_EQ(g.mensaje.back(), ')');
+}
+
+TEST_F(Porcentajes, ViewAlignsTheValuesInFieldsOf7) {
+    auto t = PorcentajesACero();
+    t[0] = {"33,33", "1234567", "12345678"};
+    const std::string v = TextoVistaPorcentajes(t);
+    EXPECT_EQ(v.substr(0, v.find("\r\n")), "33,33  123456712345678");
+    EXPECT_EQ(v.substr(v.find("\r\n") + 2, 23), "0      0      0      \r\n");
+}
+
+}  // namespace
+}  // namespace mv

@@ -1,0 +1,117 @@
+// The HTTP client against a fake server on 127.0.0.1.
+#include "platform/http.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <thread>
+
+namespace mv {
+namespace {
+
+class HttpTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        srv_.Get("/hola", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("hola mundo", "text/plain");
+        });
+        srv_.Get("/no", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 404;
+            res.set_content("no", "text/plain");
+        });
+        srv_.Get("/redirige", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("/hola");
+        });
+        srv_.Get("/grande", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(100000, 'a'), "text/plain");
+        });
+        srv_.Get("/lento", [this](const httplib::Request&, httplib::Response& res) {
+            for (int i = 0; i < 300 && !soltar_; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            res.set_content("tarde", "text/plain");
+        });
+        srv_.Post("/eco", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.get_header_value("Content-Type") + "|" + req.body, "text/plain");
+        });
+        puerto_ = srv_.bind_to_any_port("127.0.0.1");
+        hilo_ = std::thread([this] { srv_.listen_after_bind(); });
+        while (!srv_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    void TearDown() override {
+        soltar_ = true;
+        srv_.stop();
+        hilo_.join();
+    }
+    std::string Url(const std::string& ruta) const {
+        return "http://127.0.0.1:" + std::to_string(puerto_) + ruta;
+    }
+
+    httplib::Server srv_;
+    int puerto_ = 0;
+    std::thread hilo_;
+    std::atomic<bool> soltar_{false};
+};
+
+TEST_F(HttpTest, GetReturnsStatusAndBody) {
+    const auto r = HttpGet(Url("/hola"));
+    EXPECT_TRUE(r.Correcta());
+    EXPECT_EQ(r.estado, 200);
+    EXPECT_EQ(r.cuerpo, "hola mundo");
+    EXPECT_TRUE(r.error.empty());
+
+    const auto n = HttpGet(Url("/no"));
+    EXPECT_TRUE(n.completada);
+    EXPECT_FALSE(n.Correcta());
+    EXPECT_EQ(n.estado, 404);
+    EXPECT_EQ(n.cuerpo, "no");
+
+    EXPECT_EQ(HttpGet(Url("/redirige")).cuerpo, "hola mundo");
+}
+
+TEST_F(HttpTest, PostSendsBodyAndContentType) {
+    const auto r = HttpPost(Url("/eco"), "a=1&b=" + CodificarFormulario("x y&ñ"));
+    EXPECT_TRUE(r.Correcta());
+    EXPECT_EQ(r.cuerpo, "application/x-www-form-urlencoded|a=1&b=x+y%26%C3%B1");
+}
+
+TEST_F(HttpTest, FailuresComeBackAsTextNeverAsAnAnswer) {
+    OpcionesHttp corto;
+    corto.tiempoMaximo = std::chrono::milliseconds(200);
+    const auto lento = HttpGet(Url("/lento"), corto);
+    EXPECT_FALSE(lento.completada);
+    EXPECT_EQ(lento.estado, 0);
+    EXPECT_FALSE(lento.error.empty());
+
+    OpcionesHttp pequeno;
+    pequeno.cuerpoMaximo = 1000;
+    const auto grande = HttpGet(Url("/grande"), pequeno);
+    EXPECT_FALSE(grande.completada);
+    EXPECT_TRUE(grande.cuerpo.empty());
+    EXPECT_FALSE(grande.error.empty());
+
+    for (const std::string& url :
+         {std::string("file:///etc/hostname"), std::string("no es una url"),
+          std::string("http://127.0.0.1:1/")}) {
+        SCOPED_TRACE(url);
+        const auto r = HttpGet(url, corto);
+        EXPECT_FALSE(r.completada);
+        EXPECT_FALSE(r.error.empty());
+        EXPECT_TRUE(r.cuerpo.empty());
+    }
+}
+
+TEST_F(HttpTest, CallsFromSeveralThreadsAtOnce) {
+    std::atomic<int> correctas{0};
+    std::vector<std::thread> hilos;
+    for (int i = 0; i < 8; ++i)
+        hilos.emplace_back([&] {
+            for (int k = 0; k < 5; ++k)
+                if (HttpGet(Url("/hola")).cuerpo == "hola mundo") ++correctas;
+        });
+    for (auto& h : hilos) h.join();
+    EXPECT_EQ(correctas, 40);
+}
+
+}  // namespace
+}  // namespace mv
