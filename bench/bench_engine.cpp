@@ -96,12 +96,12 @@ void Correr(benchmark::State& st, const Combinacion& c) {
 
 #define CASO(nombre, filtros, signos)                                        \
     void nombre(benchmark::State& st) { Correr(st, Base(filtros, signos)); } \
-    BENCHMARK(nombre)->Args({1, 0})->Args({8, 0})->Args({1, 1})->Unit(benchmark::kMillisecond)
+    BENCHMARK(nombre)->Args({1, 0})->Args({8, 0})->Args({1, 1})->Args({8, 1})->Unit(benchmark::kMillisecond)
 
 #define L(...) \
     { __VA_ARGS__ }
 void Enumeracion(benchmark::State& st) { Correr(st, Base({}, false)); }
-BENCHMARK(Enumeracion)->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(Enumeracion)->Args({1, 0})->Args({1, 1})->Args({8, 1})->Unit(benchmark::kMillisecond);
 CASO(NumeroSignos, L(0), false);
 CASO(SignosSeguidos, L(1), false);
 CASO(Interrupciones, L(2), false);

@@ -143,10 +143,11 @@ Colocacion Solapada(int largo) {
     return c;
 }
 
-// The kinds of a placement the column is judged on, each with its row of allowed counts.
+// A constrained kind of a placement with its row of allowed counts (copied: a prepared
+// check never reads the definition again).
 struct TipoRestringido {
     int tipo;
-    const std::int16_t* fila;  // allowed counts 0..largo of row
+    std::array<std::int16_t, 16> fila{};  // allowed counts; rows hold at most 15
 };
 
 // Whether one constrained kind of a placement is satisfied: the flag at the kind's
@@ -195,13 +196,16 @@ template <std::size_t K, std::size_t C>
 Pasada PasadaColocacion(const std::array<std::array<std::int16_t, C>, K>& filas,
                         const Colocacion& col, bool conjunta, const std::int16_t* acertadas,
                         std::size_t nAcertadas) {
+    static_assert(C <= 16, "a row of allowed counts must fit the prepared copy");
     Pasada p;
     for (std::size_t k = 1; k < K; ++k) {
         bool restringido = false;
         for (std::size_t v = 0; v < C; ++v) restringido |= filas[k][v] > 0;
-        if (restringido)
-            p.pruebas.push_back(
-                std::make_unique<PruebaColocacion>(col, TipoRestringido{int(k), filas[k].data()}));
+        if (restringido) {
+            TipoRestringido t{int(k), {}};
+            std::copy(filas[k].begin(), filas[k].end(), t.fila.begin());
+            p.pruebas.push_back(std::make_unique<PruebaColocacion>(col, t));
+        }
     }
     if (conjunta) {
         p.conjunta = true;

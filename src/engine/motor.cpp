@@ -279,35 +279,41 @@ class Motor {
     }
 
     void Recoger() {
-        const std::int64_t vivas = Vivas();
+        // Where each block's survivors start in the result.
+        std::vector<std::int64_t> inicio(std::size_t(s_.nHi) + 1, 0);
+        for (std::int64_t h = 0; h < s_.nHi; ++h) {
+            std::int64_t n = 0;
+            for (std::size_t w = 0; w < s_.W; ++w)
+                n += std::popcount(s_.vivas[std::size_t(h) * s_.W + w]);
+            inicio[std::size_t(h) + 1] = inicio[std::size_t(h)] + n;
+        }
         r_.marcas.assign(std::size_t(s_.n), 1);
-        r_.condicionadas.clear();
-        r_.condicionadas.reserve(std::size_t(vivas));
-        // The two halves' signs unpacked once; a column is the first-half bytes
+        r_.condicionadas.assign(std::size_t(inicio.back()), Columna{});
+        // The second half's signs unpacked once; a column is the first-half bytes
         // followed by the second-half ones (row 15 stays 0).
         std::vector<Columna> lo(std::size_t(s_.nLo));
-        for (std::int64_t l = 0; l < s_.nLo; ++l) {
-            Columna c{};
-            Desempaquetar(s_.lo[l], c.data());
-            lo[l] = c;
-        }
+        for (std::int64_t l = 0; l < s_.nLo; ++l) Desempaquetar(s_.lo[l], lo[l].data());
         const std::size_t corte = std::size_t(s_.corte);
-        for (std::int64_t h = 0; h < s_.nHi; ++h) {
-            const std::uint64_t* a = &s_.vivas[std::size_t(h) * s_.W];
-            Columna hi{};
-            Desempaquetar(s_.hi[h], hi.data());
-            for (std::size_t w = 0; w < s_.W; ++w) {
-                std::uint64_t bits = a[w];
-                while (bits) {
-                    const std::int64_t l = std::int64_t(w * 64) + std::countr_zero(bits);
-                    bits &= bits - 1;
-                    r_.marcas[std::size_t(h * s_.nLo + l)] = 0;
-                    Columna col = lo[l];
-                    std::copy(hi.begin(), hi.begin() + corte, col.begin());
-                    r_.condicionadas.push_back(col);
+        EnParalelo(s_.nHi, s_.nLo, [&](std::int64_t a, std::int64_t b) {
+            for (std::int64_t h = a; h < b; ++h) {
+                const std::uint64_t* vivas = &s_.vivas[std::size_t(h) * s_.W];
+                std::uint8_t* marcas = &r_.marcas[std::size_t(h * s_.nLo)];
+                Columna* out = r_.condicionadas.data() + inicio[std::size_t(h)];
+                Columna hi{};
+                Desempaquetar(s_.hi[h], hi.data());
+                for (std::size_t w = 0; w < s_.W; ++w) {
+                    std::uint64_t bits = vivas[w];
+                    while (bits) {
+                        const std::size_t l = w * 64 + std::size_t(std::countr_zero(bits));
+                        bits &= bits - 1;
+                        marcas[l] = 0;
+                        Columna col = lo[l];
+                        std::copy(hi.begin(), hi.begin() + corte, col.begin());
+                        *out++ = col;
+                    }
                 }
             }
-        }
+        });
     }
 
   private:

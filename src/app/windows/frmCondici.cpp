@@ -20,6 +20,7 @@
 #include <cmath>
 
 #include "app/configuracion.h"
+#include "app/equipos.h"
 #include "app/quiniela.h"
 #include "app/temporadas.h"
 #include "app/windows/kit/ayuda.h"
@@ -32,6 +33,7 @@
 #include "app/windows/panel_filtros.h"
 #include "common/formato.h"
 #include "engine/windows/editores.h"
+#include "reduction/opciones_reglas.h"
 
 namespace mv {
 
@@ -166,6 +168,8 @@ frmCondici::frmCondici(Modelo& modelo, QWidget* parent) : QMainWindow(parent), m
     MostrarFiltros();
     MostrarModoBase();
     ReiniciarContadores();
+    ResaltarEnlace(-1);
+    cmdReducir_->setText(Q(TextoBotonReducir(modelo_.comb.opciones.TipoReduccion)));
     cmdDETENER_->hide();
 
     // A session that ends with the desktop may close the window.
@@ -196,8 +200,9 @@ void frmCondici::ConstruirMenus() {
     item(archivo, "menuAbrirQuinielaBase", QStringLiteral("Abrir Quiniela Base"), false);
     item(archivo, "menuGuardarQuinielaBase", QStringLiteral("Guardar Quiniela Base"), false);
     archivo->addSeparator();
-    item(archivo, "menuRellenarPartidosJornada", QStringLiteral("Rellenar Partidos Jornada"),
-         false);
+    connect(item(archivo, "menuRellenarPartidosJornada",
+                 QStringLiteral("Rellenar Partidos Jornada"), true),
+            &QAction::triggered, this, &frmCondici::RellenarPartidosJornada);
     archivo->addSeparator();
     connect(item(archivo, "menuSalir", QStringLiteral("Salir"), true), &QAction::triggered, this,
             [this] { Salir(); });
@@ -207,7 +212,9 @@ void frmCondici::ConstruirMenus() {
     connect(
         item(desarrollos, "menuGenerarCombinacion", QStringLiteral("Generar Combinación"), true),
         &QAction::triggered, this, [this] { Condicionar(); });
-    item(desarrollos, "menuReducirCombinacion", QStringLiteral("Reducir Combinación"), false);
+    connect(item(desarrollos, "menuReducirCombinacion", QStringLiteral("Reducir Combinación"),
+                 true),
+            &QAction::triggered, this, &frmCondici::Reducir);
     desarrollos->addSeparator();
     item(desarrollos, "menuGarantiasYPremiosSistemaActual",
          QStringLiteral("Garantías y Premios sobre Sistema Actual"), false);
@@ -234,9 +241,12 @@ void frmCondici::ConstruirMenus() {
     ayuda->setObjectName("menuAyuda");
     connect(item(ayuda, "menuManual", QStringLiteral("Manual"), true), &QAction::triggered, this,
             [this] { AbrirAyuda(this); });
-    item(ayuda, "menuWebMarvento", QStringLiteral("Web: www.marvento.es"), false);
+    connect(item(ayuda, "menuWebMarvento",
+                 QStringLiteral("Web: ") + Q(LeerAjustesServidor().web), true),
+            &QAction::triggered, this, &frmCondici::AbrirWeb);
     ayuda->addSeparator();
-    item(ayuda, "menuAcercade", QStringLiteral("Acerca de ..."), false);
+    connect(item(ayuda, "menuAcercade", QStringLiteral("Acerca de ..."), true),
+            &QAction::triggered, this, &frmCondici::AcercaDe);
 
     menus_ = {archivo, desarrollos, analisis, ver, herramientas, ayuda};
 }
@@ -257,6 +267,15 @@ QWidget* frmCondici::ConstruirBase() {
     auto* ho = new QHBoxLayout(picTituloQuinielaBase_);
     ho->setContentsMargins(0, 0, 0, 0);
     ho->addWidget(new QLabel(QStringLiteral("<b>Quiniela Base</b>"), picTituloQuinielaBase_));
+    lblDesdeCero_ = Etiqueta(picTituloQuinielaBase_, "lblDesdeCero", QStringLiteral("desde cero"));
+    lblDesdeFichero_ =
+        Etiqueta(picTituloQuinielaBase_, "lblDesdeFichero", QStringLiteral("desde fichero"));
+    for (QLabel* l : {lblDesdeCero_, lblDesdeFichero_}) {
+        l->setStyleSheet(QStringLiteral("color: #1f3a5a; font-style: italic;"));
+        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("desde fichero")) + 4);
+        ho->addWidget(l);
+    }
+    ho->addSpacing(8);
     const char* textos[2] = {"desde cero", "desde fichero"};
     for (int i = 0; i < 2; ++i) {
         optQuinielaBase_[i] =
@@ -271,11 +290,15 @@ QWidget* frmCondici::ConstruirBase() {
     cmdDesdeFichero_ = new QPushButton(QStringLiteral("Abrir"), caja);
     cmdDesdeFichero_->setObjectName("cmdDesdeFichero");
     cmdDesdeFichero_->setFixedWidth(60);
-    cmdDesdeFichero_->setEnabled(false);
+    cmdDesdeFichero_->setToolTip(QStringLiteral("Importar las apuestas de un fichero"));
+    lblBasedesdeFichero_ =
+        Etiqueta(caja, "lblBasedesdeFichero", QStringLiteral("Fichero Base:"));
     txtFicheroASCII_ = new QLineEdit(caja);
     txtFicheroASCII_->setObjectName("txtFicheroASCII");
     txtFicheroASCII_->setReadOnly(true);
+    txtFicheroASCII_->setFocusPolicy(Qt::ClickFocus);
     hfich->addWidget(cmdDesdeFichero_);
+    hfich->addWidget(lblBasedesdeFichero_);
     hfich->addWidget(txtFicheroASCII_);
     v->addLayout(hfich);
 
@@ -299,7 +322,6 @@ QWidget* frmCondici::ConstruirBase() {
     cmdJ->setObjectName("cmdRellenarJornada");
     cmdJ->setToolTip(QStringLiteral("Rellenar los partidos de la jornada"));
     cmdJ->setFixedWidth(28);
-    cmdJ->setEnabled(false);
     auto* cmdR = new QPushButton(QStringLiteral("R"), picQuinielaBase_);
     cmdR->setObjectName("cmdRadiografia");
     cmdR->setToolTip(QStringLiteral("Radiografía de la columna ganadora"));
@@ -307,7 +329,6 @@ QWidget* frmCondici::ConstruirBase() {
     cmdR->setEnabled(false);
     cmdALAZAR_ = new QPushButton(QStringLiteral("Al azar"), picQuinielaBase_);
     cmdALAZAR_->setObjectName("cmdALAZAR");
-    cmdALAZAR_->setEnabled(false);
     hj->addWidget(new QLabel(QStringLiteral("Jornada"), picQuinielaBase_));
     hj->addWidget(cboNumeroJornada_);
     hj->addWidget(new QLabel(QStringLiteral("Temporada"), picQuinielaBase_));
@@ -420,6 +441,7 @@ QWidget* frmCondici::ConstruirBase() {
     txtFichero_ = new QLineEdit(caja);
     txtFichero_->setObjectName("txtFichero");
     txtFichero_->setReadOnly(true);
+    txtFichero_->setFocusPolicy(Qt::ClickFocus);
     hf->addWidget(txtFichero_, 1);
     struct B {
         const char* nombre;
@@ -464,14 +486,24 @@ QWidget* frmCondici::ConstruirCuentas() {
         QLabel** euros;
     };
     const Fila filas[] = {
-        {"Iniciales", "lblApuIniciales", &lblApuIniciales_, &lblApuInicialesEURO_},
-        {"Importadas", "lblApuImportadas", &lblApuImportadas_, &lblApuImportadasEURO_},
-        {"Condicionadas", "lblApuCondicionadas", &lblApuCondicionadas_, &lblApuCondicionadasEURO_},
-        {"Reducidas", "lblApuReducidas", &lblApuReducidas_, &lblApuReducidasEURO_},
+        {"Apu. Iniciales : ", "lblApuIniciales", &lblApuIniciales_, &lblApuInicialesEURO_},
+        {"", "lblApuImportadas", &lblApuImportadas_, &lblApuImportadasEURO_},
+        {"Apu. Condicionadas : ", "lblApuCondicionadas", &lblApuCondicionadas_,
+         &lblApuCondicionadasEURO_},
+        {"Apu. Reducidas : ", "lblApuReducidas", &lblApuReducidas_, &lblApuReducidasEURO_},
     };
     int r = 1;
     for (const auto& f : filas) {
-        g->addWidget(new QLabel(QString::fromUtf8(f.titulo), cuentas), r, 0);
+        // The initial and the imported counts share a row: the mode shows one of them.
+        if (f.cuenta == &lblApuImportadas_) --r;
+        if (*f.titulo) {
+            auto* t = new QLabel(QString::fromUtf8(f.titulo), cuentas);
+            if (f.cuenta == &lblApuIniciales_) {
+                t->setObjectName("Label15_0");
+                Label15_ = t;
+            }
+            g->addWidget(t, r, 0);
+        }
         *f.cuenta = Etiqueta(cuentas, QString::fromLatin1(f.nombre), QStringLiteral("0"),
                              Qt::AlignRight | Qt::AlignVCenter);
         *f.euros = Etiqueta(cuentas, QString::fromLatin1(f.nombre) + QStringLiteral("EURO"),
@@ -496,32 +528,54 @@ QWidget* frmCondici::ConstruirCuentas() {
         QStringLiteral("QPushButton { color: #a00000; font-weight: bold; }"));
     cmdReducir_ = new QPushButton(QStringLiteral("REDUCIR Al 13"), caja);
     cmdReducir_->setObjectName("cmdReducir");
-    cmdReducir_->setEnabled(false);
     for (auto* b : {cmdCalcularSINReducir_, cmdDETENER_, cmdReducir_}) {
         b->setMinimumHeight(34);
         v->addWidget(b);
     }
     connect(cmdCalcularSINReducir_, &QPushButton::clicked, this, [this] { Condicionar(); });
     connect(cmdDETENER_, &QPushButton::clicked, this, [this] { DetenerProceso_ = true; });
+    connect(cmdReducir_, &QPushButton::clicked, this, &frmCondici::Reducir);
 
-    // The reduction links: present, waiting for the reduction windows.
-    auto* enlaces = new QGridLayout;
+    // The reduction links, on a dark strip so that their white captions read well.
+    auto* marcoEnlaces = new QFrame(caja);
+    marcoEnlaces->setObjectName("picEnlacesReduccion");
+    marcoEnlaces->setStyleSheet(QStringLiteral(
+        "QFrame#picEnlacesReduccion { background: #1f3a5a; border-radius: 6px; }"));
+    marcoEnlaces->setMouseTracking(true);
+    marcoEnlaces->installEventFilter(this);
+    auto* enlaces = new QGridLayout(marcoEnlaces);
+    enlaces->setContentsMargins(6, 4, 6, 4);
     enlaces->setSpacing(2);
     const char* const textos[4] = {"Ver Opciones de reducción", "Ver % de reducción",
                                    "Ver Intervalos de reducción", "Ver Informe de la reducción"};
     for (int k = 0; k < 4; ++k) {
-        auto* bola = new QLabel(caja);
+        auto* bola = new QLabel(marcoEnlaces);
         bola->setObjectName(QStringLiteral("imgBola_%1").arg(k));
         bola->setPixmap(QIcon(QStringLiteral(":/img/bola.svg")).pixmap(14, 14));
-        auto* l = new EtiquetaClic(QString::fromUtf8(textos[k]), caja);
+        auto* l = new EtiquetaClic(QString::fromUtf8(textos[k]), marcoEnlaces);
         l->setObjectName(QStringLiteral("lblOpcionesReduccion_%1").arg(k));
-        l->setEnabled(false);
+        l->setCursor(Qt::PointingHandCursor);
         bola->setFixedSize(16, 16);
+        // The bullet keeps its place while hidden, so the captions do not move.
+        QSizePolicy sp = bola->sizePolicy();
+        sp.setRetainSizeWhenHidden(true);
+        bola->setSizePolicy(sp);
         enlaces->addWidget(bola, k, 0);
         enlaces->addWidget(l, k, 1);
+        lblOpcionesReduccion_[k] = l;
+        imgBola_[k] = bola;
+        connect(l, &EtiquetaClic::hovered, this, [this, k] { ResaltarEnlace(k); });
     }
+    // The report of the reduction arrives later.
+    lblOpcionesReduccion_[3]->setEnabled(false);
+    connect(lblOpcionesReduccion_[0], &EtiquetaClic::clicked, this,
+            &frmCondici::AbrirOpcionesReduccion);
+    connect(lblOpcionesReduccion_[1], &EtiquetaClic::clicked, this,
+            &frmCondici::VerPorcentajesReduccion);
+    connect(lblOpcionesReduccion_[2], &EtiquetaClic::clicked, this,
+            &frmCondici::VerIntervalosReduccion);
     enlaces->setColumnStretch(1, 1);
-    v->addLayout(enlaces);
+    v->addWidget(marcoEnlaces);
 
     // The image buttons.
     struct B {
@@ -599,13 +653,12 @@ void frmCondici::ConectarBase() {
     connect(cboTemporada_, &QComboBox::currentTextChanged, this,
             [this](const QString& t) { modelo_.comb.temporada = t.toStdString(); });
     for (int o = 0; o < 2; ++o)
-        connect(optQuinielaBase_[o], &QRadioButton::clicked, this, [this, o] {
-            const bool fichero = o == 1;
-            if (modelo_.comb.desdeFichero == fichero) return;
-            modelo_.comb.desdeFichero = fichero;
-            MostrarModoBase();
-            emit origenBaseCambiado(o);
-        });
+        connect(optQuinielaBase_[o], &QRadioButton::clicked, this,
+                [this, o] { CambiarOrigenBase(o); });
+    connect(cmdDesdeFichero_, &QPushButton::clicked, this, &frmCondici::ImportarFichero);
+    connect(findChild<QPushButton*>("cmdRellenarJornada"), &QPushButton::clicked, this,
+            &frmCondici::RellenarPartidosJornada);
+    connect(cmdALAZAR_, &QPushButton::clicked, this, &frmCondici::AbrirAlAzar);
 }
 
 // ---- Rendering -------------------------------------------------------------------
@@ -687,6 +740,23 @@ void frmCondici::MostrarModoBase() {
     cmdMarcarQuinielaBase_->setVisible(!fichero);
     imgINIQuiniela_->setVisible(!fichero);
     cmdALAZAR_->setVisible(!fichero);
+    lblDesdeCero_->setVisible(!fichero);
+    lblDesdeFichero_->setVisible(fichero);
+    lblBasedesdeFichero_->setVisible(fichero);
+    txtFicheroASCII_->setVisible(fichero);
+    cmdDesdeFichero_->setVisible(fichero);
+    lblApuIniciales_->setVisible(!fichero);
+    lblApuInicialesEURO_->setVisible(!fichero);
+    lblApuImportadas_->setVisible(fichero);
+    lblApuImportadasEURO_->setVisible(fichero);
+    Label15_->setText(fichero ? QStringLiteral("Apu. Importadas : ")
+                              : QStringLiteral("Apu. Iniciales : "));
+    for (const char* n : {"cmdCargarQuinielaBase", "cmdSalvarQuinielaBase"})
+        if (QWidget* w = findChild<QWidget*>(n)) w->setVisible(!fichero);
+    for (const char* n : {"cmdCargarQuinielaBase_SOLOFiltros", "cmdSalvarQuinielaBase_SOLOFiltros"})
+        if (QWidget* w = findChild<QWidget*>(n)) w->setVisible(fichero);
+    // The base file entries ("Abrir/Guardar Quiniela Base") also follow the mode once the
+    // base file is available; until then they stay off.
     if (QAction* a = findChild<QAction*>("menuNuevaQuinielaBase")) a->setEnabled(!fichero);
     if (!bloqueada_) picPlenoGOLES_->setEnabled(!fichero);
 }
@@ -698,6 +768,10 @@ void frmCondici::ReiniciarContadores() {
     for (QLabel* l : {lblApuCondicionadasEURO_, lblApuReducidasEURO_, lblApuImportadasEURO_})
         l->setToolTip(QStringLiteral("0 Pts"));
     panel_->LimpiarEliminadas();
+    // The counts are the model's: once they read 0 no conditioned column is left to
+    // reduce or copy, and no reduction stands.
+    std::vector<Columna>().swap(modelo_.ApuestasCondicionadas);
+    modelo_.reduccionHecha = false;
 }
 
 // ---- Base entry ------------------------------------------------------------------
@@ -747,8 +821,10 @@ bool frmCondici::TeclaPartido(int i, QKeyEvent* e) {
 }
 
 bool frmCondici::eventFilter(QObject* obj, QEvent* ev) {
-    if (obj == centralWidget() && ev->type() == QEvent::MouseMove) {
+    if (ev->type() == QEvent::MouseMove &&
+        (obj == centralWidget() || obj->objectName() == QLatin1String("picEnlacesReduccion"))) {
         panel_->Restaurar();
+        ResaltarEnlace(-1);
         return false;
     }
     for (int i = 0; i < kPartidos; ++i)
@@ -781,8 +857,7 @@ void frmCondici::NuevaQuinielaBase() {
     MostrarBase();
     MostrarRonda();
     MostrarFiltros();
-    cmdReducir_->setText(
-        QStringLiteral("REDUCIR Al %1").arg(14 - modelo_.comb.opciones.TipoReduccion));
+    cmdReducir_->setText(Q(TextoBotonReducir(modelo_.comb.opciones.TipoReduccion)));
     lblTitulo_->clear();
 }
 

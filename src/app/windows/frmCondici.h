@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "app/combinacion.h"
+#include "app/importacion.h"
 #include "engine/motor.h"
 
 class QAction;
@@ -74,16 +75,58 @@ class frmCondici : public QMainWindow {
         const Combinacion&, const std::vector<std::uint8_t>*, const Trabajo&, double)>;
     static void FijarMotor(Motor motor);
 
+    // The stop flag that "DETENER" sets, for every long job of this window.
+    std::atomic<bool>& DetenerProceso() { return DetenerProceso_; }
+    // "DETENER" in place of "CALCULAR SIN REDUCIR" while a job runs, and back.
+    void MostrarDetener(bool enMarcha);
+
     // The progress title and its colour timer, for every long job of this window.
     void EmpezarTitulo(const QString& texto);
     void PararTitulo();
     void PonerTitulo(const QString& texto);
+
+    // The conditioning run, waiting for its end (window events keep running, so
+    // "DETENER" acts); true when it finished with conditioned columns.
+    bool CondicionarYEsperar();
+
+    // The conditioned count M and the bet-set count R as the count labels show them.
+    std::int64_t Condicionadas() const;
+    std::int64_t Reducidas() const;
+    // lblApuCondicionadas and lblApuReducidas with their money, from the model.
+    void RefrescarResultados();
+
+    // The conditioned columns become the bet set, with the Pleno al 15 marked now,
+    // unless a reduction made the bet set.
+    void CopiarApuestasFinales();
+    // What the tickets viewer and the bet submission go through first: the refusals, the
+    // question about changed conditions and the bet set made ready. True to go on.
+    bool PrepararApuestas();
+    // The checks and questions in front of the analysis, report and scrutiny windows.
+    // True to go on (the sign statistics and the scrutiny also get the bet set ready).
+    bool ConfirmarAnalisisFiltros();
+    bool ConfirmarAnalisisSignos();
+    bool ConfirmarInformeGeneral();
+    bool ConfirmarEscrutinioMultiple();
+
+    // Menus, buttons and links.
+    void CambiarOrigenBase(int origen);  // a click of optQuinielaBase(origen)
+    void ImportarFichero();              // "Abrir": the import of a bets file
+    void Reducir();                      // "REDUCIR Al ..." and "Reducir Combinación"
+    void AbrirOpcionesReduccion();
+    void VerPorcentajesReduccion();
+    void VerIntervalosReduccion();
+    void RellenarPartidosJornada();
+    void AbrirAlAzar();
+    void AcercaDe();
+    void AbrirWeb();
 
   signals:
     // The player switched the base source (0 "desde cero", 1 "desde fichero").
     void origenBaseCambiado(int origen);
     // A run ended: true when finished, false when refused or stopped.
     void condicionado(bool terminado);
+    // An import ended (also after a failure or with 0 bets).
+    void importado();
 
   protected:
     void closeEvent(QCloseEvent* e) override;
@@ -102,6 +145,8 @@ class frmCondici : public QMainWindow {
     bool TeclaPartido(int i, QKeyEvent* e);
     void TicTitulo();
     void FinCondicionar();
+    void FinImportar();
+    void ResaltarEnlace(int indice);  // -1: every link back to normal
     void TerminarProceso(bool terminado);
     qint64 ApuestasImportadasEnPantalla() const;
 
@@ -132,6 +177,9 @@ class frmCondici : public QMainWindow {
     QToolButton* imgINIQuiniela_ = nullptr;
     QPushButton* cmdALAZAR_ = nullptr;
     QPushButton* cmdDesdeFichero_ = nullptr;
+    QLabel* lblDesdeCero_ = nullptr;
+    QLabel* lblDesdeFichero_ = nullptr;
+    QLabel* lblBasedesdeFichero_ = nullptr;
 
     // Counts and run.
     QLabel* lblTitulo_ = nullptr;
@@ -146,6 +194,9 @@ class frmCondici : public QMainWindow {
     QPushButton* cmdCalcularSINReducir_ = nullptr;
     QPushButton* cmdDETENER_ = nullptr;
     QPushButton* cmdReducir_ = nullptr;
+    QLabel* Label15_ = nullptr;  // "Apu. Iniciales : " / "Apu. Importadas : "
+    std::array<EtiquetaClic*, 4> lblOpcionesReduccion_{};
+    std::array<QLabel*, 4> imgBola_{};
     PanelFiltros* panel_ = nullptr;
     QTimer* Timer1_ = nullptr;
 
@@ -159,6 +210,8 @@ class frmCondici : public QMainWindow {
     QFutureWatcher<ResultadoCondicionar>* vigilante_ = nullptr;
     std::function<void(bool)> alTerminar_;
     qint64 importadasGuardadas_ = 0;
+    QFutureWatcher<ResultadoImportacion>* vigilanteImportacion_ = nullptr;
+    QString rutaImportada_;
 };
 
 }  // namespace mv

@@ -59,8 +59,7 @@ void frmCondici::Condicionar(std::function<void(bool)> alTerminar) {
     ReiniciarContadores();
     modelo_.NumeroApuestas = 0;
 
-    cmdCalcularSINReducir_->hide();
-    cmdDETENER_->show();
+    MostrarDetener(true);
     DetenerProceso_ = false;
     BloquearPantalla();
     EmpezarTitulo(QStringLiteral("Generando apuestas ..."));
@@ -146,9 +145,13 @@ void frmCondici::FinCondicionar() {
     TerminarProceso(true);
 }
 
+void frmCondici::MostrarDetener(bool enMarcha) {
+    cmdCalcularSINReducir_->setVisible(!enMarcha);
+    cmdDETENER_->setVisible(enMarcha);
+}
+
 void frmCondici::TerminarProceso(bool terminado) {
-    cmdDETENER_->hide();
-    cmdCalcularSINReducir_->show();
+    MostrarDetener(false);
     DesbloquearPantalla();
     enProceso_ = false;
     auto fin = std::move(alTerminar_);

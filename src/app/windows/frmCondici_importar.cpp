@@ -1,0 +1,150 @@
+// The base source of the main window: the switch between "desde cero" and "desde
+// fichero", and the import of a bets file off the user-interface thread.
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include "app/importacion.h"
+#include "app/quiniela.h"
+#include "app/windows/frmCondici.h"
+#include "app/windows/kit/dialogos.h"
+#include "app/windows/kit/mensajes.h"
+#include "common/formato.h"
+
+namespace mv {
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+void frmCondici::CambiarOrigenBase(int origen) {
+    const bool fichero = origen == 1;
+    if (bloqueada_ || modelo_.comb.desdeFichero == fichero) {
+        MostrarModoBase();  // the option shows the mode in force
+        return;
+    }
+    if (!modelo_.CombinacionGuardada &&
+        !Preguntar(this, QString::fromUtf8(kPreguntaCambioModo), false)) {
+        // Refused: the option the player left is selected again and nothing changes.
+        QSignalBlocker b0(optQuinielaBase_[0]), b1(optQuinielaBase_[1]);
+        optQuinielaBase_[fichero ? 0 : 1]->setChecked(true);
+        return;
+    }
+    CambiarModoBase(modelo_, fichero);
+    LimpiarIntervalosReduccion(modelo_);
+    ReiniciarContadores();
+    setWindowTitle(QStringLiteral("MARVENTOGOLES 10Di4"));
+    txtFichero_->setToolTip(QString());
+    txtFicheroASCII_->setToolTip(QString());
+    MostrarBase();  // signs, Pleno "0-0", doubles, triples, "1" initial column
+    MostrarRonda();
+    MostrarModoBase();
+    lblTitulo_->clear();
+    emit origenBaseCambiado(origen);
+}
+
+void frmCondici::ImportarFichero() {
+    if (enProceso_ || bloqueada_) return;
+    // The filter index is left as the last dialog of the program left it.
+    const QString ruta = Dialogos::Actual().Abrir(this, QString::fromUtf8(kTituloDialogoImportacion),
+                                                  QString::fromUtf8(kFiltroImportacion));
+    if (ruta.isEmpty()) return;
+    const bool ad243 = Dialogos::IndiceFiltro() == kIndiceFiltroAD243;
+    rutaImportada_ = ruta;
+
+    // The base is emptied before the reading starts.
+    txtFicheroASCII_->setText(QFileInfo(ruta).fileName());
+    txtFicheroASCII_->setToolTip(ruta);
+    ReiniciarContadores();
+    for (auto& s : modelo_.comb.base.signos) s = {false, false, false};
+    modelo_.comb.base.plenoGoles = "0-0";
+    MostrarBase();
+
+    EmpezarTitulo(QString::fromUtf8(kTituloImportando));
+    DetenerProceso_ = false;
+    BloquearPantalla();
+    // Only the reading of a text file can be stopped.
+    if (!ad243) MostrarDetener(true);
+    enProceso_ = true;
+
+    Trabajo trabajo;
+    trabajo.detener = &DetenerProceso_;
+    trabajo.progreso = [this](const std::string& titulo, std::int64_t hecho) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, t = Q(titulo), hecho] {
+                PonerTitulo(t);
+                if (t == QString::fromUtf8(kTituloImportando))
+                    lblApuImportadas_->setText(QString::number(hecho));
+            },
+            Qt::QueuedConnection);
+    };
+    if (!vigilanteImportacion_) {
+        vigilanteImportacion_ = new QFutureWatcher<ResultadoImportacion>(this);
+        connect(vigilanteImportacion_, &QFutureWatcherBase::finished, this,
+                &frmCondici::FinImportar);
+    }
+    const std::filesystem::path camino(QFile::encodeName(ruta).toStdString());
+    Modelo* modelo = &modelo_;
+    // The job writes the model; the lock keeps every reader and editor away until it ends.
+    vigilanteImportacion_->setFuture(QtConcurrent::run([modelo, camino, ad243, trabajo] {
+        try {
+            return ImportarApuestas(*modelo, camino, ad243, trabajo);
+        } catch (const std::bad_alloc&) {
+            ResultadoImportacion r;
+            r.fallo = true;
+            r.textoApuImportadas = "0";
+            r.mensajes.push_back(
+                {TipoMensaje::Error, TextoErrorCarga("no hay memoria suficiente")});
+            for (auto& s : modelo->comb.base.signos) s = {false, false, false};
+            modelo->comb.base.plenoGoles = "0-0";
+            modelo->comb.ficheroImportado = "Sin cargar";
+            std::vector<ApuestaImportada>().swap(modelo->ApuestasImportadas);
+            std::vector<std::uint8_t>().swap(modelo->MarcaColumnaSistema);
+            std::vector<std::uint8_t>().swap(modelo->SistemaImportadoMarcas);
+            modelo->NumeroApuestas = 0;
+            modelo->CombinacionGuardada = false;
+            modelo->ContarDoblesTriples();
+            return r;
+        }
+    }));
+}
+
+void frmCondici::FinImportar() {
+    const ResultadoImportacion r = vigilanteImportacion_->result();
+    // The worker's progress was posted before the job ended, so it has been shown
+    // already and cannot overwrite the result below.
+    for (const auto& m : r.mensajes) {
+        if (m.tipo == TipoMensaje::Error)
+            Error(this, Q(m.texto));
+        else
+            Avisar(this, Q(m.texto));
+    }
+    PararTitulo();
+    PonerTitulo(QString());
+    if (r.fallo) ReiniciarContadores();
+    MostrarBase();
+    lblApuImportadas_->setText(Q(r.textoApuImportadas));
+    if (modelo_.NumeroApuestas > 0) {
+        MostrarImporte(nullptr, lblApuImportadasEURO_, double(modelo_.NumeroApuestas));
+    } else {
+        lblApuImportadasEURO_->setText(QStringLiteral("0"));
+        lblApuImportadasEURO_->setToolTip(QStringLiteral("0 Pts"));
+    }
+    txtFicheroASCII_->setText(Q(modelo_.comb.ficheroImportado));
+    txtFicheroASCII_->setToolTip(modelo_.comb.ficheroImportado == "Sin cargar" ? QString()
+                                                                               : rutaImportada_);
+    LimpiarIntervalosReduccion(modelo_);
+    modelo_.reduccionHecha = false;
+    DetenerProceso_ = false;
+    MostrarDetener(false);
+    DesbloquearPantalla();
+    enProceso_ = false;
+    emit importado();
+}
+
+}  // namespace mv
