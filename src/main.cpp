@@ -4,6 +4,7 @@
 #include <QStyleFactory>
 
 #include "app/combinacion.h"
+#include "app/windows/frmAcercaDe.h"
 #include "app/windows/frmCondici.h"
 #include "app/windows/kit/ayuda.h"
 #include "common/formato.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (!carpeta.isEmpty()) mv::FijarCarpetaPrograma(carpeta.toStdString());
     mv::InstalarAyuda(QApplication::applicationDirPath());
+    mv::frmAcercaDe::InstalarHistoria();
 
     mv::Modelo modelo;
     mv::frmCondici ventana(modelo);

@@ -2,19 +2,16 @@
 // fake server on 127.0.0.1, and the names of a base file.
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <unistd.h>
 
 #include <atomic>
-#include <fstream>
 #include <pugixml.hpp>
 #include <thread>
 
 #include "app/equipos.h"
+#include "support/carpeta_temporal.h"
 
 namespace mv {
 namespace {
-
-namespace fs = std::filesystem;
 
 // A fake download server on a free port of 127.0.0.1.
 class ServidorFalso {
@@ -49,22 +46,7 @@ std::string Entradas(int desde, int hasta) {
     return e;
 }
 
-class Equipos : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        static int n = 0;
-        dir_ = fs::temp_directory_path() /
-               ("mv_equipos_" + std::to_string(::getpid()) + "_" + std::to_string(++n));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    fs::path Escribir(const std::string& nombre, const std::string& bytes) {
-        const fs::path p = dir_ / nombre;
-        std::ofstream(p, std::ios::binary) << bytes;
-        return p;
-    }
-    fs::path dir_;
-};
+class Equipos : public prueba::CarpetaTemporal {};
 
 TEST_F(Equipos, ListCutsEachLineToFourteenCharacters) {
     const auto l = CargarListaEquipos(Escribir(

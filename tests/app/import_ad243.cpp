@@ -1,11 +1,10 @@
 // Import of AD243 files: 124-byte records under a header that is not trusted.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <fstream>
 #include <string>
 
 #include "app/importacion.h"
+#include "support/carpeta_temporal.h"
 
 namespace mv {
 namespace {
@@ -34,21 +33,11 @@ std::string Registro(const std::vector<std::string>& columnas, const std::string
     return r;
 }
 
-class ImportAD243 : public ::testing::Test {
+class ImportAD243 : public prueba::CarpetaTemporal {
   protected:
-    void SetUp() override {
-        static int n = 0;
-        dir_ = fs::temp_directory_path() /
-               ("mv_import_ad243_" + std::to_string(::getpid()) + "_" + std::to_string(++n));
-        fs::create_directories(dir_);
+    fs::path Escribir(const std::string& bytes) const {
+        return CarpetaTemporal::Escribir("AD243", bytes);
     }
-    void TearDown() override { fs::remove_all(dir_); }
-    fs::path Escribir(const std::string& bytes) {
-        const fs::path p = dir_ / "AD243";
-        std::ofstream(p, std::ios::binary) << bytes;
-        return p;
-    }
-    fs::path dir_;
 };
 
 TEST_F(ImportAD243, ReadsEveryColumnOfEveryRecordInFileOrder) {

@@ -1,34 +1,20 @@
 // Import of bets text files: line rules, warnings, limit, stop, failures.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <atomic>
-#include <fstream>
 #include <string>
 
 #include "app/importacion.h"
 #include "common/formato.h"
+#include "support/carpeta_temporal.h"
 
 namespace mv {
 namespace {
 
 namespace fs = std::filesystem;
 
-class ImportTexto : public ::testing::Test {
+class ImportTexto : public prueba::CarpetaTemporal {
   protected:
-    void SetUp() override {
-        static int n = 0;
-        dir_ = fs::temp_directory_path() /
-               ("mv_import_txt_" + std::to_string(::getpid()) + "_" + std::to_string(++n));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    fs::path Escribir(const std::string& nombre, const std::string& bytes) {
-        const fs::path p = dir_ / nombre;
-        std::ofstream(p, std::ios::binary) << bytes;
-        return p;
-    }
     static std::vector<std::string> Textos(const ResultadoImportacion& r) {
         std::vector<std::string> t;
         for (const auto& m : r.mensajes) t.push_back(m.texto);
@@ -39,8 +25,6 @@ class ImportTexto : public ::testing::Test {
         for (int k = 0; k < kPartidos; ++k) s += CaracterSigno((a.signos >> (2 * k)) & 3u);
         return s;
     }
-
-    fs::path dir_;
 };
 
 TEST_F(ImportTexto, ReadsSignsPlenoCodesAndSkipsShortLines) {

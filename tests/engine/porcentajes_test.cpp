@@ -1,18 +1,15 @@
 #include "engine/porcentajes.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "common/formato.h"
 #include "platform/texto.h"
+#include "support/carpeta_temporal.h"
 
 namespace mv {
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string Lineas(const std::vector<std::string>& ls) {
     std::string s;
@@ -24,18 +21,16 @@ std::vector<std::string> Relleno(int n, const std::string& l = "50 30 20") {
     return std::vector<std::string>(std::size_t(n), l);
 }
 
-class Porcentajes : public ::testing::Test {
+class Porcentajes : public prueba::CarpetaTemporal {
   protected:
     void SetUp() override {
         Separadores() = {',', '.'};
-        dir_ = fs::temp_directory_path() / ("mv_porcentajes_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
+        CarpetaTemporal::SetUp();
     }
     void TearDown() override {
-        fs::remove_all(dir_);
+        CarpetaTemporal::TearDown();
         Separadores() = {};
     }
-    fs::path dir_;
 };
 
 TEST_F(Porcentajes, LoadedLinesAreReadClampedAndCorrected) {

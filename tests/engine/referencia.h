@@ -157,6 +157,18 @@ inline Resultado Correr(const mv::Combinacion& comb, const std::vector<std::uint
             return true;
         });
     };
+    // The natural groups of `largo` matches: the fixed-step half first, then the
+    // overlapping one, each with its joint-hits switch.
+    auto naturales = [&](int largo, const auto& fijos, const auto& solapados, const auto& conjuntos,
+                         const auto& acFijos, const auto& acSolapados) {
+        std::int64_t n = walk(AlgunaUsada(fijos), [&](const S& s) {
+            return Colocacion(s, largo, false, fijos, conjuntos[0] == 1, acFijos);
+        });
+        n += walk(AlgunaUsada(solapados), [&](const S& s) {
+            return Colocacion(s, largo, true, solapados, conjuntos[1] == 1, acSolapados);
+        });
+        return n;
+    };
     for (int p = 1; p <= 22; ++p)
         for (int f = 0; f < 22; ++f) {
             if (comb.OrdenFiltros[f + 1] != p || !comb.chkCondicionar[f]) continue;
@@ -183,16 +195,9 @@ inline Resultado Correr(const mv::Combinacion& comb, const std::vector<std::uint
                 r.eliminadas[3] = r.inter[1] + r.inter[2];
             } else if (f == 6) {
                 const auto& pj = d.parejas;
-                std::int64_t n = walk(AlgunaUsada(pj.ParejasNOSolapadas), [&](const S& s) {
-                    return Colocacion(s, 2, false, pj.ParejasNOSolapadas,
-                                      pj.ParejasAciertosConjuntos[0] == 1,
-                                      pj.ParejasNOSolapadasAcertadas);
-                });
-                n += walk(AlgunaUsada(pj.ParejasSolapadas), [&](const S& s) {
-                    return Colocacion(s, 2, true, pj.ParejasSolapadas,
-                                      pj.ParejasAciertosConjuntos[1] == 1,
-                                      pj.ParejasSolapadasAcertadas);
-                });
+                std::int64_t n = naturales(
+                    2, pj.ParejasNOSolapadas, pj.ParejasSolapadas, pj.ParejasAciertosConjuntos,
+                    pj.ParejasNOSolapadasAcertadas, pj.ParejasSolapadasAcertadas);
                 for (int g = 1; g <= 20; ++g) {
                     std::vector<int> uso;
                     for (int sg = 1; sg <= 6; ++sg) {
@@ -222,16 +227,9 @@ inline Resultado Correr(const mv::Combinacion& comb, const std::vector<std::uint
                 r.eliminadas[7] = n;
             } else if (f == 7) {
                 const auto& t = d.trios;
-                std::int64_t n = walk(AlgunaUsada(t.TriosNOSolapados), [&](const S& s) {
-                    return Colocacion(s, 3, false, t.TriosNOSolapados,
-                                      t.TriosAciertosConjuntos[0] == 1,
-                                      t.TriosNOSolapadosAcertados);
-                });
-                n += walk(AlgunaUsada(t.TriosSolapados), [&](const S& s) {
-                    return Colocacion(s, 3, true, t.TriosSolapados,
-                                      t.TriosAciertosConjuntos[1] == 1, t.TriosSolapadosAcertados);
-                });
-                r.eliminadas[8] = n;
+                r.eliminadas[8] =
+                    naturales(3, t.TriosNOSolapados, t.TriosSolapados, t.TriosAciertosConjuntos,
+                              t.TriosNOSolapadosAcertados, t.TriosSolapadosAcertados);
             } else if (f == 19) {
                 const std::array<std::int16_t, 1> nada{};
                 r.eliminadas[20] =

@@ -5,22 +5,13 @@
 #include <random>
 #include <string>
 
+#include "support/sistemas_prueba.h"
+
 namespace mv {
 namespace {
 
-std::array<char, 15> Letras(const std::string& catorce) {
-    std::array<char, 15> l{};
-    for (int i = 0; i < 14; ++i) l[i] = catorce[static_cast<std::size_t>(i)];
-    l[14] = '1';
-    return l;
-}
-
-int Distancia(const Columna& a, const Columna& b) {
-    int d = 0;
-    for (int m = 0; m < 14; ++m)
-        d += a[static_cast<std::size_t>(m)] != b[static_cast<std::size_t>(m)];
-    return d;
-}
+using prueba::Distancia;
+using prueba::Letras;
 
 struct Caso {
     const char* base;

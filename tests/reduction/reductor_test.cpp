@@ -11,23 +11,13 @@
 #include "app/combinacion.h"
 #include "common/formato.h"
 #include "platform/aleatorio.h"
+#include "support/sistemas_prueba.h"
 
 namespace mv {
 namespace {
 
-std::array<char, 15> Letras(const std::string& catorce) {
-    std::array<char, 15> l{};
-    for (int i = 0; i < 14; ++i) l[i] = catorce[static_cast<std::size_t>(i)];
-    l[14] = '1';
-    return l;
-}
-
-int Distancia(const Columna& a, const Columna& b) {
-    int d = 0;
-    for (int m = 0; m < 14; ++m)
-        d += a[static_cast<std::size_t>(m)] != b[static_cast<std::size_t>(m)];
-    return d;
-}
+using prueba::Distancia;
+using prueba::Letras;
 
 // Conditioned columns: a pseudo-random share of the system, in system order.
 std::vector<Columna> Condicionadas(const std::string& base, int porMil, unsigned semilla) {
@@ -47,15 +37,21 @@ OpcionesReduccion Maximo(int tipo, bool internas) {
     return o;
 }
 
+// What a reduction of `cond` over the system `base` starts from.
+EntradaReduccion Entrada(const std::string& base, const std::vector<Columna>& cond,
+                         const OpcionesReduccion& o) {
+    EntradaReduccion e;
+    e.PronosticoBase = Letras(base);
+    e.ApuestasCondicionadas = &cond;
+    e.opciones = o;
+    return e;
+}
+
 // Runs a reduction and stops it once `ciclos` cycles have ended.
 ResultadoReduccion Reducir(const std::string& base, const std::vector<Columna>& cond,
                            const OpcionesReduccion& o, double ciclos,
                            std::vector<EstadoReduccion>* estados = nullptr) {
-    EntradaReduccion e;
-    e.opciones = o;
-    e.PronosticoBase = Letras(base);
-    e.ApuestasCondicionadas = &cond;
-    Reductor r(e);
+    Reductor r(Entrada(base, cond, o));
     r.AlCambiar([&](const EstadoReduccion& s) {
         if (estados) estados->push_back(s);
         if (s.cicloActual >= ciclos + static_cast<double>(o.CicloInicialReduccion)) r.Detener();
@@ -331,10 +327,7 @@ TEST(ReducirMaximo, SameInputsGiveTheSameRunWithTheSameRecordsAndCycles) {
 TEST(ReducirMaximo, SeedRule) {
     const std::string base = "TTTT1111111111";
     const auto cond = Condicionadas(base, 1000, 5);
-    EntradaReduccion e;
-    e.PronosticoBase = Letras(base);
-    e.ApuestasCondicionadas = &cond;
-    e.opciones = Maximo(1, true);
+    auto e = Entrada(base, cond, Maximo(1, true));
     e.opciones.CiclosActivados = 0;
     e.opciones.UltimaSemilla = "123";
     {  // Random mode, seed 0: drawn from the given generator in its current state.
@@ -401,10 +394,7 @@ TEST(ReducirMaximo, ShuffleWindowNeverReachesPastTheList) {
     // window comes from the targets, not from the whole system.
     const std::string base = "TTTTT111111111";
     const auto cond = Condicionadas(base, 300, 2);
-    EntradaReduccion e;
-    e.PronosticoBase = Letras(base);
-    e.ApuestasCondicionadas = &cond;
-    e.opciones = Maximo(1, false);
+    auto e = Entrada(base, cond, Maximo(1, false));
     e.opciones.NumeroPremiosReduccion = 2;
     e.opciones.CiclosActivados = 0;
     for (int mas : {0, 1}) {
@@ -555,10 +545,7 @@ TEST(ReducirMaximo, PrizeStepsMakeDisjointCoversOneAfterTheOther) {
 TEST(ReducirMaximo, StopKeepsExactlyTheBestCoverOfTheEndedCycles) {
     const std::string base = "TTTTTT11111111";
     const auto cond = Condicionadas(base, 1000, 6);
-    EntradaReduccion e;
-    e.PronosticoBase = Letras(base);
-    e.ApuestasCondicionadas = &cond;
-    e.opciones = Maximo(1, true);
+    auto e = Entrada(base, cond, Maximo(1, true));
     {  // Stop in the first cycle: no cover, unreduced.
         Reductor r(e);
         r.AlCambiar([&](const EstadoReduccion& s) {
@@ -606,10 +593,7 @@ TEST(ReducirMaximo, StopKeepsExactlyTheBestCoverOfTheEndedCycles) {
 TEST(ReducirMaximo, PauseHoldsTheRunAndShowsTheBestCover) {
     const std::string base = "TTTTTTT1111111";
     const auto cond = Condicionadas(base, 1000, 6);
-    EntradaReduccion e;
-    e.PronosticoBase = Letras(base);
-    e.ApuestasCondicionadas = &cond;
-    e.opciones = Maximo(1, true);
+    auto e = Entrada(base, cond, Maximo(1, true));
     Reductor r(e);
     std::atomic<bool> pausado{false};
     r.AlCambiar([&](const EstadoReduccion& s) {
@@ -659,10 +643,7 @@ TEST(ReducirMaximo, PauseHoldsTheRunAndShowsTheBestCover) {
 TEST(ReducirMaximo, StopBeforeAllPrizesLeavesTheSetUnreduced) {
     const std::string base = "TTTTT111111111";
     const auto cond = Condicionadas(base, 900, 6);
-    EntradaReduccion e;
-    e.PronosticoBase = Letras(base);
-    e.ApuestasCondicionadas = &cond;
-    e.opciones = Maximo(1, true);
+    auto e = Entrada(base, cond, Maximo(1, true));
     e.opciones.NumeroPremiosReduccion = 3;
     {  // Stop in step 2 before its first cycle ends.
         Reductor r(e);
@@ -688,10 +669,7 @@ TEST(ReducirMaximo, StopBeforeAllPrizesLeavesTheSetUnreduced) {
 TEST(ReducirMaximo, RefusesWhatItCannotRun) {
     const std::string base = "TTTT1111111111";
     const auto cond = Condicionadas(base, 1000, 6);
-    EntradaReduccion e;
-    e.PronosticoBase = Letras(base);
-    e.ApuestasCondicionadas = &cond;
-    e.opciones = Maximo(1, true);
+    auto e = Entrada(base, cond, Maximo(1, true));
     e.opciones.MetodoReduccion = 1;
     EXPECT_EQ(Reductor(e).Ejecutar().final, ResultadoReduccion::Final::MetodoNoDisponible);
     e.opciones.MetodoReduccion = 0;

@@ -6,15 +6,12 @@
 #include <map>
 #include <string>
 
+#include "support/sistemas_prueba.h"
+
 namespace mv {
 namespace {
 
-std::array<char, 15> Letras(const std::string& catorce) {
-    std::array<char, 15> l{};
-    for (int i = 0; i < 14; ++i) l[i] = catorce[static_cast<std::size_t>(i)];
-    l[14] = '1';
-    return l;
-}
+using prueba::Letras;
 
 // The system enumerated the plain way: fifteen nested loops, match 1 slowest, the
 // allowed signs of each match in the order 1, X, 2.

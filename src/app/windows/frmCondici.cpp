@@ -183,6 +183,12 @@ frmCondici::~frmCondici() {
         vigilante_->disconnect(this);
         vigilante_->waitForFinished();
     }
+    // An import writes the model: it must be over before the model's owner goes.
+    if (vigilanteImportacion_ && vigilanteImportacion_->isRunning()) {
+        DetenerProceso_ = true;
+        vigilanteImportacion_->disconnect(this);
+        vigilanteImportacion_->waitForFinished();
+    }
 }
 
 void frmCondici::ConstruirMenus() {
@@ -212,9 +218,9 @@ void frmCondici::ConstruirMenus() {
     connect(
         item(desarrollos, "menuGenerarCombinacion", QStringLiteral("Generar Combinación"), true),
         &QAction::triggered, this, [this] { Condicionar(); });
-    connect(item(desarrollos, "menuReducirCombinacion", QStringLiteral("Reducir Combinación"),
-                 true),
-            &QAction::triggered, this, &frmCondici::Reducir);
+    connect(
+        item(desarrollos, "menuReducirCombinacion", QStringLiteral("Reducir Combinación"), true),
+        &QAction::triggered, this, &frmCondici::Reducir);
     desarrollos->addSeparator();
     item(desarrollos, "menuGarantiasYPremiosSistemaActual",
          QStringLiteral("Garantías y Premios sobre Sistema Actual"), false);
@@ -241,12 +247,12 @@ void frmCondici::ConstruirMenus() {
     ayuda->setObjectName("menuAyuda");
     connect(item(ayuda, "menuManual", QStringLiteral("Manual"), true), &QAction::triggered, this,
             [this] { AbrirAyuda(this); });
-    connect(item(ayuda, "menuWebMarvento",
-                 QStringLiteral("Web: ") + Q(LeerAjustesServidor().web), true),
+    connect(item(ayuda, "menuWebMarvento", QStringLiteral("Web: ") + Q(LeerAjustesServidor().web),
+                 true),
             &QAction::triggered, this, &frmCondici::AbrirWeb);
     ayuda->addSeparator();
-    connect(item(ayuda, "menuAcercade", QStringLiteral("Acerca de ..."), true),
-            &QAction::triggered, this, &frmCondici::AcercaDe);
+    connect(item(ayuda, "menuAcercade", QStringLiteral("Acerca de ..."), true), &QAction::triggered,
+            this, &frmCondici::AcercaDe);
 
     menus_ = {archivo, desarrollos, analisis, ver, herramientas, ayuda};
 }
@@ -291,8 +297,7 @@ QWidget* frmCondici::ConstruirBase() {
     cmdDesdeFichero_->setObjectName("cmdDesdeFichero");
     cmdDesdeFichero_->setFixedWidth(60);
     cmdDesdeFichero_->setToolTip(QStringLiteral("Importar las apuestas de un fichero"));
-    lblBasedesdeFichero_ =
-        Etiqueta(caja, "lblBasedesdeFichero", QStringLiteral("Fichero Base:"));
+    lblBasedesdeFichero_ = Etiqueta(caja, "lblBasedesdeFichero", QStringLiteral("Fichero Base:"));
     txtFicheroASCII_ = new QLineEdit(caja);
     txtFicheroASCII_->setObjectName("txtFicheroASCII");
     txtFicheroASCII_->setReadOnly(true);
@@ -336,6 +341,7 @@ QWidget* frmCondici::ConstruirBase() {
     hj->addWidget(cmdJ);
     hj->addWidget(cmdR);
     hj->addWidget(cmdALAZAR_);
+    hj->addStretch();
     vb->addLayout(hj);
 
     // The fourteen matches in fixed-width cells.
@@ -539,8 +545,8 @@ QWidget* frmCondici::ConstruirCuentas() {
     // The reduction links, on a dark strip so that their white captions read well.
     auto* marcoEnlaces = new QFrame(caja);
     marcoEnlaces->setObjectName("picEnlacesReduccion");
-    marcoEnlaces->setStyleSheet(QStringLiteral(
-        "QFrame#picEnlacesReduccion { background: #1f3a5a; border-radius: 6px; }"));
+    marcoEnlaces->setStyleSheet(
+        QStringLiteral("QFrame#picEnlacesReduccion { background: #1f3a5a; border-radius: 6px; }"));
     marcoEnlaces->setMouseTracking(true);
     marcoEnlaces->installEventFilter(this);
     auto* enlaces = new QGridLayout(marcoEnlaces);
@@ -721,6 +727,7 @@ void frmCondici::MostrarRonda() {
     }
     txtFichero_->setText(Q(c.ficheroBase));
     txtFicheroASCII_->setText(Q(c.ficheroImportado));
+    txtFicheroASCII_->setCursorPosition(0);  // a long name shows its beginning
 }
 
 void frmCondici::MostrarFiltros() {

@@ -50,14 +50,15 @@ void frmCondici::CambiarOrigenBase(int origen) {
 void frmCondici::ImportarFichero() {
     if (enProceso_ || bloqueada_) return;
     // The filter index is left as the last dialog of the program left it.
-    const QString ruta = Dialogos::Actual().Abrir(this, QString::fromUtf8(kTituloDialogoImportacion),
-                                                  QString::fromUtf8(kFiltroImportacion));
+    const QString ruta = Dialogos::Actual().Abrir(
+        this, QString::fromUtf8(kTituloDialogoImportacion), QString::fromUtf8(kFiltroImportacion));
     if (ruta.isEmpty()) return;
     const bool ad243 = Dialogos::IndiceFiltro() == kIndiceFiltroAD243;
     rutaImportada_ = ruta;
 
     // The base is emptied before the reading starts.
     txtFicheroASCII_->setText(QFileInfo(ruta).fileName());
+    txtFicheroASCII_->setCursorPosition(0);
     txtFicheroASCII_->setToolTip(ruta);
     ReiniciarContadores();
     for (auto& s : modelo_.comb.base.signos) s = {false, false, false};
@@ -136,6 +137,7 @@ void frmCondici::FinImportar() {
         lblApuImportadasEURO_->setToolTip(QStringLiteral("0 Pts"));
     }
     txtFicheroASCII_->setText(Q(modelo_.comb.ficheroImportado));
+    txtFicheroASCII_->setCursorPosition(0);
     txtFicheroASCII_->setToolTip(modelo_.comb.ficheroImportado == "Sin cargar" ? QString()
                                                                                : rutaImportada_);
     LimpiarIntervalosReduccion(modelo_);

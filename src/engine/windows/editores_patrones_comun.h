@@ -7,10 +7,12 @@
 #include <QLineEdit>
 #include <QString>
 #include <QToolButton>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
 
+#include "app/combinacion.h"
 #include "app/windows/kit/etiqueta.h"
 #include "common/aciertos.h"
 #include "engine/windows/aspecto.h"
@@ -31,9 +33,34 @@ class VentanaEditorPatron : public VentanaHerramienta {
     void keyPressEvent(QKeyEvent* e) override;
     // Read-only opening: every control disabled except the named ones.
     void DeshabilitarSalvo(const QStringList& nombres);
+    // An edit switches the editor's filter on and leaves the filters to be saved; a
+    // read-only opening edits only its copy and marks nothing.
+    void MarcarFiltroCambiado(Modelo& modelo, int filtro) const {
+        if (soloLectura_) return;
+        modelo.cambiosFiltros = true;
+        modelo.comb.chkCondicionar[static_cast<std::size_t>(filtro)] = true;
+    }
 
   private:
     bool soloLectura_;
+};
+
+// The definition an editor works on: the model's own, or for a read-only opening a copy
+// that goes with the window, so that nothing done there reaches the model.
+template <class Def>
+class DefinicionEditada {
+  public:
+    DefinicionEditada(Def& delModelo, bool soloLectura)
+        : copia_(delModelo), def_(soloLectura ? &copia_ : &delModelo) {}
+    DefinicionEditada(const DefinicionEditada&) = delete;
+    DefinicionEditada& operator=(const DefinicionEditada&) = delete;
+
+    Def* operator->() const { return def_; }
+    Def& operator*() const { return *def_; }
+
+  private:
+    Def copia_;
+    Def* def_;
 };
 
 namespace ui_patrones {
@@ -54,6 +81,18 @@ QString TextoLista(const std::array<T, N>& fila, int hasta = static_cast<int>(N)
 // Runs the allowed-count picker on `seleccion` (values 0..maximo) and waits for it.
 void ElegirAciertos(QWidget* padre, const QString& titulo, Aciertos80& seleccion, int maximo,
                     bool mostrar31 = false);
+// Edits the flags 0..maximo of a definition row through the picker; what comes back is
+// stored as 1 (allowed) or 0.
+template <class T, std::size_t N>
+void ElegirFila(QWidget* padre, const QString& titulo, std::array<T, N>& fila, int maximo,
+                bool mostrar31 = false) {
+    static_assert(N <= std::tuple_size_v<Aciertos80>);
+    const int hasta = std::min(maximo, static_cast<int>(N) - 1);
+    Aciertos80 sel{};
+    for (int v = 0; v <= hasta; ++v) sel[static_cast<std::size_t>(v)] = fila[v] == 1 ? 1 : 0;
+    ElegirAciertos(padre, titulo, sel, maximo, mostrar31);
+    for (int v = 0; v <= hasta; ++v) fila[v] = sel[static_cast<std::size_t>(v)] == 1 ? 1 : 0;
+}
 // Tests replace the picker with a function that plays the player's part; an empty
 // function restores the real picker.
 using SelectorAciertos =

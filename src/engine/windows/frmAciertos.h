@@ -7,47 +7,25 @@
 // 15 is never offered; entries above the maximum are never touched.
 #include <array>
 
-#include "common/aciertos.h"
-#include "engine/windows/aspecto.h"
-
-class QLabel;
-class QPushButton;
+#include "engine/windows/selector_aciertos.h"
 
 namespace mv {
 
-class EtiquetaAcierto;
-
-class frmAciertos : public VentanaHerramienta {
+class frmAciertos : public VentanaAciertos {
     Q_OBJECT
   public:
     static constexpr int kEtiquetas = 32;
 
+    // Highest value defaults to 15, 0..31 (a 15 becomes 14 when the window shows).
     explicit frmAciertos(Aciertos80& seleccion, QWidget* padre = nullptr);
 
-    // The exchange buffer, owned by the opener (80 entries; this picker uses 0..31).
-    Aciertos80& SeleccionAciertos;
-    // Highest value that can be chosen, 0..31 (a 15 becomes 14 when the window shows).
-    int MaximoAcierto = 15;
     // Shows the values 16..31; VOLVER sets it back to false.
     bool Mostrar31aciertos = false;
 
-    QLabel* lblTitulo;
-
-    EtiquetaAcierto* Etiqueta(int v) const { return lblAciertos_[v]; }
-
   protected:
-    void showEvent(QShowEvent* e) override;
-
-  private:
-    void Activar();
-    void Pulsar(int v);
-    void Todos(bool seleccionar);
-    void Volver();
-
-    std::array<EtiquetaAcierto*, kEtiquetas> lblAciertos_{};
-    QPushButton* cmdTodos_;
-    QPushButton* cmdNinguno_;
-    QPushButton* cmdVolver_;
+    void Activar() override;
+    bool Ofrecido(int v) const override;
+    void Volver() override;
 };
 
 // Edits entries 0..hasta of `set` through the picker, `buffer` being the opener's

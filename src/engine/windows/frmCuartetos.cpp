@@ -19,8 +19,7 @@ constexpr int kMaxApariciones = 11;
 frmCuartetos::frmCuartetos(QWidget* padre, Modelo& modelo, bool soloLectura)
     : VentanaEditorPatron(padre, soloLectura),
       modelo_(modelo),
-      copia_(modelo.comb.filtros.cuartetos),
-      def_(soloLectura ? &copia_ : &modelo.comb.filtros.cuartetos) {
+      def_(modelo.comb.filtros.cuartetos, soloLectura) {
     setObjectName(QStringLiteral("frmCuartetos"));
     setWindowTitle(QStringLiteral("CUARTETOS"));
 
@@ -94,12 +93,8 @@ void frmCuartetos::MostrarFiltroCuartetos() {
 
 void frmCuartetos::ModificarCuarteto(int k) {
     if (SoloLectura()) return;
-    Aciertos80 sel{};
-    for (int v = 0; v <= kMaxApariciones; ++v)
-        sel[v] = def_->CuartetosApariciones[k][v] == 1 ? 1 : 0;
-    ElegirAciertos(this, QStringLiteral("Nº DE APARICIONES DEL CUARTETO"), sel, kMaxApariciones);
-    for (int v = 0; v <= kMaxApariciones; ++v)
-        def_->CuartetosApariciones[k][v] = sel[v] == 1 ? 1 : 0;
+    ElegirFila(this, QStringLiteral("Nº DE APARICIONES DEL CUARTETO"),
+               def_->CuartetosApariciones[k], kMaxApariciones);
     cajas_[k]->setText(TextoLista(def_->CuartetosApariciones[k], kMaxApariciones));
     MarcarCambio();
 }
@@ -110,10 +105,6 @@ void frmCuartetos::Inicializar() {
     MostrarFiltroCuartetos();
 }
 
-void frmCuartetos::MarcarCambio() {
-    if (SoloLectura()) return;
-    modelo_.cambiosFiltros = true;
-    modelo_.comb.chkCondicionar[kFiltro] = true;
-}
+void frmCuartetos::MarcarCambio() { MarcarFiltroCambiado(modelo_, kFiltro); }
 
 }  // namespace mv

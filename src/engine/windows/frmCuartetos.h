@@ -22,8 +22,7 @@ class frmCuartetos : public VentanaEditorPatron {
     void MarcarCambio();
 
     Modelo& modelo_;
-    DefCuartetos copia_;  // what a read-only opening shows
-    DefCuartetos* def_;   // the definition edited (the model's, or the copy)
+    DefinicionEditada<DefCuartetos> def_;  // the model's, or a read-only opening's copy
     std::array<QLineEdit*, 82> cajas_{};
 };
 

@@ -18,8 +18,6 @@ using namespace ui_patrones;
 
 namespace {
 constexpr int kFiltro = 6;
-const QString kResaltado = QStringLiteral("#ff8080");  // 8421631
-const QString kBlanco = QStringLiteral("#ffffff");
 const QColor kTextoGris(192, 192, 192);  // 12632256
 
 QFont Negrita(QFont f) {
@@ -38,40 +36,16 @@ QColor frmParejas::ColorSubgrupo(int s) {
 frmParejas::frmParejas(QWidget* padre, Modelo& modelo, bool soloLectura)
     : VentanaEditorPatron(padre, soloLectura),
       modelo_(modelo),
-      copia_(modelo.comb.filtros.parejas),
-      def_(soloLectura ? &copia_ : &modelo.comb.filtros.parejas) {
+      def_(modelo.comb.filtros.parejas, soloLectura) {
     setObjectName(QStringLiteral("frmParejas"));
     setWindowTitle(QStringLiteral("PAREJAS"));
 
     auto* raiz = new QVBoxLayout(this);
-    auto* tira = new QFrame(this);
-    tira->setObjectName(QStringLiteral("picOpciones"));
-    tira->setStyleSheet(
-        QStringLiteral("#picOpciones { background: #34495e; border-radius: 4px; }"));
-    auto* lt = new QHBoxLayout(tira);
-    const QString textos[2] = {QStringLiteral("Parejas Naturales"),
-                               QStringLiteral("Parejas por Partido")};
-    for (int i = 0; i < 2; ++i) {
-        opciones_[i] = new QRadioButton(tira);
-        opciones_[i]->setObjectName(QStringLiteral("optOpciones_%1").arg(i));
-        lblOpciones_[i] = Etiqueta(tira, QStringLiteral("lblOpciones_%1").arg(i), textos[i]);
-        lblOpciones_[i]->setFont(Negrita(lblOpciones_[i]->font()));
-        lt->addWidget(opciones_[i]);
-        lt->addWidget(lblOpciones_[i]);
-        lt->addSpacing(24);
-        connect(opciones_[i], &QRadioButton::clicked, this, [this, i] { ElegirPanel(i); });
-    }
-    lt->addStretch();
-    auto* abrir = CrearBotonImagen(tira, QStringLiteral("cmdAbrirFiltro"),
-                                   QStringLiteral("Abrir Filtro"), Imagen::AbrirFiltro);
-    auto* volver = CrearBotonImagen(tira, QStringLiteral("cmdVolver"),
-                                    QStringLiteral("Vuelve al Menú anterior"), Imagen::Volver);
-    // Loading one filter from a base file comes with the base file itself.
-    abrir->setEnabled(false);
-    lt->addWidget(abrir);
-    lt->addWidget(volver);
-    connect(volver, &QToolButton::clicked, this, &frmParejas::Volver);
-    raiz->addWidget(tira);
+    tira_ = new TiraPaneles(
+        this, {QStringLiteral("Parejas Naturales"), QStringLiteral("Parejas por Partido")});
+    connect(tira_, &TiraPaneles::Elegido, this, &frmParejas::ElegirPanel);
+    connect(tira_->BotonVolver(), &QToolButton::clicked, this, &frmParejas::Volver);
+    raiz->addWidget(tira_);
 
     picNaturales_ = CrearNaturales();
     picParejasxPartido_ = CrearPorPartido();
@@ -79,7 +53,6 @@ frmParejas::frmParejas(QWidget* padre, Modelo& modelo, bool soloLectura)
     raiz->addWidget(picParejasxPartido_);
     raiz->addStretch();
 
-    opciones_[0]->setChecked(true);
     ElegirPanel(0);
     MostrarFiltroParejas();
     chkPLENO_->setEnabled(false);
@@ -302,9 +275,7 @@ QWidget* frmParejas::CrearPorPartido() {
 }
 
 void frmParejas::ElegirPanel(int i) {
-    for (int j = 0; j < 2; ++j)
-        lblOpciones_[j]->setStyleSheet(
-            QStringLiteral("color: %1;").arg(j == i ? kResaltado : kBlanco));
+    tira_->Resaltar(i);
     picNaturales_->setVisible(i == 0);
     picParejasxPartido_->setVisible(i == 1);
 }
@@ -409,15 +380,14 @@ void frmParejas::CambiarConjuntos(int mitad) {
 void frmParejas::ModificarPareja(int mitad, int k) {
     if (SoloLectura()) return;
     const int m = mitad == 0 ? 7 : 14;
-    Aciertos80 sel{};
-    auto leer = [&](int v) -> std::int16_t& {
-        return mitad == 0 ? def_->ParejasNOSolapadas[k][v] : def_->ParejasSolapadas[k][v];
+    auto elegir = [&](auto& fila) {
+        ElegirFila(this, QStringLiteral("Nº DE ACIERTOS EN LA PAREJA"), fila, m);
+        cajas_[mitad][k]->setText(TextoLista(fila, m));
     };
-    for (int v = 0; v <= m; ++v) sel[v] = leer(v) == 1 ? 1 : 0;
-    ElegirAciertos(this, QStringLiteral("Nº DE ACIERTOS EN LA PAREJA"), sel, m);
-    for (int v = 0; v <= m; ++v) leer(v) = sel[v] == 1 ? 1 : 0;
-    cajas_[mitad][k]->setText(mitad == 0 ? TextoLista(def_->ParejasNOSolapadas[k], 7)
-                                         : TextoLista(def_->ParejasSolapadas[k], 14));
+    if (mitad == 0)
+        elegir(def_->ParejasNOSolapadas[k]);
+    else
+        elegir(def_->ParejasSolapadas[k]);
     MarcarCambio();
 }
 
@@ -439,10 +409,7 @@ void frmParejas::ModificarAciertosGrupo(int s) {
     if (SoloLectura()) return;
     const int g = def_->ParejasPorPartidoGrupoActual;
     auto& fila = def_->ParejasPorPartidoAciertos[g][s];
-    Aciertos80 sel{};
-    for (int v = 0; v <= 7; ++v) sel[v] = fila[v] == 1 ? 1 : 0;
-    ElegirAciertos(this, QStringLiteral("PAREJAS ACERTADAS SUBGRUPO %1").arg(s), sel, 7);
-    for (int v = 0; v <= 7; ++v) fila[v] = sel[v] == 1 ? 1 : 0;
+    ElegirFila(this, QStringLiteral("PAREJAS ACERTADAS SUBGRUPO %1").arg(s), fila, 7);
     txtAciertosGrupo_[s]->setText(TextoLista(fila, 7));
     MarcarCambio();
 }
@@ -575,10 +542,6 @@ void frmParejas::Volver() {
     if (SoloLectura() || Validar()) Salir();
 }
 
-void frmParejas::MarcarCambio() {
-    if (SoloLectura()) return;
-    modelo_.cambiosFiltros = true;
-    modelo_.comb.chkCondicionar[kFiltro] = true;
-}
+void frmParejas::MarcarCambio() { MarcarFiltroCambiado(modelo_, kFiltro); }
 
 }  // namespace mv

@@ -3,11 +3,11 @@
 // and "Parejas por Partido" (20 groups of pairs in the player's match order, whose pair
 // kinds are coloured into six subgroups with allowed counts).
 #include <QCheckBox>
-#include <QRadioButton>
 #include <array>
 
 #include "engine/definiciones_patrones.h"
 #include "engine/windows/editores_patrones_comun.h"
+#include "engine/windows/tira_paneles.h"
 
 namespace mv {
 struct Modelo;
@@ -54,11 +54,9 @@ class frmParejas : public VentanaEditorPatron {
     void Volver();
 
     Modelo& modelo_;
-    DefParejas copia_;
-    DefParejas* def_;
+    DefinicionEditada<DefParejas> def_;  // the model's, or a read-only opening's copy
 
-    std::array<QRadioButton*, 2> opciones_{};
-    std::array<QLabel*, 2> lblOpciones_{};
+    TiraPaneles* tira_ = nullptr;
     QWidget* picNaturales_ = nullptr;
     QWidget* picParejasxPartido_ = nullptr;
 

@@ -54,8 +54,7 @@ QString frmRangos::TextoFila(int r, double fondo14) {
 frmRangos::frmRangos(QWidget* padre, Modelo& modelo, bool soloLectura)
     : VentanaEditorPatron(padre, soloLectura),
       modelo_(modelo),
-      copia_(modelo.comb.filtros.rangos),
-      def_(soloLectura ? &copia_ : &modelo.comb.filtros.rangos) {
+      def_(modelo.comb.filtros.rangos, soloLectura) {
     setObjectName(QStringLiteral("frmRangos"));
     setWindowTitle(QStringLiteral("RANGOS"));
 
@@ -416,10 +415,6 @@ void frmRangos::Volver() {
     if (SoloLectura() || ValidarRangos()) Salir();
 }
 
-void frmRangos::MarcarCambio() {
-    if (SoloLectura()) return;
-    modelo_.cambiosFiltros = true;
-    modelo_.comb.chkCondicionar[kFiltro] = true;
-}
+void frmRangos::MarcarCambio() { MarcarFiltroCambiado(modelo_, kFiltro); }
 
 }  // namespace mv

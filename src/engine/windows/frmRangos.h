@@ -45,8 +45,7 @@ class frmRangos : public VentanaEditorPatron {
     double NumeroCaja(const QLineEdit* t) const;  // 0 for a blank or unreadable box
 
     Modelo& modelo_;
-    DefRangos copia_;
-    DefRangos* def_;
+    DefinicionEditada<DefRangos> def_;  // the model's, or a read-only opening's copy
     bool rellenando_ = false;
 
     QLineEdit* txtRecaudacion_ = nullptr;

@@ -15,56 +15,26 @@ using namespace ui_patrones;
 
 namespace {
 constexpr int kFiltro = 7;
-const QString kResaltado = QStringLiteral("#ff8080");  // &H8080FF
-const QString kBlanco = QStringLiteral("#ffffff");
 }  // namespace
 
 frmTrios::frmTrios(QWidget* padre, Modelo& modelo, bool soloLectura)
     : VentanaEditorPatron(padre, soloLectura),
       modelo_(modelo),
-      copia_(modelo.comb.filtros.trios),
-      def_(soloLectura ? &copia_ : &modelo.comb.filtros.trios) {
+      def_(modelo.comb.filtros.trios, soloLectura) {
     setObjectName(QStringLiteral("frmTrios"));
     setWindowTitle(QStringLiteral("TRIOS"));
 
     auto* raiz = new QVBoxLayout(this);
 
-    // Panel choice, on a dark strip so that the white and highlighted captions read well.
-    auto* tira = new QFrame(this);
-    tira->setObjectName(QStringLiteral("picOpciones"));
-    tira->setStyleSheet(
-        QStringLiteral("#picOpciones { background: #34495e; border-radius: 4px; }"));
-    auto* lt = new QHBoxLayout(tira);
-    const QString textos[2] = {QStringLiteral("Trios NO Solapados (Paso Fijo)"),
-                               QStringLiteral("Trios Solapados (Paso Libre)")};
-    for (int i = 0; i < 2; ++i) {
-        opciones_[i] = new QRadioButton(tira);
-        opciones_[i]->setObjectName(QStringLiteral("optOpciones_%1").arg(i));
-        lblOpciones_[i] = Etiqueta(tira, QStringLiteral("lblOpciones_%1").arg(i), textos[i]);
-        QFont f = lblOpciones_[i]->font();
-        f.setBold(true);
-        lblOpciones_[i]->setFont(f);
-        lt->addWidget(opciones_[i]);
-        lt->addWidget(lblOpciones_[i]);
-        lt->addSpacing(24);
-        connect(opciones_[i], &QRadioButton::clicked, this, [this, i] { ElegirPanel(i); });
-    }
-    lt->addStretch();
-    auto* abrir = CrearBotonImagen(tira, QStringLiteral("cmdAbrirFiltro"),
-                                   QStringLiteral("Abrir Filtro"), Imagen::AbrirFiltro);
-    auto* volver = CrearBotonImagen(tira, QStringLiteral("cmdVolver"),
-                                    QStringLiteral("Vuelve al Menú anterior"), Imagen::Volver);
-    // Loading one filter from a base file comes with the base file itself.
-    abrir->setEnabled(false);
-    lt->addWidget(abrir);
-    lt->addWidget(volver);
-    connect(volver, &QToolButton::clicked, this, &frmTrios::Volver);
-    raiz->addWidget(tira);
+    tira_ = new TiraPaneles(this, {QStringLiteral("Trios NO Solapados (Paso Fijo)"),
+                                   QStringLiteral("Trios Solapados (Paso Libre)")});
+    connect(tira_, &TiraPaneles::Elegido, this, &frmTrios::ElegirPanel);
+    connect(tira_->BotonVolver(), &QToolButton::clicked, this, &frmTrios::Volver);
+    raiz->addWidget(tira_);
 
     for (int p = 0; p < 2; ++p) raiz->addWidget(CrearPanel(p));
     raiz->addStretch();
 
-    opciones_[0]->setChecked(true);
     ElegirPanel(0);
     MostrarFiltroTrios();
     for (auto& p : paneles_) p.chkPleno->setEnabled(false);
@@ -172,11 +142,8 @@ std::array<std::int16_t, 28>& frmTrios::Acertados(int panel) {
 }
 
 void frmTrios::ElegirPanel(int panel) {
-    for (int i = 0; i < 2; ++i) {
-        lblOpciones_[i]->setStyleSheet(
-            QStringLiteral("color: %1;").arg(i == panel ? kResaltado : kBlanco));
-        paneles_[i].pic->setVisible(i == panel);
-    }
+    tira_->Resaltar(panel);
+    for (int i = 0; i < 2; ++i) paneles_[i].pic->setVisible(i == panel);
 }
 
 void frmTrios::MostrarFiltroTrios() {
@@ -209,13 +176,14 @@ void frmTrios::CambiarConjuntos(int panel) {
 
 void frmTrios::ModificarTrio(int panel, int k) {
     if (SoloLectura()) return;
-    const int maximo = MaximoCuenta(panel);
-    Aciertos80 sel{};
-    for (int v = 0; v <= maximo; ++v) sel[v] = Flag(panel, k, v) == 1 ? 1 : 0;
-    ElegirAciertos(this, QStringLiteral("Nº DE ACIERTOS EN EL TRIO"), sel, maximo);
-    for (int v = 0; v <= maximo; ++v) Flag(panel, k, v) = sel[v] == 1 ? 1 : 0;
-    paneles_[panel].cajas[k]->setText(panel == 0 ? TextoLista(def_->TriosNOSolapados[k], 5)
-                                                 : TextoLista(def_->TriosSolapados[k], 13));
+    auto elegir = [&](auto& fila) {
+        ElegirFila(this, QStringLiteral("Nº DE ACIERTOS EN EL TRIO"), fila, MaximoCuenta(panel));
+        paneles_[panel].cajas[k]->setText(TextoLista(fila, MaximoCuenta(panel)));
+    };
+    if (panel == 0)
+        elegir(def_->TriosNOSolapados[k]);
+    else
+        elegir(def_->TriosSolapados[k]);
     MarcarCambio();
 }
 
@@ -272,10 +240,6 @@ void frmTrios::Volver() {
     if (SoloLectura() || Validar()) Salir();
 }
 
-void frmTrios::MarcarCambio() {
-    if (SoloLectura()) return;
-    modelo_.cambiosFiltros = true;
-    modelo_.comb.chkCondicionar[kFiltro] = true;
-}
+void frmTrios::MarcarCambio() { MarcarFiltroCambiado(modelo_, kFiltro); }
 
 }  // namespace mv

@@ -3,11 +3,11 @@
 // fixed trios (1-3, 4-6, 7-9, 10-12) and over the overlapping trios (1-3 .. 12-14), and
 // per panel the joint hits ("TRIOS ACERTADOS").
 #include <QCheckBox>
-#include <QRadioButton>
 #include <array>
 
 #include "engine/definiciones_patrones.h"
 #include "engine/windows/editores_patrones_comun.h"
+#include "engine/windows/tira_paneles.h"
 
 namespace mv {
 struct Modelo;
@@ -45,11 +45,9 @@ class frmTrios : public VentanaEditorPatron {
     void Volver();
 
     Modelo& modelo_;
-    DefTrios copia_;
-    DefTrios* def_;
+    DefinicionEditada<DefTrios> def_;  // the model's, or a read-only opening's copy
     std::array<Panel, 2> paneles_;
-    std::array<QRadioButton*, 2> opciones_{};
-    std::array<QLabel*, 2> lblOpciones_{};
+    TiraPaneles* tira_ = nullptr;
 };
 
 }  // namespace mv

@@ -280,7 +280,7 @@ class frmCondiciTest : public QObject {
             QVERIFY2(C<QWidget>(n)->isEnabled(), n);
         // "desde fichero": the goal panel stays off; what was off before stays off.
         QVERIFY(!C<QWidget>("picPlenoGOLES")->isEnabled());
-        QVERIFY(!C<QWidget>("cmdReducir")->isEnabled());
+        QVERIFY(!C<QWidget>("lblOpcionesReduccion_3")->isEnabled());
         modelo_->comb.desdeFichero = false;
         w_->BloquearPantalla();
         w_->DesbloquearPantalla();
@@ -437,6 +437,12 @@ class frmCondiciTest : public QObject {
         guion.Limpiar();
         C<QCheckBox>("chkCondicionar_0")->setChecked(true);
         C<QRadioButton>("optQuinielaBase_1")->click();
+        // The switch empties the base: nothing imported is nothing to condition.
+        C<QPushButton>("cmdCalcularSINReducir")->click();
+        QCOMPARE(guion.Textos(), QStringList({"ERROR: ALGUN PARTIDO NO TIENE PRONOSTICO"}));
+        guion.Limpiar();
+        for (auto& s : modelo_->comb.base.signos) s = {true, false, false};
+        w_->MostrarBase();
         C<QPushButton>("cmdCalcularSINReducir")->click();
         QCOMPARE(guion.Textos(), QStringList({"ERROR: HAY 0 APUESTAS IMPORTADAS DESDE FICHERO"}));
         QVERIFY(!modelo_->CombinacionGuardada);

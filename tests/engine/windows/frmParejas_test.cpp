@@ -166,15 +166,7 @@ void FrmParejasTest::ReturnChecksTheNaturalHalves() {
     MensajesGuion cajas;
     frmParejas w(nullptr, m);
     w.show();
-    Pulsar(&w, "cmdVolver");
-    if (mensaje.isEmpty()) {
-        QVERIFY(cajas.Cajas().empty());
-        QVERIFY(!w.isVisible());
-    } else {
-        QCOMPARE(cajas.Textos(), QStringList{mensaje});
-        QCOMPARE(cajas.Cajas()[0].icono, Icono::Error);
-        QVERIFY(w.isVisible());
-    }
+    ComprobarVolver(&w, cajas, mensaje);
 }
 
 void FrmParejasTest::OrderEntrySwapsMatchesAndUndoesBadNumbers() {
@@ -365,12 +357,7 @@ void FrmParejasTest::ReadOnlyOpeningPagesAndLeavesWithoutWriting() {
     Pulsar(&w, "optOpciones_0");
     Pulsar(&w, "cmdModificarParejasNOSolapadas_0");
     QVERIFY(picker.llamadas.empty());
-    Pulsar(&w, "cmdVolver");
-    QVERIFY(!w.isVisible());
-    QVERIFY(cajas.Cajas().empty());
-    QCOMPARE(p, antes);
-    QVERIFY(!m.cambiosFiltros);
-    QVERIFY(!m.comb.chkCondicionar[6]);
+    ComprobarSalidaSoloLectura(&w, cajas, m, 6, p, antes);
 }
 
 QTEST_MAIN(FrmParejasTest)

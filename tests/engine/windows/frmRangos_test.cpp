@@ -170,18 +170,13 @@ void FrmRangosTest::ValidationRefusesBadPercentages() {
     w.show();
     PonerPartido(&w, 3, p1, pX, p2);
     PonerCaja(&w, "txtRecaudacion", "1000,5");
-    Pulsar(&w, "cmdVolver");
+    ComprobarVolver(&w, cajas, mensaje);
     if (mensaje.isEmpty()) {
-        QVERIFY(cajas.Cajas().empty());
-        QVERIFY(!w.isVisible());
         double v1 = 0;
         QVERIFY(LeerDecimal(p1.toStdString(), v1));
         QCOMPARE(m.comb.filtros.rangos.RangosPorcentaje1[3], v1);
         QCOMPARE(m.comb.filtros.rangos.RangosRecaudacion, 1000.5);
     } else {
-        QCOMPARE(cajas.Textos(), QStringList{mensaje});
-        QCOMPARE(cajas.Cajas()[0].icono, Icono::Error);
-        QVERIFY(w.isVisible());
         QCOMPARE(m.comb.filtros.rangos, antes);
     }
 }
@@ -396,12 +391,7 @@ void FrmRangosTest::ReadOnlyOpeningWritesAndValidatesNothing() {
     Pulsar(&w, "cmdAllRangos");
     Pulsar(&w, "cmdINIa0");
     QCOMPARE(Texto(&w, "txtSumas1_4"), QStringLiteral("90"));
-    Pulsar(&w, "cmdVolver");
-    QVERIFY(!w.isVisible());
-    QVERIFY(cajas.Cajas().empty());
-    QCOMPARE(d, antes);
-    QVERIFY(!m.cambiosFiltros);
-    QVERIFY(!m.comb.chkCondicionar[21]);
+    ComprobarSalidaSoloLectura(&w, cajas, m, 21, d, antes);
 }
 
 QTEST_MAIN(FrmRangosTest)

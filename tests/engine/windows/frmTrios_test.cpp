@@ -156,15 +156,7 @@ void FrmTriosTest::ReturnValidatesTheJointHits() {
     MensajesGuion cajas;
     frmTrios w(nullptr, m);
     w.show();
-    Pulsar(&w, "cmdVolver");
-    if (mensaje.isEmpty()) {
-        QVERIFY(cajas.Cajas().empty());
-        QVERIFY(!w.isVisible());
-    } else {
-        QCOMPARE(cajas.Textos(), QStringList{mensaje});
-        QCOMPARE(cajas.Cajas()[0].icono, Icono::Error);
-        QVERIFY(w.isVisible());
-    }
+    ComprobarVolver(&w, cajas, mensaje);
     QCOMPARE(t, antes);
 }
 
@@ -219,12 +211,7 @@ void FrmTriosTest::ReadOnlyOpeningSwitchesPanelsWritesNothingAndAlwaysLeaves() {
         Pulsar(&w, n);
     }
     QVERIFY(picker.llamadas.empty());
-    Pulsar(&w, "cmdVolver");
-    QVERIFY(!w.isVisible());
-    QVERIFY(cajas.Cajas().empty());
-    QCOMPARE(t, antes);
-    QVERIFY(!m.cambiosFiltros);
-    QVERIFY(!m.comb.chkCondicionar[7]);
+    ComprobarSalidaSoloLectura(&w, cajas, m, 7, t, antes);
 }
 
 QTEST_MAIN(FrmTriosTest)

@@ -9,6 +9,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "app/combinacion.h"
+#include "app/windows/kit/mensajes.h"
 #include "engine/windows/editores_patrones_comun.h"
 
 namespace mv::prueba {
@@ -60,6 +62,32 @@ inline void Pulsar(QWidget* w, const QString& nombre) {
 
 inline QString Texto(QWidget* w, const QString& nombre) {
     return Hijo<QLineEdit>(w, nombre)->text();
+}
+
+// Presses the return image of an editor. With no `error` the editor must leave without a
+// box; with one, exactly that error box must show and the editor stay open.
+inline void ComprobarVolver(QWidget* w, const MensajesGuion& cajas, const QString& error = {}) {
+    Pulsar(w, QStringLiteral("cmdVolver"));
+    if (error.isEmpty()) {
+        QVERIFY(cajas.Cajas().empty());
+        QVERIFY(!w->isVisible());
+    } else {
+        QCOMPARE(cajas.Textos(), QStringList{error});
+        QCOMPARE(cajas.Cajas()[0].icono, Icono::Error);
+        QVERIFY(w->isVisible());
+    }
+}
+
+// A read-only opening leaves without a word and the model as it found it: the definition
+// unchanged, no change marked and the editor's filter not switched on.
+template <class Def>
+void ComprobarSalidaSoloLectura(QWidget* w, const MensajesGuion& cajas, const Modelo& m, int filtro,
+                                const Def& def, const Def& antes) {
+    ComprobarVolver(w, cajas);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(def, antes);
+    QVERIFY(!m.cambiosFiltros);
+    QVERIFY(!m.comb.chkCondicionar[static_cast<std::size_t>(filtro)]);
 }
 
 }  // namespace mv::prueba

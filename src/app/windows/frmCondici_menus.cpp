@@ -1,0 +1,236 @@
+// The hand-offs of the main window: the bet set made ready for its consumers, the checks
+// and questions in front of the tool windows, the reduction, its links, and the small
+// windows of the shell.
+#include <QEventLoop>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+#include <algorithm>
+
+#include "app/equipos.h"
+#include "app/windows/frmAcercaDe.h"
+#include "app/windows/frmAlazar.h"
+#include "app/windows/frmCondici.h"
+#include "app/windows/frmSeleccionEquipos.h"
+#include "app/windows/kit/escritorio.h"
+#include "app/windows/kit/etiqueta.h"
+#include "app/windows/kit/mensajes.h"
+#include "app/windows/panel_filtros.h"
+#include "common/columna.h"
+#include "reduction/opciones_reglas.h"
+#include "reduction/windows/frmOpcionesReduccion.h"
+#include "reduction/windows/lanzador.h"
+
+namespace mv {
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+const char* const kCambiaronCondiciones =
+    "Han cambiado las condiciones y no se ha generado la quiniela de nuevo,\r\n";
+}  // namespace
+
+// ---- Counts ----------------------------------------------------------------------
+
+std::int64_t frmCondici::Condicionadas() const {
+    return std::int64_t(modelo_.ApuestasCondicionadas.size());
+}
+
+std::int64_t frmCondici::Reducidas() const {
+    return modelo_.reduccionHecha ? modelo_.NumeroApuestas : Condicionadas();
+}
+
+void frmCondici::RefrescarResultados() {
+    MostrarImporte(lblApuCondicionadas_, lblApuCondicionadasEURO_, double(Condicionadas()));
+    MostrarImporte(lblApuReducidas_, lblApuReducidasEURO_, double(Reducidas()));
+}
+
+// ---- The bet set -----------------------------------------------------------------
+
+void frmCondici::CopiarApuestasFinales() {
+    // Whether a reduction made the bet set is the model's flag, not a comparison of two
+    // counts: a reduction that kept as many bets as there were columns is still its own.
+    if (modelo_.reduccionHecha) return;
+    std::string pleno = modelo_.comb.base.plenoGoles;
+    pleno.erase(std::remove(pleno.begin(), pleno.end(), '-'), pleno.end());
+    const auto codigo = std::uint8_t(CodificarPlenoGoles(pleno));
+    std::vector<Columna> finales(modelo_.ApuestasCondicionadas.begin(),
+                                 modelo_.ApuestasCondicionadas.end());
+    for (auto& c : finales) c[kPartidosConPleno - 1] = codigo;
+    modelo_.ApuestasFinales = std::move(finales);
+}
+
+bool frmCondici::PrepararApuestas() {
+    if (Condicionadas() == 0 || modelo_.NumeroApuestas == 0) {
+        Error(this, QStringLiteral("ERROR: NO SE HAN GENERADO TODAS LAS APUESTAS"));
+        return false;
+    }
+    if (modelo_.ContarDoblesTriples()) {
+        Error(this, QStringLiteral("ERROR: ALGUN PARTIDO NO TIENE PRONOSTICO"));
+        return false;
+    }
+    if (modelo_.cambiosFiltros &&
+        !Preguntar(this,
+                   QStringLiteral("HAN CAMBIADO LAS CONDICIONES Y NO SE HA GENERADO LA QUINIELA "
+                                  "DE NUEVO, ¿DESEA CONTINUAR?"),
+                   false))
+        return false;
+    if (!modelo_.reduccionHecha) {
+        PonerTitulo(QStringLiteral("Preparando apuestas ..."));
+        lblTitulo_->repaint();
+        CopiarApuestasFinales();
+        modelo_.NumeroApuestas = Condicionadas();
+        modelo_.AciertosPorApuesta.assign(std::size_t(modelo_.NumeroApuestas) + 2, 0);
+        PonerTitulo(QString());
+    }
+    return true;
+}
+
+bool frmCondici::ConfirmarAnalisisFiltros() {
+    return !modelo_.cambiosFiltros ||
+           Preguntar(this,
+                     QString::fromUtf8(kCambiaronCondiciones) +
+                         QStringLiteral("¿ DESEA VER LOS ANALISIS DE FILTROS DE TODAS FORMAS ?"),
+                     false);
+}
+
+bool frmCondici::ConfirmarAnalisisSignos() {
+    if (modelo_.cambiosFiltros &&
+        !Preguntar(this,
+                   QString::fromUtf8(kCambiaronCondiciones) +
+                       QStringLiteral("¿ DESEA VER LOS ANALISIS DE SIGNOS DE TODAS FORMAS ?"),
+                   false))
+        return false;
+    CopiarApuestasFinales();
+    return true;
+}
+
+bool frmCondici::ConfirmarInformeGeneral() {
+    if (Condicionadas() == 0 || modelo_.NumeroApuestas == 0) {
+        Error(this, QStringLiteral("ERROR: NO SE HAN GENERADO APUESTAS"));
+        return false;
+    }
+    return !modelo_.cambiosFiltros ||
+           Preguntar(this,
+                     QString::fromUtf8(kCambiaronCondiciones) +
+                         QStringLiteral("¿ DESEA VER EL INFORME DE TODAS FORMAS ?"),
+                     false);
+}
+
+bool frmCondici::ConfirmarEscrutinioMultiple() {
+    if (Condicionadas() == 0) {
+        Error(this, QStringLiteral("ERROR: NO SE HAN GENERADO APUESTAS"));
+        return false;
+    }
+    CopiarApuestasFinales();
+    return true;
+}
+
+// ---- Reduction -------------------------------------------------------------------
+
+bool frmCondici::CondicionarYEsperar() {
+    if (enProceso_) return false;
+    bool terminado = false;
+    bool hecho = false;
+    QEventLoop bucle;
+    Condicionar([&](bool t) {
+        terminado = t;
+        hecho = true;
+        bucle.quit();
+    });
+    if (!hecho) bucle.exec();
+    return terminado;
+}
+
+void frmCondici::Reducir() {
+    if (enProceso_ || bloqueada_) return;
+    EnlacesReduccion e;
+    e.condicionar = [this] { return CondicionarYEsperar(); };
+    e.bloquear = [this](bool si) {
+        if (si)
+            BloquearPantalla();
+        else
+            DesbloquearPantalla();
+    };
+    e.titulo = [this](const QString& t) { PonerTitulo(t); };
+    e.refrescarCuentas = [this] { RefrescarResultados(); };
+    LanzarReduccion(this, modelo_, e);
+}
+
+void frmCondici::AbrirOpcionesReduccion() {
+    {
+        frmOpcionesReduccion w(modelo_.comb.opciones, this);
+        w.exec();
+    }
+    cmdReducir_->setText(Q(TextoBotonReducir(modelo_.comb.opciones.TipoReduccion)));
+}
+
+void frmCondici::VerPorcentajesReduccion() {
+    if (Reducidas() <= 0) {
+        Error(this, QStringLiteral("ERROR: NO SE PUEDEN VER LOS PORCENTAJES, AUN NO HA REDUCIDO"));
+        return;
+    }
+    CopiarApuestasFinales();
+    // The window of the sign percentages opens here once it exists.
+}
+
+void frmCondici::VerIntervalosReduccion() {
+    if (Reducidas() <= 0) {
+        Error(this,
+              QStringLiteral(
+                  "ERROR: NO SE PUEDEN VER LOS INTERVALOS DE PORCENTAJES, AUN NO HA REDUCIDO"));
+        return;
+    }
+    // The window of the coverage intervals opens here once it exists.
+}
+
+void frmCondici::ResaltarEnlace(int indice) {
+    for (int k = 0; k < 4; ++k) {
+        const bool activo = k == indice;
+        QFont f = lblOpcionesReduccion_[k]->font();
+        f.setUnderline(activo);
+        lblOpcionesReduccion_[k]->setFont(f);
+        lblOpcionesReduccion_[k]->setStyleSheet(
+            activo
+                ? QStringLiteral("QLabel { color: #FF8080; }")
+                : QStringLiteral("QLabel { color: white; } QLabel:disabled { color: #8a9ab0; }"));
+        imgBola_[k]->setVisible(activo);
+    }
+}
+
+// ---- Small windows of the shell --------------------------------------------------
+
+void frmCondici::RellenarPartidosJornada() {
+    {
+        frmSeleccionEquipos w(modelo_, this);
+        w.exec();
+    }
+    MostrarRonda();
+}
+
+void frmCondici::AbrirAlAzar() {
+    bool cambio = false;
+    {
+        frmAlazar w(modelo_, this);
+        w.exec();
+        cambio = w.CambioQuinielaAlAzar;
+    }
+    if (!cambio) return;
+    ReiniciarContadores();
+    MostrarBase();
+    lblTitulo_->clear();
+    modelo_.cambiosFiltros = true;
+}
+
+void frmCondici::AcercaDe() {
+    frmAcercaDe w(this);
+    w.exec();
+}
+
+void frmCondici::AbrirWeb() {
+    // Nothing is said when no browser takes the address.
+    const QUrl url = QUrl::fromUserInput(Q(LeerAjustesServidor().web));
+    if (url.isValid()) AbrirConEscritorio(url);
+}
+
+}  // namespace mv

@@ -1,0 +1,55 @@
+#include "engine/windows/tira_paneles.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "engine/windows/aspecto.h"
+#include "engine/windows/editores_patrones_comun.h"
+
+namespace mv {
+
+namespace {
+const QString kResaltado = QStringLiteral("#ff8080");  // &H8080FF
+const QString kBlanco = QStringLiteral("#ffffff");
+}  // namespace
+
+TiraPaneles::TiraPaneles(QWidget* padre, const std::array<QString, 2>& textos) : QFrame(padre) {
+    setObjectName(QStringLiteral("picOpciones"));
+    setStyleSheet(QStringLiteral("#picOpciones { background: #34495e; border-radius: 4px; }"));
+    auto* lt = new QHBoxLayout(this);
+    for (int i = 0; i < 2; ++i) {
+        opciones_[i] = new QRadioButton(this);
+        opciones_[i]->setObjectName(QStringLiteral("optOpciones_%1").arg(i));
+        lblOpciones_[i] =
+            ui_patrones::Etiqueta(this, QStringLiteral("lblOpciones_%1").arg(i), textos[i]);
+        QFont f = lblOpciones_[i]->font();
+        f.setBold(true);
+        lblOpciones_[i]->setFont(f);
+        lt->addWidget(opciones_[i]);
+        lt->addWidget(lblOpciones_[i]);
+        lt->addSpacing(24);
+        connect(opciones_[i], &QRadioButton::clicked, this, [this, i] { emit Elegido(i); });
+    }
+    lt->addStretch();
+    auto* abrir = CrearBotonImagen(this, QStringLiteral("cmdAbrirFiltro"),
+                                   QStringLiteral("Abrir Filtro"), Imagen::AbrirFiltro);
+    volver_ = CrearBotonImagen(this, QStringLiteral("cmdVolver"),
+                               QStringLiteral("Vuelve al Menú anterior"), Imagen::Volver);
+    // Loading one filter from a base file comes with the base file itself.
+    abrir->setEnabled(false);
+    lt->addWidget(abrir);
+    lt->addWidget(volver_);
+
+    opciones_[0]->setChecked(true);
+    Resaltar(0);
+}
+
+void TiraPaneles::Resaltar(int panel) {
+    for (int i = 0; i < 2; ++i)
+        lblOpciones_[i]->setStyleSheet(
+            QStringLiteral("color: %1;").arg(i == panel ? kResaltado : kBlanco));
+}
+
+}  // namespace mv

@@ -1,0 +1,249 @@
+// "REDUCIR Al ..." from the main window: the run first when needed, the refusals, the
+// reduction window on a small base, what is booked afterwards, and the options link.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <functional>
+
+#include "app/windows/frmCondici.h"
+#include "app/windows/kit/mensajes.h"
+#include "common/formato.h"
+#include "platform/carpeta.h"
+
+using namespace mv;
+
+namespace {
+const QString kSinFiltro = QStringLiteral("NO HA SELECCIONADO NINGUN FILTRO, ¿ DESEA CONTINUAR ?");
+
+void AlAbrirse(const char* clase, std::function<void(QDialog*)> accion, bool* visto) {
+    auto* t = new QTimer;
+    t->setInterval(10);
+    QObject::connect(t, &QTimer::timeout, [t, clase, accion, visto] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->inherits(clase)) return;
+        t->stop();
+        t->deleteLater();
+        *visto = true;
+        accion(d);
+    });
+    t->start();
+}
+}  // namespace
+
+class frmCondiciReducirTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    Modelo* modelo_ = nullptr;
+    frmCondici* w_ = nullptr;
+
+    template <class T>
+    T* C(const QString& nombre) {
+        T* c = w_->findChild<T*>(nombre);
+        if (!c) qFatal("no control %s", qPrintable(nombre));
+        return c;
+    }
+    QLabel* L(const QString& n) { return C<QLabel>(n); }
+    // Four triples: 81 columns, enough for "Al 13" to drop bets.
+    void CuatroTriples() {
+        for (int i = 0; i < 4; ++i) modelo_->comb.base.signos[i] = {true, true, true};
+        modelo_->comb.base.plenoGoles = "2-1";  // code 2*4 + 1 + 1
+        w_->MostrarBase();
+        modelo_->comb.opciones.MetodoReduccion = 0;  // MAXIMO
+        modelo_->comb.opciones.CiclosActivados = 0;  // one cycle, then the window closes
+    }
+    // Counts the engine's runs and passes them to the real engine.
+    int* ContarMotor() {
+        static int corridas;
+        corridas = 0;
+        frmCondici::FijarMotor([](const Combinacion& c, const std::vector<std::uint8_t>* m,
+                                  const Trabajo& t, double p) {
+            ++corridas;
+            return mv::Condicionar(c, m, t, p);
+        });
+        return &corridas;
+    }
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        FijarCarpetaPrograma(dir_.path().toStdString());
+        Separadores() = {',', '.'};
+    }
+    void init() {
+        modelo_ = new Modelo;
+        w_ = new frmCondici(*modelo_);
+        w_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w_));
+    }
+    void cleanup() {
+        frmCondici::FijarMotor({});
+        delete w_;
+        delete modelo_;
+        w_ = nullptr;
+        modelo_ = nullptr;
+    }
+
+    void ReduceButtonConditionsThenReducesAndBooks() {
+        MensajesGuion guion;
+        CuatroTriples();
+        int* corridas = ContarMotor();
+        guion.Responder(true);  // no filter switched on: go on
+        C<QPushButton>("cmdReducir")->click();
+        QCOMPARE(*corridas, 1);
+        QCOMPARE(guion.Textos(), QStringList({kSinFiltro}));
+        QCOMPARE(L("lblApuCondicionadas")->text(), QString("81"));
+        QVERIFY(modelo_->reduccionHecha);
+        const auto n = modelo_->NumeroApuestas;
+        QVERIFY2(n > 0 && n < 81, qPrintable(QString::number(n)));
+        QCOMPARE(std::int64_t(modelo_->ApuestasFinales.size()), n);
+        QCOMPARE(L("lblApuReducidas")->text(), QString::number(n));
+        QCOMPARE(L("lblApuReducidasEURO")->text(), QString::fromStdString(FormatoDinero(n * 0.75)));
+        QCOMPARE(L("lblTitulo")->text(), QString("Reducción Al 13 realizada con éxito"));
+        // Every conditioned column lies within one error of some bet.
+        for (const auto& c : modelo_->ApuestasCondicionadas) {
+            bool cubierta = false;
+            for (const auto& b : modelo_->ApuestasFinales) {
+                int fallos = 0;
+                for (int m = 0; m < kPartidos; ++m) fallos += c[m] != b[m];
+                cubierta = cubierta || fallos <= 1;
+            }
+            QVERIFY(cubierta);
+        }
+        for (const auto& b : modelo_->ApuestasFinales) QCOMPARE(int(b[14]), 10);
+        QVERIFY(!w_->Bloqueada());
+        QVERIFY(C<QWidget>("cmdReducir")->isEnabled());
+
+        // The reduced bets survive every consumer; the links now open.
+        const auto reducidas = modelo_->ApuestasFinales;
+        guion.Limpiar();
+        QVERIFY(w_->PrepararApuestas());
+        QVERIFY(w_->ConfirmarEscrutinioMultiple());
+        QTest::mouseClick(L("lblOpcionesReduccion_1"), Qt::LeftButton);
+        QVERIFY(guion.Textos().isEmpty());
+        QCOMPARE(modelo_->ApuestasFinales, reducidas);
+
+        // Nothing changed: the menu item reduces the same columns without a new run.
+        guion.Limpiar();
+        w_->findChild<QAction*>("menuReducirCombinacion")->trigger();
+        QCOMPARE(*corridas, 1);
+        QVERIFY(guion.Textos().isEmpty());
+        QVERIFY(modelo_->reduccionHecha);
+    }
+
+    void ChangedConditionsRunTheEngineFirst() {
+        MensajesGuion guion;
+        CuatroTriples();
+        int* corridas = ContarMotor();
+        guion.Responder(true);
+        QVERIFY(w_->CondicionarYEsperar());
+        QCOMPARE(*corridas, 1);
+        QTest::mouseClick(L("lblSignoX_5"), Qt::LeftButton);  // the base changed
+        QVERIFY(modelo_->cambiosFiltros);
+        guion.Limpiar();
+        guion.Responder(true);
+        C<QPushButton>("cmdReducir")->click();
+        QCOMPARE(*corridas, 2);
+        QCOMPARE(L("lblApuCondicionadas")->text(), QString("162"));
+        QVERIFY(modelo_->reduccionHecha);
+    }
+
+    void RefusalsEndTheReduction_data() {
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<QStringList>("textos");
+        QTest::addColumn<QString>("reducidas");
+        QTest::newRow("match without sign")
+            << 0 << QStringList({"ERROR: ALGUN PARTIDO NO TIENE PRONOSTICO"}) << "0";
+        QTest::newRow("one conditioned column")
+            << 1 << QStringList({kSinFiltro, "LA REDUCCION DE 1 APUESTA ES SIEMPRE 1 APUESTA"})
+            << "1";
+        QTest::newRow("exact count above the columns")
+            << 2
+            << QStringList({kSinFiltro,
+                            "ERROR: HA ELEGIDO REDUCIR CON NUMERO EXACTO DE APUESTAS Y DICHO "
+                            "NUMERO SUPERA EL SISTEMA CONDICIONADO GENERADO, CAMBIE EL NUMERO"})
+            << "81";
+        QTest::newRow("stopped run")
+            << 3 << QStringList({kSinFiltro, "PROCESO DETENIDO SIN FINALIZAR"}) << "0";
+        QTest::newRow("REDOLA not available")
+            << 4
+            << QStringList({kSinFiltro, "ERROR: EL METODO DE REDUCCION ELEGIDO NO ESTA DISPONIBLE"})
+            << "81";
+        QTest::newRow("007Z not available")
+            << 5
+            << QStringList({kSinFiltro, "ERROR: EL METODO DE REDUCCION ELEGIDO NO ESTA DISPONIBLE"})
+            << "81";
+    }
+    void RefusalsEndTheReduction() {
+        QFETCH(int, caso);
+        QFETCH(QStringList, textos);
+        QFETCH(QString, reducidas);
+        MensajesGuion guion;
+        CuatroTriples();
+        switch (caso) {
+            case 0:
+                modelo_->comb.base.signos[9] = {false, false, false};
+                w_->MostrarBase();
+                break;
+            case 1:
+                for (auto& s : modelo_->comb.base.signos) s = {true, false, false};
+                w_->MostrarBase();
+                break;
+            case 2:
+                modelo_->comb.opciones.ApuestasExactasReduccion = 1;
+                modelo_->comb.opciones.NumeroColumnasReduccion = 82;
+                break;
+            case 3:
+                frmCondici::FijarMotor([](const Combinacion&, const std::vector<std::uint8_t>*,
+                                          const Trabajo&, double) {
+                    ResultadoCondicionar r;
+                    r.estado = ResultadoCondicionar::Estado::Detenido;
+                    return r;
+                });
+                break;
+            case 4:
+            case 5:
+                modelo_->comb.opciones.MetodoReduccion = caso - 3;
+                break;
+        }
+        const std::vector<Columna> antes = {Columna{}};
+        modelo_->ApuestasFinales = antes;
+        if (caso != 0) guion.Responder(true);
+        C<QPushButton>("cmdReducir")->click();
+        QCOMPARE(guion.Textos(), textos);
+        QCOMPARE(L("lblApuReducidas")->text(), reducidas);
+        QVERIFY(!modelo_->reduccionHecha);
+        if (caso != 4 && caso != 5) QCOMPARE(modelo_->ApuestasFinales, antes);
+        QVERIFY(!w_->Bloqueada());
+        QVERIFY(!w_->EnProceso());
+    }
+
+    void OptionsLinkSetsTheButtonCaption() {
+        MensajesGuion guion;
+        QCOMPARE(C<QPushButton>("cmdReducir")->text(), QString("REDUCIR Al 13"));
+        bool visto = false;
+        AlAbrirse(
+            "mv::frmOpcionesReduccion",
+            [](QDialog* d) {
+                d->findChild<QComboBox*>("cboTipoReduccion")->setCurrentIndex(3);
+                d->findChild<QToolButton*>("cmdVolver")->click();
+            },
+            &visto);
+        QTest::mouseClick(L("lblOpcionesReduccion_0"), Qt::LeftButton);
+        QVERIFY(visto);
+        QCOMPARE(modelo_->comb.opciones.TipoReduccion, 3);
+        QCOMPARE(C<QPushButton>("cmdReducir")->text(), QString("REDUCIR Al 11"));
+        // A new base resets the options and the caption with them.
+        w_->NuevaQuinielaBase();
+        QCOMPARE(C<QPushButton>("cmdReducir")->text(), QString("REDUCIR Al 13"));
+    }
+};
+
+QTEST_MAIN(frmCondiciReducirTest)
+#include "frmCondici_reducir_test.moc"
