@@ -94,9 +94,10 @@ void Correr(benchmark::State& st, const Combinacion& c) {
     FijarHilosMotor(0);
 }
 
-#define CASO(nombre, filtros, signos)                                        \
-    void nombre(benchmark::State& st) { Correr(st, Base(filtros, signos)); } \
-    BENCHMARK(nombre)->Args({1, 0})->Args({8, 0})->Args({1, 1})->Args({8, 1})->Unit(benchmark::kMillisecond)
+#define CASO(nombre, filtros, signos)                                                \
+    void nombre(benchmark::State& st) { Correr(st, Base(filtros, signos)); }         \
+    BENCHMARK(nombre)->Args({1, 0})->Args({8, 0})->Args({1, 1})->Args({8, 1})->Unit( \
+        benchmark::kMillisecond)
 
 #define L(...) \
     { __VA_ARGS__ }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/importacion.h"
+#include "engine/motor.h"
 
 namespace {
 
@@ -103,6 +104,30 @@ void BM_Mapear3a14(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kTodas);
 }
 BENCHMARK(BM_Mapear3a14)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The player's whole road: import the file, then condition only the imported columns
+// with the four sign-count filters on.
+void BM_ImportarYCondicionar3a14(benchmark::State& state) {
+    const fs::path& ruta = FicheroTexto();
+    for (auto _ : state) {
+        mv::Modelo m;
+        const auto r = mv::ImportarApuestas(m, ruta, false, {});
+        if (r.apuestas != kTodas) state.SkipWithError("wrong import");
+        m.comb.desdeFichero = true;
+        auto& f = m.comb.filtros;
+        for (int v : {4, 5, 6, 7, 8}) f.numeroSignos.NumeroSignosUnos[v] = 1;
+        for (int v = 0; v <= 5; ++v) f.signosSeguidos.SignosSeguidosUnos[v] = 1;
+        for (int v = 5; v <= 12; ++v) f.interrupciones.InterrupcionesNormales[v] = 1;
+        for (int v = 0; v <= 6; ++v) f.distancias.DistanciasUnos[v] = 1;
+        for (int k : {0, 1, 2, 16}) m.comb.chkCondicionar[k] = true;
+        const auto c = mv::Condicionar(m.comb, &m.SistemaImportadoMarcas, {}, m.PrecioApuesta);
+        if (c.estado != mv::ResultadoCondicionar::Estado::Completado || c.condicionadas.empty())
+            state.SkipWithError("wrong run");
+        benchmark::DoNotOptimize(c.condicionadas.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kTodas);
+}
+BENCHMARK(BM_ImportarYCondicionar3a14)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ImportarAD243(benchmark::State& state) {
     const fs::path& ruta = FicheroAD243();

@@ -20,10 +20,17 @@ bool QuinielaBase::ContarDoblesTriples(int& dobles, int& triples) const {
     bool incompleta = false;
     for (int i = 0; i < kPartidos; ++i) {
         switch (NumSignos(i)) {
-            case 0: incompleta = true; break;
-            case 2: ++dobles; break;
-            case 3: ++triples; break;
-            default: break;
+            case 0:
+                incompleta = true;
+                break;
+            case 2:
+                ++dobles;
+                break;
+            case 3:
+                ++triples;
+                break;
+            default:
+                break;
         }
     }
     return incompleta;

@@ -39,28 +39,28 @@ struct QuinielaBase {
 
 // The 22 filter definitions, one of each, in the filter index order.
 struct DefinicionesFiltros {
-    DefNumeroSignos numeroSignos;          // 0
-    DefSignosSeguidos signosSeguidos;      // 1
-    DefInterrupciones interrupciones;      // 2
-    DefColumnasBase columnasBase;          // 3
-    DefGruposGenerales gruposGenerales;    // 4
-    DefValoraciones valoraciones;          // 5
-    DefParejas parejas;                    // 6
-    DefTrios trios;                        // 7
-    DefCoincidencias coincidencias;        // 8
-    DefCBRelacionadas cbRelacionadas;      // 9
-    DefDiferencias diferencias;            // 10
-    DefSecuencias secuencias;              // 11
-    DefFiguras figuras;                    // 12
-    DefReservas reservas;                  // 13
-    DefGruposCB gruposCB;                  // 14
-    DefSumasCB sumasCB;                    // 15
-    DefDistancias distancias;              // 16
+    DefNumeroSignos numeroSignos;              // 0
+    DefSignosSeguidos signosSeguidos;          // 1
+    DefInterrupciones interrupciones;          // 2
+    DefColumnasBase columnasBase;              // 3
+    DefGruposGenerales gruposGenerales;        // 4
+    DefValoraciones valoraciones;              // 5
+    DefParejas parejas;                        // 6
+    DefTrios trios;                            // 7
+    DefCoincidencias coincidencias;            // 8
+    DefCBRelacionadas cbRelacionadas;          // 9
+    DefDiferencias diferencias;                // 10
+    DefSecuencias secuencias;                  // 11
+    DefFiguras figuras;                        // 12
+    DefReservas reservas;                      // 13
+    DefGruposCB gruposCB;                      // 14
+    DefSumasCB sumasCB;                        // 15
+    DefDistancias distancias;                  // 16
     DefGruposRelacionados gruposRelacionados;  // 17
-    DefDibujos dibujos;                    // 18
-    DefCuartetos cuartetos;                // 19
-    DefIfThen ifThen;                      // 20
-    DefRangos rangos;                      // 21
+    DefDibujos dibujos;                        // 18
+    DefCuartetos cuartetos;                    // 19
+    DefIfThen ifThen;                          // 20
+    DefRangos rangos;                          // 21
 };
 
 struct Combinacion {

@@ -7,11 +7,17 @@ constexpr char kGoles[4] = {'0', '1', '2', 'M'};
 
 int Gol(char c) {
     switch (c) {
-        case '0': return 0;
-        case '1': return 1;
-        case '2': return 2;
-        case 'M': case 'm': return 3;
-        default: return -1;
+        case '0':
+            return 0;
+        case '1':
+            return 1;
+        case '2':
+            return 2;
+        case 'M':
+        case 'm':
+            return 3;
+        default:
+            return -1;
     }
 }
 }  // namespace

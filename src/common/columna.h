@@ -10,7 +10,7 @@ namespace mv {
 // Sign code of one match: 0 = "1", 1 = "X", 2 = "2". An X or a 2 is a variante.
 enum : std::uint8_t { kSigno1 = 0, kSignoX = 1, kSigno2 = 2 };
 
-inline constexpr int kPartidos = 14;       // matches 1..14 carry signs
+inline constexpr int kPartidos = 14;  // matches 1..14 carry signs
 inline constexpr int kPartidosConPleno = 15;
 
 // Fifteen bytes: matches 1..14 as sign codes; the fifteenth is 0 in the system and
@@ -22,10 +22,15 @@ inline char CaracterSigno(std::uint8_t s) { return s == 0 ? '1' : (s == 1 ? 'X' 
 // "1", "X"/"x", "2" -> 0, 1, 2; anything else -> -1.
 inline int CodigoSigno(char c) {
     switch (c) {
-        case '1': return 0;
-        case 'X': case 'x': return 1;
-        case '2': return 2;
-        default: return -1;
+        case '1':
+            return 0;
+        case 'X':
+        case 'x':
+            return 1;
+        case '2':
+            return 2;
+        default:
+            return -1;
     }
 }
 

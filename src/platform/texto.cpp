@@ -32,11 +32,21 @@ void PonerUtf8(std::string& out, char32_t cp) {
 int Decodificar(std::string_view s, std::size_t i, char32_t& cp) {
     const unsigned char c = s[i];
     int n = 0;
-    if (c < 0x80) { cp = c; return 1; }
-    if ((c & 0xE0) == 0xC0) { n = 2; cp = c & 0x1F; }
-    else if ((c & 0xF0) == 0xE0) { n = 3; cp = c & 0x0F; }
-    else if ((c & 0xF8) == 0xF0) { n = 4; cp = c & 0x07; }
-    else return 0;
+    if (c < 0x80) {
+        cp = c;
+        return 1;
+    }
+    if ((c & 0xE0) == 0xC0) {
+        n = 2;
+        cp = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+        n = 3;
+        cp = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+        n = 4;
+        cp = c & 0x07;
+    } else
+        return 0;
     if (i + n > s.size()) return 0;
     for (int k = 1; k < n; ++k) {
         const unsigned char d = s[i + k];
@@ -67,9 +77,16 @@ std::string Utf8ACp1252(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
         char32_t cp = 0;
         int n = Decodificar(s, i, cp);
-        if (n == 0) { out += '?'; ++i; continue; }
+        if (n == 0) {
+            out += '?';
+            ++i;
+            continue;
+        }
         i += n;
-        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) { out += char(cp); continue; }
+        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
+            out += char(cp);
+            continue;
+        }
         char b = '?';
         for (int k = 0; k < 32; ++k)
             if (kAlto[k] == cp && cp != 0) b = char(0x80 + k);

@@ -7,9 +7,9 @@ namespace mv {
 
 struct OpcionesReduccion {
     std::array<std::string, 3> MetodosReduccion{"Tradicional 6.1", "Redola 1.2m", "007Z 5.0"};
-    int MetodoReduccion = 1;       // 0 MAXIMO, 1 REDOLA, 2 007Z
-    int ColumnasReductoras = 1;    // 0 Internas, 1 Externas
-    int TipoReduccion = 1;         // 0..5 = "Al 14" .. "Al 9"
+    int MetodoReduccion = 1;     // 0 MAXIMO, 1 REDOLA, 2 007Z
+    int ColumnasReductoras = 1;  // 0 Internas, 1 Externas
+    int TipoReduccion = 1;       // 0..5 = "Al 14" .. "Al 9"
     int ReduccionPorNumero = 0;
     long NumeroColumnasReduccion = 1;
     int ApuestasExactasReduccion = 0;

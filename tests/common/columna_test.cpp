@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "common/columna.h"
+
+#include <gtest/gtest.h>
 
 namespace mv {
 
@@ -15,8 +15,10 @@ TEST(PlenoAl15, CodesRoundTripThroughBothTextForms) {
 }
 
 TEST(PlenoAl15, UnknownTextsGiveCodeOne) {
-    struct { const char* t; int c; } kCasos[] = {
-        {"mm", 16}, {"M-M", 1}, {"", 1}, {"3M", 1}, {"2x", 1}, {"MMM", 1}, {"m1", 14}};
+    struct {
+        const char* t;
+        int c;
+    } kCasos[] = {{"mm", 16}, {"M-M", 1}, {"", 1}, {"3M", 1}, {"2x", 1}, {"MMM", 1}, {"m1", 14}};
     for (auto& k : kCasos) EXPECT_EQ(CodificarPlenoGoles(k.t), k.c) << k.t;
     EXPECT_EQ(DecodificarPlenoGoles(0), "0-0");
     EXPECT_EQ(DecodificarPlenoGoles(17), "0-0");

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "common/formato.h"
+
+#include <gtest/gtest.h>
 
 namespace mv {
 
@@ -24,7 +24,8 @@ TEST(Formato, DecimalReaderTakesCommaOrPoint) {
     EXPECT_DOUBLE_EQ(v, 0.5);
     EXPECT_TRUE(LeerDecimal("0.5", v));
     EXPECT_DOUBLE_EQ(v, 0.5);
-    for (const char* malo : {"", "abc", "1,2,3", "1.2.3", "5x", "nan"}) EXPECT_FALSE(LeerDecimal(malo, v)) << malo;
+    for (const char* malo : {"", "abc", "1,2,3", "1.2.3", "5x", "nan"})
+        EXPECT_FALSE(LeerDecimal(malo, v)) << malo;
 }
 
 }  // namespace mv

@@ -1,14 +1,16 @@
+#include "platform/texto.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "platform/texto.h"
-
 namespace mv {
 
 TEST(Texto, Cp1252AndUtf8RoundTrip) {
-    const std::string cp = "Espa\xF1" "a \x80 \xBF";
+    const std::string cp =
+        "Espa\xF1"
+        "a \x80 \xBF";
     const std::string u = Cp1252AUtf8(cp);
     EXPECT_EQ(u, "España € ¿");
     EXPECT_EQ(Utf8ACp1252(u), cp);

@@ -10,7 +10,7 @@ class QWidget;
 namespace mv {
 
 class Dialogos {
-public:
+  public:
     virtual ~Dialogos() = default;
     // Returns the chosen path, or "" when the player cancels.
     virtual QString Abrir(QWidget* owner, const QString& titulo, const QString& filtros) = 0;
@@ -28,7 +28,7 @@ public:
 QStringList FiltrosQt(const QString& lista);
 
 class DialogosQt : public Dialogos {
-public:
+  public:
     QString Abrir(QWidget* owner, const QString& titulo, const QString& filtros) override;
     QString Guardar(QWidget* owner, const QString& titulo, const QString& filtros,
                     const QString& propuesto) override;
@@ -37,7 +37,7 @@ public:
 // Scripted dialogs for tests: each call returns the next queued path ("" = cancel),
 // and may set the filter index the player "chose".
 class DialogosGuion : public Dialogos {
-public:
+  public:
     struct Llamada {
         bool guardar;
         QString titulo;
@@ -46,14 +46,16 @@ public:
     };
     DialogosGuion();
     ~DialogosGuion() override;
-    void Devolver(const QString& ruta, int indiceFiltro = 0) { rutas_.push_back({ruta, indiceFiltro}); }
+    void Devolver(const QString& ruta, int indiceFiltro = 0) {
+        rutas_.push_back({ruta, indiceFiltro});
+    }
     const std::deque<Llamada>& Llamadas() const { return llamadas_; }
 
     QString Abrir(QWidget* owner, const QString& titulo, const QString& filtros) override;
     QString Guardar(QWidget* owner, const QString& titulo, const QString& filtros,
                     const QString& propuesto) override;
 
-private:
+  private:
     QString Siguiente();
     std::deque<std::pair<QString, int>> rutas_;
     std::deque<Llamada> llamadas_;

@@ -10,11 +10,16 @@ Mensajes* g_actual = nullptr;
 
 QMessageBox::Icon IconoQt(Icono i) {
     switch (i) {
-        case Icono::Informacion: return QMessageBox::Information;
-        case Icono::Aviso: return QMessageBox::Warning;
-        case Icono::Error: return QMessageBox::Critical;
-        case Icono::Pregunta: return QMessageBox::Question;
-        case Icono::Ninguno: return QMessageBox::NoIcon;
+        case Icono::Informacion:
+            return QMessageBox::Information;
+        case Icono::Aviso:
+            return QMessageBox::Warning;
+        case Icono::Error:
+            return QMessageBox::Critical;
+        case Icono::Pregunta:
+            return QMessageBox::Question;
+        case Icono::Ninguno:
+            return QMessageBox::NoIcon;
     }
     return QMessageBox::NoIcon;
 }

@@ -12,7 +12,7 @@ namespace mv {
 enum class Icono { Informacion, Aviso, Error, Pregunta, Ninguno };
 
 class Mensajes {
-public:
+  public:
     virtual ~Mensajes() = default;
     // A box with an OK button.
     virtual void Mostrar(QWidget* owner, const QString& texto, Icono icono,
@@ -28,7 +28,9 @@ public:
 };
 
 // Shorthands for the common boxes.
-inline void Informar(QWidget* w, const QString& t) { Mensajes::Actual().Mostrar(w, t, Icono::Informacion); }
+inline void Informar(QWidget* w, const QString& t) {
+    Mensajes::Actual().Mostrar(w, t, Icono::Informacion);
+}
 inline void Avisar(QWidget* w, const QString& t) { Mensajes::Actual().Mostrar(w, t, Icono::Aviso); }
 inline void Error(QWidget* w, const QString& t) { Mensajes::Actual().Mostrar(w, t, Icono::Error); }
 inline bool Preguntar(QWidget* w, const QString& t, bool siPorDefecto = false) {
@@ -37,7 +39,7 @@ inline bool Preguntar(QWidget* w, const QString& t, bool siPorDefecto = false) {
 
 // Real message boxes (QMessageBox), Fusion style.
 class MensajesQt : public Mensajes {
-public:
+  public:
     void Mostrar(QWidget* owner, const QString& texto, Icono icono, const QString& titulo) override;
     bool Preguntar(QWidget* owner, const QString& texto, bool siPorDefecto, const QString& titulo,
                    Icono icono) override;
@@ -46,7 +48,7 @@ public:
 // Scripted boxes for tests: records every box and answers the questions in order.
 // Installs itself on construction and restores the real service on destruction.
 class MensajesGuion : public Mensajes {
-public:
+  public:
     struct Caja {
         QString texto;
         QString titulo;
@@ -68,7 +70,7 @@ public:
     bool Preguntar(QWidget* owner, const QString& texto, bool siPorDefecto, const QString& titulo,
                    Icono icono) override;
 
-private:
+  private:
     std::vector<Caja> cajas_;
     std::deque<bool> respuestas_;
 };

@@ -1,13 +1,14 @@
+#include "app/windows/kit/mensajes.h"
+
 #include <QtTest>
 
 #include "app/windows/kit/dialogos.h"
-#include "app/windows/kit/mensajes.h"
 
 using namespace mv;
 
 class MensajesTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void ScriptedBoxesRecordAndAnswerInOrder() {
         MensajesGuion guion;
         guion.Responder(true);
