@@ -8,14 +8,13 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/windows/frmCondici.h"
 #include "app/windows/kit/dialogos.h"
 #include "app/windows/kit/mensajes.h"
 #include "common/formato.h"
-#include "platform/carpeta.h"
+#include "support/ventana_principal.h"
 
 using namespace mv;
 
@@ -56,26 +55,9 @@ QByteArray AD243(int total, const QList<QPair<QStringList, QByteArray>>& registr
 }
 }  // namespace
 
-class frmCondiciImportarTest : public QObject {
+class frmCondiciImportarTest : public prueba::VentanaPrincipal {
     Q_OBJECT
-    QTemporaryDir dir_;
-    Modelo* modelo_ = nullptr;
-    frmCondici* w_ = nullptr;
 
-    template <class T>
-    T* C(const QString& nombre) {
-        T* c = w_->findChild<T*>(nombre);
-        if (!c) qFatal("no control %s", qPrintable(nombre));
-        return c;
-    }
-    QLabel* L(const QString& n) { return C<QLabel>(n); }
-    QString Fichero(const QString& nombre, const QByteArray& contenido) {
-        const QString ruta = dir_.filePath(nombre);
-        QFile f(ruta);
-        if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(ruta));
-        f.write(contenido);
-        return ruta;
-    }
     // "desde fichero", with nothing asked.
     void ModoFichero() {
         modelo_->CombinacionGuardada = true;
@@ -87,7 +69,7 @@ class frmCondiciImportarTest : public QObject {
         DialogosGuion dialogos;
         dialogos.Devolver(ruta, indice);
         C<QPushButton>("cmdDesdeFichero")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!w_->EnProceso(), 60000);
+        Esperar(60000);
         QCOMPARE(dialogos.Llamadas().size(), size_t(1));
         QCOMPARE(dialogos.Llamadas()[0].titulo, QString("Abrir Fichero"));
         QCOMPARE(dialogos.Llamadas()[0].filtros,
@@ -122,22 +104,9 @@ class frmCondiciImportarTest : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        QVERIFY(dir_.isValid());
-        FijarCarpetaPrograma(dir_.path().toStdString());
-        Separadores() = {',', '.'};
-    }
-    void init() {
-        modelo_ = new Modelo;
-        w_ = new frmCondici(*modelo_);
-    }
-    void cleanup() {
-        frmCondici::FijarMotor({});
-        delete w_;
-        delete modelo_;
-        w_ = nullptr;
-        modelo_ = nullptr;
-    }
+    void initTestCase() { PrepararPrograma(); }
+    void init() { AbrirVentana(); }
+    void cleanup() { CerrarVentana(); }
 
     void ModeSwitchAsksAndNoPutsTheOptionBack() {
         MensajesGuion guion;
@@ -178,8 +147,7 @@ class frmCondiciImportarTest : public QObject {
 
     void ModeSwitchShowsTheControlsOfItsMode() {
         MensajesGuion guion;
-        w_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w_));
+        Exponer();
         struct Caso {
             const char* nombre;
             bool visibleEnFichero;
@@ -466,9 +434,6 @@ class frmCondiciImportarTest : public QObject {
         QCOMPARE(int(c[2][0]), 2);
         QCOMPARE(int(c[2][13]), 1);
     }
-
-  private:
-    void Clic(const QString& n) { QTest::mouseClick(C<QWidget>(n), Qt::LeftButton); }
 };
 
 QTEST_MAIN(frmCondiciImportarTest)

@@ -10,19 +10,19 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
-#include <functional>
 
 #include "app/windows/frmCondici.h"
 #include "app/windows/kit/escritorio.h"
 #include "app/windows/kit/mensajes.h"
 #include "common/formato.h"
-#include "platform/carpeta.h"
+#include "support/ventana_principal.h"
+#include "support/ventanas_modales.h"
 
 using namespace mv;
+using prueba::AlAbrirse;
+using prueba::Col;
 
 namespace {
 const QString kCambiaron =
@@ -32,46 +32,14 @@ const QString kPreguntaBoletos = QStringLiteral(
 const QString kSinTodas = QStringLiteral("ERROR: NO SE HAN GENERADO TODAS LAS APUESTAS");
 const QString kSinApuestas = QStringLiteral("ERROR: NO SE HAN GENERADO APUESTAS");
 const QString kSinPronostico = QStringLiteral("ERROR: ALGUN PARTIDO NO TIENE PRONOSTICO");
-
-Columna Col(std::initializer_list<int> signos) {
-    Columna c{};
-    int i = 0;
-    for (int s : signos) c[i++] = std::uint8_t(s);
-    return c;
-}
-
-// Runs `accion` on the first modal dialog of class `clase` as soon as it is up.
-void AlAbrirse(const char* clase, std::function<void(QDialog*)> accion, bool* visto) {
-    auto* t = new QTimer;
-    t->setInterval(10);
-    QObject::connect(t, &QTimer::timeout, [t, clase, accion, visto] {
-        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!d || !d->inherits(clase)) return;
-        t->stop();
-        t->deleteLater();
-        *visto = true;
-        accion(d);
-    });
-    t->start();
-}
 }  // namespace
 
 using Entrada = bool (frmCondici::*)();
 Q_DECLARE_METATYPE(Entrada)
 
-class frmCondiciMenusTest : public QObject {
+class frmCondiciMenusTest : public prueba::VentanaPrincipal {
     Q_OBJECT
-    QTemporaryDir dir_;
-    Modelo* modelo_ = nullptr;
-    frmCondici* w_ = nullptr;
 
-    template <class T>
-    T* C(const QString& nombre) {
-        T* c = w_->findChild<T*>(nombre);
-        if (!c) qFatal("no control %s", qPrintable(nombre));
-        return c;
-    }
-    QLabel* L(const QString& n) { return C<QLabel>(n); }
     // A base of one double (match 1, "1X") and its two conditioned columns, as a
     // finished run leaves them.
     void DosCondicionadas() {
@@ -84,23 +52,9 @@ class frmCondiciMenusTest : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        QVERIFY(dir_.isValid());
-        FijarCarpetaPrograma(dir_.path().toStdString());
-        Separadores() = {',', '.'};
-    }
-    void init() {
-        QFile::remove(dir_.filePath("marvento_CONFIG.txt"));
-        modelo_ = new Modelo;
-        w_ = new frmCondici(*modelo_);
-    }
-    void cleanup() {
-        FijarAbridorUrl({});
-        delete w_;
-        delete modelo_;
-        w_ = nullptr;
-        modelo_ = nullptr;
-    }
+    void initTestCase() { PrepararPrograma(); }
+    void init() { AbrirVentana(); }
+    void cleanup() { CerrarVentana(); }
 
     void EntriesRefuseAndAskInTheirOrder_data() {
         QTest::addColumn<Entrada>("entrada");
@@ -344,14 +298,7 @@ class frmCondiciMenusTest : public QObject {
     void WebEntryOpensTheConfiguredAddressAndIgnoresFailures() {
         QFETCH(QByteArray, configuracion);
         QFETCH(QString, direccion);
-        if (!configuracion.isEmpty()) {
-            QFile f(dir_.filePath("marvento_CONFIG.txt"));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(configuracion);
-            f.close();
-            delete w_;
-            w_ = new frmCondici(*modelo_);
-        }
+        if (!configuracion.isEmpty()) ConConfiguracion(configuracion);
         MensajesGuion guion;
         QList<QUrl> abiertas;
         FijarAbridorUrl([&](const QUrl& u) {
@@ -391,8 +338,7 @@ class frmCondiciMenusTest : public QObject {
     }
 
     void ReductionLinksHighlightOneAtATime() {
-        w_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w_));
+        Exponer();
         auto subrayado = [this](int k) {
             return L(QString("lblOpcionesReduccion_%1").arg(k))->font().underline();
         };

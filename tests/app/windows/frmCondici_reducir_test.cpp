@@ -1,55 +1,29 @@
 // "REDUCIR Al ..." from the main window: the run first when needed, the refusals, the
 // reduction window on a small base, what is booked afterwards, and the options link.
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
-#include <functional>
 
 #include "app/windows/frmCondici.h"
 #include "app/windows/kit/mensajes.h"
 #include "common/formato.h"
-#include "platform/carpeta.h"
+#include "support/ventana_principal.h"
+#include "support/ventanas_modales.h"
 
 using namespace mv;
+using prueba::AlAbrirse;
 
 namespace {
 const QString kSinFiltro = QStringLiteral("NO HA SELECCIONADO NINGUN FILTRO, ¿ DESEA CONTINUAR ?");
-
-void AlAbrirse(const char* clase, std::function<void(QDialog*)> accion, bool* visto) {
-    auto* t = new QTimer;
-    t->setInterval(10);
-    QObject::connect(t, &QTimer::timeout, [t, clase, accion, visto] {
-        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!d || !d->inherits(clase)) return;
-        t->stop();
-        t->deleteLater();
-        *visto = true;
-        accion(d);
-    });
-    t->start();
-}
 }  // namespace
 
-class frmCondiciReducirTest : public QObject {
+class frmCondiciReducirTest : public prueba::VentanaPrincipal {
     Q_OBJECT
-    QTemporaryDir dir_;
-    Modelo* modelo_ = nullptr;
-    frmCondici* w_ = nullptr;
 
-    template <class T>
-    T* C(const QString& nombre) {
-        T* c = w_->findChild<T*>(nombre);
-        if (!c) qFatal("no control %s", qPrintable(nombre));
-        return c;
-    }
-    QLabel* L(const QString& n) { return C<QLabel>(n); }
     // Four triples: 81 columns, enough for "Al 13" to drop bets.
     void CuatroTriples() {
         for (int i = 0; i < 4; ++i) modelo_->comb.base.signos[i] = {true, true, true};
@@ -71,24 +45,12 @@ class frmCondiciReducirTest : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        QVERIFY(dir_.isValid());
-        FijarCarpetaPrograma(dir_.path().toStdString());
-        Separadores() = {',', '.'};
-    }
+    void initTestCase() { PrepararPrograma(); }
     void init() {
-        modelo_ = new Modelo;
-        w_ = new frmCondici(*modelo_);
-        w_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w_));
+        AbrirVentana();
+        Exponer();
     }
-    void cleanup() {
-        frmCondici::FijarMotor({});
-        delete w_;
-        delete modelo_;
-        w_ = nullptr;
-        modelo_ = nullptr;
-    }
+    void cleanup() { CerrarVentana(); }
 
     void ReduceButtonConditionsThenReducesAndBooks() {
         MensajesGuion guion;

@@ -8,7 +8,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -16,60 +15,21 @@
 
 #include "app/windows/kit/mensajes.h"
 #include "common/formato.h"
-#include "platform/carpeta.h"
+#include "support/ventana_principal.h"
 
 using namespace mv;
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-void EscribirConfiguracion(const QString& carpeta, const QByteArray& linea) {
-    QFile f(carpeta + "/marvento_CONFIG.txt");
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(linea);
-}
 }  // namespace
 
-class frmCondiciTest : public QObject {
+class frmCondiciTest : public prueba::VentanaPrincipal {
     Q_OBJECT
-    QTemporaryDir dir_;
-    Modelo* modelo_ = nullptr;
-    frmCondici* w_ = nullptr;
-
-    template <class T>
-    T* C(const QString& nombre) {
-        T* c = w_->findChild<T*>(nombre);
-        if (!c) qFatal("no control %s", qPrintable(nombre));
-        return c;
-    }
-    QLabel* L(const QString& n) { return C<QLabel>(n); }
-    void Clic(const QString& n) { QTest::mouseClick(C<QWidget>(n), Qt::LeftButton); }
-    void Mostrar() {
-        w_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w_));
-        w_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w_));
-    }
-    void Esperar() { QTRY_VERIFY_WITH_TIMEOUT(!w_->EnProceso(), 30000); }
 
   private slots:
-    void initTestCase() {
-        QVERIFY(dir_.isValid());
-        FijarCarpetaPrograma(dir_.path().toStdString());
-        Separadores() = {',', '.'};
-    }
-    void init() {
-        QFile::remove(dir_.path() + "/marvento_CONFIG.txt");
-        modelo_ = new Modelo;
-        w_ = new frmCondici(*modelo_);
-    }
-    void cleanup() {
-        frmCondici::FijarMotor({});
-        delete w_;
-        delete modelo_;
-        w_ = nullptr;
-        modelo_ = nullptr;
-    }
+    void initTestCase() { PrepararPrograma(); }
+    void init() { AbrirVentana(); }
+    void cleanup() { CerrarVentana(); }
 
     void StartsWithTheResetBaseAndTheDesignCounts() {
         QCOMPARE(w_->windowTitle(), QString("MARVENTOGOLES 10Di4"));
@@ -214,8 +174,7 @@ class frmCondiciTest : public QObject {
         QVERIFY(modelo_->ApuestasCondicionadas.empty());
 
         // Saved: no question.
-        delete w_;
-        w_ = new frmCondici(*modelo_);
+        Reabrir();
         Mostrar();
         guion.Limpiar();
         C<QToolButton>("imgVolver_0")->click();
@@ -411,9 +370,7 @@ class frmCondiciTest : public QObject {
     void ConfigurationPriceReachesTheMoneyLabels() {
         QFETCH(QByteArray, linea);
         QFETCH(QString, euros);
-        EscribirConfiguracion(dir_.path(), linea);
-        delete w_;
-        w_ = new frmCondici(*modelo_);
+        ConConfiguracion(linea);
         QCOMPARE(L("lblApuInicialesEURO")->text(), euros);
     }
 

@@ -10,21 +10,14 @@
 #include <QToolButton>
 
 #include "reduction/opciones_reglas.h"
+#include "support/controles.h"
 
 using namespace mv;
-
-// The pictures live in the window kit's static library.
-static void IniciarRecursos() { Q_INIT_RESOURCE(marvento); }
+using prueba::Control;
 
 class frmOpcionesReduccionTest : public QObject {
     Q_OBJECT
 
-    template <class T>
-    static T* Control(QWidget& w, const char* nombre) {
-        T* c = w.findChild<T*>(QString::fromLatin1(nombre));
-        if (!c) qFatal("missing control %s", nombre);
-        return c;
-    }
     static void Volver(QWidget& w) {
         QTest::mouseClick(Control<QToolButton>(w, "cmdVolver"), Qt::LeftButton);
     }

@@ -8,20 +8,14 @@
 #include "app/windows/kit/mensajes.h"
 #include "common/formato.h"
 #include "reduction/windows/sistema_prueba.h"
+#include "support/controles.h"
 
 using namespace mv;
-
-static void IniciarRecursos() { Q_INIT_RESOURCE(marvento); }
+using prueba::Control;
 
 class frmVentanaProcesoTest : public QObject {
     Q_OBJECT
 
-    template <class T>
-    static T* Control(QWidget& w, const char* nombre) {
-        T* c = w.findChild<T*>(QString::fromLatin1(nombre));
-        if (!c) qFatal("missing control %s", nombre);
-        return c;
-    }
     static QString Texto(QWidget& w, const char* nombre) {
         return Control<QLabel>(w, nombre)->text();
     }

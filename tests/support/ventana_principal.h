@@ -1,0 +1,103 @@
+#pragma once
+// The common ground of the main-window tests: a program folder of their own, a fresh model
+// and window for every test, and short ways to reach, click and wait on the controls. Each
+// test class derives from it, keeps Q_OBJECT and its own slots, and calls the steps below
+// from its initTestCase, init and cleanup.
+#include <QByteArray>
+#include <QFile>
+#include <QLabel>
+#include <QObject>
+#include <QString>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cstdint>
+#include <initializer_list>
+
+#include "app/windows/frmCondici.h"
+#include "app/windows/kit/escritorio.h"
+#include "common/columna.h"
+#include "common/formato.h"
+#include "platform/carpeta.h"
+
+namespace mv::prueba {
+
+// A column from its first bytes (sign codes, then the Pleno code); the rest stay 0.
+inline Columna Col(std::initializer_list<int> signos) {
+    Columna c{};
+    int i = 0;
+    for (int s : signos) c[i++] = std::uint8_t(s);
+    return c;
+}
+
+class VentanaPrincipal : public QObject {
+  protected:
+    QTemporaryDir dir_;
+    Modelo* modelo_ = nullptr;
+    frmCondici* w_ = nullptr;
+
+    // For initTestCase: the temporary folder becomes the program folder, with the
+    // Spanish separators the expected texts are written in.
+    void PrepararPrograma() {
+        QVERIFY(dir_.isValid());
+        FijarCarpetaPrograma(dir_.path().toStdString());
+        Separadores() = {',', '.'};
+    }
+    // For init: a new model and its window, with no configuration left by an earlier test.
+    void AbrirVentana() {
+        QFile::remove(dir_.filePath("marvento_CONFIG.txt"));
+        modelo_ = new Modelo;
+        w_ = new frmCondici(*modelo_);
+    }
+    // For cleanup: the replaceable engine and URL opener back to the real ones, then the
+    // window and its model gone.
+    void CerrarVentana() {
+        frmCondici::FijarMotor({});
+        FijarAbridorUrl({});
+        delete w_;
+        delete modelo_;
+        w_ = nullptr;
+        modelo_ = nullptr;
+    }
+    // A new window over the same model, as the program opens it again.
+    void Reabrir() {
+        delete w_;
+        w_ = new frmCondici(*modelo_);
+    }
+    // Writes `linea` as the configuration file, then opens the window again so it reads it.
+    void ConConfiguracion(const QByteArray& linea) {
+        Fichero("marvento_CONFIG.txt", linea);
+        Reabrir();
+    }
+    // Writes `contenido` as the file `nombre` of the program folder; its full path.
+    QString Fichero(const QString& nombre, const QByteArray& contenido) {
+        const QString ruta = dir_.filePath(nombre);
+        QFile f(ruta);
+        if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(ruta));
+        f.write(contenido);
+        return ruta;
+    }
+
+    template <class T>
+    T* C(const QString& nombre) {
+        T* c = w_->findChild<T*>(nombre);
+        if (!c) qFatal("no control %s", qPrintable(nombre));
+        return c;
+    }
+    QLabel* L(const QString& n) { return C<QLabel>(n); }
+    void Clic(const QString& n) { QTest::mouseClick(C<QWidget>(n), Qt::LeftButton); }
+    // Shown on the (offscreen) screen, which hover and geometry need.
+    void Exponer() {
+        w_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w_));
+    }
+    // Shown and active, which keyboard focus needs.
+    void Mostrar() {
+        Exponer();
+        w_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w_));
+    }
+    // Until a run or an import in the background has ended.
+    void Esperar(int ms = 30000) { QTRY_VERIFY_WITH_TIMEOUT(!w_->EnProceso(), ms); }
+};
+
+}  // namespace mv::prueba
