@@ -16,8 +16,11 @@ double PrecioDeLinea(const std::string& linea) {
     std::transform(clave.begin(), clave.end(), clave.begin(),
                    [](unsigned char c) { return char(std::toupper(c)); });
     if (clave != "PRECIOAPUESTA") return kPrecioApuestaPorDefecto;
+    // Blanks around the number do not make it another number.
+    std::string valor = linea.substr(igual + 1);
+    while (!valor.empty() && (valor.back() == ' ' || valor.back() == '\t')) valor.pop_back();
     double precio = 0;
-    if (!LeerDecimal(linea.substr(igual + 1), precio)) return kPrecioApuestaPorDefecto;
+    if (!LeerDecimal(valor, precio)) return kPrecioApuestaPorDefecto;
     if (!(precio > 0 && precio <= 5)) return kPrecioApuestaPorDefecto;
     return precio;
 }

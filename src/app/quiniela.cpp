@@ -27,7 +27,11 @@ void PonerTriple(QuinielaBase& base, int partido) {
 std::string NormalizarPlenoGoles(const std::string& texto) {
     const auto guion = texto.find('-');
     const std::string local = guion == std::string::npos ? texto : texto.substr(0, guion);
-    const std::string visitante = guion == std::string::npos ? "" : texto.substr(guion + 1);
+    // The away part ends at a further hyphen, if any.
+    const std::string visitante =
+        guion == std::string::npos
+            ? ""
+            : texto.substr(guion + 1, texto.find('-', guion + 1) - guion - 1);
     auto lado = [](const std::string& g) {
         return (g == "0" || g == "1" || g == "2" || g == "M") ? g : std::string("0");
     };

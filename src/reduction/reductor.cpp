@@ -533,7 +533,13 @@ struct Reductor::Motor {
         tabla = std::make_unique<TablaGanancias>(forma, RadioReduccion);
         tabla->FijarObjetivos(objetivos);
 
-        if (!ReproducirCiclosIniciales()) return terminar(ResultadoReduccion::Final::SinCobertura);
+        // A stop during the replay reaches the first step before any of its cycles ends:
+        // with several prizes that is a stop before all prizes.
+        if (!ReproducirCiclosIniciales()) {
+            return terminar(NumeroPasosPremios > 1
+                                ? ResultadoReduccion::Final::DetenidoAntesDePremios
+                                : ResultadoReduccion::Final::SinCobertura);
+        }
 
         std::vector<Columna> finales;
         if (NumeroPasosPremios == 1) {

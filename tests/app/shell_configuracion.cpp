@@ -28,6 +28,8 @@ TEST(ShellConfiguracion, PriceLineAcceptsEitherDecimalMarkAndRejectsTheRest) {
         {"", 0.75},
         {"OTRA=1", 0.75},
         {"PRECIOAPUESTA=1,2,3", 0.75},
+        {"PRECIOAPUESTA= 1,5 ", 1.5},
+        {"PRECIOAPUESTA=1 5", 0.75},
     };
     for (const auto& c : casos) EXPECT_DOUBLE_EQ(PrecioDeLinea(c.linea), c.precio) << c.linea;
 }

@@ -67,6 +67,7 @@ TEST(ShellQuiniela, GoalTextsFallBackToZeroPerSide) {
     EXPECT_EQ(NormalizarPlenoGoles("2-X"), "2-0");
     EXPECT_EQ(NormalizarPlenoGoles("m-1"), "0-1");
     EXPECT_EQ(NormalizarPlenoGoles(""), "0-0");
+    EXPECT_EQ(NormalizarPlenoGoles("1-2-0"), "1-2");  // the parts between the hyphens
 }
 
 TEST(ShellQuiniela, OrderRuleSwapsRestoresAndTakesAFreePosition) {

@@ -122,6 +122,37 @@ TEST(Patrones, IndexesCountersAndNames) {
     }
 }
 
+TEST(Patrones, NameTablesListEveryPatternInIndexOrder) {
+    const std::array<std::string, 9> parejas = {"11", "1X", "12", "X1", "XX",
+                                                "X2", "21", "2X", "22"};
+    EXPECT_EQ(EtiquetasParejas(), parejas);
+    const std::array<std::string, 27> trios = {"111", "11X", "112", "1X1", "1XX", "1X2", "121",
+                                               "12X", "122", "X11", "X1X", "X12", "XX1", "XXX",
+                                               "XX2", "X21", "X2X", "X22", "211", "21X", "212",
+                                               "2X1", "2XX", "2X2", "221", "22X", "222"};
+    EXPECT_EQ(EtiquetasTrios(), trios);
+    const auto& q = EtiquetasCuartetos();
+    const std::vector<std::string> inicio(q.begin(), q.begin() + 5), fin(q.end() - 3, q.end());
+    EXPECT_EQ(inicio, (std::vector<std::string>{"1111", "111X", "1112", "11X1", "11XX"}));
+    EXPECT_EQ(fin, (std::vector<std::string>{"2221", "222X", "2222"}));
+}
+
+TEST(Patrones, LongerPatternsCountAtTheirIndex) {
+    ContadoresPatrones c;
+    c.ContarTrio(1, 2, 0);            // "X21"
+    c.ContarCuarteto(1, 1, 1, 1);     // "XXXX"
+    c.ContarQuinteto(1, 0, 0, 0, 0);  // 81 + 1
+    c.ContarSexteto(2, 2, 2, 2, 2, 2);
+    c.ContarSexteto(0, 0, 0, 0, 0, 1);
+    EXPECT_EQ(c.ContadorTrios[16], 1);
+    EXPECT_EQ(c.ContadorCuartetos[41], 1);
+    EXPECT_EQ(c.ContadorQuintetos[82], 1);
+    EXPECT_EQ(c.ContadorSextetos[729], 1);
+    EXPECT_EQ(c.ContadorSextetos[2], 1);
+    c.ContarTrio(1, 2, 0);  // no zeroing in between: the element reaches 2
+    EXPECT_EQ(c.ContadorTrios[16], 2);
+}
+
 TEST(ChequeoPatrones, FixedAndOverlappingPairs) {
     DefParejas d;
     d.ParejasAciertosConjuntos = {0, 0};

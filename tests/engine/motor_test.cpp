@@ -403,6 +403,30 @@ TEST(Motor, StopFlagIsOnlySeenAtMultiplesOf5000) {
     EXPECT_EQ(r.condicionadas.size(), 19683u);
 }
 
+TEST(Motor, ASetAllowingEveryValueStillWalksAndCanBeStopped) {
+    // Every value 0..14 raised: nothing is eliminated, yet the check walks the system
+    // and so sees the stop flag at column 5000.
+    Combinacion c = BaseTriples(9);
+    Todos(c.filtros.signosSeguidos.SignosSeguidosDoses,
+          {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
+    c.chkCondicionar[kFiltroSignosSeguidos] = true;
+    std::vector<std::int64_t> puntos;
+    Trabajo t;
+    t.progreso = [&](const std::string& s, std::int64_t n) {
+        if (s == "Filtrando S. Seguidos..." && n > 0) puntos.push_back(n);
+    };
+    auto r = Condicionar(c, nullptr, t);
+    EXPECT_EQ(r.estado, ResultadoCondicionar::Estado::Completado);
+    EXPECT_EQ(r.eliminadas[2], 0);
+    EXPECT_EQ(r.condicionadas.size(), 19683u);
+    EXPECT_EQ(puntos, (std::vector<std::int64_t>{5000, 10000, 15000}));
+
+    std::atomic<bool> parar{true};
+    t.detener = &parar;
+    r = Condicionar(c, nullptr, t);
+    EXPECT_EQ(r.estado, ResultadoCondicionar::Estado::Detenido);
+}
+
 TEST(Motor, StopRequestedDuringAPassTakesEffectAtTheNextTestPoint) {
     std::atomic<bool> parar{false};
     Trabajo t;

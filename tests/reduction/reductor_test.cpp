@@ -666,6 +666,26 @@ TEST(ReducirMaximo, StopBeforeAllPrizesLeavesTheSetUnreduced) {
     }
 }
 
+TEST(ReducirMaximo, StopDuringTheReplayEndsBeforeAnyCover) {
+    const std::string base = "TTTTT111111111";
+    const auto cond = Condicionadas(base, 900, 6);
+    auto e = Entrada(base, cond, Maximo(1, true));
+    e.opciones.CicloInicialReduccion = 1000;
+    for (int premios : {1, 3}) {
+        e.opciones.NumeroPremiosReduccion = premios;
+        Reductor r(e);
+        r.Detener();  // seen at the replay's first test, cycle 200
+        const auto res = r.Ejecutar();
+        // With several prizes the first step has no cover yet: stopped before all prizes.
+        EXPECT_EQ(res.final, premios > 1 ? ResultadoReduccion::Final::DetenidoAntesDePremios
+                                         : ResultadoReduccion::Final::SinCobertura)
+            << premios;
+        EXPECT_EQ(res.apuestas, static_cast<std::int64_t>(cond.size()));
+        EXPECT_TRUE(res.ApuestasFinales.empty());
+        EXPECT_FALSE(r.Estado().hayCobertura);
+    }
+}
+
 TEST(ReducirMaximo, RefusesWhatItCannotRun) {
     const std::string base = "TTTT1111111111";
     const auto cond = Condicionadas(base, 1000, 6);

@@ -145,9 +145,8 @@ void PanelBurbujas::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0, 0, 255), 2.0));
     p.setBrush(Qt::NoBrush);
-    const float centro = float(width()) / 2.0f;
     for (const Burbuja& b : burbujas_) {
-        const float x = std::round(b.A) * std::sin(6.28f * b.fase) + centro;
+        const float x = std::round(b.A) * std::sin(6.28f * b.fase) + kCentro;
         p.drawEllipse(QPointF(x, b.y), b.r, b.r);
     }
 }

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -17,6 +18,16 @@
 #include "platform/aleatorio.h"
 
 namespace mv {
+
+void frmAlazar::ResaltarBorde(bool mostrado) {
+    if (ShapeBorde_->property("mostrado").isValid() &&
+        ShapeBorde_->property("mostrado").toBool() == mostrado)
+        return;
+    ShapeBorde_->setProperty("mostrado", mostrado);
+    ShapeBorde_->setStyleSheet(
+        QStringLiteral("QFrame#ShapeBorde { border: 2px solid %1; border-radius: 5px; }")
+            .arg(mostrado ? QStringLiteral("#2F6FB5") : QStringLiteral("transparent")));
+}
 
 frmAlazar::frmAlazar(Modelo& modelo, QWidget* parent)
     : QDialog(parent), modelo_(modelo), azar_(&AleatorioGlobal::Siguiente) {
@@ -67,9 +78,19 @@ frmAlazar::frmAlazar(Modelo& modelo, QWidget* parent)
     cmdVolver_ = BotonImagen(this, "cmdVolver", QStringLiteral(":/img/volver.svg"),
                              QStringLiteral("Volver"), 32);
 
+    // The hover frame around the return image.
+    ShapeBorde_ = new QFrame(this);
+    ShapeBorde_->setObjectName("ShapeBorde");
+    auto* marco = new QHBoxLayout(ShapeBorde_);
+    marco->setContentsMargins(2, 2, 2, 2);
+    marco->addWidget(cmdVolver_);
+    cmdVolver_->installEventFilter(this);
+    setMouseTracking(true);
+    ResaltarBorde(false);
+
     auto* abajo = new QHBoxLayout;
     abajo->addStretch();
-    abajo->addWidget(cmdVolver_);
+    abajo->addWidget(ShapeBorde_);
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(14, 14, 14, 10);
     raiz->addWidget(panel);
@@ -99,6 +120,18 @@ void frmAlazar::Rellenar() {
     PintarQuinielaBase(modelo_.comb.base, *s.tipos);
     CambioQuinielaAlAzar = true;
     emit baseSorteada();
+}
+
+void frmAlazar::mouseMoveEvent(QMouseEvent* ev) {
+    // Moves over the return image arrive here too: the frame follows what lies below.
+    const QWidget* debajo = childAt(ev->position().toPoint());
+    ResaltarBorde(debajo && (debajo == ShapeBorde_ || ShapeBorde_->isAncestorOf(debajo)));
+    QDialog::mouseMoveEvent(ev);
+}
+
+bool frmAlazar::eventFilter(QObject* obj, QEvent* ev) {
+    if (obj == cmdVolver_ && ev->type() == QEvent::Enter) ResaltarBorde(true);
+    return QDialog::eventFilter(obj, ev);
 }
 
 }  // namespace mv

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QComboBox;
+class QFrame;
 class QPushButton;
 class QToolButton;
 
@@ -32,8 +33,13 @@ class frmAlazar : public QDialog {
     // The base was redrawn: the opener may repaint its sign labels at once.
     void baseSorteada();
 
+  protected:
+    void mouseMoveEvent(QMouseEvent* ev) override;
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+
   private:
     void Rellenar();
+    void ResaltarBorde(bool mostrado);
 
     Modelo& modelo_;
     std::function<double()> azar_;
@@ -41,6 +47,7 @@ class frmAlazar : public QDialog {
     QComboBox* cboNDobles_ = nullptr;
     QPushButton* cmdRellenar_ = nullptr;
     QToolButton* cmdVolver_ = nullptr;
+    QFrame* ShapeBorde_ = nullptr;  // hover frame around cmdVolver
 };
 
 }  // namespace mv

@@ -30,6 +30,7 @@
 #include "app/windows/kit/mensajes.h"
 #include "app/windows/kit/recursos.h"
 #include "app/windows/kit/teclas.h"
+#include "app/windows/kit/texto_limitado.h"
 #include "app/windows/panel_filtros.h"
 #include "common/formato.h"
 #include "engine/windows/editores.h"
@@ -205,11 +206,11 @@ void frmCondici::ConstruirMenus() {
             &QAction::triggered, this, &frmCondici::NuevaQuinielaBase);
     item(archivo, "menuAbrirQuinielaBase", QStringLiteral("Abrir Quiniela Base"), false);
     item(archivo, "menuGuardarQuinielaBase", QStringLiteral("Guardar Quiniela Base"), false);
-    archivo->addSeparator();
+    archivo->addSeparator()->setObjectName("menuSeparacion2");
     connect(item(archivo, "menuRellenarPartidosJornada",
                  QStringLiteral("Rellenar Partidos Jornada"), true),
             &QAction::triggered, this, &frmCondici::RellenarPartidosJornada);
-    archivo->addSeparator();
+    archivo->addSeparator()->setObjectName("menuSeparacion3");
     connect(item(archivo, "menuSalir", QStringLiteral("Salir"), true), &QAction::triggered, this,
             [this] { Salir(); });
 
@@ -221,7 +222,7 @@ void frmCondici::ConstruirMenus() {
     connect(
         item(desarrollos, "menuReducirCombinacion", QStringLiteral("Reducir Combinación"), true),
         &QAction::triggered, this, &frmCondici::Reducir);
-    desarrollos->addSeparator();
+    desarrollos->addSeparator()->setObjectName("menuSeparacion5");
     item(desarrollos, "menuGarantiasYPremiosSistemaActual",
          QStringLiteral("Garantías y Premios sobre Sistema Actual"), false);
 
@@ -235,7 +236,7 @@ void frmCondici::ConstruirMenus() {
     item(ver, "menuBoletosCombinaciones",
          QStringLiteral("Realizar Escrutinios (Boletos, Apuestas y Aciertos)"), false);
     item(ver, "menuRadiografia", QStringLiteral("Radiografía de la Columna Ganadora"), false);
-    ver->addSeparator();
+    ver->addSeparator()->setObjectName("menuSeparacion6");
     item(ver, "menuInformeGeneral", QStringLiteral("Informe General de Filtros"), false);
 
     QMenu* herramientas = mb->addMenu(QStringLiteral("&Herramientas"));
@@ -250,7 +251,7 @@ void frmCondici::ConstruirMenus() {
     connect(item(ayuda, "menuWebMarvento", QStringLiteral("Web: ") + Q(LeerAjustesServidor().web),
                  true),
             &QAction::triggered, this, &frmCondici::AbrirWeb);
-    ayuda->addSeparator();
+    ayuda->addSeparator()->setObjectName("menuSeparacion7");
     connect(item(ayuda, "menuAcercade", QStringLiteral("Acerca de ..."), true), &QAction::triggered,
             this, &frmCondici::AcercaDe);
 
@@ -362,7 +363,7 @@ QWidget* frmCondici::ConstruirBase() {
         num->setFixedWidth(26);
         auto* eq = new QLineEdit(picQuinielaBase_);
         eq->setObjectName(QStringLiteral("txtPartido_%1").arg(i));
-        eq->setMaxLength(29);
+        LimitarAlTeclear(eq, 29);
         eq->setFixedSize(190, kCelda - 2);
         txtPartido_[i] = eq;
         g->addWidget(num, i + 1, 0);
@@ -717,7 +718,8 @@ void frmCondici::MostrarRonda() {
     for (int i = 0; i < kPartidos; ++i)
         txtJornada_[i]->setText(QString(QLatin1Char(CaracterSigno(c.ColumnaGanadora[i] % 3))));
     lblJornadaPLENOGOLES_->setText(Q(DecodificarPlenoGoles(c.ColumnaGanadora[14])));
-    for (int i = 0; i < kPartidosConPleno; ++i) txtPartido_[i]->setText(Q(c.base.equipos[i]));
+    for (int i = 0; i < kPartidosConPleno; ++i)
+        PonerTextoLimitado(txtPartido_[i], Q(c.base.equipos[i]));
     txtNotaQuinielaBase_->setText(Q(c.nota));
     {
         QSignalBlocker b1(cboNumeroJornada_), b2(cboTemporada_);

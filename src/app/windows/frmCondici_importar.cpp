@@ -117,6 +117,12 @@ void frmCondici::ImportarFichero() {
 
 void frmCondici::FinImportar() {
     const ResultadoImportacion r = vigilanteImportacion_->result();
+    // A file that could not be loaded is told with the title already stopped and empty;
+    // the warnings of an import are told while it still shows.
+    if (r.fallo) {
+        PararTitulo();
+        PonerTitulo(QString());
+    }
     // The worker's progress was posted before the job ended, so it has been shown
     // already and cannot overwrite the result below.
     for (const auto& m : r.mensajes) {

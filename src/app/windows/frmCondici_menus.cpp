@@ -212,6 +212,12 @@ void frmCondici::AbrirAlAzar() {
     bool cambio = false;
     {
         frmAlazar w(modelo_, this);
+        // Each draw shows on the sign labels at once; the counts follow when it closes.
+        connect(&w, &frmAlazar::baseSorteada, this, [this] {
+            for (int i = 0; i < kPartidos; ++i)
+                for (int s = 0; s < 3; ++s)
+                    PintarEtiqueta(lblSigno_[i][s], modelo_.comb.base.signos[i][s]);
+        });
         w.exec();
         cambio = w.CambioQuinielaAlAzar;
     }

@@ -8,10 +8,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 
 #include "app/combinacion.h"
 #include "app/temporadas.h"
@@ -19,6 +21,7 @@
 #include "app/windows/kit/dialogos.h"
 #include "app/windows/kit/fondo.h"
 #include "app/windows/kit/mensajes.h"
+#include "app/windows/kit/texto_limitado.h"
 
 namespace mv {
 
@@ -46,6 +49,26 @@ QFrame* Panel(QWidget* parent, const char* nombre) {
     pal.setColor(QPalette::Window, QColor(250, 250, 250, 235));
     p->setPalette(pal);
     return p;
+}
+
+void PonerNombre(QLineEdit* t, const QString& nombre) { PonerTextoLimitado(t, nombre); }
+
+// A hover frame around an image button.
+QFrame* Borde(QWidget* parent, const char* nombre, QWidget* dentro) {
+    auto* f = new QFrame(parent);
+    f->setObjectName(nombre);
+    auto* l = new QHBoxLayout(f);
+    l->setContentsMargins(2, 2, 2, 2);
+    l->addWidget(dentro);
+    return f;
+}
+
+void MostrarBorde(QFrame* f, bool mostrado) {
+    if (f->property("mostrado").isValid() && f->property("mostrado").toBool() == mostrado) return;
+    f->setProperty("mostrado", mostrado);
+    f->setStyleSheet(QStringLiteral("QFrame#%1 { border: 2px solid %2; border-radius: 5px; }")
+                         .arg(f->objectName(), mostrado ? QStringLiteral("#2F6FB5")
+                                                        : QStringLiteral("transparent")));
 }
 
 }  // namespace
@@ -78,7 +101,7 @@ frmSeleccionEquipos::frmSeleccionEquipos(Modelo& modelo, QWidget* parent)
 
         auto* t = new QLineEdit(partidos);
         t->setObjectName(QStringLiteral("txtPartido_%1").arg(i));
-        t->setMaxLength(kLargoNombre);
+        LimitarAlTeclear(t, kLargoNombre);
         t->setMinimumWidth(anchoNombre);
         // Grey rows for matches 1-4, 9-11 and 15, white for the others, as on the coupon.
         const bool gris = i <= 3 || (i >= 8 && i <= 10) || i == 14;
@@ -173,11 +196,19 @@ frmSeleccionEquipos::frmSeleccionEquipos(Modelo& modelo, QWidget* parent)
     for (QPushButton* b : {cmdConectar_, cmdCerrarConectar_, cmdRellenarJornadadesdeXML_})
         b->setAutoDefault(false);
 
+    ShapeBorde_[0] = Borde(this, "ShapeBorde_0", cmdCargarJornadasINTERNET_);
+    ShapeBorde_[1] = Borde(this, "ShapeBorde_1", cmdVolver_);
+    for (QWidget* b :
+         {static_cast<QWidget*>(cmdCargarJornadasINTERNET_), static_cast<QWidget*>(cmdVolver_)})
+        b->installEventFilter(this);
+    setMouseTracking(true);
+    ResaltarBorde(-1);
+
     auto* botones = new QHBoxLayout;
     botones->addWidget(cmdRellenarJornadadesdeXML_);
-    botones->addWidget(cmdCargarJornadasINTERNET_);
+    botones->addWidget(ShapeBorde_[0]);
     botones->addStretch();
-    botones->addWidget(cmdVolver_);
+    botones->addWidget(ShapeBorde_[1]);
 
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(12, 12, 12, 8);
@@ -195,7 +226,7 @@ frmSeleccionEquipos::frmSeleccionEquipos(Modelo& modelo, QWidget* parent)
     if (temporada < 0) temporada = cboTemporada_->findText(Q(TemporadaActual()));
     cboTemporada_->setCurrentIndex(temporada < 0 ? 0 : temporada);
     ActualizarDireccion();
-    for (int i = 0; i < 15; ++i) txtPartido_[i]->setText(Q(modelo_.comb.base.equipos[i]));
+    for (int i = 0; i < 15; ++i) PonerNombre(txtPartido_[i], Q(modelo_.comb.base.equipos[i]));
     CargarListas();
 
     connect(cboNumeroJornada_, &QComboBox::activated, this,
@@ -239,7 +270,7 @@ void frmSeleccionEquipos::EquipoElegido(int i) {
     // A list without a chosen team gives an empty side.
     const std::string local = cboEquipos1_[i]->currentText().toStdString();
     const std::string visitante = cboEquipos2_[i]->currentText().toStdString();
-    txtPartido_[i]->setText(Q(NombrePartido(local, visitante)));
+    PonerNombre(txtPartido_[i], Q(NombrePartido(local, visitante)));
 }
 
 void frmSeleccionEquipos::ActualizarDireccion() {
@@ -300,11 +331,11 @@ void frmSeleccionEquipos::PartidosDesdeFichero() {
 
 void frmSeleccionEquipos::PonerNombres(const NombresPartidos& nombres) {
     for (int i = 0; i < 15; ++i)
-        if (nombres[i]) txtPartido_[i]->setText(Q(*nombres[i]));
+        if (nombres[i]) PonerNombre(txtPartido_[i], Q(*nombres[i]));
 }
 
 void frmSeleccionEquipos::VaciarNombres() {
-    for (QLineEdit* t : txtPartido_) t->clear();
+    for (QLineEdit* t : txtPartido_) PonerNombre(t, QString());
 }
 
 void frmSeleccionEquipos::Volver() {
@@ -313,7 +344,25 @@ void frmSeleccionEquipos::Volver() {
     accept();
 }
 
+void frmSeleccionEquipos::ResaltarBorde(int borde) {
+    for (int k = 0; k < 2; ++k) MostrarBorde(ShapeBorde_[k], k == borde);
+}
+
+void frmSeleccionEquipos::mouseMoveEvent(QMouseEvent* ev) {
+    // Moves over the image buttons arrive here too: the frame follows what lies below.
+    const QWidget* debajo = childAt(ev->position().toPoint());
+    int borde = -1;
+    for (int k = 0; k < 2; ++k)
+        if (debajo && (debajo == ShapeBorde_[k] || ShapeBorde_[k]->isAncestorOf(debajo))) borde = k;
+    ResaltarBorde(borde);
+    QDialog::mouseMoveEvent(ev);
+}
+
 bool frmSeleccionEquipos::eventFilter(QObject* obj, QEvent* ev) {
+    if (ev->type() == QEvent::Enter) {
+        if (obj == cmdCargarJornadasINTERNET_) ResaltarBorde(0);
+        if (obj == cmdVolver_) ResaltarBorde(1);
+    }
     if (ev->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(ev);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {

@@ -44,6 +44,7 @@ class frmSeleccionEquipos : public QDialog {
     bool eventFilter(QObject* obj, QEvent* ev) override;
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
+    void mouseMoveEvent(QMouseEvent* ev) override;
 
   private:
     void CargarListas();
@@ -56,6 +57,7 @@ class frmSeleccionEquipos : public QDialog {
     void PonerNombres(const NombresPartidos& nombres);
     void VaciarNombres();
     void Bloquear(bool si);
+    void ResaltarBorde(int borde);  // -1: both hover frames hidden
 
     Modelo& modelo_;
     AjustesServidor ajustes_;
@@ -76,6 +78,7 @@ class frmSeleccionEquipos : public QDialog {
     QPushButton* cmdCerrarConectar_ = nullptr;
     QLabel* lblDescargando_ = nullptr;
     QToolButton* cmdVolver_ = nullptr;
+    std::array<QFrame*, 2> ShapeBorde_{};  // around cmdCargarJornadasINTERNET, cmdVolver
 };
 
 }  // namespace mv

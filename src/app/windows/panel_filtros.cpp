@@ -10,7 +10,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/bloques.h"
 #include "app/quiniela.h"
 #include "app/windows/kit/botones.h"
 #include "app/windows/kit/etiqueta.h"
@@ -157,13 +156,10 @@ PanelFiltros::PanelFiltros(Modelo& modelo, QLabel* ayuda, QWidget* parent)
 }
 
 void PanelFiltros::MostrarTitulos() {
+    // The bare caption: the block counts belong to the editors' titles and the analysis.
     for (int k = 0; k < kNumFiltros; ++k) {
         const auto& info = kRegistroFiltros[k];
-        const std::string sufijo =
-            ContarBloquesFiltro(modelo_.comb.filtros, std::string(info.clave), true);
-        QString t = QString::fromUtf8(info.titulo.data(), int(info.titulo.size()));
-        if (!sufijo.empty()) t += QLatin1Char(' ') + QString::fromStdString(sufijo);
-        lblfiltro_[k]->setText(t);
+        lblfiltro_[k]->setText(QString::fromUtf8(info.titulo.data(), int(info.titulo.size())));
         lblfiltro_[k]->setToolTip(QString::fromUtf8(kAyudas[k]));
     }
 }

@@ -29,7 +29,7 @@ class PanelFiltros : public QFrame {
     // The eliminated counts: "-" for every filter.
     void LimpiarEliminadas();
     void PonerEliminadas(int indice, const QString& texto);
-    // The block count of the block filters in their captions.
+    // The captions of the 22 filters, with their help texts as tooltips.
     void MostrarTitulos();
     // The captions, switches, order boxes, "O" and the deactivate-all image.
     QList<QWidget*> Bloqueables() const;

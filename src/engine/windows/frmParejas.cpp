@@ -165,6 +165,10 @@ QWidget* frmParejas::CrearPorPartido() {
     lblTitulo_ = Etiqueta(pic, QStringLiteral("lblTitulo"), QStringLiteral("GRUPO 1"), 110);
     lblTitulo_->setAlignment(Qt::AlignCenter);
     lblTitulo_->setFont(Negrita(lblTitulo_->font()));
+    // Buttons, not images: pressing one leaves an order box first, so the number being
+    // typed there joins the working copy before the group is stored.
+    cmdMenos_->setFocusPolicy(Qt::StrongFocus);
+    cmdMas_->setFocusPolicy(Qt::StrongFocus);
     connect(cmdMenos_, &QToolButton::clicked, this, [this] { CambiarGrupo(-1); });
     connect(cmdMas_, &QToolButton::clicked, this, [this] { CambiarGrupo(1); });
     nav->addWidget(cmdMenos_);

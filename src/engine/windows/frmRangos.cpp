@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "app/combinacion.h"
@@ -323,6 +324,12 @@ bool frmRangos::eventFilter(QObject* o, QEvent* e) {
     if (o == lstRangos_ && e->type() == QEvent::FocusOut) GuardarSeleccion();
     if (e->type() == QEvent::FocusIn)
         if (auto* t = qobject_cast<QLineEdit*>(o)) QTimer::singleShot(0, t, &QLineEdit::selectAll);
+    // A click on a result box selects its one sign, also when the box has the focus
+    // already, so the next key replaces it.
+    if (e->type() == QEvent::MouseButtonRelease)
+        if (auto* t = qobject_cast<QLineEdit*>(o);
+            t && std::find(txtJornada_.begin(), txtJornada_.end(), t) != txtJornada_.end())
+            QTimer::singleShot(0, t, &QLineEdit::selectAll);
     return VentanaEditorPatron::eventFilter(o, e);
 }
 

@@ -80,7 +80,8 @@ frmVentanaProceso::frmVentanaProceso(EntradaReduccion entrada, std::int64_t cond
     // No close button: the window leaves by itself when the reduction is over.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowMinimizeButtonHint);
-    const int premios = entrada_.opciones.NumeroPremiosReduccion;
+    // The run takes 1 to 4 prize steps, whatever a base file holds.
+    const int premios = std::clamp(entrada_.opciones.NumeroPremiosReduccion, 1, 4);
     setWindowTitle(premios > 1 ? QStringLiteral("Reduciendo a %1 premios...").arg(premios)
                                : QStringLiteral("Reduciendo..."));
     PintarFondo(this);

@@ -47,6 +47,7 @@ bool LanzarReduccion(QWidget* ventanaPrincipal, Modelo& modelo, const EnlacesRed
         return false;
 
     // While the reduction runs the reduced count shows the conditioned one.
+    const bool reducidaAntes = modelo.reduccionHecha;
     modelo.reduccionHecha = false;
     refrescar();
 
@@ -62,8 +63,15 @@ bool LanzarReduccion(QWidget* ventanaPrincipal, Modelo& modelo, const EnlacesRed
     if (enlaces.bloquear) enlaces.bloquear(false);
 
     titulo(QString::fromStdString(AplicarResultado(modelo, resultado)));
+    using Final = ResultadoReduccion::Final;
+    const bool rechazada =
+        resultado.final == Final::MetodoNoDisponible || resultado.final == Final::EntradaNoValida;
+    // A run the window refused (it has said why) leaves the bet set as it was; its count
+    // must go back with it, or the counts would show the conditioned columns while the bet
+    // set and NumeroApuestas still hold the earlier reduction.
+    if (rechazada) modelo.reduccionHecha = reducidaAntes;
     refrescar();
-    return true;
+    return !rechazada;
 }
 
 bool LanzarReduccion(QWidget* ventanaPrincipal, Modelo& modelo, std::function<bool()> condicionar) {

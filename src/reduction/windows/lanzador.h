@@ -35,8 +35,8 @@ struct EnlacesReduccion {
 
 // Returns true when a reduction ran and its result was booked in the model
 // (ApuestasFinales, NumeroApuestas, reduccionHecha, IntervalosReduccion, UltimaSemilla);
-// false when it was refused, declined or the conditioning run failed (the model is then
-// as the conditioning run left it).
+// false when it was refused (by the launcher or by the reduction window), declined or the
+// conditioning run failed (the model is then as the conditioning run left it).
 bool LanzarReduccion(QWidget* ventanaPrincipal, Modelo& modelo, const EnlacesReduccion& enlaces);
 
 // The short form: only the conditioning run is wired.

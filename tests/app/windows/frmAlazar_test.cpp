@@ -1,6 +1,8 @@
 #include "app/windows/frmAlazar.h"
 
 #include <QComboBox>
+#include <QFrame>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -170,6 +172,26 @@ class frmAlazarTest : public QObject {
         QVERIFY(!w.isVisible());
         QVERIFY(!w.CambioQuinielaAlAzar);
         QVERIFY(m.comb.base.signos == antes.signos);
+    }
+
+    void HoverFrameFollowsThePointer() {
+        Modelo m;
+        frmAlazar w(m);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* borde = w.findChild<QFrame*>("ShapeBorde");
+        auto* volver = w.findChild<QToolButton*>("cmdVolver");
+        auto mover = [&w](QPoint p) {
+            QMouseEvent e(QEvent::MouseMove, QPointF(p), w.mapToGlobal(QPointF(p)), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(&w, &e);
+        };
+        QVERIFY(!borde->property("mostrado").toBool());
+        mover(volver->mapTo(&w, volver->rect().center()));
+        QVERIFY(borde->property("mostrado").toBool());
+        mover(QPoint(2, 2));  // the window's own background
+        QVERIFY(!borde->property("mostrado").toBool());
+        w.close();
     }
 };
 

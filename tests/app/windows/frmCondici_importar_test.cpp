@@ -302,6 +302,28 @@ class frmCondiciImportarTest : public prueba::VentanaPrincipal {
         QCOMPARE(guion.Textos(), QStringList({"ERROR: ALGUN PARTIDO NO TIENE PRONOSTICO"}));
     }
 
+    void FailedLoadIsToldWithTheTitleStoppedAndEmpty() {
+        // The title as each box finds it.
+        struct Guion : MensajesGuion {
+            std::function<QString()> titulo;
+            QStringList titulos;
+            void Mostrar(QWidget* o, const QString& t, Icono i, const QString& ti) override {
+                titulos << titulo();
+                MensajesGuion::Mostrar(o, t, i, ti);
+            }
+        } guion;
+        guion.titulo = [this] { return L("lblTitulo")->text(); };
+        ModoFichero();
+        Importar(dir_.filePath("no-existe.txt"), 1);
+        QCOMPARE(guion.titulos, QStringList({QString()}));
+        // An import of 0 bets warns while it is still importing.
+        guion.titulos.clear();
+        Importar(Fichero("corto.txt", "1X2\n"), 1);
+        QCOMPARE(guion.Textos().last(), kCero);
+        QCOMPARE(guion.titulos, QStringList({QString("Importando apuestas ...")}));
+        QVERIFY(L("lblTitulo")->text().isEmpty());
+    }
+
     void CancelledDialogChangesNothing() {
         MensajesGuion guion;
         ModoFichero();

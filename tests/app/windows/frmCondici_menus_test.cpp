@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -277,6 +278,39 @@ class frmCondiciMenusTest : public prueba::VentanaPrincipal {
         for (int i = 0; i < kPartidos; ++i)
             QCOMPARE(EtiquetaElegida(L(QString("lblSignoX_%1").arg(i))),
                      modelo_->comb.base.signos[i][1]);
+    }
+
+    void RandomDrawShowsOnTheSignLabelsAtOnceAndTheCountsOnClosing() {
+        MensajesGuion guion;
+        DosCondicionadas();  // one double: "1 Dobles", 2 columns
+        bool visto = false;
+        bool pintadas = true;
+        QString doblesDentro, columnasDentro;
+        AlAbrirse(
+            "mv::frmAlazar",
+            [&](QDialog* d) {
+                d->findChild<QComboBox*>("cboNTriples")->setCurrentIndex(14);
+                d->findChild<QComboBox*>("cboNDobles")->setCurrentIndex(0);
+                d->findChild<QPushButton*>("cmdRellenar")->click();
+                // While the window is open the main window shows the fourteen triples...
+                for (int i = 0; i < kPartidos; ++i)
+                    for (const char* s : {"1", "X", "2"})
+                        pintadas =
+                            pintadas && EtiquetaElegida(L(QString("lblSigno%1_%2").arg(s).arg(i)));
+                // ... but its counts are those of the base it had.
+                doblesDentro = L("lblNDoblesBASE")->text();
+                columnasDentro = L("lblApuIniciales")->text();
+                d->findChild<QToolButton*>("cmdVolver")->click();
+            },
+            &visto);
+        C<QPushButton>("cmdALAZAR")->click();
+        QVERIFY(visto);
+        QVERIFY(pintadas);
+        QCOMPARE(doblesDentro, QString("1 Dobles"));
+        QCOMPARE(columnasDentro, QString("2"));
+        QCOMPARE(L("lblNTriplesBASE")->text(), QString("14 Triples"));
+        QCOMPARE(L("lblNDoblesBASE")->text(), QString("0 Dobles"));
+        QCOMPARE(L("lblApuIniciales")->text(), QString::fromStdString(FormatoCuenta(4782969.0)));
     }
 
     void AboutWindowOpensModally() {

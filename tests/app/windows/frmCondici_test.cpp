@@ -61,7 +61,8 @@ class frmCondiciTest : public prueba::VentanaPrincipal {
         QCOMPARE(menus, QStringList({"&Archivo", "&Desarrollos", "A&nálisis", "&Ver",
                                      "&Herramientas", "A&yuda"}));
         QCOMPARE(L("lblfiltro_0")->text(), QString("NUMERO DE SIGNOS"));
-        QCOMPARE(L("lblfiltro_3")->text(), QString("COLUMNAS BASE (0/400)"));
+        QCOMPARE(L("lblfiltro_3")->text(), QString("COLUMNAS BASE"));
+        QCOMPARE(L("lblfiltro_12")->text(), QString("FIGURAS X-2"));
     }
 
     void SignClicksToggleRecountAndKeepTheResultCounts() {
@@ -154,6 +155,29 @@ class frmCondiciTest : public prueba::VentanaPrincipal {
         QTest::keyClick(t, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), C<QWidget>("txtPartido_0"));
         QCOMPARE(C<QLineEdit>("txtPartido_0")->selectedText(), QString("Partido1"));
+    }
+
+    void LongTeamNamesStayWholeAndOnlyTypingIsLimited() {
+        Mostrar();
+        const std::string largo(40, 'A');
+        modelo_->comb.base.equipos[2] = largo;
+        w_->MostrarRonda();
+        QLineEdit* t = C<QLineEdit>("txtPartido_2");
+        QCOMPARE(t->text(), QString::fromStdString(largo));
+        QCOMPARE(modelo_->comb.base.equipos[2], largo);
+        // Typing a short name can't go past 29 characters.
+        t->setFocus();
+        t->selectAll();
+        QTest::keyClicks(t, QString(35, 'b'));
+        QCOMPARE(t->text().size(), 29);
+    }
+
+    void MenuSeparatorsCarryTheirNames() {
+        for (const char* n : {"menuSeparacion2", "menuSeparacion3", "menuSeparacion5",
+                              "menuSeparacion6", "menuSeparacion7"}) {
+            QAction* a = w_->findChild<QAction*>(n);
+            QVERIFY2(a && a->isSeparator(), n);
+        }
     }
 
     void ExitAsksOnlyForAnUnsavedCombination() {

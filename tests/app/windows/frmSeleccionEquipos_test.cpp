@@ -3,8 +3,10 @@
 #include <httplib.h>
 
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -339,6 +341,66 @@ class frmSeleccionEquiposTest : public QObject {
             QCOMPARE(Caja(w, i)->text(), QStringLiteral("Local%1-Visitante").arg(i + 1));
         QCOMPARE(m.comb.jornada, 4);
         QCOMPARE(m.comb.base.equipos[0], std::string("Partido1"));
+    }
+
+    void LongNamesArriveWholeAndOnlyTypingIsLimited() {
+        MensajesGuion guion;
+        DialogosGuion dialogos;
+        const std::string largo = "Real Sociedad de Fútbol-Athletic Club";  // 37 characters
+        Escribir(Ruta("larga.xml"),
+                 "<XML><QuinielaBASE><Partidos><partido numero=\"2\" equipos=\"" + largo +
+                     "\"/></Partidos></QuinielaBASE></XML>");
+        Modelo m;
+        m.comb.base.equipos[0] = largo;
+        frmSeleccionEquipos w(m);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(Caja(w, 0)->text(), QString::fromStdString(largo));
+        dialogos.Devolver(Ruta("larga.xml"));
+        QTest::mouseClick(w.findChild<QPushButton*>("cmdRellenarJornadadesdeXML"), Qt::LeftButton);
+        QCOMPARE(Caja(w, 1)->text(), QString::fromStdString(largo));
+        // Typing cannot lengthen a long name, and a short one stops at 29 characters.
+        Caja(w, 1)->setFocus();
+        Caja(w, 1)->end(false);
+        QTest::keyClicks(Caja(w, 1), "zz");
+        QCOMPARE(Caja(w, 1)->text(), QString::fromStdString(largo));
+        QTest::keyClick(Caja(w, 1), Qt::Key_Backspace);
+        QCOMPARE(Caja(w, 1)->text().size(), 36);
+        Caja(w, 2)->setFocus();
+        Caja(w, 2)->end(false);
+        QTest::keyClicks(Caja(w, 2), QString(30, 'a'));
+        QCOMPARE(Caja(w, 2)->text().size(), 29);
+        QTest::mouseClick(w.findChild<QToolButton*>("cmdVolver"), Qt::LeftButton);
+        QCOMPARE(m.comb.base.equipos[0], largo);
+        QCOMPARE(m.comb.base.equipos[1], largo.substr(0, largo.size() - 1));
+    }
+
+    void HoverFramesFollowThePointer() {
+        MensajesGuion guion;
+        Modelo m;
+        frmSeleccionEquipos w(m);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* internet = w.findChild<QToolButton*>("cmdCargarJornadasINTERNET");
+        auto* volver = w.findChild<QToolButton*>("cmdVolver");
+        auto mostrado = [&w](int k) {
+            return w.findChild<QFrame*>(QStringLiteral("ShapeBorde_%1").arg(k))
+                ->property("mostrado")
+                .toBool();
+        };
+        auto mover = [&w](QPoint p) {
+            QMouseEvent e(QEvent::MouseMove, QPointF(p), w.mapToGlobal(QPointF(p)), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(&w, &e);
+        };
+        QVERIFY(!mostrado(0) && !mostrado(1));
+        mover(volver->mapTo(&w, volver->rect().center()));
+        QVERIFY(!mostrado(0) && mostrado(1));
+        mover(internet->mapTo(&w, internet->rect().center()));
+        QVERIFY(mostrado(0) && !mostrado(1));
+        mover(QPoint(2, 2));  // the window's own background
+        QVERIFY(!mostrado(0) && !mostrado(1));
+        w.close();
     }
 
     void ReturnCopiesTheNamesAndTitleBarCloseDropsThem() {

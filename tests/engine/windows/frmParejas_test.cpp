@@ -45,6 +45,7 @@ class FrmParejasTest : public QObject {
     void OrderEntrySwapsMatchesAndUndoesBadNumbers();
     void GridLabelsCycleThroughTheSubgroupColours();
     void GroupNavigationStoresOrderAndColours();
+    void GroupStepTakesTheNumberBeingTypedButReturnDoesNot();
     void SubgroupSetsAndColouredLabelsMustGoTogether();
     void ClearWholeGroupKeepsOrderAndOtherGroups();
     void SubgroupPickerEditsTheShownGroup();
@@ -244,6 +245,35 @@ void FrmParejasTest::GroupNavigationStoresOrderAndColours() {
     for (int i = 1; i < 20; ++i) Pulsar(&w, "cmdMASBloque");
     QCOMPARE(Hijo<QLabel>(&w, "lblTitulo")->text(), QStringLiteral("GRUPO 20"));
     QVERIFY(!Hijo(&w, "cmdMASBloque")->isEnabled());
+}
+
+void FrmParejasTest::GroupStepTakesTheNumberBeingTypedButReturnDoesNot() {
+    Modelo m;
+    frmParejas w(nullptr, m);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    Pulsar(&w, "optOpciones_1");
+    // The number typed into a box that is still being edited: "+" and "-" are left for
+    // it like any button, so the box is left first and the number stored with the group.
+    auto* t = Hijo<QLineEdit>(&w, QStringLiteral("txtOrden_1"));
+    t->setFocus();
+    t->selectAll();
+    QTest::keyClicks(t, "5");
+    Pulsar(&w, "cmdMASBloque");
+    QCOMPARE(Hijo<QLabel>(&w, "lblTitulo")->text(), QStringLiteral("GRUPO 2"));
+    QCOMPARE(int(m.comb.filtros.parejas.ParejasPorPartidoOrden[1][1]), 5);
+    QCOMPARE(int(m.comb.filtros.parejas.ParejasPorPartidoOrden[1][5]), 1);
+    Pulsar(&w, "cmdMENOSBloque");
+    QCOMPARE(Texto(&w, "txtOrden_1"), QStringLiteral("5"));
+    // The return image takes no focus: a number still in its box is not taken.
+    t = Hijo<QLineEdit>(&w, QStringLiteral("txtOrden_2"));
+    t->setFocus();
+    t->selectAll();
+    QTest::keyClicks(t, "3");
+    Pulsar(&w, "cmdVolver");
+    QVERIFY(!w.isVisible());
+    QCOMPARE(int(m.comb.filtros.parejas.ParejasPorPartidoOrden[1][2]), 2);
+    QCOMPARE(int(m.comb.filtros.parejas.ParejasPorPartidoOrden[1][3]), 3);
 }
 
 void FrmParejasTest::SubgroupSetsAndColouredLabelsMustGoTogether() {

@@ -294,6 +294,11 @@ void FrmRangosTest::KeysOfTheBoxes() {
     QCOMPARE(QApplication::focusWidget(), Hijo(&w, "txtJornada_0"));
     QTest::keyClick(j0, '3');
     QCOMPARE(j0->text(), QStringLiteral("X"));
+    // A click on a result box selects its one character, also when it has the focus.
+    QCoreApplication::processEvents();
+    j0->deselect();
+    QTest::mouseClick(j0, Qt::LeftButton);
+    QTRY_COMPARE(j0->selectedText(), QStringLiteral("X"));
 }
 
 void FrmRangosTest::AnalysisNeedsConditionedColumnsAndValidPercentages() {

@@ -61,6 +61,11 @@ class frmVentanaProcesoTest : public QObject {
         QVERIFY(!Control<QPushButton>(w, "cmdPause")->isEnabled());
         QVERIFY(!Control<QPushButton>(w, "cmdContinuar")->isEnabled());
         QVERIFY(Control<QPushButton>(w, "cmdStopVP")->isEnabled());
+        // A base file may hold more prizes than the run makes: the caption names the steps
+        // that run, at most 4.
+        m.comb.opciones.NumeroPremiosReduccion = 7;
+        frmVentanaProceso w7(EntradaDesdeModelo(m), 81);
+        QCOMPARE(w7.windowTitle(), QStringLiteral("Reduciendo a 4 premios..."));
     }
 
     void PercentButtonBeforeAnyCoverIsAnError() {

@@ -239,6 +239,21 @@ class LanzadorTest : public QObject {
         QCOMPARE(vp.titulos.last(), QStringLiteral("Reducción Al 13 realizada con éxito"));
     }
 
+    void AMethodTheWindowRefusesLeavesTheBetSetAndItsCount() {
+        MensajesGuion guion;
+        Modelo m = Sistema(4);
+        m.comb.opciones.MetodoReduccion = 2;  // not available in this build
+        BetSetPrevio(m);
+        VentanaPrincipalFalsa vp;
+        QVERIFY(!LanzarReduccion(nullptr, m, vp.Enlaces()));
+        QCOMPARE(guion.Cajas().size(), std::size_t{1});
+        QCOMPARE(guion.Cajas().front().icono, Icono::Error);
+        QCOMPARE(vp.bloqueos, (QList<bool>{true, false}));
+        // The reduced count goes back to the earlier reduction's, with its bet set.
+        SinCambios(m);
+        QCOMPARE(vp.titulos.last(), QString());
+    }
+
     void ShortFormRunsTheConditioningWhenNothingIsConditioned() {
         MensajesGuion guion;
         Modelo m = Sistema(4);

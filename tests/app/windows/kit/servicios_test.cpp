@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -8,6 +9,7 @@
 #include "app/windows/kit/ayuda.h"
 #include "app/windows/kit/botones.h"
 #include "app/windows/kit/dialogos.h"
+#include "app/windows/kit/editor_filtro.h"
 #include "app/windows/kit/escritorio.h"
 #include "app/windows/kit/fondo.h"
 #include "app/windows/kit/guardar.h"
@@ -258,6 +260,49 @@ class ServiciosTest : public QObject {
         QVERIFY(w.isVisible());
         QVERIFY(w.close());  // the window's own return button
         QVERIFY(!w.isVisible());
+    }
+
+    void ReadOnlyEditorKeepsOnlyItsReturnAndNextGroupButtons() {
+        QWidget ventana;
+        auto* marco = new QWidget(&ventana);
+        auto* chk = new QCheckBox(marco);
+        auto* txt = new QLineEdit(marco);
+        auto* lista = new QComboBox(&ventana);
+        auto* pie = new QWidget(&ventana);
+        auto* volver = new QToolButton(pie);
+        volver->setObjectName("cmdVolver");
+        auto* otro = new QToolButton(pie);
+        auto* mas = new QToolButton(marco);
+        mas->setObjectName("cmdMASBloque_0");
+        DeshabilitarControlesFiltro(&ventana);
+        for (QWidget* w : QList<QWidget*>{chk, txt, lista, otro}) QVERIFY(!w->isEnabled());
+        // The kept buttons work even inside panels that hold disabled controls.
+        QVERIFY(volver->isEnabled());
+        QVERIFY(mas->isEnabled());
+        // A window without them: everything off, nothing else happens.
+        QWidget sin;
+        auto* b = new QToolButton(&sin);
+        DeshabilitarControlesFiltro(&sin);
+        QVERIFY(!b->isEnabled());
+        DeshabilitarControlesFiltro(nullptr);
+    }
+
+    void MarkAllFollowsTheFirstBox() {
+        QWidget w;
+        QList<QCheckBox*> cajas;
+        for (int i = 0; i < 4; ++i) cajas << new QCheckBox(&w);
+        auto marcadas = [&] {
+            QString s;
+            for (auto* c : cajas) s += c->isChecked() ? '1' : '0';
+            return s;
+        };
+        cajas[2]->setChecked(true);  // first unticked: all ticked, also those already ticked
+        MarcarTodos(cajas);
+        QCOMPARE(marcadas(), QString("1111"));
+        cajas[3]->setChecked(false);  // first ticked: all unticked
+        MarcarTodos(cajas);
+        QCOMPARE(marcadas(), QString("0000"));
+        MarcarTodos({});
     }
 
     void BackgroundTilesOurPicture() {
