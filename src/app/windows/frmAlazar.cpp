@@ -15,6 +15,7 @@
 #include "app/windows/kit/botones.h"
 #include "app/windows/kit/fondo.h"
 #include "app/windows/kit/mensajes.h"
+#include "app/windows/kit/ventanas.h"
 #include "platform/aleatorio.h"
 
 namespace mv {
@@ -75,8 +76,7 @@ frmAlazar::frmAlazar(Modelo& modelo, QWidget* parent)
     g->addWidget(cboNDobles_, 1, 1);
     g->addWidget(cmdRellenar_, 2, 0, 1, 2);
 
-    cmdVolver_ = BotonImagen(this, "cmdVolver", QStringLiteral(":/img/volver.svg"),
-                             QStringLiteral("Volver"), 32);
+    cmdVolver_ = BotonVolver(this);
 
     // The hover frame around the return image.
     ShapeBorde_ = new QFrame(this);

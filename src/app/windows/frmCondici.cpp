@@ -31,6 +31,7 @@
 #include "app/windows/kit/recursos.h"
 #include "app/windows/kit/teclas.h"
 #include "app/windows/kit/texto_limitado.h"
+#include "app/windows/kit/ventanas.h"
 #include "app/windows/panel_filtros.h"
 #include "common/formato.h"
 #include "engine/windows/editores.h"
@@ -38,7 +39,6 @@
 
 namespace mv {
 
-QColor ColorElegido() { return QColor(255, 192, 128); }
 QColor ColorNoElegidoTexto() { return QColor(192, 192, 192); }
 
 namespace {
@@ -678,7 +678,7 @@ void frmCondici::PintarEtiqueta(QLabel* l, bool elegido) {
     l->setProperty("elegido", elegido);
     l->setStyleSheet(elegido ? QStringLiteral("QLabel { background-color: %1; color: black; "
                                               "border: 1px solid #806040; }")
-                                   .arg(ColorElegido().name())
+                                   .arg(ColorVB(kColorElegido).name())
                              : QStringLiteral("QLabel { background-color: white; color: %1; "
                                               "border: 1px solid #c0c0c0; }")
                                    .arg(ColorNoElegidoTexto().name()));

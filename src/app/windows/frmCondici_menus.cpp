@@ -15,6 +15,7 @@
 #include "app/windows/kit/escritorio.h"
 #include "app/windows/kit/etiqueta.h"
 #include "app/windows/kit/mensajes.h"
+#include "app/windows/kit/ventanas.h"
 #include "app/windows/panel_filtros.h"
 #include "common/columna.h"
 #include "reduction/opciones_reglas.h"
@@ -192,7 +193,7 @@ void frmCondici::ResaltarEnlace(int indice) {
         lblOpcionesReduccion_[k]->setFont(f);
         lblOpcionesReduccion_[k]->setStyleSheet(
             activo
-                ? QStringLiteral("QLabel { color: #FF8080; }")
+                ? QStringLiteral("QLabel { color: %1; }").arg(ColorVB(kColorResalte).name())
                 : QStringLiteral("QLabel { color: white; } QLabel:disabled { color: #8a9ab0; }"));
         imgBola_[k]->setVisible(activo);
     }

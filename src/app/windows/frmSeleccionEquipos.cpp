@@ -22,6 +22,7 @@
 #include "app/windows/kit/fondo.h"
 #include "app/windows/kit/mensajes.h"
 #include "app/windows/kit/texto_limitado.h"
+#include "app/windows/kit/ventanas.h"
 
 namespace mv {
 
@@ -189,8 +190,7 @@ frmSeleccionEquipos::frmSeleccionEquipos(Modelo& modelo, QWidget* parent)
         BotonImagen(this, "cmdCargarJornadasINTERNET", QStringLiteral(":/img/internet.svg"),
                     QStringLiteral("Descargar los partidos de la jornada"), 32,
                     QStringLiteral("network-workgroup"));
-    cmdVolver_ = BotonImagen(this, "cmdVolver", QStringLiteral(":/img/volver.svg"),
-                             QStringLiteral("Volver"), 32);
+    cmdVolver_ = BotonVolver(this);
 
     // Enter belongs to the boxes: no button takes it as the window's default.
     for (QPushButton* b : {cmdConectar_, cmdCerrarConectar_, cmdRellenarJornadadesdeXML_})

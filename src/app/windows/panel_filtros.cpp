@@ -14,6 +14,7 @@
 #include "app/windows/kit/botones.h"
 #include "app/windows/kit/etiqueta.h"
 #include "app/windows/kit/teclas.h"
+#include "app/windows/kit/ventanas.h"
 #include "engine/registro.h"
 
 namespace mv {
@@ -60,7 +61,7 @@ const char* const kAyudas[kNumFiltros] = {
 };
 
 const QColor kBlanco(255, 255, 255);
-const QColor kResalte(255, 128, 128);  // &H8080FF
+const QColor kResalte = ColorVB(kColorResalte);
 constexpr int kAnchoTitulo = 250;
 constexpr int kAlto = 23;
 

@@ -98,12 +98,10 @@ EditorSignos::EditorSignos(Modelo& modelo, bool soloLectura, QWidget* padre, con
     lblActivarPleno_ = new QLabel(QStringLiteral("Tener en cuenta el Pleno al 15 :"), this);
     lblActivarPleno_->setObjectName(QStringLiteral("lblActivarPleno"));
 
-    cmdAbrirFiltro_ = CrearBotonImagen(this, QStringLiteral("cmdAbrirFiltro"),
-                                       QStringLiteral("Abrir Filtro"), Imagen::AbrirFiltro);
-    cmdReset_ = CrearBotonImagen(this, QString::fromLatin1(diseno_.reset),
-                                 QStringLiteral("Inicializa este filtro"), Imagen::Inicializar);
-    cmdVolver_ = CrearBotonImagen(this, QStringLiteral("cmdVolver"),
-                                  QStringLiteral("Vuelve al Menú anterior"), Imagen::Volver);
+    cmdAbrirFiltro_ = BotonAbrirFiltro(this);
+    cmdReset_ = BotonInicializar(this, QString::fromLatin1(diseno_.reset),
+                                 QStringLiteral("Inicializa este filtro"));
+    cmdVolver_ = BotonVolver(this);
     ShapeBorde_[0] = Marco(this, QStringLiteral("ShapeBorde_0"), cmdAbrirFiltro_);
     ShapeBorde_[1] = Marco(this, QStringLiteral("ShapeBorde_1"), cmdVolver_);
     auto* marcoReset = Marco(this, QStringLiteral("marcoReset"), cmdReset_);

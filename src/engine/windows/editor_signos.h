@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/windows/kit/ventanas.h"
 #include "common/aciertos.h"
-#include "engine/windows/aspecto.h"
 
 class QCheckBox;
 class QFrame;

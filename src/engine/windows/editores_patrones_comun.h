@@ -14,8 +14,8 @@
 
 #include "app/combinacion.h"
 #include "app/windows/kit/etiqueta.h"
+#include "app/windows/kit/ventanas.h"
 #include "common/aciertos.h"
-#include "engine/windows/aspecto.h"
 
 class QKeyEvent;
 

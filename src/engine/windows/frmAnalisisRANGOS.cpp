@@ -116,8 +116,7 @@ frmAnalisisRANGOS::frmAnalisisRANGOS(QWidget* padre, const Modelo& modelo, const
 
     auto* der = new QVBoxLayout;
     raiz->addLayout(der);
-    auto* volver = CrearBotonImagen(this, QStringLiteral("cmdVolver"),
-                                    QStringLiteral("Vuelve al Menú anterior"), Imagen::Volver);
+    auto* volver = BotonVolver(this);
     connect(volver, &QToolButton::clicked, this, &frmAnalisisRANGOS::Salir);
     der->addWidget(volver, 0, Qt::AlignRight);
     der->addSpacing(40);

@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "app/windows/kit/ventanas.h"
 #include "engine/definiciones_patrones.h"
-#include "engine/windows/aspecto.h"
 
 namespace mv {
 struct Modelo;

@@ -66,13 +66,10 @@ frmCuartetos::frmCuartetos(QWidget* padre, Modelo& modelo, bool soloLectura)
 
     auto* imagenes = new QVBoxLayout;
     raiz->addLayout(imagenes);
-    auto* ini =
-        CrearBotonImagen(this, QStringLiteral("cmdINICuartetos"),
-                         QStringLiteral("Inicializa todos los cuartetos"), Imagen::Inicializar);
-    auto* abrir = CrearBotonImagen(this, QStringLiteral("cmdAbrirFiltro"),
-                                   QStringLiteral("Abrir Filtro"), Imagen::AbrirFiltro);
-    auto* volver = CrearBotonImagen(this, QStringLiteral("cmdVolver"),
-                                    QStringLiteral("Vuelve al Menú anterior"), Imagen::Volver);
+    auto* ini = BotonInicializar(this, QStringLiteral("cmdINICuartetos"),
+                                 QStringLiteral("Inicializa todos los cuartetos"));
+    auto* abrir = BotonAbrirFiltro(this);
+    auto* volver = BotonVolver(this);
     // Loading one filter from a base file comes with the base file itself.
     abrir->setEnabled(false);
     imagenes->addWidget(ini);

@@ -79,11 +79,10 @@ QWidget* frmParejas::CrearNaturales() {
         titulo->setFont(Negrita(titulo->font()));
         cab->addWidget(titulo);
         cab->addStretch();
-        auto* ini = CrearBotonImagen(
+        auto* ini = BotonInicializar(
             marco, QStringLiteral("cmdINIParejas%1").arg(suf),
             fijo ? QStringLiteral("Inicializa todas las parejas NO Solapadas y sus aciertos")
-                 : QStringLiteral("Inicializa todas las parejas Solapadas y sus aciertos"),
-            Imagen::Inicializar);
+                 : QStringLiteral("Inicializa todas las parejas Solapadas y sus aciertos"));
         connect(ini, &QToolButton::clicked, this, [this, mitad] { InicializarMitad(mitad); });
         cab->addWidget(ini);
         v->addLayout(cab);
@@ -227,8 +226,8 @@ QWidget* frmParejas::CrearPorPartido() {
             PintarEtiqueta(l, 0);
             g->addWidget(l, fila, 2 + k, 2, 1);
         }
-        auto* ini = CrearBotonImagen(pic, QStringLiteral("cmdINIParejas_%1").arg(p - 1),
-                                     QStringLiteral("Inicializa la pareja"), Imagen::Inicializar);
+        auto* ini = BotonInicializar(pic, QStringLiteral("cmdINIParejas_%1").arg(p - 1),
+                                     QStringLiteral("Inicializa la pareja"));
         ini->setFixedSize(40, 40);
         connect(ini, &QToolButton::clicked, this, [this, p] { InicializarFila(p); });
         g->addWidget(ini, fila, 12, 2, 1);
@@ -266,10 +265,9 @@ QWidget* frmParejas::CrearPorPartido() {
     }
     der->addLayout(gs);
     der->addSpacing(12);
-    auto* todo = CrearBotonImagen(
+    auto* todo = BotonInicializar(
         pic, QStringLiteral("cmdINITodo"),
-        QStringLiteral("Inicializa todo el grupo (parejas y aciertos en subgrupos)"),
-        Imagen::Inicializar);
+        QStringLiteral("Inicializa todo el grupo (parejas y aciertos en subgrupos)"));
     der->addWidget(todo, 0, Qt::AlignLeft);
     connect(todo, &QToolButton::clicked, this, &frmParejas::InicializarTodo);
     der->addStretch();

@@ -196,10 +196,8 @@ frmRangos::frmRangos(QWidget* padre, Modelo& modelo, bool soloLectura)
     raiz->addLayout(der);
     auto* imagenes = new QHBoxLayout;
     imagenes->addStretch();
-    auto* abrir = CrearBotonImagen(this, QStringLiteral("cmdAbrirFiltro"),
-                                   QStringLiteral("Abrir Filtro"), Imagen::AbrirFiltro);
-    auto* volver = CrearBotonImagen(this, QStringLiteral("cmdVolver"),
-                                    QStringLiteral("Vuelve al Menú anterior"), Imagen::Volver);
+    auto* abrir = BotonAbrirFiltro(this);
+    auto* volver = BotonVolver(this);
     // Loading one filter from a base file comes with the base file itself.
     abrir->setEnabled(false);
     imagenes->addWidget(abrir);

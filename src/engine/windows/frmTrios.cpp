@@ -68,11 +68,10 @@ QWidget* frmTrios::CrearPanel(int panel) {
                                 : QStringLiteral("1-2-3,2-3-4,3-4-5,4-5-6,5-6-7,6-7-8,7-8-9,8-9-10,"
                                                  "9-10-11,10-11-12,11-12-13,12-13-14")));
     cab->addStretch();
-    auto* ini = CrearBotonImagen(
+    auto* ini = BotonInicializar(
         P.pic, QStringLiteral("cmdINITrios%1").arg(suf),
         fijo ? QStringLiteral("Inicializa todos los trios NO Solapados y sus aciertos")
-             : QStringLiteral("Inicializa todos los trios Solapados y sus aciertos"),
-        Imagen::Inicializar);
+             : QStringLiteral("Inicializa todos los trios Solapados y sus aciertos"));
     connect(ini, &QToolButton::clicked, this, [this, panel] { Inicializar(panel); });
     cab->addWidget(ini);
     v->addLayout(cab);

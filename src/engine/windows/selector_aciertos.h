@@ -4,8 +4,8 @@
 // in place; it has no other result. Entries above MaximoAcierto are never touched.
 #include <vector>
 
+#include "app/windows/kit/ventanas.h"
 #include "common/aciertos.h"
-#include "engine/windows/aspecto.h"
 
 class QLabel;
 

@@ -5,13 +5,13 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "engine/windows/aspecto.h"
+#include "app/windows/kit/ventanas.h"
 #include "engine/windows/editores_patrones_comun.h"
 
 namespace mv {
 
 namespace {
-const QString kResaltado = QStringLiteral("#ff8080");  // &H8080FF
+const QString kResaltado = ColorVB(kColorResalte).name();
 const QString kBlanco = QStringLiteral("#ffffff");
 }  // namespace
 
@@ -33,10 +33,8 @@ TiraPaneles::TiraPaneles(QWidget* padre, const std::array<QString, 2>& textos) :
         connect(opciones_[i], &QRadioButton::clicked, this, [this, i] { emit Elegido(i); });
     }
     lt->addStretch();
-    auto* abrir = CrearBotonImagen(this, QStringLiteral("cmdAbrirFiltro"),
-                                   QStringLiteral("Abrir Filtro"), Imagen::AbrirFiltro);
-    volver_ = CrearBotonImagen(this, QStringLiteral("cmdVolver"),
-                               QStringLiteral("Vuelve al Menú anterior"), Imagen::Volver);
+    auto* abrir = BotonAbrirFiltro(this);
+    volver_ = mv::BotonVolver(this);
     // Loading one filter from a base file comes with the base file itself.
     abrir->setEnabled(false);
     lt->addWidget(abrir);

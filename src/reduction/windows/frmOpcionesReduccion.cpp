@@ -17,7 +17,8 @@
 #include <QVBoxLayout>
 
 #include "app/windows/kit/fondo.h"
-#include "reduction/windows/estilo_reduccion.h"
+#include "app/windows/kit/teclas.h"
+#include "app/windows/kit/ventanas.h"
 
 namespace mv {
 
@@ -187,7 +188,8 @@ void frmOpcionesReduccion::Construir() {
 
     // Digits only in every box, and no more of them than the field holds.
     for (QLineEdit* e : {txtNColumnas_, txtPorcentaje_, txtSECTOR_, txtPasadas_, txtSemilla_}) {
-        SoloDigitos(e, e == txtPorcentaje_ ? kLongitudPorcentaje : kLongitudCaja);
+        ValidarTecla(e, kTeclaDigitos);
+        e->setMaxLength(e == txtPorcentaje_ ? kLongitudPorcentaje : kLongitudCaja);
         e->setFixedWidth(96);
         e->setAlignment(Qt::AlignRight);
     }

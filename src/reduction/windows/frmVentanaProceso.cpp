@@ -15,9 +15,9 @@
 
 #include "app/windows/kit/fondo.h"
 #include "app/windows/kit/mensajes.h"
+#include "app/windows/kit/ventanas.h"
 #include "common/formato.h"
 #include "reduction/opciones_reglas.h"
-#include "reduction/windows/estilo_reduccion.h"
 
 namespace mv {
 
@@ -40,10 +40,10 @@ class BarraProgresoVP : public QFrame {
         setFrameShadow(QFrame::Sunken);
         setAutoFillBackground(true);
         setStyleSheet(QStringLiteral("#picFondoProgressBar { background: %1; }")
-                          .arg(ColorVB(kColorFondoBarra)));
+                          .arg(ColorVB(kColorFondoBarra).name()));
         barra_ = new QLabel(this);
         barra_->setObjectName(QStringLiteral("lblProgressBar"));
-        barra_->setStyleSheet(QStringLiteral("background: %1;").arg(ColorVB(kColorBarra)));
+        barra_->setStyleSheet(QStringLiteral("background: %1;").arg(ColorVB(kColorBarra).name()));
         Colocar();
     }
     void FijarPorcentaje(int p) {
@@ -126,7 +126,7 @@ void frmVentanaProceso::Construir() {
     borde->setObjectName(QStringLiteral("ShapeBorde"));
     borde->setStyleSheet(QStringLiteral("#ShapeBorde { border: 2px solid %1; background: %2; "
                                         "border-radius: 3px; }")
-                             .arg(ColorVB(kColorBorde), ColorVB(kColorRelleno)));
+                             .arg(ColorVB(kColorBorde).name(), ColorVB(kColorRelleno).name()));
     auto* g = new QGridLayout(borde);
     g->setContentsMargins(14, 12, 14, 12);
     g->setHorizontalSpacing(12);
@@ -158,7 +158,8 @@ void frmVentanaProceso::Construir() {
     lblEnlaPasada_ = etiqueta(QStringLiteral("(Obtenida en el ciclo Nº: 0)"));
     lblEnlaPasada_->setObjectName(QStringLiteral("lblEnlaPasada"));
     lblPasadasVP_ = valor("lblPasadasVP", QStringLiteral("0"));
-    lblPasadasVP_->setStyleSheet(QStringLiteral("background: %1;").arg(ColorVB(kColorRelleno)));
+    lblPasadasVP_->setStyleSheet(
+        QStringLiteral("background: %1;").arg(ColorVB(kColorRelleno).name()));
     lblTiempo_ = valor("lblTiempo", QStringLiteral("0 seg."));
     lblPasoNPremios_ = valor("lblPasoNPremios", QStringLiteral("Paso 1/1"));
     lblPasoNPremios_->setVisible(false);

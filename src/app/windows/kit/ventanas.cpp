@@ -1,8 +1,14 @@
 #include "app/windows/kit/ventanas.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QColor>
 #include <QEvent>
+#include <QToolButton>
 #include <QWidget>
+
+#include "app/windows/kit/botones.h"
+#include "app/windows/kit/fondo.h"
 
 namespace mv {
 
@@ -35,6 +41,49 @@ QWidget* ObtenerVentanaPadre() {
     QWidget* w = QApplication::activeWindow();
     while (w && w->parentWidget()) w = w->parentWidget()->window();
     return w;
+}
+
+QToolButton* BotonVolver(QWidget* padre) {
+    return BotonImagen(padre, QStringLiteral("cmdVolver"), QStringLiteral(":/img/volver.svg"),
+                       QStringLiteral("Vuelve al Menú anterior"), 32,
+                       QStringLiteral("go-previous"));
+}
+
+QToolButton* BotonAbrirFiltro(QWidget* padre) {
+    return BotonImagen(padre, QStringLiteral("cmdAbrirFiltro"),
+                       QStringLiteral(":/img/cargarfiltros.svg"), QStringLiteral("Abrir Filtro"));
+}
+
+QToolButton* BotonInicializar(QWidget* padre, const QString& nombre, const QString& ayuda) {
+    return BotonImagen(padre, nombre, QStringLiteral(":/img/desactivar.svg"), ayuda);
+}
+
+QColor ColorVB(unsigned valor) {
+    return QColor(int(valor & 0xFF), int((valor >> 8) & 0xFF), int((valor >> 16) & 0xFF));
+}
+
+VentanaHerramienta::VentanaHerramienta(QWidget* padre) : QDialog(padre) {
+    setModal(true);
+    QuitarCerrarMenuSistema(this);
+    PintarFondo(this);
+}
+
+void VentanaHerramienta::Salir() {
+    saliendo_ = true;
+    accept();
+}
+
+void VentanaHerramienta::closeEvent(QCloseEvent* e) {
+    // Also a close the program asks for: only the return button leaves.
+    if (saliendo_)
+        e->accept();
+    else
+        e->ignore();
+}
+
+void VentanaHerramienta::reject() {
+    // Esc would leave without the return button's work.
+    if (saliendo_) QDialog::reject();
 }
 
 }  // namespace mv

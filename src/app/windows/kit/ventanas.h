@@ -1,5 +1,9 @@
 #pragma once
 // Window habits shared by the tool windows.
+#include <QDialog>
+#include <QString>
+
+class QToolButton;
 class QWidget;
 
 namespace mv {
@@ -11,5 +15,35 @@ void QuitarCerrarMenuSistema(QWidget* ventana);
 
 // The top-level window that owns the active window (nullptr when none is active).
 QWidget* ObtenerVentanaPadre();
+
+// The return image "cmdVolver" of every tool window ("Vuelve al Menú anterior").
+QToolButton* BotonVolver(QWidget* padre);
+
+// The image "cmdAbrirFiltro" of the filter editors, which loads one filter from a base file.
+QToolButton* BotonAbrirFiltro(QWidget* padre);
+// An image that resets (part of) a filter, with its given name and tooltip.
+QToolButton* BotonInicializar(QWidget* padre, const QString& nombre, const QString& ayuda);
+
+// A colour given as red + 256 × green + 65536 × blue, the program's own colour numbers.
+QColor ColorVB(unsigned valor);
+inline constexpr unsigned kColorElegido = 8438015;  // chosen sign and goal labels
+inline constexpr unsigned kColorResalte = 8421631;  // caption and link under the mouse
+
+// A modal tool window: the program's tiled background, no close from the title bar or
+// Esc; it is left only through Salir(), which its return button calls.
+class VentanaHerramienta : public QDialog {
+    Q_OBJECT
+  public:
+    explicit VentanaHerramienta(QWidget* padre = nullptr);
+    // The one way out.
+    void Salir();
+
+  protected:
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+
+  private:
+    bool saliendo_ = false;
+};
 
 }  // namespace mv
