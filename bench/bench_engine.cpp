@@ -13,26 +13,26 @@
 namespace mv {
 namespace {
 
-void Rango(Aciertos16& a, int desde, int hasta) {
+void Permitir(Aciertos16& a, int desde, int hasta) {
     a = {};
     for (int v = desde; v <= hasta; ++v) a[v] = 1;
 }
 
 void SignosQueRestringen(DefinicionesFiltros& d) {
-    Rango(d.numeroSignos.NumeroSignosUnos, 3, 7);
-    Rango(d.numeroSignos.NumeroSignosEquis, 2, 6);
-    Rango(d.numeroSignos.NumeroSignosDoses, 2, 6);
-    Rango(d.numeroSignos.NumeroSignosVariantes, 7, 11);
-    Rango(d.signosSeguidos.SignosSeguidosUnos, 1, 4);
-    Rango(d.signosSeguidos.SignosSeguidosEquis, 0, 3);
-    Rango(d.signosSeguidos.SignosSeguidosDoses, 0, 3);
-    Rango(d.signosSeguidos.SignosSeguidosVariantes, 1, 5);
-    Rango(d.interrupciones.InterrupcionesNormales, 6, 11);
-    Rango(d.interrupciones.InterrupcionesSeguidas, 1, 6);
-    Rango(d.distancias.DistanciasUnos, 1, 5);
-    Rango(d.distancias.DistanciasEquis, 1, 6);
-    Rango(d.distancias.DistanciasDoses, 1, 6);
-    Rango(d.distancias.DistanciasVariantes, 1, 4);
+    Permitir(d.numeroSignos.NumeroSignosUnos, 3, 7);
+    Permitir(d.numeroSignos.NumeroSignosEquis, 2, 6);
+    Permitir(d.numeroSignos.NumeroSignosDoses, 2, 6);
+    Permitir(d.numeroSignos.NumeroSignosVariantes, 7, 11);
+    Permitir(d.signosSeguidos.SignosSeguidosUnos, 1, 4);
+    Permitir(d.signosSeguidos.SignosSeguidosEquis, 0, 3);
+    Permitir(d.signosSeguidos.SignosSeguidosDoses, 0, 3);
+    Permitir(d.signosSeguidos.SignosSeguidosVariantes, 1, 5);
+    Permitir(d.interrupciones.InterrupcionesNormales, 6, 11);
+    Permitir(d.interrupciones.InterrupcionesSeguidas, 1, 6);
+    Permitir(d.distancias.DistanciasUnos, 1, 5);
+    Permitir(d.distancias.DistanciasEquis, 1, 6);
+    Permitir(d.distancias.DistanciasDoses, 1, 6);
+    Permitir(d.distancias.DistanciasVariantes, 1, 4);
 }
 
 void PatronesQueRestringen(DefinicionesFiltros& d) {

@@ -71,7 +71,7 @@ void BM_ImportarTexto3a14(benchmark::State& state) {
     for (auto _ : state) {
         mv::Modelo m;
         const auto r = mv::ImportarApuestas(m, ruta, false, {});
-        if (r.apuestas != kTodas || r.NumeroColumnasSistema != kTodas || r.repetidas != 0)
+        if (r.apuestas != kTodas || m.comb.base.ColumnasSistema() != kTodas || r.repetidas != 0)
             state.SkipWithError("wrong import");
         benchmark::DoNotOptimize(m.SistemaImportadoMarcas.data());
     }

@@ -14,20 +14,16 @@ int Entero(double r, int k) {
 }
 }  // namespace
 
-SorteoAlazar SortearQuinielaBase(int triples, int dobles, const std::function<double()>& azar) {
-    SorteoAlazar s;
-    if (triples < 0 || dobles < 0 || triples + dobles > kPartidos) {
-        s.error = kErrorAlazar;
-        return s;
-    }
+std::optional<TiposAlazar> SortearQuinielaBase(int triples, int dobles,
+                                               const std::function<double()>& azar) {
+    if (triples < 0 || dobles < 0 || triples + dobles > kPartidos) return std::nullopt;
     TiposAlazar t{};
     int j = 0;
     for (; j < triples; ++j) t[j] = 7;
     for (; j < triples + dobles; ++j) t[j] = 4 + Entero(azar(), 3);
     for (; j < kPartidos; ++j) t[j] = 1 + Entero(azar(), 3);
     for (j = 0; j < kPartidos; ++j) std::swap(t[j], t[Entero(azar(), kPartidos)]);
-    s.tipos = t;
-    return s;
+    return t;
 }
 
 void PintarQuinielaBase(QuinielaBase& base, const TiposAlazar& tipos) {

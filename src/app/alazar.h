@@ -4,14 +4,13 @@
 //
 // How frmAlazar drives it: on load it preselects auxT and auxD of the main window's base
 // and sets CambioQuinielaAlAzar := false. "Rellenar Quiniela Base" calls
-// SortearQuinielaBase(T, D, &AleatorioGlobal::Siguiente); on failure it shows the error
-// box `error` and changes nothing; otherwise PintarQuinielaBase(model base, tipos),
+// SortearQuinielaBase(T, D, &AleatorioGlobal::Siguiente); refused, it shows the error
+// box kErrorAlazar and changes nothing; otherwise PintarQuinielaBase(model base, tipos),
 // repaints the main window's sign labels and sets CambioQuinielaAlAzar := true. The
 // launcher recounts the main window after the window closes when that flag is set.
 #include <array>
 #include <functional>
 #include <optional>
-#include <string>
 
 #include "app/combinacion.h"
 
@@ -23,15 +22,11 @@ using TiposAlazar = std::array<int, kPartidos>;
 inline constexpr const char* kErrorAlazar =
     "ERROR: EL Nº DE TRIPLES MAS EL Nº DE DOBLES NO PUEDE SUPERAR 14";
 
-struct SorteoAlazar {
-    std::optional<TiposAlazar> tipos;  // empty when refused
-    std::string error;                 // the refusal's text
-};
-
 // Draws from `azar` (each call a number in [0, 1)) in this order: one per double, one per
 // single, fourteen for the shuffle (match j swapped with a match drawn among all 14).
-// Refused when triples + dobles exceeds 14 (or either is negative).
-SorteoAlazar SortearQuinielaBase(int triples, int dobles, const std::function<double()>& azar);
+// Refused (empty) when triples + dobles exceeds 14 (or either is negative).
+std::optional<TiposAlazar> SortearQuinielaBase(int triples, int dobles,
+                                               const std::function<double()>& azar);
 
 // The allowed signs of each match become those of its kind; the Pleno al 15, the team
 // names and everything else stay.

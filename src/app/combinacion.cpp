@@ -42,6 +42,12 @@ double QuinielaBase::ColumnasSistema() const {
     return std::pow(2.0, d) * std::pow(3.0, t);
 }
 
+int QuinielaBase::CodigoPleno() const {
+    std::string dos = plenoGoles;
+    std::erase(dos, '-');
+    return CodificarPlenoGoles(dos);
+}
+
 char QuinielaBase::LetraPronostico(int partido) const {
     const auto& s = signos[partido];
     const int mask = int(s[0]) | int(s[1]) << 1 | int(s[2]) << 2;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/configuracion.h"
 #include "common/columna.h"
 #include "engine/definiciones_patrones.h"
 #include "engine/definiciones_signos.h"
@@ -33,6 +34,8 @@ struct QuinielaBase {
     bool ContarDoblesTriples(int& dobles, int& triples) const;
     // Columns of the full system: 2^D * 3^T.
     double ColumnasSistema() const;
+    // The Pleno al 15 code (1..16) of plenoGoles: what bets made from this base carry.
+    int CodigoPleno() const;
     // Pronostico letter of a match: "1","X","2","D","3","V","T" (or ' ' for none).
     char LetraPronostico(int partido) const;
 };
@@ -90,7 +93,7 @@ struct ApuestaImportada {
 struct Modelo {
     Combinacion comb;
 
-    double PrecioApuesta = 0.75;
+    double PrecioApuesta = kPrecioApuestaPorDefecto;
     int auxD = 0;
     int auxT = 0;
     bool cambiosFiltros = false;
@@ -102,7 +105,9 @@ struct Modelo {
     std::array<std::int64_t, kNumFiltros + 1> EliminadasPorFiltro{};  // entries 1..22
     std::vector<Columna> ApuestasFinales;
     std::int64_t NumeroApuestas = 0;
-    std::vector<ApuestaImportada> ApuestasImportadas;
+    // Bets read by the last import, repeats included: the "desde fichero" base's count,
+    // which stands until another import, a mode switch or a new base.
+    std::int64_t NumeroImportadas = 0;
     std::vector<std::uint8_t> MarcaColumnaSistema;     // per system column: 0 alive, 1 eliminated
     std::vector<std::uint8_t> SistemaImportadoMarcas;  // per system column: 0 imported, 1 not
     std::vector<std::uint8_t> AciertosPorApuesta;

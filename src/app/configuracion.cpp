@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "common/formato.h"
 #include "platform/carpeta.h"
@@ -9,13 +10,29 @@
 
 namespace mv {
 
+namespace {
+
+std::string Recortar(std::string_view s) {
+    std::size_t a = 0, b = s.size();
+    while (a < b && (s[a] == ' ' || s[a] == '\t')) ++a;
+    while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t')) --b;
+    return std::string(s.substr(a, b - a));
+}
+
+std::string Mayusculas(std::string_view s) {
+    std::string m(s);
+    std::transform(m.begin(), m.end(), m.begin(),
+                   [](unsigned char c) { return char(std::toupper(c)); });
+    return m;
+}
+
+}  // namespace
+
 double PrecioDeLinea(const std::string& linea) {
     const auto igual = linea.find('=');
     if (igual == std::string::npos) return kPrecioApuestaPorDefecto;
-    std::string clave = linea.substr(0, igual);
-    std::transform(clave.begin(), clave.end(), clave.begin(),
-                   [](unsigned char c) { return char(std::toupper(c)); });
-    if (clave != "PRECIOAPUESTA") return kPrecioApuestaPorDefecto;
+    if (Mayusculas(std::string_view(linea).substr(0, igual)) != "PRECIOAPUESTA")
+        return kPrecioApuestaPorDefecto;
     // Blanks around the number do not make it another number.
     std::string valor = linea.substr(igual + 1);
     while (!valor.empty() && (valor.back() == ' ' || valor.back() == '\t')) valor.pop_back();
@@ -25,15 +42,31 @@ double PrecioDeLinea(const std::string& linea) {
     return precio;
 }
 
-double LeerConfiguracion(const std::filesystem::path& fichero) {
+Configuracion LeerConfiguracion(const std::filesystem::path& fichero) {
+    Configuracion c;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(fichero, ec)) return kPrecioApuestaPorDefecto;
+    if (!std::filesystem::is_regular_file(fichero, ec)) return c;
     std::string bytes, error;
-    if (!LeerFichero(fichero, bytes, error)) return kPrecioApuestaPorDefecto;
-    const auto fin = bytes.find_first_of("\r\n");
-    return PrecioDeLinea(bytes.substr(0, fin));
+    if (!LeerFichero(fichero, bytes, error)) return c;
+    // A byte-order mark stays part of the first line: such a price line is not read.
+    const auto lineas = PartirLineas(EsUtf8(bytes) ? bytes : Cp1252AUtf8(bytes));
+    if (lineas.empty()) return c;
+    c.precioApuesta = PrecioDeLinea(lineas[0]);
+    for (std::size_t i = 1; i < lineas.size(); ++i) {
+        const std::string_view linea = lineas[i];
+        const auto igual = linea.find('=');
+        if (igual == std::string::npos) continue;
+        const std::string clave = Mayusculas(Recortar(linea.substr(0, igual)));
+        const std::string valor = Recortar(linea.substr(igual + 1));
+        if (valor.empty()) continue;
+        if (clave == "SERVIDORDESCARGAS")
+            c.servidorDescargas = valor;
+        else if (clave == "WEB")
+            c.web = valor;
+    }
+    return c;
 }
 
-double LeerConfiguracion() { return LeerConfiguracion(RutaPrograma(kFicheroConfiguracion)); }
+Configuracion LeerConfiguracion() { return LeerConfiguracion(RutaPrograma(kFicheroConfiguracion)); }
 
 }  // namespace mv

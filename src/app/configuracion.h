@@ -1,5 +1,6 @@
 #pragma once
-// The one-line configuration file of the program folder: "PRECIOAPUESTA=<price>".
+// The configuration file of the program folder, "marvento_CONFIG.txt": the first line
+// "PRECIOAPUESTA=<price>", later lines the server settings.
 #include <filesystem>
 #include <string>
 
@@ -7,15 +8,27 @@ namespace mv {
 
 inline constexpr double kPrecioApuestaPorDefecto = 0.75;
 inline constexpr const char* kFicheroConfiguracion = "marvento_CONFIG.txt";
+// Placeholder addresses of our own until the configuration names real ones.
+inline constexpr const char* kServidorDescargasPorDefecto = "http://descargas.marvento.invalid/";
+inline constexpr const char* kWebPorDefecto = "http://www.marvento.invalid/";
+
+struct Configuracion {
+    double precioApuesta = kPrecioApuestaPorDefecto;
+    // Lines after the first, each KEY=value with the key upper-cased and blanks around
+    // the value trimmed: SERVIDORDESCARGAS (base address of the download server) and WEB
+    // (the maker's web site). Missing keys keep the defaults.
+    std::string servidorDescargas = kServidorDescargasPorDefecto;
+    std::string web = kWebPorDefecto;
+};
 
 // The price a first line gives: the key, upper-cased but not trimmed, must be
 // PRECIOAPUESTA and the value a number in (0, 5]; "," and "." both count as the decimal
 // mark, so a file written under either locale reads the same. Anything else: 0.75.
 double PrecioDeLinea(const std::string& linea);
 
-// Reads the first line of the file; a missing or unreadable file gives 0.75.
-double LeerConfiguracion(const std::filesystem::path& fichero);
+// A missing or unreadable file gives the defaults.
+Configuracion LeerConfiguracion(const std::filesystem::path& fichero);
 // The file of the program folder.
-double LeerConfiguracion();
+Configuracion LeerConfiguracion();
 
 }  // namespace mv

@@ -6,7 +6,6 @@
 #include <pugixml.hpp>
 #include <system_error>
 
-#include "app/configuracion.h"
 #include "platform/carpeta.h"
 #include "platform/http.h"
 #include "platform/texto.h"
@@ -88,33 +87,6 @@ std::string TextoErrorJornada(const std::string& descripcion) {
 }
 
 }  // namespace
-
-AjustesServidor LeerAjustesServidor(const std::filesystem::path& fichero) {
-    AjustesServidor a;
-    std::string texto, error;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(fichero, ec) || !LeerTexto(fichero, texto, error))
-        return a;
-    const auto lineas = PartirLineas(texto);
-    // The first line belongs to the price.
-    for (std::size_t i = 1; i < lineas.size(); ++i) {
-        const auto igual = lineas[i].find('=');
-        if (igual == std::string::npos) continue;
-        const std::string clave =
-            Mayusculas(Recortar(std::string_view(lineas[i]).substr(0, igual)));
-        const std::string valor = Recortar(std::string_view(lineas[i]).substr(igual + 1));
-        if (valor.empty()) continue;
-        if (clave == "SERVIDORDESCARGAS")
-            a.servidorDescargas = valor;
-        else if (clave == "WEB")
-            a.web = valor;
-    }
-    return a;
-}
-
-AjustesServidor LeerAjustesServidor() {
-    return LeerAjustesServidor(RutaPrograma(kFicheroConfiguracion));
-}
 
 ListaEquipos CargarListaEquipos(const std::filesystem::path& fichero) {
     ListaEquipos l;

@@ -7,9 +7,9 @@
 //    put `equipos` in all 30 combo boxes (even after an error: the items read stay).
 //  - a combo click: txtPartido(i) := NombrePartido(home item, away item).
 //  - a round/season combo click: txtFicheroInternet := DireccionJornada(
-//    LeerAjustesServidor().servidorDescargas, round, season).
-//  - "Conectar": show lblDescargando, run DescargarJornada(trimmed text of
-//    txtFicheroInternet, ajustes.web) off the user-interface thread (QtConcurrent) and wait
+//    LeerConfiguracion().servidorDescargas, round, season).
+//  - "Conectar": show lblDescargando, run DescargarJornada(text of txtFicheroInternet,
+//    LeerConfiguracion().web) off the user-interface thread (QtConcurrent) and wait
 //    for it with the window locked; then: Correcto -> txtPartido(i) := nombres[i] where
 //    set, and the main window takes this window's round and season; otherwise the error
 //    box `mensaje` and all fifteen boxes emptied. Hide the panel and lblDescargando.
@@ -33,21 +33,6 @@ inline constexpr const char* kFicheroEquipos = "equipos.txt";
 inline constexpr const char* kFiltroFicheroBase =
     "Fichero BASE (*.XML)|*.XML|Todos los archivos (*.*)|*.*|";
 inline constexpr const char* kTituloPartidosDeFichero = "Cargar partidos de la quiniela";
-// Placeholder addresses of our own until the configuration names real ones.
-inline constexpr const char* kServidorDescargasPorDefecto = "http://descargas.marvento.invalid/";
-inline constexpr const char* kWebPorDefecto = "http://www.marvento.invalid/";
-
-// Server settings: lines after the first of the configuration file "marvento_CONFIG.txt"
-// (the first stays "PRECIOAPUESTA=..."), each KEY=value with the key upper-cased and
-// blanks around the value trimmed: SERVIDORDESCARGAS (base address of the download
-// server) and WEB (the maker's web site). Missing keys keep the defaults.
-struct AjustesServidor {
-    std::string servidorDescargas = kServidorDescargasPorDefecto;
-    std::string web = kWebPorDefecto;
-};
-AjustesServidor LeerAjustesServidor(const std::filesystem::path& fichero);
-AjustesServidor LeerAjustesServidor();  // the program folder's file
-
 // The list of teams: the first 14 characters of each line, in file order.
 struct ListaEquipos {
     std::vector<std::string> equipos;  // UTF-8

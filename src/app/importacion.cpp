@@ -1,14 +1,15 @@
 #include "app/importacion.h"
 
 #include <cerrno>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
 
+#include "app/quiniela.h"
 #include "common/columna.h"
 #include "common/formato.h"
 
@@ -258,21 +259,15 @@ bool LeerFicheroAD243(const std::filesystem::path& ruta, const Trabajo& trabajo,
     return true;
 }
 
-std::array<char, 16> DerivarBase(const LecturaApuestas& l, QuinielaBase& base) {
-    std::array<char, 16> pronostico{};
-    pronostico.fill(' ');
-    for (int m = 0; m < kPartidos; ++m) {
+void DerivarBase(const LecturaApuestas& l, QuinielaBase& base) {
+    for (int m = 0; m < kPartidos; ++m)
         for (int s = 0; s < 3; ++s) base.signos[m][s] = l.contadores[m][s] > 0;
-        pronostico[m + 1] = base.LetraPronostico(m);
-    }
-    pronostico[15] = '1';
-    return pronostico;
 }
 
 std::int64_t MapearApuestasImportadas(const std::vector<ApuestaImportada>& apuestas,
                                       const QuinielaBase& base, std::vector<std::uint8_t>& marcas,
                                       const Trabajo& trabajo) {
-    // Digit and radix of each match; singles (and matches without signs) add nothing.
+    // Digit and weight of each match; a single's only digit is 0, so it adds nothing.
     std::array<std::array<int, 3>, kPartidos> digito{};
     std::array<std::uint32_t, kPartidos> peso{};
     std::uint32_t n = 1;
@@ -281,8 +276,6 @@ std::int64_t MapearApuestasImportadas(const std::vector<ApuestaImportada>& apues
         for (int s = 0; s < 3; ++s) digito[m][s] = base.signos[m][s] ? rango++ : -1;
         peso[m] = n;
         if (rango > 1) n *= static_cast<std::uint32_t>(rango);
-        if (rango == 1)
-            for (int s = 0; s < 3; ++s) digito[m][s] = digito[m][s] < 0 ? -1 : 0;
     }
     // Two tables over seven matches each (14 bits of the packed signs) give the index.
     std::vector<std::uint32_t> alta(1u << 14), baja(1u << 14);
@@ -328,37 +321,32 @@ void VaciarBase(QuinielaBase& base) {
     base.plenoGoles = std::string("0-0");
 }
 
-void SoltarMarcas(Modelo& m) {
-    std::vector<std::uint8_t>().swap(m.SistemaImportadoMarcas);
-    std::vector<std::uint8_t>().swap(m.MarcaColumnaSistema);
-}
-
 }  // namespace
 
 ResultadoImportacion ImportarApuestas(Modelo& modelo, const std::filesystem::path& ruta, bool ad243,
                                       const Trabajo& trabajo, std::int64_t limite) {
     ResultadoImportacion r;
-    r.PronosticoBase.fill(' ');
     QuinielaBase& base = modelo.comb.base;
     modelo.comb.ficheroImportado = NombreSinCarpeta(ruta);
     VaciarBase(base);
-    std::vector<ApuestaImportada>().swap(modelo.ApuestasImportadas);
+    // Marks of an earlier system must not outlive its base, whatever this import yields.
+    SoltarSistemaImportado(modelo);
 
     auto fallo = [&](const std::string& descripcion) {
         r = ResultadoImportacion{};
-        r.PronosticoBase.fill(' ');
         r.fallo = true;
         r.textoApuImportadas = std::string(1, '0');
-        r.NumeroColumnasSistema = 1;
         r.mensajes.push_back({TipoMensaje::Error, TextoErrorCarga(descripcion)});
         modelo.comb.ficheroImportado = "Sin cargar";
         VaciarBase(base);
-        SoltarMarcas(modelo);
+        SoltarSistemaImportado(modelo);
         modelo.ContarDoblesTriples();
         modelo.NumeroApuestas = 0;
         modelo.CombinacionGuardada = false;
         return r;
     };
+    // Coverage records of a reduction describe a bet set this import replaces.
+    LimpiarIntervalosReduccion(modelo);
 
     try {
         LecturaApuestas l;
@@ -379,11 +367,8 @@ ResultadoImportacion ImportarApuestas(Modelo& modelo, const std::filesystem::pat
         r.textoApuImportadas = l.detenido ? std::to_string(cuenta) : FormatoCuenta(double(cuenta));
         if (l.detenido) r.mensajes.push_back({TipoMensaje::Aviso, kAvisoDetenido});
 
-        r.PronosticoBase = DerivarBase(l, base);
-        base.plenoGoles = "0-0";
+        DerivarBase(l, base);
         modelo.ContarDoblesTriples();
-        r.NumeroColumnasSistema = static_cast<std::int64_t>(
-            std::llround(std::pow(2.0, modelo.auxD) * std::pow(3.0, modelo.auxT)));
 
         if (cuenta > 0) {
             if (l.otrosCaracteres) r.mensajes.push_back({TipoMensaje::Aviso, kAvisoCaracteres});
@@ -405,31 +390,25 @@ ResultadoImportacion ImportarApuestas(Modelo& modelo, const std::filesystem::pat
             if (r.repetidas > 0)
                 r.mensajes.push_back({TipoMensaje::Aviso, TextoAvisoRepetidas(r.repetidas)});
         } else {
-            // No system was imported: marks of an earlier one must not outlive its base.
-            SoltarMarcas(modelo);
             r.mensajes.push_back({TipoMensaje::Aviso, kAvisoCeroApuestas});
         }
         modelo.CombinacionGuardada = false;
         modelo.NumeroApuestas = cuenta;
+        modelo.NumeroImportadas = cuenta;
         return r;
+    } catch (const std::bad_alloc&) {
+        return fallo("no hay memoria suficiente");
     } catch (const std::exception& e) {
         return fallo(e.what());
     }
 }
 
 void CambiarModoBase(Modelo& modelo, bool desdeFichero) {
-    modelo.cambiosFiltros = false;
-    modelo.CombinacionGuardada = true;
     Combinacion& c = modelo.comb;
     c.desdeFichero = desdeFichero;
-    c.ficheroBase = "Sin guardar.xml";
-    c.ficheroImportado = "Sin cargar";
-    modelo.EliminadasPorFiltro.fill(0);
-    std::vector<ApuestaImportada>().swap(modelo.ApuestasImportadas);
-    SoltarMarcas(modelo);
     for (auto& s : c.base.signos) s = {!desdeFichero, false, false};
     c.base.plenoGoles = "0-0";
-    modelo.ContarDoblesTriples();
+    EmpezarBase(modelo);
 }
 
 }  // namespace mv

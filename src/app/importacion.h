@@ -18,9 +18,9 @@
 //     then apply the result to the labels (lblApuImportadas := textoApuImportadas, money
 //     from NumeroApuestas, sign labels and Pleno from the model's base, the file box from
 //     comb.ficheroImportado with the tooltip the full path unless it is "Sin cargar"),
-//     clear the reduction intervals, stop the timer, clear lblTitulo, clear the stop flag,
-//     show "CALCULAR SIN REDUCIR" again and unlock. A failed text import (`fallo`) also
-//     resets the counts with ReiniciarContadores.
+//     clear the reduction intervals (LimpiarIntervalosReduccion), stop the timer, clear lblTitulo,
+//     clear the stop flag, show "CALCULAR SIN REDUCIR" again and unlock. A failed text import
+//     (`fallo`) also resets the counts with ReiniciarContadores.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -84,9 +84,8 @@ bool LeerFicheroAD243(const std::filesystem::path& ruta, const Trabajo& trabajo,
                       LecturaApuestas& lectura, std::string& error);
 
 // The base the counters span: each match allows exactly the signs some bet holds there
-// (none when no bet was read). Returns the pronostico letters of matches 1..15 at [1..15]
-// ("1","X","2","D","3","V","T"; ' ' for a match without signs; [15] is always '1').
-std::array<char, 16> DerivarBase(const LecturaApuestas& lectura, QuinielaBase& base);
+// (none when no bet was read).
+void DerivarBase(const LecturaApuestas& lectura, QuinielaBase& base);
 
 // Maps every bet onto its system column of `base` (system index order: match 1 most
 // significant, each match's digit the rank of the sign among its allowed signs).
@@ -101,9 +100,7 @@ struct ResultadoImportacion {
     std::int64_t apuestas = 0;  // imported bets, repeats included (= NumeroApuestas)
     std::int64_t repetidas = 0;
     bool detenido = false;
-    std::string textoApuImportadas;  // what lblApuImportadas shows
-    std::int64_t NumeroColumnasSistema = 0;
-    std::array<char, 16> PronosticoBase{};     // [1..15]
+    std::string textoApuImportadas;            // what lblApuImportadas shows
     std::vector<MensajeImportacion> mensajes;  // boxes to show, in order
 };
 
@@ -118,10 +115,8 @@ ResultadoImportacion ImportarApuestas(Modelo& modelo, const std::filesystem::pat
 
 // The model's part of a switch of optQuinielaBase (after the player agreed when
 // CombinacionGuardada was false): the base is reset for the chosen mode ("desde cero":
-// sign "1" on every match; "desde fichero": no sign), the Pleno al 15 to "0-0", the file
-// names to "Sin guardar.xml" / "Sin cargar", the eliminated counts to 0, the imported
-// bets and system marks released, cambiosFiltros := false, CombinacionGuardada := true,
-// auxD/auxT recounted. Filters, team names, round, season, result and note stay.
+// sign "1" on every match; "desde fichero": no sign), the Pleno al 15 to "0-0", then
+// EmpezarBase (quiniela.h). Filters, team names, round, season, result and note stay.
 void CambiarModoBase(Modelo& modelo, bool desdeFichero);
 
 // Message texts.

@@ -39,14 +39,9 @@ std::string NormalizarPlenoGoles(const std::string& texto) {
 }
 
 void InicializarQuinielaBase(Combinacion& comb) {
-    for (int i = 0; i < kPartidos; ++i) {
-        comb.ColumnaGanadora[i] = 0;
-        comb.base.signos[i] = {true, false, false};
-    }
-    for (int i = 0; i < kPartidosConPleno; ++i)
-        comb.base.equipos[i] = "Partido" + std::to_string(i + 1);
+    comb.base = QuinielaBase{};
+    for (int i = 0; i < kPartidos; ++i) comb.ColumnaGanadora[i] = 0;
     comb.ColumnaGanadora[14] = 1;
-    comb.base.plenoGoles = "0-0";
 }
 
 void ReiniciarOrdenFiltros(Combinacion& comb) {
@@ -84,28 +79,33 @@ void AplicarOrden(std::array<int, kNumFiltros + 1>& orden, int k, const std::str
 
 void LimpiarIntervalosReduccion(Modelo& modelo) { modelo.IntervalosReduccion = {}; }
 
-void NuevaQuinielaBase(Modelo& m, const std::string& temporada) {
+void SoltarSistemaImportado(Modelo& m) {
+    m.NumeroImportadas = 0;
+    std::vector<std::uint8_t>().swap(m.MarcaColumnaSistema);
+    std::vector<std::uint8_t>().swap(m.SistemaImportadoMarcas);
+}
+
+void EmpezarBase(Modelo& m) {
     m.cambiosFiltros = false;
     m.CombinacionGuardada = true;
     LimpiarIntervalosReduccion(m);
-    m.ApuestasImportadas.clear();
-    m.ApuestasImportadas.shrink_to_fit();
-    m.MarcaColumnaSistema.clear();
-    m.MarcaColumnaSistema.shrink_to_fit();
-    m.SistemaImportadoMarcas.clear();
-    m.SistemaImportadoMarcas.shrink_to_fit();
+    SoltarSistemaImportado(m);
+    m.comb.ficheroBase = "Sin guardar.xml";
+    m.comb.ficheroImportado = "Sin cargar";
+    m.EliminadasPorFiltro.fill(0);
+    m.ContarDoblesTriples();
+}
+
+void NuevaQuinielaBase(Modelo& m, const std::string& temporada) {
     Combinacion& c = m.comb;
-    c.ficheroBase = "Sin guardar.xml";
     c.nota.clear();
     c.jornada = 1;
     c.temporada = temporada;
-    c.ficheroImportado = "Sin cargar";
     InicializarQuinielaBase(c);
     c.filtros = DefinicionesFiltros{};
     c.opciones = OpcionesReduccion{};
     ReiniciarFiltros(c);
-    m.EliminadasPorFiltro.fill(0);
-    m.ContarDoblesTriples();
+    EmpezarBase(m);
 }
 
 Importe ImporteDe(double apuestas, double precio) {

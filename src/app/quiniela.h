@@ -18,8 +18,8 @@ void PonerTriple(QuinielaBase& base, int partido);
 // "M" (exact, so "m" is not "M"), anything else "0".
 std::string NormalizarPlenoGoles(const std::string& texto);
 
-// The base's reset: fourteen singles "1", Pleno "0-0", result "1" in every match with
-// the Pleno code 1, team names "Partido1" .. "Partido15".
+// The base's reset: a fresh QuinielaBase (fourteen singles "1", Pleno "0-0", team names
+// "Partido1" .. "Partido15") and the result "1" in every match with the Pleno code 1.
 void InicializarQuinielaBase(Combinacion& comb);
 
 // Every switch off and the order 1..22.
@@ -37,9 +37,16 @@ void AplicarOrden(std::array<int, kNumFiltros + 1>& orden, int k, const std::str
 // The coverage intervals of an earlier reduction no longer apply.
 void LimpiarIntervalosReduccion(Modelo& modelo);
 
-// The model side of "Nueva Quiniela Base": flags, imported bets and marks, note, round
-// and season, file names, base, filter definitions, reduction options, switches and
-// order, the per-filter counts.
+// Releases the imported bets and the system marks.
+void SoltarSistemaImportado(Modelo& modelo);
+
+// What every new base starts from, whatever its signs: nothing to save and no filter
+// change, no imported system, no file names, no per-filter counts, no coverage intervals.
+// Recounts auxD/auxT, so it comes after the base's signs are set.
+void EmpezarBase(Modelo& modelo);
+
+// The model side of "Nueva Quiniela Base": EmpezarBase, plus note, round and season,
+// base, filter definitions, reduction options, switches and order.
 void NuevaQuinielaBase(Modelo& modelo, const std::string& temporada);
 
 // Columns, money and the pesetas tooltip of a count.

@@ -9,16 +9,7 @@
 namespace mv {
 
 using Aciertos16 = std::array<std::uint8_t, 16>;  // most filters: values 0..15
-using Aciertos32 = std::array<std::uint8_t, 32>;
 using Aciertos80 = std::array<std::uint8_t, 80>;  // reserve groups and the picker buffer
-
-// True when some entry in [0, hasta] is raised.
-template <std::size_t N>
-bool Restringe(const std::array<std::uint8_t, N>& a, std::size_t hasta = N - 1) {
-    for (std::size_t v = 0; v <= hasta && v < N; ++v)
-        if (a[v]) return true;
-    return false;
-}
 
 // The raised values in ascending order, "," separated ("" when none): the base file's form.
 template <std::size_t N>

@@ -36,10 +36,4 @@ std::string DecodificarPlenoGoles(int codigo) {
     return std::string{kGoles[c / 4], '-', kGoles[c % 4]};
 }
 
-std::string PlenoDosCaracteres(int codigo) {
-    if (codigo < 1 || codigo > 16) return "00";
-    const int c = codigo - 1;
-    return std::string{kGoles[c / 4], kGoles[c % 4]};
-}
-
 }  // namespace mv

@@ -8,8 +8,6 @@
 namespace mv {
 
 // Sign code of one match: 0 = "1", 1 = "X", 2 = "2". An X or a 2 is a variante.
-enum : std::uint8_t { kSigno1 = 0, kSignoX = 1, kSigno2 = 2 };
-
 inline constexpr int kPartidos = 14;  // matches 1..14 carry signs
 inline constexpr int kPartidosConPleno = 15;
 
@@ -39,7 +37,5 @@ inline int CodigoSigno(char c) {
 int CodificarPlenoGoles(std::string_view dosCaracteres);
 // Code to the hyphenated text ("0-0".."M-M"); 1 and anything outside 2..16 give "0-0".
 std::string DecodificarPlenoGoles(int codigo);
-// Code to the two-character form ("00".."MM"); outside 1..16 gives "00".
-std::string PlenoDosCaracteres(int codigo);
 
 }  // namespace mv

@@ -5,7 +5,6 @@
 
 #include "engine/medidas.h"
 #include "engine/patrones.h"
-#include "engine/registro.h"
 
 namespace mv {
 
@@ -20,6 +19,26 @@ bool Constrine(const Aciertos16& a) {
     for (int v = 0; v <= 14; ++v)
         if (a[v] == 1) return true;
     return false;
+}
+
+// Summary of the runs of positions [desde, hasta) where `en` holds: the longest run
+// inside, the run from the start and the run up to the end.
+template <class En>
+void Rachas(int desde, int hasta, std::string& r, En en) {
+    int mejor = 0, actual = 0, inicial = -1;
+    for (int i = desde; i < hasta; ++i) {
+        if (en(i)) {
+            ++actual;
+        } else {
+            if (inicial < 0) inicial = actual;
+            actual = 0;
+        }
+        if (actual > mejor) mejor = actual;
+    }
+    if (inicial < 0) inicial = actual;
+    r += char(mejor);
+    r += char(inicial);
+    r += char(actual);
 }
 
 class PruebaConjunto final : public Prueba {
@@ -37,24 +56,9 @@ class PruebaConjunto final : public Prueba {
                 r += char(n);
                 break;
             }
-            case Medida::Racha: {
-                // Longest run inside, run from the start, run up to the end.
-                int mejor = 0, actual = 0, inicial = -1;
-                for (int i = desde; i < hasta; ++i) {
-                    if (EnClase(s[i], clase_)) {
-                        ++actual;
-                    } else {
-                        if (inicial < 0) inicial = actual;
-                        actual = 0;
-                    }
-                    if (actual > mejor) mejor = actual;
-                }
-                if (inicial < 0) inicial = actual;
-                r += char(mejor);
-                r += char(inicial);
-                r += char(actual);
+            case Medida::Racha:
+                Rachas(desde, hasta, r, [&](int i) { return EnClase(s[i], clase_); });
                 break;
-            }
             case Medida::Distancia: {
                 int primera = -1, ultima = -1, mejor = 0;
                 for (int i = desde; i < hasta; ++i) {
@@ -76,25 +80,11 @@ class PruebaConjunto final : public Prueba {
                 r += char(s[hasta - 1]);
                 break;
             }
-            case Medida::IntSeguidas: {
-                int mejor = 0, actual = 0, inicial = -1;
-                for (int i = desde + 1; i < hasta; ++i) {
-                    if (s[i] != s[i - 1]) {
-                        ++actual;
-                    } else {
-                        if (inicial < 0) inicial = actual;
-                        actual = 0;
-                    }
-                    if (actual > mejor) mejor = actual;
-                }
-                if (inicial < 0) inicial = actual;
-                r += char(mejor);
-                r += char(inicial);
-                r += char(actual);
+            case Medida::IntSeguidas:
+                Rachas(desde + 1, hasta, r, [&](int i) { return s[i] != s[i - 1]; });
                 r += char(s[desde]);
                 r += char(s[hasta - 1]);
                 break;
-            }
         }
     }
 
@@ -120,8 +110,21 @@ class PruebaConjunto final : public Prueba {
     int clase_;
 };
 
-void Anadir(Pasada& p, const Aciertos16& a, Medida m, int clase) {
-    if (Constrine(a)) p.pruebas.push_back(std::make_unique<PruebaConjunto>(a, m, clase));
+Pasada PasadaConjunto(const Aciertos16& a, Medida m) {
+    Pasada p;
+    if (Constrine(a)) p.pruebas.push_back(std::make_unique<PruebaConjunto>(a, m, 0));
+    return p;
+}
+
+// One test per constraining set of the four sign classes, given in class order.
+Pasada PasadaPorClase(Medida m, const Aciertos16& unos, const Aciertos16& equis,
+                      const Aciertos16& doses, const Aciertos16& variantes) {
+    Pasada p;
+    const Aciertos16* conjuntos[] = {&unos, &equis, &doses, &variantes};
+    for (int clase = kClaseUnos; clase <= kClaseVariantes; ++clase)
+        if (Constrine(*conjuntos[clase]))
+            p.pruebas.push_back(std::make_unique<PruebaConjunto>(*conjuntos[clase], m, clase));
+    return p;
 }
 
 // ---- placements of patterns ----------------------------------------------------------
@@ -281,14 +284,10 @@ class PruebaParejasPorPartido final : public Prueba {
 
 class PruebaRangos final : public Prueba {
   public:
-    PruebaRangos(const DefRangos& d, double precio) : aceptados_(d.RangosAceptados) {
-        inicial_ = d.RangosRecaudacion / precio;
-        for (int m = 1; m <= 14; ++m) {
-            const double p[3] = {d.RangosPorcentaje1[m], d.RangosPorcentajeX[m],
-                                 d.RangosPorcentaje2[m]};
-            // A factor of exactly 1 leaves the estimate bit for bit as skipping would.
-            for (int s = 0; s < 3; ++s) factor_[m - 1][s] = p[s] > 0 ? p[s] / 100 : 1.0;
-        }
+    PruebaRangos(const DefRangos& d, double precio)
+        : aceptados_(d.RangosAceptados), inicial_(d.RangosRecaudacion / precio) {
+        for (int m = 1; m <= 14; ++m)
+            for (std::uint8_t s = 0; s < 3; ++s) factor_[m - 1][s] = FactorRango(d, m, s);
     }
 
     bool Pasa(const std::uint8_t* s) const override {
@@ -309,6 +308,7 @@ class PruebaRangos final : public Prueba {
     }
 
   private:
+    // Rango's estimate over matches 1..hasta, from factors taken once per run.
     double Estimacion(const std::uint8_t* s, int hasta) const {
         double v = inicial_;
         for (int m = 0; m < hasta; ++m) v = factor_[m][s[m] > 2 ? 2 : s[m]] * v;
@@ -316,49 +316,33 @@ class PruebaRangos final : public Prueba {
     }
 
     std::array<std::uint8_t, 101> aceptados_;
-    double inicial_ = 0;
+    double inicial_;
     std::array<std::array<double, 3>, 14> factor_{};
 };
 
 }  // namespace
 
 Pasada PasadaNumeroSignos(const DefNumeroSignos& d) {
-    Pasada p;
-    Anadir(p, d.NumeroSignosUnos, Medida::Numero, kClaseUnos);
-    Anadir(p, d.NumeroSignosEquis, Medida::Numero, kClaseEquis);
-    Anadir(p, d.NumeroSignosDoses, Medida::Numero, kClaseDoses);
-    Anadir(p, d.NumeroSignosVariantes, Medida::Numero, kClaseVariantes);
-    return p;
+    return PasadaPorClase(Medida::Numero, d.NumeroSignosUnos, d.NumeroSignosEquis,
+                          d.NumeroSignosDoses, d.NumeroSignosVariantes);
 }
 
 Pasada PasadaSignosSeguidos(const DefSignosSeguidos& d) {
-    Pasada p;
-    Anadir(p, d.SignosSeguidosUnos, Medida::Racha, kClaseUnos);
-    Anadir(p, d.SignosSeguidosEquis, Medida::Racha, kClaseEquis);
-    Anadir(p, d.SignosSeguidosDoses, Medida::Racha, kClaseDoses);
-    Anadir(p, d.SignosSeguidosVariantes, Medida::Racha, kClaseVariantes);
-    return p;
+    return PasadaPorClase(Medida::Racha, d.SignosSeguidosUnos, d.SignosSeguidosEquis,
+                          d.SignosSeguidosDoses, d.SignosSeguidosVariantes);
 }
 
 Pasada PasadaInterrupcionesNormales(const DefInterrupciones& d) {
-    Pasada p;
-    Anadir(p, d.InterrupcionesNormales, Medida::IntNormales, 0);
-    return p;
+    return PasadaConjunto(d.InterrupcionesNormales, Medida::IntNormales);
 }
 
 Pasada PasadaInterrupcionesSeguidas(const DefInterrupciones& d) {
-    Pasada p;
-    Anadir(p, d.InterrupcionesSeguidas, Medida::IntSeguidas, 0);
-    return p;
+    return PasadaConjunto(d.InterrupcionesSeguidas, Medida::IntSeguidas);
 }
 
 Pasada PasadaDistancias(const DefDistancias& d) {
-    Pasada p;
-    Anadir(p, d.DistanciasUnos, Medida::Distancia, kClaseUnos);
-    Anadir(p, d.DistanciasEquis, Medida::Distancia, kClaseEquis);
-    Anadir(p, d.DistanciasDoses, Medida::Distancia, kClaseDoses);
-    Anadir(p, d.DistanciasVariantes, Medida::Distancia, kClaseVariantes);
-    return p;
+    return PasadaPorClase(Medida::Distancia, d.DistanciasUnos, d.DistanciasEquis, d.DistanciasDoses,
+                          d.DistanciasVariantes);
 }
 
 Pasada PasadaParejasNOSolapadas(const DefParejas& d) {
@@ -406,53 +390,6 @@ Pasada PasadaRangos(const DefRangos& d, double precioApuesta) {
     for (auto a : d.RangosAceptados) uso |= a == 1;
     if (uso) p.pruebas.push_back(std::make_unique<PruebaRangos>(d, precioApuesta));
     return p;
-}
-
-bool FiltroIncorporado(int indice) {
-    switch (indice) {
-        case kFiltroNumeroSignos:
-        case kFiltroSignosSeguidos:
-        case kFiltroInterrupciones:
-        case kFiltroDistancias:
-        case kFiltroParejas:
-        case kFiltroTrios:
-        case kFiltroCuartetos:
-        case kFiltroRangos:
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool ColumnaPasaFiltro(const DefinicionesFiltros& defs, double precio, int indice,
-                       const std::uint8_t* s) {
-    switch (indice) {
-        case kFiltroNumeroSignos:
-            return PasadaNumeroSignos(defs.numeroSignos).Pasa(s);
-        case kFiltroSignosSeguidos:
-            return PasadaSignosSeguidos(defs.signosSeguidos).Pasa(s);
-        case kFiltroInterrupciones:
-            return PasadaInterrupcionesNormales(defs.interrupciones).Pasa(s) &&
-                   PasadaInterrupcionesSeguidas(defs.interrupciones).Pasa(s);
-        case kFiltroDistancias:
-            return PasadaDistancias(defs.distancias).Pasa(s);
-        case kFiltroParejas: {
-            if (!PasadaParejasNOSolapadas(defs.parejas).Pasa(s)) return false;
-            if (!PasadaParejasSolapadas(defs.parejas).Pasa(s)) return false;
-            for (int g = 1; g <= kGruposParejasPorPartido; ++g)
-                if (!PasadaParejasPorPartido(defs.parejas, g).Pasa(s)) return false;
-            return true;
-        }
-        case kFiltroTrios:
-            return PasadaTriosNOSolapados(defs.trios).Pasa(s) &&
-                   PasadaTriosSolapados(defs.trios).Pasa(s);
-        case kFiltroCuartetos:
-            return PasadaCuartetos(defs.cuartetos).Pasa(s);
-        case kFiltroRangos:
-            return PasadaRangos(defs.rangos, precio).Pasa(s);
-        default:
-            return true;
-    }
 }
 
 }  // namespace mv

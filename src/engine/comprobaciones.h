@@ -1,8 +1,6 @@
 #pragma once
 // The checks of the eight filters the engine runs itself, as passes of tests (the shape
 // is in common/comprobacion.h).
-#include <cstdint>
-
 #include "app/combinacion.h"
 #include "common/comprobacion.h"
 
@@ -23,12 +21,5 @@ Pasada PasadaTriosNOSolapados(const DefTrios& d);
 Pasada PasadaTriosSolapados(const DefTrios& d);
 Pasada PasadaCuartetos(const DefCuartetos& d);
 Pasada PasadaRangos(const DefRangos& d, double precioApuesta);
-
-// True when `indice` is one of the eight filters the engine checks itself.
-bool FiltroIncorporado(int indice);
-// Whether one column (fourteen sign codes) passes built-in filter `indice` as the run
-// would judge it alone. Filters of other families answer true.
-bool ColumnaPasaFiltro(const DefinicionesFiltros& defs, double precioApuesta, int indice,
-                       const std::uint8_t* s);
 
 }  // namespace mv

@@ -46,22 +46,23 @@ int InterrupcionesSeguidas(const std::uint8_t* s) {
 
 int Rango(const DefRangos& def, double precioApuesta, const std::uint8_t* s) {
     double v = def.RangosRecaudacion / precioApuesta;
-    for (int m = 1; m <= 14; ++m) {
-        const std::uint8_t signo = s[m - 1];
-        const double p = signo == 0   ? def.RangosPorcentaje1[m]
-                         : signo == 1 ? def.RangosPorcentajeX[m]
-                                      : def.RangosPorcentaje2[m];
-        if (p > 0) v = (p / 100) * v;
-    }
+    for (int m = 1; m <= 14; ++m) v = FactorRango(def, m, s[m - 1]) * v;
     return RangoDeEstimacion(v);
 }
 
-int RangoDeEstimacion(
-    double v) {  // Takings from a file may be negative or absurd: keep the rango a valid index.
+// Takings from a file may be negative or absurd: the rango must stay a valid index.
+int RangoDeEstimacion(double v) {
     if (std::isnan(v) || v <= 0) return 0;
     if (v >= 100.5) return 100;
     const double r = std::nearbyint(v);  // default rounding: half to even
     return r > 100 ? 100 : static_cast<int>(r);
+}
+
+double FactorRango(const DefRangos& def, int partido, std::uint8_t signo) {
+    const double p = signo == 0   ? def.RangosPorcentaje1[partido]
+                     : signo == 1 ? def.RangosPorcentajeX[partido]
+                                  : def.RangosPorcentaje2[partido];
+    return p > 0 ? p / 100 : 1.0;
 }
 
 }  // namespace mv

@@ -27,5 +27,9 @@ int InterrupcionesSeguidas(const std::uint8_t* s);     // longest run of changes
 int Rango(const DefRangos& def, double precioApuesta, const std::uint8_t* s);
 // The rango of an estimate v (the last steps of Rango).
 int RangoDeEstimacion(double v);
+// What match `partido` (1..14) played with `signo` multiplies the estimate by: the
+// share of the public that played that sign, or exactly 1 (the match left out) when its
+// percentage is not above 0.
+double FactorRango(const DefRangos& def, int partido, std::uint8_t signo);
 
 }  // namespace mv

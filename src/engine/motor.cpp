@@ -259,7 +259,6 @@ class Motor {
                 if (viva) a[l >> 6] |= std::uint64_t{1} << (l & 63);
             }
         }
-        r_.columnasSistema = s_.n;
     }
 
     // The filter loop: positions 1..22, filters sharing one in index order. False when
@@ -333,18 +332,17 @@ class Motor {
             case kFiltroRangos:
                 return Simple(PasadaRangos(d.rangos, precio_), "Filtrando Rangos...", f);
             case kFiltroInterrupciones: {
+                // Each pass counts straight into its entry, so a stop keeps what it
+                // had counted so far.
                 auto& ie = r_.interrupcionesEliminadas;
                 r_.interrupcionesEjecutado = true;
-                r_.eliminadas[3] = 0;
-                ie[1] = 0;
                 if (!Correr(PasadaInterrupcionesNormales(d.interrupciones),
                             "Filtrando Int. Normales...", ie[1]))
                     return false;
-                ie[2] = 0;
                 if (!Correr(PasadaInterrupcionesSeguidas(d.interrupciones),
                             "Filtrando Int. Seguidas...", ie[2]))
                     return false;
-                r_.eliminadas[3] = ie[1] + ie[2];
+                r_.eliminadas[f + 1] = ie[1] + ie[2];
                 return true;
             }
             case kFiltroParejas: {
@@ -352,18 +350,16 @@ class Motor {
                 trabajo_.Informar(titulo, 0);
                 if (!Recorrer(PasadaParejasNOSolapadas(d.parejas), titulo, c)) return false;
                 if (!Recorrer(PasadaParejasSolapadas(d.parejas), titulo, c)) return false;
-                r_.eliminadas[7] = c;
+                r_.eliminadas[f + 1] = c;
                 for (int g = 1; g <= kGruposParejasPorPartido; ++g) {
-                    r_.parejasPorPartidoEliminadas[g] = 0;
                     const Pasada pg = PasadaParejasPorPartido(d.parejas, g);
-                    if (pg.EnUso()) {
-                        std::int64_t cg = 0;
-                        if (!Correr(pg, "Filtrando ParXPartido Gr." + std::to_string(g) + "...",
-                                    cg))
-                            return false;
-                        r_.parejasPorPartidoEliminadas[g] = cg;
-                    }
-                    r_.eliminadas[7] += r_.parejasPorPartidoEliminadas[g];
+                    if (!pg.EnUso()) continue;
+                    // A group stopped part-way keeps 0.
+                    std::int64_t cg = 0;
+                    if (!Correr(pg, "Filtrando ParXPartido Gr." + std::to_string(g) + "...", cg))
+                        return false;
+                    r_.parejasPorPartidoEliminadas[g] = cg;
+                    r_.eliminadas[f + 1] += cg;
                 }
                 return true;
             }
@@ -372,7 +368,7 @@ class Motor {
                 trabajo_.Informar(titulo, 0);
                 if (!Recorrer(PasadaTriosNOSolapados(d.trios), titulo, c)) return false;
                 if (!Recorrer(PasadaTriosSolapados(d.trios), titulo, c)) return false;
-                r_.eliminadas[8] = c;
+                r_.eliminadas[f + 1] = c;
                 return true;
             }
             default:
@@ -383,7 +379,7 @@ class Motor {
     bool Simple(const Pasada& p, const std::string& titulo, int f) {
         std::int64_t c = 0;
         if (!Correr(p, titulo, c)) return false;
-        r_.eliminadas[std::size_t(f) + 1] = c;
+        r_.eliminadas[f + 1] = c;
         return true;
     }
 
@@ -488,7 +484,6 @@ ResultadoCondicionar Ejecutar(const Combinacion& comb,
         trabajo.Informar("Guardando apuestas ...", 0);
         r.supervivientes = motor.Vivas();
         if (recoger) motor.Recoger();
-        r.estado = ResultadoCondicionar::Estado::Completado;
         return r;
     } catch (const std::bad_alloc&) {
         ResultadoCondicionar sin;

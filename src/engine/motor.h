@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/combinacion.h"
+#include "app/configuracion.h"
 #include "common/trabajo.h"
 
 namespace mv {
@@ -23,8 +24,9 @@ struct ResultadoCondicionar {
     // ParejasPorPartidoEliminadas: columns eliminated by each "Parejas por Partido"
     // group, entries 1..20 (0 for a group stopped part-way).
     std::array<std::int64_t, kGruposParejasPorPartido + 1> parejasPorPartidoEliminadas{};
-    std::int64_t columnasSistema = 0;  // NumeroColumnasSistema
-    std::int64_t supervivientes = 0;   // columns alive at the end (M)
+    // Columns alive at the end: condicionadas.size() after Condicionar, and the only
+    // trace of them after CondicionarSoloCuentas.
+    std::int64_t supervivientes = 0;
 };
 
 // Runs the filter loop. `sistemaImportadoMarcas` (one byte per system column, 0 = the
@@ -36,13 +38,15 @@ struct ResultadoCondicionar {
 // stop flag is tested before every 5000th column of each pass that has work to do.
 ResultadoCondicionar Condicionar(const Combinacion& comb,
                                  const std::vector<std::uint8_t>* sistemaImportadoMarcas,
-                                 const Trabajo& trabajo, double precioApuesta = 0.75);
+                                 const Trabajo& trabajo,
+                                 double precioApuesta = kPrecioApuestaPorDefecto);
 
 // The same run without copying anything out: `condicionadas` and `marcas` stay empty,
 // the counts and `supervivientes` are those Condicionar gives.
 ResultadoCondicionar CondicionarSoloCuentas(const Combinacion& comb,
                                             const std::vector<std::uint8_t>* sistemaImportadoMarcas,
-                                            const Trabajo& trabajo, double precioApuesta = 0.75);
+                                            const Trabajo& trabajo,
+                                            double precioApuesta = kPrecioApuestaPorDefecto);
 
 // Threads the engine may use to prepare its tables (0, the default: as many as the
 // machine has, at most 8). The result never depends on it.

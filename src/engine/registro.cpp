@@ -13,7 +13,6 @@ template <class T>
 void Reiniciar(T& def) {
     def = T{};
 }
-}  // namespace
 
 void IniciarFiltro(DefinicionesFiltros& d, int indice) {
     switch (indice) {
@@ -87,13 +86,13 @@ void IniciarFiltro(DefinicionesFiltros& d, int indice) {
             break;
     }
 }
+}  // namespace
 
 void IniciarFiltro(DefinicionesFiltros& defs, std::string_view clave) {
-    if (clave.empty()) {
-        for (int k = 0; k < kNumFiltros; ++k) IniciarFiltro(defs, k);
-        return;
-    }
-    IniciarFiltro(defs, IndicePorClave(clave));
+    if (clave.empty())
+        defs = DefinicionesFiltros{};
+    else
+        IniciarFiltro(defs, IndicePorClave(clave));
 }
 
 }  // namespace mv

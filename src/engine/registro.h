@@ -24,7 +24,6 @@ struct InfoFiltro {
     std::string_view clave;   // base-file key (Filtro nombre)
     std::string_view editor;  // editor window class
     FamiliaFiltro familia;
-    int subsistema;  // 2, 5, 6 or 7
 };
 
 // Filter indexes by name, for code that refers to one filter.
@@ -54,31 +53,30 @@ enum IndiceFiltro : int {
 };
 
 inline constexpr std::array<InfoFiltro, kNumFiltros> kRegistroFiltros{{
-    {0, "NUMERO DE SIGNOS", "NUMERO SIGNOS", "frmSignosGenerales", FamiliaFiltro::Signos, 2},
-    {1, "SIGNOS SEGUIDOS", "SIGNOS SEGUIDOS", "frmSignosSeguidosGenerales", FamiliaFiltro::Signos,
-     2},
-    {2, "INTERRUPCIONES", "INTERRUPCIONES", "frmInterrupcionesGenerales", FamiliaFiltro::Signos, 2},
-    {3, "COLUMNAS BASE", "COLUMNAS BASE", "frmCB", FamiliaFiltro::CB, 6},
-    {4, "GRUPOS GENERALES", "GRUPOS GENERALES", "frmGrupos", FamiliaFiltro::Grupos, 5},
-    {5, "VALORACIONES", "VALORACIONES", "frmValoraciones", FamiliaFiltro::Grupos, 5},
-    {6, "PAREJAS", "PAREJAS", "frmParejas", FamiliaFiltro::Patrones, 2},
-    {7, "TRIOS", "TRIOS", "frmTrios", FamiliaFiltro::Patrones, 2},
-    {8, "COINCIDENCIAS", "COINCIDENCIAS", "frmCoincidencias", FamiliaFiltro::Secuencias, 7},
-    {9, "CB RELACIONADAS", "CBRELACIONADAS", "frmCBRelacionadasNUEVO", FamiliaFiltro::CB, 6},
-    {10, "DIFERENCIAS", "DIFERENCIAS", "frmDiferencias", FamiliaFiltro::Secuencias, 7},
-    {11, "SECUENCIAS", "SECUENCIAS", "frmSecuencias", FamiliaFiltro::Secuencias, 7},
-    {12, "FIGURAS X-2", "FIGURAS", "frmFiguras", FamiliaFiltro::Secuencias, 7},
-    {13, "RESERVAS", "RESERVAS", "frmReservas", FamiliaFiltro::Secuencias, 7},
-    {14, "GRUPOS DE CBS", "GRUPODECB", "frmGruposdeCB", FamiliaFiltro::CB, 6},
-    {15, "SUMAS ACIERTOS CBS", "SUMASENCB", "frmSumasEnCB", FamiliaFiltro::CB, 6},
-    {16, "DISTANCIAS", "DISTANCIAS", "frmDistancias", FamiliaFiltro::Signos, 2},
+    {0, "NUMERO DE SIGNOS", "NUMERO SIGNOS", "frmSignosGenerales", FamiliaFiltro::Signos},
+    {1, "SIGNOS SEGUIDOS", "SIGNOS SEGUIDOS", "frmSignosSeguidosGenerales", FamiliaFiltro::Signos},
+    {2, "INTERRUPCIONES", "INTERRUPCIONES", "frmInterrupcionesGenerales", FamiliaFiltro::Signos},
+    {3, "COLUMNAS BASE", "COLUMNAS BASE", "frmCB", FamiliaFiltro::CB},
+    {4, "GRUPOS GENERALES", "GRUPOS GENERALES", "frmGrupos", FamiliaFiltro::Grupos},
+    {5, "VALORACIONES", "VALORACIONES", "frmValoraciones", FamiliaFiltro::Grupos},
+    {6, "PAREJAS", "PAREJAS", "frmParejas", FamiliaFiltro::Patrones},
+    {7, "TRIOS", "TRIOS", "frmTrios", FamiliaFiltro::Patrones},
+    {8, "COINCIDENCIAS", "COINCIDENCIAS", "frmCoincidencias", FamiliaFiltro::Secuencias},
+    {9, "CB RELACIONADAS", "CBRELACIONADAS", "frmCBRelacionadasNUEVO", FamiliaFiltro::CB},
+    {10, "DIFERENCIAS", "DIFERENCIAS", "frmDiferencias", FamiliaFiltro::Secuencias},
+    {11, "SECUENCIAS", "SECUENCIAS", "frmSecuencias", FamiliaFiltro::Secuencias},
+    {12, "FIGURAS X-2", "FIGURAS", "frmFiguras", FamiliaFiltro::Secuencias},
+    {13, "RESERVAS", "RESERVAS", "frmReservas", FamiliaFiltro::Secuencias},
+    {14, "GRUPOS DE CBS", "GRUPODECB", "frmGruposdeCB", FamiliaFiltro::CB},
+    {15, "SUMAS ACIERTOS CBS", "SUMASENCB", "frmSumasEnCB", FamiliaFiltro::CB},
+    {16, "DISTANCIAS", "DISTANCIAS", "frmDistancias", FamiliaFiltro::Signos},
     {17, "GRUPOS RELACIONADOS", "GRUPOSRELACIONADOS", "frmGruposRelacionados",
-     FamiliaFiltro::Grupos, 5},
+     FamiliaFiltro::Grupos},
     {18, "DIBUJOS DE VARIANTES", "DIBUJOSVARIANTES", "frmDibujosVariantes",
-     FamiliaFiltro::Secuencias, 7},
-    {19, "CUARTETOS", "CUARTETOS", "frmCuartetos", FamiliaFiltro::Patrones, 2},
-    {20, "IF THEN", "IFTHEN", "frmIfThen", FamiliaFiltro::Secuencias, 7},
-    {21, "RANGOS", "RANGOS", "frmRangos", FamiliaFiltro::Patrones, 2},
+     FamiliaFiltro::Secuencias},
+    {19, "CUARTETOS", "CUARTETOS", "frmCuartetos", FamiliaFiltro::Patrones},
+    {20, "IF THEN", "IFTHEN", "frmIfThen", FamiliaFiltro::Secuencias},
+    {21, "RANGOS", "RANGOS", "frmRangos", FamiliaFiltro::Patrones},
 }};
 
 // The index of the filter whose key is exactly `clave` (case counts, no trimming); -1
@@ -89,8 +87,5 @@ int IndicePorClave(std::string_view clave);
 // `clave` is empty; any other text resets none. Switches, order and eliminated counts
 // are not definitions and stay as they are.
 void IniciarFiltro(DefinicionesFiltros& defs, std::string_view clave);
-
-// Resets one filter's definition by index (0..21); outside that range nothing happens.
-void IniciarFiltro(DefinicionesFiltros& defs, int indice);
 
 }  // namespace mv

@@ -21,8 +21,6 @@ class Aleatorio {
     void Sembrar(std::int64_t semilla);
     // Next draw in [0, 1).
     double Siguiente();
-    // The raw state, for tests and for keeping a generator across calls.
-    std::uint64_t Estado() const { return estado_; }
 
   private:
     static constexpr std::uint64_t kEstadoFijo = 0x2545F4914F6CDD1DULL;

@@ -17,15 +17,15 @@ TablaGanancias::TablaGanancias(const FormaSistema& forma, int radio)
 
 void TablaGanancias::FijarObjetivos(const std::vector<std::int32_t>& indices) {
     std::fill(objetivo_.begin(), objetivo_.end(), 0);
-    m_ = 0;
+    std::int64_t distintos = 0;
     for (std::int32_t i : indices) {
         auto& o = objetivo_[static_cast<std::size_t>(i)];
         if (!o) {
             o = 1;
-            ++m_;
+            ++distintos;
         }
     }
-    todas_ = m_ == n_;
+    todas_ = distintos == n_;
     Vaciar();
 }
 

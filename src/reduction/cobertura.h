@@ -19,15 +19,8 @@ class TablaGanancias {
   public:
     TablaGanancias(const FormaSistema& forma, int radio);
 
-    const FormaSistema& Forma() const { return forma_; }
-    const Vecindad& Vecinos() const { return vecindad_; }
-    int Radio() const { return radio_; }
-    std::int64_t Total() const { return n_; }
-
     // The targets of the step, by system index (repeats count once). Clears the table.
     void FijarObjetivos(const std::vector<std::int32_t>& indices);
-    bool EsObjetivo(std::int32_t i) const { return objetivo_[static_cast<std::size_t>(i)] != 0; }
-    std::int64_t NumeroObjetivos() const { return m_; }
     bool TodasSonObjetivo() const { return todas_; }
     std::int64_t TamanoEsfera() const { return esfera_; }
     std::int32_t GananciaMaxima() const { return gananciaMaxima_; }
@@ -70,7 +63,6 @@ class TablaGanancias {
     std::vector<std::int32_t> tabla_, lineales_;
     std::vector<std::uint8_t> objetivo_, cubierta_;
     bool cubiertaSucia_ = false;
-    std::int64_t m_ = 0;
     bool todas_ = false;
     std::int64_t esfera_ = 1;
     std::int32_t gananciaMaxima_ = 0;

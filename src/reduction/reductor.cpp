@@ -1,105 +1,39 @@
 #include "reduction/reductor.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <utility>
 
-#include "app/combinacion.h"
 #include "common/formato.h"
 #include "platform/aleatorio.h"
 #include "reduction/cobertura.h"
 
 namespace mv {
 
-// ---------------------------------------------------------------------------------
-// Launcher helpers
+namespace {
 
-EntradaReduccion EntradaDesdeModelo(const Modelo& modelo) {
-    EntradaReduccion e;
-    e.opciones = modelo.comb.opciones;
-    e.PronosticoBase = FormaSistema::LetrasDeBase(modelo.comb.base);
-    e.ApuestasCondicionadas = &modelo.ApuestasCondicionadas;
-    e.PrecioApuesta = modelo.PrecioApuesta;
-    return e;
-}
-
-RechazoReduccion ComprobarLanzamiento(std::int64_t condicionadas, const OpcionesReduccion& o) {
-    if (condicionadas <= 0) return RechazoReduccion::SinApuestas;
-    if (condicionadas == 1) return RechazoReduccion::UnaApuesta;
-    if (o.ApuestasExactasReduccion == 1 && o.NumeroColumnasReduccion > condicionadas)
-        return RechazoReduccion::ExactasExcede;
-    return RechazoReduccion::Ninguno;
-}
-
-const char* MensajeRechazo(RechazoReduccion r) {
-    switch (r) {
-        case RechazoReduccion::SinApuestas:
-            return "ERROR: NO SE PUEDE REDUCIR, HAY 0 APUESTAS GENERADAS";
-        case RechazoReduccion::UnaApuesta:
-            return "LA REDUCCION DE 1 APUESTA ES SIEMPRE 1 APUESTA";
-        case RechazoReduccion::ExactasExcede:
-            return "ERROR: HA ELEGIDO REDUCIR CON NUMERO EXACTO DE APUESTAS Y DICHO NUMERO "
-                   "SUPERA EL SISTEMA CONDICIONADO GENERADO, CAMBIE EL NUMERO";
-        case RechazoReduccion::Ninguno:
-            break;
+// Each of the first w positions (1-based) swaps with a position drawn from 1..w: the
+// cycle shuffle and the visiting order of the exact-count fill.
+template <class T>
+void BarajarPrimeras(Aleatorio& g, std::vector<T>& v, std::int64_t w) {
+    for (std::int64_t i = 1; i <= w; ++i) {
+        const auto j =
+            static_cast<std::int64_t>(std::floor(g.Siguiente() * static_cast<double>(w) + 1.0));
+        std::swap(v[static_cast<std::size_t>(i - 1)], v[static_cast<std::size_t>(j - 1)]);
     }
-    return "";
 }
 
-bool NecesitaConfirmacion(std::int64_t cantidad, int tipoReduccion, int metodoReduccion) {
-    if (metodoReduccion == 0) return false;  // MAXIMO never asks
-    std::int64_t umbral = -1;
-    switch (tipoReduccion) {
-        case 2:
-            umbral = 1594324;
-            break;
-        case 3:
-            umbral = 531442;
-            break;
-        case 4:
-        case 5:
-            umbral = 59048;
-            break;
-        default:
-            return false;
-    }
-    return cantidad > umbral;
-}
+}  // namespace
 
 std::string TextoTiempoCiclo(double t) {
     if (t <= 1) return "0 seg.";
     if (t / 60 <= 1) return TextoNumero(t) + " seg.";
     const auto m = static_cast<std::int64_t>(std::llround(t));
     return std::to_string(m / 60) + " min. " + std::to_string(m % 60) + " seg.";
-}
-
-std::string AplicarResultado(Modelo& modelo, const ResultadoReduccion& r) {
-    const auto condicionadas = static_cast<std::int64_t>(modelo.ApuestasCondicionadas.size());
-    auto& o = modelo.comb.opciones;
-    // A run that was refused before it started leaves the model as it was.
-    if (r.final == ResultadoReduccion::Final::MetodoNoDisponible ||
-        r.final == ResultadoReduccion::Final::EntradaNoValida)
-        return "";
-    o.UltimaSemilla = r.UltimaSemilla;
-    // The kept cover's records, or zeros when no cycle kept one.
-    modelo.IntervalosReduccion = r.IntervalosReduccion;
-    std::string pleno = modelo.comb.base.plenoGoles;
-    pleno.erase(std::remove(pleno.begin(), pleno.end(), '-'), pleno.end());
-    const auto codigo = static_cast<std::uint8_t>(CodificarPlenoGoles(pleno));
-    if (r.final == ResultadoReduccion::Final::Cobertura && r.apuestas < condicionadas) {
-        modelo.ApuestasFinales = r.ApuestasFinales;
-        modelo.reduccionHecha = true;
-    } else {
-        // Unreduced: the bet set is the conditioned columns with the Pleno al 15 code.
-        modelo.ApuestasFinales = modelo.ApuestasCondicionadas;
-        modelo.reduccionHecha = false;
-    }
-    for (auto& c : modelo.ApuestasFinales) c[kPartidosConPleno - 1] = codigo;
-    modelo.NumeroApuestas = static_cast<std::int64_t>(modelo.ApuestasFinales.size());
-    if (modelo.reduccionHecha)
-        return "Reducción Al " + std::to_string(14 - o.TipoReduccion) + " realizada con éxito";
-    return "Combinación sin reducir";
 }
 
 // ---------------------------------------------------------------------------------
@@ -129,22 +63,18 @@ struct Reductor::Motor {
     std::vector<Columna> mejorCobertura;
     std::function<void(const EstadoReduccion&)> alCambiar;
     std::atomic<int> progreso{0};
-    std::atomic<int> porcentaje{0};
 
     bool ejecutado = false;
     ResultadoReduccion resultado;
 
     // Run state (ReducirSistema).
     FormaSistema forma;
-    int RadioReduccion = 1;
-    std::int64_t TotalColumnasSistema = 0;
     std::int64_t NumeroObjetivos = 0;
     bool MasVariantesActivo = false, BusquedaAleatoriaActiva = false, CiclosContinuos = true;
     bool PorNumeroActivo = false, ExactasActivo = false, ReductorasInternas = false;
     std::int64_t SemillaActual = 0;
     std::int64_t LimiteApuestas = 1;
     int PorcentajeMeta = 100;
-    std::int64_t NumeroCandidatos = 0;
     std::int64_t VentanaBarajado = 0;
     std::int64_t InicioVentanaVariantes = 1;
     std::int64_t CicloActual = 0;
@@ -153,7 +83,6 @@ struct Reductor::Motor {
     std::vector<std::int32_t> objetivos;  // system index of every target, in order
     std::vector<std::int32_t> objetivosIniciales;
     std::int64_t apuestasPasosCompletados = 0;
-    bool cicloEnPaso = false;
     std::unique_ptr<TablaGanancias> tabla;
     Aleatorio barajador;
 
@@ -174,18 +103,28 @@ struct Reductor::Motor {
         return detener.load(std::memory_order_relaxed);
     }
 
+    // The snapshot a window reads; the caller holds mEstado.
+    EstadoReduccion Instantanea() const {
+        EstadoReduccion e = estado;
+        e.progreso = progreso.load();
+        e.enPausa = pausa.load();
+        return e;
+    }
+
+    std::vector<Columna> Mejor() const {
+        std::lock_guard<std::mutex> l(mEstado);
+        return mejorCobertura;
+    }
+
     void Notificar() {
         EstadoReduccion copia;
         std::function<void(const EstadoReduccion&)> f;
         {
             std::lock_guard<std::mutex> l(mEstado);
             ++estado.version;
-            copia = estado;
+            copia = Instantanea();
             f = alCambiar;
         }
-        copia.progreso = progreso.load();
-        copia.porcentajeCubierto = porcentaje.load();
-        copia.enPausa = pausa.load();
         if (f) f(copia);
     }
 
@@ -203,7 +142,7 @@ struct Reductor::Motor {
     void Barajar(std::int64_t semilla) {
         barajador.Reiniciar();
         barajador.Sembrar(semilla);
-        const std::int64_t n = NumeroCandidatos;
+        const auto n = static_cast<std::int64_t>(orden.size());
         if (n <= 0) return;
         if (MasVariantesActivo) {
             const std::int64_t s = InicioVentanaVariantes;
@@ -217,28 +156,18 @@ struct Reductor::Motor {
                           orden[static_cast<std::size_t>(j - 1)]);
             }
         } else {
-            const std::int64_t w = VentanaBarajado;
-            for (std::int64_t i = 1; i <= w; ++i) {
-                const double x = barajador.Siguiente();
-                const auto j =
-                    static_cast<std::int64_t>(std::floor(x * static_cast<double>(w) + 1.0));
-                std::swap(orden[static_cast<std::size_t>(i - 1)],
-                          orden[static_cast<std::size_t>(j - 1)]);
-            }
+            BarajarPrimeras(barajador, orden, VentanaBarajado);
         }
     }
 
-    // The shuffle window of a list of n candidates; never reaches past the list.
-    void FijarVentanas(std::int64_t n, std::int64_t w) {
-        NumeroCandidatos = n;
+    // The candidate list of a step in its first order, and its shuffle windows, which
+    // never reach past the list.
+    void PrepararCandidatos(std::int64_t n, std::int64_t w) {
         VentanaBarajado = std::clamp<std::int64_t>(w, 0, n);
         InicioVentanaVariantes =
             std::clamp<std::int64_t>(n - n / 8, 1, std::max<std::int64_t>(n, 1));
-    }
-
-    void ListaIdentidad() {
-        orden.resize(static_cast<std::size_t>(NumeroCandidatos));
-        for (std::int64_t c = 0; c < NumeroCandidatos; ++c) {
+        orden.resize(static_cast<std::size_t>(n));
+        for (std::int64_t c = 0; c < n; ++c) {
             const auto sistema = ReductorasInternas ? objetivos[static_cast<std::size_t>(c)]
                                                     : static_cast<std::int32_t>(c);
             orden[static_cast<std::size_t>(c)] = {static_cast<std::int32_t>(c + 1), sistema};
@@ -269,17 +198,12 @@ struct Reductor::Motor {
         return true;
     }
 
-    Columna ColumnaDe(std::int32_t sistema) const {
-        // The candidates are columns of this system, so decoding gives back exactly the
-        // conditioned column (or the column of ColumnasSistemaTotal).
-        return forma.Decodificar(sistema);
-    }
-
     void NuevaMejor(std::int64_t elegidas, double segundos) {
         std::vector<Columna> cobertura;
         cobertura.reserve(static_cast<std::size_t>(elegidas));
+        // Decoding gives back exactly the conditioned column (or the system's column).
         for (std::int64_t k = 0; k < elegidas; ++k)
-            cobertura.push_back(ColumnaDe(CoberturaIndices[static_cast<std::size_t>(k)]));
+            cobertura.push_back(forma.Decodificar(CoberturaIndices[static_cast<std::size_t>(k)]));
         IntervalosReduccion = IntervalosCiclo;
         IntervalosCiclo = {};
         MejorNumeroApuestas = elegidas;
@@ -319,8 +243,9 @@ struct Reductor::Motor {
         }
         Notificar();
 
-        const std::int64_t base = ReductorasInternas ? NumeroObjetivos : TotalColumnasSistema;
-        const std::int64_t n = NumeroCandidatos;
+        const std::int64_t base = ReductorasInternas ? NumeroObjetivos : forma.totalColumnas;
+        const auto n = static_cast<std::int64_t>(orden.size());
+        const std::int64_t sentido = MasVariantesActivo ? -1 : 1;
         const std::int32_t* celdas = tabla->Celdas().data();
         CoberturaIndices.reserve(1000);
 
@@ -334,26 +259,16 @@ struct Reductor::Motor {
             const auto inicio = Reloj::now();
             for (;;) {
                 // ElegirPrimeraLibre / ElegirPrimeraLibreAtras: the next candidate in
-                // list order whose cell is open. With external candidates an open cell
-                // implies a positive initial gain, as the cells only ever drop to 0.
+                // list order (backwards with "Más variantes") whose cell is open. With
+                // external candidates an open cell implies a positive initial gain, as
+                // the cells only ever drop to 0.
                 std::int32_t elegida = -1;
-                if (MasVariantesActivo) {
-                    for (std::int64_t p = posicion; p >= 1; --p) {
-                        const std::int32_t s = orden[static_cast<std::size_t>(p - 1)].sistema;
-                        if (celdas[s] > 0) {
-                            elegida = s;
-                            posicion = p - 1;
-                            break;
-                        }
-                    }
-                } else {
-                    for (std::int64_t p = posicion; p <= n; ++p) {
-                        const std::int32_t s = orden[static_cast<std::size_t>(p - 1)].sistema;
-                        if (celdas[s] > 0) {
-                            elegida = s;
-                            posicion = p + 1;
-                            break;
-                        }
+                for (std::int64_t p = posicion; p >= 1 && p <= n; p += sentido) {
+                    const std::int32_t s = orden[static_cast<std::size_t>(p - 1)].sistema;
+                    if (celdas[s] > 0) {
+                        elegida = s;
+                        posicion = p + sentido;
+                        break;
                     }
                 }
                 if (elegida < 0) break;  // SinCandidatos
@@ -367,7 +282,6 @@ struct Reductor::Motor {
                 // PorcentajeCubierto: the quotient in floating point, then ×100, truncated.
                 pct =
                     static_cast<int>(static_cast<double>(total) / static_cast<double>(base) * 100);
-                porcentaje.store(pct, std::memory_order_relaxed);
                 if (pct >= marca && indice <= 20) {
                     IntervalosCiclo[static_cast<std::size_t>(indice)] = {
                         static_cast<std::int32_t>(elegidas), static_cast<std::int32_t>(total)};
@@ -384,7 +298,6 @@ struct Reductor::Motor {
             // End of the cycle.
             const double segundos = std::chrono::duration<double>(Reloj::now() - inicio).count();
             ++CicloActual;
-            cicloEnPaso = true;
             {
                 std::lock_guard<std::mutex> l(mEstado);
                 estado.cicloActual = static_cast<double>(CicloActual);
@@ -414,7 +327,7 @@ struct Reductor::Motor {
             apuestas.resize(static_cast<std::size_t>(std::max<std::int64_t>(n, 0)));
             return;
         }
-        const std::int64_t total = TotalColumnasSistema;
+        const std::int64_t total = forma.totalColumnas;
         std::vector<std::uint8_t> libre(static_cast<std::size_t>(total), 0);
         for (std::int32_t b : objetivosIniciales) libre[static_cast<std::size_t>(b)] = 1;
         for (const Columna& c : apuestas) {
@@ -427,13 +340,7 @@ struct Reductor::Motor {
         Aleatorio g;
         g.Reiniciar();
         g.Sembrar(1);
-        for (std::int64_t i = 1; i <= total; ++i) {
-            const double x = g.Siguiente();
-            const auto j =
-                static_cast<std::int64_t>(std::floor(x * static_cast<double>(total) + 1.0));
-            std::swap(visita[static_cast<std::size_t>(i - 1)],
-                      visita[static_cast<std::size_t>(j - 1)]);
-        }
+        BarajarPrimeras(g, visita, total);
         for (std::int64_t v = 0; v < total && static_cast<std::int64_t>(apuestas.size()) < n; ++v) {
             const std::int32_t p = visita[static_cast<std::size_t>(v)];
             if (libre[static_cast<std::size_t>(p)]) apuestas.push_back(forma.Decodificar(p));
@@ -458,7 +365,6 @@ struct Reductor::Motor {
         const std::vector<Columna>& condicionadas =
             entrada.ApuestasCondicionadas ? *entrada.ApuestasCondicionadas : vacio;
         NumeroObjetivos = static_cast<std::int64_t>(condicionadas.size());
-        const std::int64_t numeroCondicionadas = NumeroObjetivos;
         r.apuestas = NumeroObjetivos;
         {
             std::lock_guard<std::mutex> l(mEstado);
@@ -484,8 +390,6 @@ struct Reductor::Motor {
 
         pausa = false;
         forma = FormaSistema::DesdeLetras(entrada.PronosticoBase);
-        RadioReduccion = std::clamp(o.TipoReduccion, 0, 5);
-        TotalColumnasSistema = forma.totalColumnas;
 
         objetivos.clear();
         objetivos.reserve(condicionadas.size());
@@ -523,14 +427,12 @@ struct Reductor::Motor {
         {
             std::lock_guard<std::mutex> l(mEstado);
             estado.pasos = NumeroPasosPremios;
-            estado.pausaPermitida = NumeroPasosPremios == 1;
         }
         // The window is taken after the prize rule has settled the candidates, and is
         // clamped to the list.
-        const std::int64_t n = ReductorasInternas ? NumeroObjetivos : TotalColumnasSistema;
-        FijarVentanas(n, o.MetodoReduccion == 0 ? n : n / 8);
-        ListaIdentidad();
-        tabla = std::make_unique<TablaGanancias>(forma, RadioReduccion);
+        const std::int64_t n = ReductorasInternas ? NumeroObjetivos : forma.totalColumnas;
+        PrepararCandidatos(n, o.MetodoReduccion == 0 ? n : n / 8);
+        tabla = std::make_unique<TablaGanancias>(forma, std::clamp(o.TipoReduccion, 0, 5));
         tabla->FijarObjetivos(objetivos);
 
         // A stop during the replay reaches the first step before any of its cycles ends:
@@ -545,69 +447,45 @@ struct Reductor::Motor {
         if (NumeroPasosPremios == 1) {
             ReducirMaximo();
             if (!hayCobertura) return terminar(ResultadoReduccion::Final::SinCobertura);
-            std::lock_guard<std::mutex> l(mEstado);
-            finales = mejorCobertura;
+            finales = Mejor();
         } else {
             // The prize steps: each step's bets stop being targets of the next.
-            std::vector<std::vector<Columna>> pasos;
-            std::int64_t completadas = 0;
-            bool detenidoAntes = false;
-            for (int paso = 1; paso <= NumeroPasosPremios;) {
+            for (int paso = 1;; ++paso) {
                 MostrarPaso(paso);
                 hayCobertura = false;
-                cicloEnPaso = false;
                 ReducirMaximo();
-                if (Detenido() && !cicloEnPaso) {
-                    detenidoAntes = true;
-                    break;
-                }
+                // A stop ends the running step only; the next one starts afresh.
+                Detenido();
                 detener = false;
-                if (!hayCobertura) {  // no cycle could cover the step
-                    detenidoAntes = true;
-                    break;
+                // Stopped before a cycle of the step ended, or no cycle could cover it.
+                if (!hayCobertura) {
+                    {
+                        std::lock_guard<std::mutex> l(mEstado);
+                        mejorCobertura.clear();
+                        estado.hayCobertura = false;
+                    }
+                    return terminar(ResultadoReduccion::Final::DetenidoAntesDePremios);
                 }
-                std::vector<Columna> cobertura;
-                {
-                    std::lock_guard<std::mutex> l(mEstado);
-                    cobertura = mejorCobertura;
-                }
-                std::vector<std::uint8_t> usada(static_cast<std::size_t>(TotalColumnasSistema), 0);
-                for (const Columna& c : cobertura)
-                    usada[static_cast<std::size_t>(forma.IndiceSistema(c))] = 1;
-                const auto c = static_cast<std::int64_t>(cobertura.size());
-                pasos.push_back(std::move(cobertura));
-                NumeroObjetivos -= c;
-                completadas += c;
-                apuestasPasosCompletados = completadas;
+                const std::vector<Columna> cobertura = Mejor();
+                finales.insert(finales.end(), cobertura.begin(), cobertura.end());
+                apuestasPasosCompletados = static_cast<std::int64_t>(finales.size());
+                NumeroObjetivos -= static_cast<std::int64_t>(cobertura.size());
                 if (NumeroObjetivos <= 0) {
                     NumeroPasosPremios = paso;
                     break;
                 }
-                if (++paso > NumeroPasosPremios) break;
+                if (paso == NumeroPasosPremios) break;
                 // A new step: the remaining targets, in system order, from cycle 0.
-                std::vector<std::int32_t> quedan;
-                quedan.reserve(static_cast<std::size_t>(NumeroObjetivos));
-                for (std::int32_t b : objetivos)
-                    if (!usada[static_cast<std::size_t>(b)]) quedan.push_back(b);
-                objetivos = std::move(quedan);
+                std::vector<std::uint8_t> usada(static_cast<std::size_t>(forma.totalColumnas), 0);
+                for (const Columna& c : cobertura)
+                    usada[static_cast<std::size_t>(forma.IndiceSistema(c))] = 1;
+                std::erase_if(objetivos,
+                              [&](std::int32_t b) { return usada[static_cast<std::size_t>(b)]; });
                 NumeroObjetivos = static_cast<std::int64_t>(objetivos.size());
                 CicloActual = 0;
-                FijarVentanas(NumeroObjetivos, NumeroObjetivos / 8);
-                ListaIdentidad();
+                PrepararCandidatos(NumeroObjetivos, NumeroObjetivos / 8);
                 tabla->FijarObjetivos(objetivos);
             }
-            objetivos = objetivosIniciales;
-            NumeroObjetivos = numeroCondicionadas;
-            if (detenidoAntes) {
-                r.apuestas = numeroCondicionadas;
-                {
-                    std::lock_guard<std::mutex> l(mEstado);
-                    mejorCobertura.clear();
-                    estado.hayCobertura = false;
-                }
-                return terminar(ResultadoReduccion::Final::DetenidoAntesDePremios);
-            }
-            for (auto& p : pasos) finales.insert(finales.end(), p.begin(), p.end());
         }
         if (ExactasActivo) AjustarApuestas(finales, LimiteApuestas);
         {
@@ -655,17 +533,10 @@ void Reductor::Detener() {
 
 EstadoReduccion Reductor::Estado() const {
     std::lock_guard<std::mutex> l(m_->mEstado);
-    EstadoReduccion e = m_->estado;
-    e.progreso = m_->progreso.load();
-    e.porcentajeCubierto = m_->porcentaje.load();
-    e.enPausa = m_->pausa.load();
-    return e;
+    return m_->Instantanea();
 }
 
-std::vector<Columna> Reductor::MejorCobertura() const {
-    std::lock_guard<std::mutex> l(m_->mEstado);
-    return m_->mejorCobertura;
-}
+std::vector<Columna> Reductor::MejorCobertura() const { return m_->Mejor(); }
 
 void Reductor::AlCambiar(std::function<void(const EstadoReduccion&)> f) {
     std::lock_guard<std::mutex> l(m_->mEstado);

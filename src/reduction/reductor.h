@@ -5,25 +5,22 @@
 // internal and external reducing columns.
 //
 // How a window drives it:
-//   1. Build an EntradaReduccion (EntradaDesdeModelo) after the launcher's checks
-//      (ComprobarLanzamiento, NecesitaConfirmacion).
+//   1. Build an EntradaReduccion (lanzamiento.h: EntradaDesdeModelo, after the
+//      launcher's checks).
 //   2. Create a Reductor and call Ejecutar() once, off the user-interface thread
 //      (QtConcurrent::run). It returns when the reduction is over.
 //   3. Meanwhile, poll Estado() from a timer (or install AlCambiar before Ejecutar, which
 //      is called on the worker thread after every cycle and every new best; queue it to
 //      the window). Pausar/Continuar/Detener are the buttons; MejorCobertura() gives the
 //      best cover so far for the "%" button (empty before the first cover).
-//   4. With the result: show "PROCESO DETENIDO ANTES DE QUE SE CALCULEN TODOS LOS
-//      PREMIOS" when `final` says so, then AplicarResultado() books it in the model and
-//      gives the main window's title.
+//   4. With the result: tell the player when `final` says the run was cut short or
+//      refused, then AplicarResultado() (lanzamiento.h) books it in the model and gives
+//      the main window's title.
 // Every method and option path plugs into the same driver; the ones not built yet end
 // with Final::MetodoNoDisponible before touching anything.
-#include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -35,7 +32,6 @@
 
 namespace mv {
 
-struct Modelo;
 class Aleatorio;
 
 // What a run reads. The conditioned columns are read in place (they must outlive the
@@ -48,22 +44,6 @@ struct EntradaReduccion {
     const std::vector<Columna>* ApuestasCondicionadas = nullptr;
     double PrecioApuesta = 0.75;
 };
-
-EntradaReduccion EntradaDesdeModelo(const Modelo& modelo);
-
-// The launcher's refusals, in its order (the caller shows the text with its icon).
-enum class RechazoReduccion { Ninguno, SinApuestas, UnaApuesta, ExactasExcede };
-RechazoReduccion ComprobarLanzamiento(std::int64_t condicionadas, const OpcionesReduccion& o);
-// "ERROR: NO SE PUEDE REDUCIR, HAY 0 APUESTAS GENERADAS" etc.; "" for Ninguno.
-const char* MensajeRechazo(RechazoReduccion r);
-// ConfirmarReduccionLarga's threshold test: true when "ESTE PROCESO LLEVARA BASTANTE
-// TIEMPO, ¿ DESEA CONTINUAR ?" must be asked. `cantidad`: the conditioned count with
-// internal reducing columns, the whole system's with external ones.
-bool NecesitaConfirmacion(std::int64_t cantidad, int tipoReduccion, int metodoReduccion);
-inline constexpr const char* kPreguntaReduccionLarga =
-    "ESTE PROCESO LLEVARA BASTANTE TIEMPO, ¿ DESEA CONTINUAR ?";
-inline constexpr const char* kMensajeDetenidoPremios =
-    "PROCESO DETENIDO ANTES DE QUE SE CALCULEN TODOS LOS PREMIOS";
 
 // Where the run is.
 enum class FaseReduccion { Preparando, Ganancias, Reproduciendo, Ciclos, Terminada };
@@ -78,11 +58,9 @@ struct EstadoReduccion {
     double cicloActual = 0;         // lblPasadasVP
     double segundosCiclo = 0;       // duration of the last cycle (TextoTiempoCiclo)
     int progreso = 0;               // progress bar, percent 0..100
-    int porcentajeCubierto = 0;     // coverage of the running cycle
     int paso = 1, pasos = 1;        // lblPasoNPremios "Paso paso/pasos"
     std::int64_t totalPremios = 0;  // lblReduccionTOTALNPremios
     bool enPausa = false;
-    bool pausaPermitida = true;  // false with several prize steps
 };
 
 struct ResultadoReduccion {
@@ -146,13 +124,5 @@ class Reductor {
   private:
     std::unique_ptr<Motor> m_;
 };
-
-// Books a finished run in the model, as the launcher does after the window closes:
-// ApuestasFinales, NumeroApuestas, the Pleno al 15 code of every bet, the coverage
-// records, UltimaSemilla, reduccionHecha. Returns the main window's title:
-// "Reducción Al 13 realizada con éxito" or "Combinación sin reducir". A run refused
-// before it started (MetodoNoDisponible, EntradaNoValida) changes nothing and gives "".
-// The caller then writes the counts (lblApuReducidas := NumeroApuestas) and the euros.
-std::string AplicarResultado(Modelo& modelo, const ResultadoReduccion& r);
 
 }  // namespace mv

@@ -97,11 +97,10 @@ FormaSistema FormaSistema::DesdeLetras(const std::array<char, kPartidosConPleno>
 }
 
 std::array<char, kPartidosConPleno> FormaSistema::LetrasDeBase(const QuinielaBase& base) {
+    // A match with no sign gives ' ', which DesdeLetras reads as '1', as it does the
+    // fifteenth.
     std::array<char, kPartidosConPleno> l{};
-    for (int m = 0; m < kPartidos; ++m) {
-        const char c = base.LetraPronostico(m);
-        l[m] = c == ' ' ? '1' : c;
-    }
+    for (int m = 0; m < kPartidos; ++m) l[m] = base.LetraPronostico(m);
     l[kPartidosConPleno - 1] = '1';
     return l;
 }

@@ -45,7 +45,8 @@ struct FormaSistema {
     // From the fifteen letters (the fifteenth is forced to '1'). A letter outside the
     // seven counts as '1' (the launcher refuses an incomplete base before this).
     static FormaSistema DesdeLetras(const std::array<char, kPartidosConPleno>& letras);
-    // PronosticoBase of the base's chosen signs; a match with no sign gives '1'.
+    // PronosticoBase of the base's chosen signs (QuinielaBase::LetraPronostico), for
+    // DesdeLetras.
     static std::array<char, kPartidosConPleno> LetrasDeBase(const QuinielaBase& base);
 
     // 0-based system index of a column; −1 when some sign of it is not allowed.
@@ -68,9 +69,6 @@ class Vecindad {
   public:
     Vecindad() = default;
     Vecindad(const FormaSistema& forma, int radio);
-
-    int Radio() const { return radio_; }
-    int Variables() const { return nv_; }
 
     // Calls f(index) for every column of the sphere of `centro`; `digitos` are the
     // centre's digits (FormaSistema::Digitos).

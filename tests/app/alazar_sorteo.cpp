@@ -29,8 +29,9 @@ TEST(AlazarSorteo, RefusesMoreThanFourteenTriplesAndDoubles) {
     Guion g;
     for (auto [t, d] : {std::pair{5, 10}, std::pair{14, 1}, std::pair{-1, 3}}) {
         const auto s = SortearQuinielaBase(t, d, g.Fuente());
-        EXPECT_FALSE(s.tipos.has_value());
-        EXPECT_EQ(s.error, "ERROR: EL Nº DE TRIPLES MAS EL Nº DE DOBLES NO PUEDE SUPERAR 14");
+        EXPECT_FALSE(s.has_value());
+        EXPECT_STREQ(kErrorAlazar,
+                     "ERROR: EL Nº DE TRIPLES MAS EL Nº DE DOBLES NO PUEDE SUPERAR 14");
     }
     EXPECT_EQ(g.usados, 0);
 }
@@ -43,9 +44,9 @@ TEST(AlazarSorteo, DrawsDoublesThenSinglesThenTheShuffleInThatOrder) {
     for (int i = 0; i < 9; ++i) g.valores.push_back((i + 0.5) / 9.0);  // 1,1,1,X,X,X,2,2,2
     for (int j = 0; j < 14; ++j) g.valores.push_back((j + 0.5) / 14.0);
     const auto s = SortearQuinielaBase(2, 3, g.Fuente());
-    ASSERT_TRUE(s.tipos);
+    ASSERT_TRUE(s);
     EXPECT_EQ(g.usados, 3 + 9 + 14);
-    EXPECT_EQ(*s.tipos, (TiposAlazar{7, 7, 4, 5, 6, 1, 1, 1, 2, 2, 2, 3, 3, 3}));
+    EXPECT_EQ(*s, (TiposAlazar{7, 7, 4, 5, 6, 1, 1, 1, 2, 2, 2, 3, 3, 3}));
 }
 
 TEST(AlazarSorteo, ShuffleSwapsEachMatchWithTheDrawnOne) {
@@ -55,8 +56,8 @@ TEST(AlazarSorteo, ShuffleSwapsEachMatchWithTheDrawnOne) {
     for (int i = 0; i < 13; ++i) g.valores.push_back(i < 7 ? 0.1 : 0.7);
     for (int j = 0; j < 14; ++j) g.valores.push_back(0.0);
     const auto s = SortearQuinielaBase(0, 1, g.Fuente());
-    ASSERT_TRUE(s.tipos);
-    EXPECT_EQ(*s.tipos, (TiposAlazar{3, 5, 1, 1, 1, 1, 1, 1, 1, 3, 3, 3, 3, 3}));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(*s, (TiposAlazar{3, 5, 1, 1, 1, 1, 1, 1, 1, 3, 3, 3, 3, 3}));
 }
 
 TEST(AlazarSorteo, KeepsTheCountsWhateverTheSource) {
@@ -71,8 +72,8 @@ TEST(AlazarSorteo, KeepsTheCountsWhateverTheSource) {
         for (auto [t, d] : {std::pair{3, 4}, std::pair{14, 0}, std::pair{0, 0}, std::pair{5, 9},
                             std::pair{0, 14}}) {
             const auto s = SortearQuinielaBase(t, d, fuente);
-            ASSERT_TRUE(s.tipos);
-            const auto& k = *s.tipos;
+            ASSERT_TRUE(s);
+            const auto& k = *s;
             EXPECT_EQ(std::count(k.begin(), k.end(), 7), t);
             EXPECT_EQ(std::count_if(k.begin(), k.end(), [](int x) { return x >= 4 && x <= 6; }), d);
             EXPECT_EQ(std::count_if(k.begin(), k.end(), [](int x) { return x >= 1 && x <= 3; }),

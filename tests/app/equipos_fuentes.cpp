@@ -1,5 +1,5 @@
-// Team names: the list of teams, the server settings, the round file download from a
-// fake server on 127.0.0.1, and the names of a base file.
+// Team names: the list of teams, the round file download from a fake server on
+// 127.0.0.1, and the names of a base file.
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -38,11 +38,13 @@ std::string Jornada(const std::string& entradas) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<XML><QuinielaBASE><Partidos>" + entradas +
            "</Partidos></QuinielaBASE></XML>";
 }
-std::string Entradas(int desde, int hasta) {
+// Entries desde..hasta named "<local>n-<visitante>".
+std::string Entradas(int desde, int hasta, const std::string& local = "Local",
+                     const std::string& visitante = "Visitante") {
     std::string e;
     for (int n = desde; n <= hasta; ++n)
-        e += "<partido numero=\"" + std::to_string(n) + "\" equipos=\"Local" + std::to_string(n) +
-             "-Visitante\"/>";
+        e += "<partido numero=\"" + std::to_string(n) + "\" equipos=\"" + local +
+             std::to_string(n) + "-" + visitante + "\"/>";
     return e;
 }
 
@@ -76,18 +78,6 @@ TEST_F(Equipos, MatchNameAndRoundAddress) {
               "http://h.invalid/xml/2023-2024_j05.xml");
     EXPECT_EQ(DireccionJornada("http://h.invalid/", 42, "1990/1991"),
               "http://h.invalid/xml/1990-1991_j42.xml");
-}
-
-TEST_F(Equipos, ServerSettingsComeAfterThePriceLine) {
-    const auto a = LeerAjustesServidor(
-        Escribir("c.txt",
-                 "SERVIDORDESCARGAS=http://primera.invalid/\nservidordescargas = "
-                 "http://127.0.0.1:9/ \r\nWEB=http://web.invalid/\nOTRA=1\n"));
-    EXPECT_EQ(a.servidorDescargas, "http://127.0.0.1:9/");
-    EXPECT_EQ(a.web, "http://web.invalid/");
-    const auto d = LeerAjustesServidor(dir_ / "no_existe.txt");
-    EXPECT_EQ(d.servidorDescargas, kServidorDescargasPorDefecto);
-    EXPECT_EQ(d.web, kWebPorDefecto);
 }
 
 TEST_F(Equipos, DownloadFillsTheNamedMatchesOnly) {
@@ -182,14 +172,10 @@ TEST_F(Equipos, NoServerIsAnErrorWithTheSystemsText) {
 }
 
 TEST_F(Equipos, BaseFileNamesFillTheirMatches) {
-    std::string entradas;
-    for (int n = 1; n <= 15; ++n)
-        entradas += "<partido numero=\"" + std::to_string(n) + "\" equipos=\"Equipo" +
-                    std::to_string(n) + "-Otro\"/>";
     const std::string base =
         "<?xml version=\"1.0\"?>\n<XML><QuinielaBASE jornada=\"3\">"
         "<Nota texto=\"\"/><partidos>" +
-        entradas + "</partidos></QuinielaBASE></XML>";
+        Entradas(1, 15, "Equipo", "Otro") + "</partidos></QuinielaBASE></XML>";
     const auto r = LeerPartidosDeFichero(Escribir("base.xml", base));
     EXPECT_EQ(r.estado, ResultadoPartidos::Estado::Correcto);
     for (int i = 0; i < 15; ++i)

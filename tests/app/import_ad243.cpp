@@ -85,8 +85,8 @@ TEST_F(ImportAD243, OtherCharactersReadAsOneWithoutWarning) {
     const auto r = ImportarApuestas(m, Escribir(bytes), true, {});
     EXPECT_EQ(r.apuestas, 2);
     EXPECT_TRUE(r.mensajes.empty());
-    EXPECT_EQ(r.PronosticoBase[4], '1');
-    EXPECT_EQ(r.PronosticoBase[2], 'D');
+    EXPECT_EQ(m.comb.base.LetraPronostico(3), '1');
+    EXPECT_EQ(m.comb.base.LetraPronostico(1), 'D');
 }
 
 TEST_F(ImportAD243, RecordsWithDifferentPlenoCodesWarn) {
@@ -152,8 +152,8 @@ TEST_F(ImportAD243, FewerColumnsThanTheHeaderImportsOnlyTheColumnsRead) {
     EXPECT_EQ(r.apuestas, 4);
     EXPECT_EQ(m.NumeroApuestas, 4);
     EXPECT_EQ(r.repetidas, 0);  // no invented "1" columns
-    EXPECT_EQ(r.PronosticoBase[1], 'T');
-    EXPECT_EQ(r.PronosticoBase[2], 'D');
+    EXPECT_EQ(m.comb.base.LetraPronostico(0), 'T');
+    EXPECT_EQ(m.comb.base.LetraPronostico(1), 'D');
     EXPECT_EQ(m.SistemaImportadoMarcas, (std::vector<std::uint8_t>{0, 0, 0, 1, 0, 1}));
 }
 

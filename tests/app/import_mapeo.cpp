@@ -48,12 +48,11 @@ TEST(ImportDerivacion, LettersAndCountsFollowTheSignsSeen) {
     for (int m = 0; m < 8; ++m)
         for (int s = 0; s < 3; ++s) l.contadores[m][s] = casos[m].vistos[s] ? 3 + s : 0;
     QuinielaBase base;
-    const auto p = DerivarBase(l, base);
+    DerivarBase(l, base);
     for (int m = 0; m < 8; ++m) {
-        EXPECT_EQ(p[m + 1], casos[m].letra) << "match " << m + 1;
+        EXPECT_EQ(base.LetraPronostico(m), casos[m].letra) << "match " << m + 1;
         EXPECT_EQ(base.signos[m], casos[m].vistos);
     }
-    EXPECT_EQ(p[15], '1');
     int d = 0, t = 0;
     base.ContarDoblesTriples(d, t);
     EXPECT_EQ(d, 3);

@@ -100,9 +100,10 @@ TEST_F(ImportTexto, FiveIdenticalBetsGiveOneColumnAndFourRepeats) {
     const auto r = ImportarApuestas(m, Escribir("cinco.txt", bytes), false, {});
     EXPECT_FALSE(r.fallo);
     EXPECT_EQ(r.apuestas, 5);
+    EXPECT_EQ(m.NumeroImportadas, 5);
     EXPECT_EQ(r.textoApuImportadas, "5");
     EXPECT_EQ(r.repetidas, 4);
-    EXPECT_EQ(r.NumeroColumnasSistema, 1);
+    EXPECT_EQ(m.comb.base.ColumnasSistema(), 1);
     EXPECT_EQ(Textos(r), std::vector<std::string>{TextoAvisoRepetidas(4)});
     EXPECT_EQ(TextoAvisoRepetidas(4),
               "AVISO: El sistema importado tiene apuestas repetidas y serán eliminadas al "
@@ -112,19 +113,20 @@ TEST_F(ImportTexto, FiveIdenticalBetsGiveOneColumnAndFourRepeats) {
     EXPECT_EQ(m.NumeroApuestas, 5);
     EXPECT_EQ(m.auxD, 0);
     EXPECT_EQ(m.auxT, 0);
-    EXPECT_EQ(std::string(r.PronosticoBase.begin() + 1, r.PronosticoBase.end()), "1X2111111111XX1");
+    std::string letras;
+    for (int k = 0; k < kPartidos; ++k) letras += m.comb.base.LetraPronostico(k);
+    EXPECT_EQ(letras, "1X2111111111XX");
     EXPECT_EQ(m.comb.ficheroImportado, "cinco.txt");
     EXPECT_FALSE(m.CombinacionGuardada);
-    EXPECT_TRUE(m.ApuestasImportadas.empty());
 }
 
 TEST_F(ImportTexto, MatchOneWithOneAndTwoIsTheDoubleTwelve) {
     Modelo m;
     const auto r = ImportarApuestas(
         m, Escribir("a.txt", "21111111111111\n11111111111111\n21111111111111\n"), false, {});
-    EXPECT_EQ(r.PronosticoBase[1], '3');
+    EXPECT_EQ(m.comb.base.LetraPronostico(0), '3');
     EXPECT_EQ(m.auxD, 1);
-    EXPECT_EQ(r.NumeroColumnasSistema, 2);
+    EXPECT_EQ(m.comb.base.ColumnasSistema(), 2);
     EXPECT_EQ((std::array<bool, 3>{true, false, true}), m.comb.base.signos[0]);
     // "1" maps to column 1, "2" to column 2 (repeated once).
     EXPECT_EQ(m.SistemaImportadoMarcas, (std::vector<std::uint8_t>{0, 0}));
@@ -233,7 +235,7 @@ TEST_F(ImportTexto, StopKeepsTheBetsReadAndTheirPlainCount) {
     EXPECT_EQ(r.mensajes[0].texto,
               "PROCESO DETENIDO, PUEDE QUE NO SE HAYAN IMPORTADO TODAS LAS APUESTAS");
     // Derived and mapped like a complete import.
-    EXPECT_EQ(r.PronosticoBase[2], 'D');
+    EXPECT_EQ(m.comb.base.LetraPronostico(1), 'D');
     EXPECT_EQ(m.SistemaImportadoMarcas.size(), 2u);
     EXPECT_EQ(r.repetidas, 4998);
     EXPECT_EQ(m.NumeroApuestas, 5000);
@@ -255,6 +257,7 @@ TEST_F(ImportTexto, AFileThatCannotBeReadLeavesNothingImported) {
         m.SistemaImportadoMarcas = {0, 0};
         m.MarcaColumnaSistema = {0, 0};
         m.NumeroApuestas = 7;
+        m.NumeroImportadas = 7;
         const auto r = ImportarApuestas(m, ruta, false, {});
         EXPECT_TRUE(r.fallo);
         ASSERT_EQ(r.mensajes.size(), 1u);
@@ -268,6 +271,7 @@ TEST_F(ImportTexto, AFileThatCannotBeReadLeavesNothingImported) {
         EXPECT_EQ(m.comb.base.plenoGoles, "0-0");
         EXPECT_TRUE(m.SistemaImportadoMarcas.empty());
         EXPECT_EQ(m.NumeroApuestas, 0);
+        EXPECT_EQ(m.NumeroImportadas, 0);
         EXPECT_FALSE(m.CombinacionGuardada);
     }
 }
@@ -279,10 +283,12 @@ TEST(ImportModo, SwitchResetsTheBaseForEachMode) {
     m.comb.base.equipos[0] = "Betis-Sevilla";
     m.comb.ficheroImportado = "x.txt";
     m.SistemaImportadoMarcas = {0};
+    m.NumeroImportadas = 7;
     m.EliminadasPorFiltro[4] = 9;
     m.cambiosFiltros = true;
     m.CombinacionGuardada = false;
     m.comb.chkCondicionar[2] = true;
+    m.IntervalosReduccion[0].cubiertas = 5;
 
     CambiarModoBase(m, true);
     EXPECT_TRUE(m.comb.desdeFichero);
@@ -291,11 +297,13 @@ TEST(ImportModo, SwitchResetsTheBaseForEachMode) {
     EXPECT_EQ(m.comb.ficheroImportado, "Sin cargar");
     EXPECT_EQ(m.comb.ficheroBase, "Sin guardar.xml");
     EXPECT_TRUE(m.SistemaImportadoMarcas.empty());
+    EXPECT_EQ(m.NumeroImportadas, 0);
     EXPECT_EQ(m.EliminadasPorFiltro[4], 0);
     EXPECT_FALSE(m.cambiosFiltros);
     EXPECT_TRUE(m.CombinacionGuardada);
     EXPECT_EQ(m.comb.base.equipos[0], "Betis-Sevilla");
     EXPECT_TRUE(m.comb.chkCondicionar[2]);
+    EXPECT_EQ(m.IntervalosReduccion[0].cubiertas, 0);
 
     CambiarModoBase(m, false);
     EXPECT_FALSE(m.comb.desdeFichero);

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "app/configuracion.h"
 #include "app/temporadas.h"
+#include "support/carpeta_temporal.h"
 
 using namespace mv;
 
@@ -34,22 +34,28 @@ TEST(ShellConfiguracion, PriceLineAcceptsEitherDecimalMarkAndRejectsTheRest) {
     for (const auto& c : casos) EXPECT_DOUBLE_EQ(PrecioDeLinea(c.linea), c.precio) << c.linea;
 }
 
-TEST(ShellConfiguracion, OnlyTheFirstLineOfTheFileCounts) {
-    const auto dir = std::filesystem::temp_directory_path() / "shell_config_test";
-    std::filesystem::create_directories(dir);
-    const auto f = dir / kFicheroConfiguracion;
-    {
-        std::ofstream o(f, std::ios::binary);
-        o << "PRECIOAPUESTA=1,25\r\nPRECIOAPUESTA=2\r\n";
-    }
-    EXPECT_DOUBLE_EQ(LeerConfiguracion(f), 1.25);
-    {
-        std::ofstream o(f, std::ios::binary);
-        o << "\nPRECIOAPUESTA=2\n";
-    }
-    EXPECT_DOUBLE_EQ(LeerConfiguracion(f), 0.75);
-    std::filesystem::remove_all(dir);
-    EXPECT_DOUBLE_EQ(LeerConfiguracion(f), 0.75);  // missing file
+class ShellConfiguracionFichero : public prueba::CarpetaTemporal {};
+
+TEST_F(ShellConfiguracionFichero, OnlyTheFirstLineOfTheFileCounts) {
+    const auto f = Escribir(kFicheroConfiguracion, "PRECIOAPUESTA=1,25\r\nPRECIOAPUESTA=2\r\n");
+    EXPECT_DOUBLE_EQ(LeerConfiguracion(f).precioApuesta, 1.25);
+    Escribir(kFicheroConfiguracion, "\nPRECIOAPUESTA=2\n");
+    EXPECT_DOUBLE_EQ(LeerConfiguracion(f).precioApuesta, 0.75);
+    std::filesystem::remove(f);
+    EXPECT_DOUBLE_EQ(LeerConfiguracion(f).precioApuesta, 0.75);  // missing file
+}
+
+TEST_F(ShellConfiguracionFichero, ServerSettingsComeAfterThePriceLine) {
+    const auto a =
+        LeerConfiguracion(Escribir("c.txt",
+                                   "SERVIDORDESCARGAS=http://primera.invalid/\nservidordescargas = "
+                                   "http://127.0.0.1:9/ \r\nWEB=http://web.invalid/\nOTRA=1\n"));
+    EXPECT_EQ(a.servidorDescargas, "http://127.0.0.1:9/");
+    EXPECT_EQ(a.web, "http://web.invalid/");
+    EXPECT_DOUBLE_EQ(a.precioApuesta, 0.75);  // the first line is the price's
+    const auto d = LeerConfiguracion(dir_ / "no_existe.txt");
+    EXPECT_EQ(d.servidorDescargas, kServidorDescargasPorDefecto);
+    EXPECT_EQ(d.web, kWebPorDefecto);
 }
 
 TEST(ShellTemporadas, SeasonTurnsInAugustAndListsCoverTheRange) {

@@ -9,7 +9,8 @@ TEST(PlenoAl15, CodesRoundTripThroughBothTextForms) {
                              "2-0", "2-1", "2-2", "2-M", "M-0", "M-1", "M-2", "M-M"};
     for (int c = 1; c <= 16; ++c) {
         EXPECT_EQ(DecodificarPlenoGoles(c), kTextos[c - 1]);
-        std::string dos = PlenoDosCaracteres(c);
+        std::string dos = kTextos[c - 1];  // callers drop the hyphen before coding
+        dos.erase(1, 1);
         EXPECT_EQ(CodificarPlenoGoles(dos), c);
     }
 }

@@ -275,7 +275,8 @@ TEST(Registro, TableMatchesIndexesAndKeys) {
     EXPECT_EQ(IndicePorClave("parejas"), -1);
     EXPECT_EQ(IndicePorClave(" PAREJAS"), -1);
     int incorporados = 0;
-    for (int k = 0; k < kNumFiltros; ++k) incorporados += FiltroIncorporado(k);
+    for (const auto& f : kRegistroFiltros)
+        incorporados += f.familia == FamiliaFiltro::Signos || f.familia == FamiliaFiltro::Patrones;
     EXPECT_EQ(incorporados, 8);
 }
 

@@ -19,6 +19,45 @@ Combinacion BaseTriples(int triples) {
 
 Trabajo SinParada() { return Trabajo{}; }
 
+// The filters whose check the engine runs itself.
+bool Incorporado(int f) {
+    const FamiliaFiltro familia = kRegistroFiltros[std::size_t(f)].familia;
+    return familia == FamiliaFiltro::Signos || familia == FamiliaFiltro::Patrones;
+}
+
+// Whether one column passes built-in filter f judged alone, pass by pass on the whole
+// column, without the engine's tables over half-columns.
+bool ColumnaPasaFiltro(const DefinicionesFiltros& defs, double precio, int f,
+                       const std::uint8_t* s) {
+    switch (f) {
+        case kFiltroNumeroSignos:
+            return PasadaNumeroSignos(defs.numeroSignos).Pasa(s);
+        case kFiltroSignosSeguidos:
+            return PasadaSignosSeguidos(defs.signosSeguidos).Pasa(s);
+        case kFiltroInterrupciones:
+            return PasadaInterrupcionesNormales(defs.interrupciones).Pasa(s) &&
+                   PasadaInterrupcionesSeguidas(defs.interrupciones).Pasa(s);
+        case kFiltroDistancias:
+            return PasadaDistancias(defs.distancias).Pasa(s);
+        case kFiltroParejas: {
+            if (!PasadaParejasNOSolapadas(defs.parejas).Pasa(s)) return false;
+            if (!PasadaParejasSolapadas(defs.parejas).Pasa(s)) return false;
+            for (int g = 1; g <= kGruposParejasPorPartido; ++g)
+                if (!PasadaParejasPorPartido(defs.parejas, g).Pasa(s)) return false;
+            return true;
+        }
+        case kFiltroTrios:
+            return PasadaTriosNOSolapados(defs.trios).Pasa(s) &&
+                   PasadaTriosSolapados(defs.trios).Pasa(s);
+        case kFiltroCuartetos:
+            return PasadaCuartetos(defs.cuartetos).Pasa(s);
+        case kFiltroRangos:
+            return PasadaRangos(defs.rangos, precio).Pasa(s);
+        default:
+            return true;
+    }
+}
+
 void Todos(Aciertos16& a, std::initializer_list<int> vs) {
     a = {};
     for (int v : vs) a[v] = 1;
@@ -135,7 +174,7 @@ Combinacion CombinacionAzar(Azar& z) {
             r.RangosAceptados[k] = 1;
 
     for (int f = 0; f < kNumFiltros; ++f) {
-        c.chkCondicionar[f] = FiltroIncorporado(f) ? z.Moneda(0.35) : z.Moneda(0.3);
+        c.chkCondicionar[f] = Incorporado(f) ? z.Moneda(0.35) : z.Moneda(0.3);
         c.OrdenFiltros[f + 1] = z.Entre(0, 23);  // repeats and out-of-range positions too
     }
     c.desdeFichero = z.Moneda(0.2);
@@ -326,7 +365,7 @@ TEST(Motor, EnumeratesInSystemOrderWithRow15Zero) {
     c.base.signos[13] = {true, true, true};  // triple, least significant
     const auto r = Condicionar(c, nullptr, SinParada());
     ASSERT_EQ(r.condicionadas.size(), 12u);
-    ASSERT_EQ(r.columnasSistema, 12);
+    ASSERT_EQ(r.marcas.size(), 12u);
     int i = 0;
     for (int a : {0, 2})
         for (int b : {1, 2})

@@ -34,6 +34,22 @@ std::vector<std::int32_t> Objetivos(const FormaSistema& f, int porMil, unsigned 
     return v;
 }
 
+// A case set up: its system, every column of it, a share of it as the targets, and a
+// table over those targets, not yet initialised.
+struct Montaje {
+    FormaSistema f;
+    std::vector<Columna> sis;
+    std::vector<std::int32_t> obj;
+    TablaGanancias t;
+    Montaje(const Caso& c, unsigned semilla)
+        : f(FormaSistema::DesdeLetras(Letras(c.base))),
+          sis(f.Desarrollar()),
+          obj(Objetivos(f, c.porMil, semilla)),
+          t(f, c.radio) {
+        t.FijarObjetivos(obj);
+    }
+};
+
 // The gains of the whole system counted the plain way: targets within the radius.
 std::vector<std::int32_t> GananciasBrutas(const FormaSistema& f, int r,
                                           const std::vector<std::uint8_t>& abierto) {
@@ -48,10 +64,8 @@ std::vector<std::int32_t> GananciasBrutas(const FormaSistema& f, int r,
 TEST(TablaGanancias, InitialGainsCountTheTargetsInEverySphere) {
     unsigned semilla = 1;
     for (const auto& c : kCasos) {
-        const FormaSistema f = FormaSistema::DesdeLetras(Letras(c.base));
-        TablaGanancias t(f, c.radio);
-        const auto obj = Objetivos(f, c.porMil, semilla++);
-        t.FijarObjetivos(obj);
+        Montaje m(c, semilla++);
+        auto& [f, sis, obj, t] = m;
         std::vector<std::uint8_t> es(static_cast<std::size_t>(f.totalColumnas), 0);
         for (auto o : obj) es[static_cast<std::size_t>(o)] = 1;
         const auto bruto = GananciasBrutas(f, c.radio, es);
@@ -124,11 +138,8 @@ TEST(TablaGanancias, GainCountStopsOnlyAtMultiplesOf300) {
 
 TEST(TablaGanancias, CubrirColumnaClosesTheOpenCellsOfTheSphereAndCountsThem) {
     for (const auto& c : kCasos) {
-        const FormaSistema f = FormaSistema::DesdeLetras(Letras(c.base));
-        const auto sis = f.Desarrollar();
-        TablaGanancias t(f, c.radio);
-        const auto obj = Objetivos(f, c.porMil, 11);
-        t.FijarObjetivos(obj);
+        Montaje m(c, 11);
+        auto& [f, sis, obj, t] = m;
         ASSERT_TRUE(t.Inicializar(true, true, nullptr));
         std::vector<std::uint8_t> abierto(sis.size(), 0);
         for (std::size_t k = 0; k < sis.size(); ++k)
@@ -155,11 +166,8 @@ TEST(TablaGanancias, CubrirColumnaClosesTheOpenCellsOfTheSphereAndCountsThem) {
 
 TEST(TablaGanancias, CubrirVecinosKeepsExactGainsOfTheUncoveredTargets) {
     for (const auto& c : kCasos) {
-        const FormaSistema f = FormaSistema::DesdeLetras(Letras(c.base));
-        const auto sis = f.Desarrollar();
-        TablaGanancias t(f, c.radio);
-        const auto obj = Objetivos(f, c.porMil, 21);
-        t.FijarObjetivos(obj);
+        Montaje m(c, 21);
+        auto& [f, sis, obj, t] = m;
         ASSERT_TRUE(t.Inicializar(false, false, nullptr));
         std::vector<std::uint8_t> sinCubrir(sis.size(), 0);
         for (auto o : obj) sinCubrir[static_cast<std::size_t>(o)] = 1;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 #include <thread>
@@ -11,6 +12,7 @@
 #include "app/combinacion.h"
 #include "common/formato.h"
 #include "platform/aleatorio.h"
+#include "reduction/lanzamiento.h"
 #include "support/sistemas_prueba.h"
 
 namespace mv {
@@ -57,6 +59,14 @@ ResultadoReduccion Reducir(const std::string& base, const std::vector<Columna>& 
         if (s.cicloActual >= ciclos + static_cast<double>(o.CicloInicialReduccion)) r.Detener();
     });
     return r.Ejecutar();
+}
+
+// Runs a reduction with cycles off, to its own end.
+ResultadoReduccion ReducirSinCiclos(const std::string& base, const std::vector<Columna>& cond,
+                                    OpcionesReduccion o,
+                                    std::vector<EstadoReduccion>* estados = nullptr) {
+    o.CiclosActivados = 0;
+    return Reducir(base, cond, o, std::numeric_limits<double>::infinity(), estados);
 }
 
 // Every target lies within the radius of some bet.
@@ -243,9 +253,7 @@ TEST(ReducirMaximo, GivesExactlyThePlainAlgorithmsCoversRecordsAndCycles) {
 TEST(ReducirMaximo, FirstCycleOfInternasPicksTheNextUncoveredTargetInOrder) {
     const std::string base = "TTTTTT11111111";
     const auto cond = Condicionadas(base, 500, 3);
-    OpcionesReduccion o = Maximo(1, true);
-    o.CiclosActivados = 0;  // exactly one cycle
-    const auto res = Reducir(base, cond, o, 1e9);
+    const auto res = ReducirSinCiclos(base, cond, Maximo(1, true));  // exactly one cycle
     std::vector<Columna> esperado;
     for (const auto& t : cond) {
         bool cubierta = false;
@@ -371,10 +379,9 @@ TEST(ReducirMaximo, ReplayOfStartCyclesEqualsTheShufflesOfThoseCycles) {
     const std::string base = "TTTTT111111111";
     const auto cond = Condicionadas(base, 700, 12);
     OpcionesReduccion o = Maximo(1, true);
-    o.CiclosActivados = 0;
     o.CicloInicialReduccion = 500;
     std::vector<EstadoReduccion> estados;
-    const auto res = Reducir(base, cond, o, 1e9, &estados);
+    const auto res = ReducirSinCiclos(base, cond, o, &estados);
     EXPECT_EQ(res.CicloActual, 501);
     ASSERT_FALSE(estados.empty());
     bool visto = false;
@@ -441,8 +448,7 @@ TEST(ReducirMaximo, ByNumberStopsTheOnlyCycleAtTheLimit) {
     OpcionesReduccion o = Maximo(1, true);
     o.ReduccionPorNumero = 1;
     o.NumeroColumnasReduccion = 20;
-    o.CiclosActivados = 0;
-    const auto res = Reducir(base, cond, o, 1e9);
+    const auto res = ReducirSinCiclos(base, cond, o);
     EXPECT_EQ(res.apuestas, 20);
     EXPECT_EQ(res.CicloActual, 1);
     // Cycles on: runs until a cover of at most the limit (here never), so stop it.
@@ -460,17 +466,16 @@ TEST(ReducirMaximo, ExactCountTrimsOrFillsInAFixedOrder) {
     OpcionesReduccion o = Maximo(1, true);
     o.ReduccionPorNumero = 1;
     o.ApuestasExactasReduccion = 1;
-    o.CiclosActivados = 0;
     o.NumeroColumnasReduccion = 200;
-    const auto lleno = Reducir(base, cond, o, 1e9);
+    const auto lleno = ReducirSinCiclos(base, cond, o);
     ASSERT_EQ(lleno.apuestas, 200);
     o.NumeroColumnasReduccion = 10;
-    const auto corto = Reducir(base, cond, o, 1e9);
+    const auto corto = ReducirSinCiclos(base, cond, o);
     ASSERT_EQ(corto.apuestas, 10);
     o.NumeroColumnasReduccion = 1000;  // no limit: the plain cover
     o.ApuestasExactasReduccion = 0;
     o.ReduccionPorNumero = 0;
-    const auto plano = Reducir(base, cond, o, 1e9);
+    const auto plano = ReducirSinCiclos(base, cond, o);
     EXPECT_TRUE(std::equal(corto.ApuestasFinales.begin(), corto.ApuestasFinales.end(),
                            plano.ApuestasFinales.begin()));
     EXPECT_TRUE(std::equal(plano.ApuestasFinales.begin(), plano.ApuestasFinales.end(),
@@ -519,9 +524,8 @@ TEST(ReducirMaximo, PrizeStepsMakeDisjointCoversOneAfterTheOther) {
     const auto cond = Condicionadas(base, 800, 6);
     OpcionesReduccion o = Maximo(1, true);
     o.NumeroPremiosReduccion = 3;
-    o.CiclosActivados = 0;
     std::vector<EstadoReduccion> estados;
-    const auto res = Reducir(base, cond, o, 1e9, &estados);
+    const auto res = ReducirSinCiclos(base, cond, o, &estados);
     ASSERT_EQ(res.final, ResultadoReduccion::Final::Cobertura);
     EXPECT_EQ(res.NumeroPasosPremios, 3);
     std::vector<Columna> orden = res.ApuestasFinales;
@@ -530,13 +534,13 @@ TEST(ReducirMaximo, PrizeStepsMakeDisjointCoversOneAfterTheOther) {
     ComprobarCobertura(cond, res.ApuestasFinales, 1, base);
     bool paso3 = false;
     for (const auto& s : estados) {
-        EXPECT_FALSE(s.pausaPermitida);
+        EXPECT_EQ(s.pasos, 3);  // several steps: the window keeps pause off
         paso3 = paso3 || s.paso == 3;
     }
     EXPECT_TRUE(paso3);
     // Radius 0: the first step takes every column, the further steps are dropped.
     o.TipoReduccion = 0;
-    const auto todo = Reducir(base, cond, o, 1e9);
+    const auto todo = ReducirSinCiclos(base, cond, o);
     EXPECT_EQ(todo.NumeroPasosPremios, 1);
     EXPECT_EQ(todo.apuestas, static_cast<std::int64_t>(cond.size()));
 }
@@ -697,22 +701,7 @@ TEST(ReducirMaximo, RefusesWhatItCannotRun) {
     EXPECT_EQ(Reductor(e).Ejecutar().final, ResultadoReduccion::Final::EntradaNoValida);
 }
 
-TEST(Lanzador, RefusalsQuestionAndCycleTime) {
-    OpcionesReduccion o;
-    EXPECT_EQ(ComprobarLanzamiento(0, o), RechazoReduccion::SinApuestas);
-    EXPECT_EQ(ComprobarLanzamiento(1, o), RechazoReduccion::UnaApuesta);
-    o.ApuestasExactasReduccion = 1;
-    o.NumeroColumnasReduccion = 10;
-    EXPECT_EQ(ComprobarLanzamiento(8, o), RechazoReduccion::ExactasExcede);
-    o.NumeroColumnasReduccion = 8;
-    EXPECT_EQ(ComprobarLanzamiento(8, o), RechazoReduccion::Ninguno);
-    EXPECT_STREQ(MensajeRechazo(RechazoReduccion::SinApuestas),
-                 "ERROR: NO SE PUEDE REDUCIR, HAY 0 APUESTAS GENERADAS");
-    EXPECT_FALSE(NecesitaConfirmacion(1594324, 2, 2));
-    EXPECT_TRUE(NecesitaConfirmacion(1594325, 2, 2));
-    EXPECT_TRUE(NecesitaConfirmacion(59049, 4, 1));
-    EXPECT_FALSE(NecesitaConfirmacion(4782969, 5, 0));
-    EXPECT_FALSE(NecesitaConfirmacion(4782969, 1, 1));
+TEST(Reductor, CycleTimeText) {
     EXPECT_EQ(TextoTiempoCiclo(0.7), "0 seg.");
     EXPECT_EQ(TextoTiempoCiclo(125.4), "2 min. 5 seg.");
     Separadores().decimal = ',';

@@ -1,12 +1,10 @@
 #pragma once
 // Reaching the controls of a window under test by their object names, and the pictures
-// the windows show.
+// the windows show (mv::IniciarRecursos loads them).
 #include <QString>
 #include <QWidget>
 
-// The pictures live in the window kit's static library, whose resources a test program
-// has to load itself. Outside any namespace: Qt's macro declares a global function.
-inline void IniciarRecursos() { Q_INIT_RESOURCE(marvento); }
+#include "app/windows/kit/recursos.h"
 
 namespace mv::prueba {
 

@@ -84,6 +84,8 @@ class VentanaPrincipal : public QObject {
         return c;
     }
     QLabel* L(const QString& n) { return C<QLabel>(n); }
+    // Whether a sign or goal label is painted in its chosen state.
+    static bool EtiquetaElegida(const QLabel* l) { return l && l->property("elegido").toBool(); }
     void Clic(const QString& n) { QTest::mouseClick(C<QWidget>(n), Qt::LeftButton); }
     // Shown on the (offscreen) screen, which hover and geometry need.
     void Exponer() {

@@ -10,12 +10,14 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
 
-#include "app/equipos.h"
+#include "app/configuracion.h"
+#include "app/windows/kit/etiqueta.h"
 #include "app/windows/kit/recursos.h"
 #include "platform/carpeta.h"
 #include "platform/texto.h"
@@ -158,7 +160,7 @@ frmAcercaDe::frmAcercaDe(QWidget* parent) : QDialog(parent) {
     setModal(true);
     setMouseTracking(true);
     // The maker's web site is a setting of the configuration file.
-    const QString web = QString::fromStdString(LeerAjustesServidor().web);
+    const QString web = QString::fromStdString(LeerConfiguracion().web);
 
     // Tab bar.
     picOpciones_ = new QWidget(this);
@@ -172,20 +174,21 @@ frmAcercaDe::frmAcercaDe(QWidget* parent) : QDialog(parent) {
     auto* barra = new QHBoxLayout(picOpciones_);
     barra->setContentsMargins(14, 8, 14, 8);
     barra->setSpacing(28);
-    auto pestana = [&](QLabel*& l, const char* nombre, const QString& texto) {
-        l = new QLabel(texto, picOpciones_);
-        l->setObjectName(nombre);
-        l->setCursor(Qt::PointingHandCursor);
-        l->setMouseTracking(true);
-        l->installEventFilter(this);
-        QFont f = l->font();
+    auto pestana = [&](QLabel*& l, const char* nombre, const QString& texto, Pestana p) {
+        auto* e = new EtiquetaClic(texto, picOpciones_);
+        e->setObjectName(nombre);
+        e->setCursor(Qt::PointingHandCursor);
+        QFont f = e->font();
         f.setPointSize(f.pointSize() + 2);
-        l->setFont(f);
-        barra->addWidget(l);
+        e->setFont(f);
+        connect(e, &EtiquetaClic::hovered, this, [this, e] { ResaltarPestana(e); });
+        connect(e, &EtiquetaClic::clicked, this, [this, p] { MostrarPestana(p); });
+        barra->addWidget(e);
+        l = e;
     };
-    pestana(lblContacto_, "lblContacto", QStringLiteral("Contacto"));
-    pestana(lblHistoria_, "lblHistoria", QStringLiteral("Historia"));
-    pestana(lblCreditos_, "lblCreditos", QStringLiteral("Créditos"));
+    pestana(lblContacto_, "lblContacto", QStringLiteral("Contacto"), Pestana::Contacto);
+    pestana(lblHistoria_, "lblHistoria", QStringLiteral("Historia"), Pestana::Historia);
+    pestana(lblCreditos_, "lblCreditos", QStringLiteral("Créditos"), Pestana::Creditos);
     barra->addStretch();
 
     // Contact panel.
@@ -200,6 +203,8 @@ frmAcercaDe::frmAcercaDe(QWidget* parent) : QDialog(parent) {
     txtHistoria_ = new QPlainTextEdit(this);
     txtHistoria_->setObjectName("txtHistoria");
     txtHistoria_->setReadOnly(true);
+    // Text against the frame reads cramped; a margin gives it air.
+    for (QPlainTextEdit* t : {txtContacto_, txtHistoria_}) t->document()->setDocumentMargin(10);
 
     // Credits panel: the bubbles on the left, the rolling credits on the right.
     panelCreditos_ = new QWidget(this);
@@ -352,22 +357,8 @@ void frmAcercaDe::ResaltarPestana(QLabel* l) {
 }
 
 bool frmAcercaDe::eventFilter(QObject* obj, QEvent* ev) {
-    QLabel* pest = nullptr;
-    if (obj == lblContacto_) pest = lblContacto_;
-    if (obj == lblHistoria_) pest = lblHistoria_;
-    if (obj == lblCreditos_) pest = lblCreditos_;
-    if (pest) {
-        if (ev->type() == QEvent::Enter || ev->type() == QEvent::MouseMove) {
-            ResaltarPestana(pest);
-        } else if (ev->type() == QEvent::MouseButtonPress) {
-            MostrarPestana(pest == lblContacto_   ? Pestana::Contacto
-                           : pest == lblHistoria_ ? Pestana::Historia
-                                                  : Pestana::Creditos);
-            return true;
-        }
-    } else if (obj == picOpciones_ && ev->type() == QEvent::MouseMove) {
-        ReiniciarPestanas();
-    }
+    // Moves over a tab stop at its label; those that reach the bar are off every tab.
+    if (obj == picOpciones_ && ev->type() == QEvent::MouseMove) ReiniciarPestanas();
     return QDialog::eventFilter(obj, ev);
 }
 

@@ -14,21 +14,12 @@
 #include "app/combinacion.h"
 #include "app/windows/kit/botones.h"
 #include "app/windows/kit/fondo.h"
+#include "app/windows/kit/marcos.h"
 #include "app/windows/kit/mensajes.h"
 #include "app/windows/kit/ventanas.h"
 #include "platform/aleatorio.h"
 
 namespace mv {
-
-void frmAlazar::ResaltarBorde(bool mostrado) {
-    if (ShapeBorde_->property("mostrado").isValid() &&
-        ShapeBorde_->property("mostrado").toBool() == mostrado)
-        return;
-    ShapeBorde_->setProperty("mostrado", mostrado);
-    ShapeBorde_->setStyleSheet(
-        QStringLiteral("QFrame#ShapeBorde { border: 2px solid %1; border-radius: 5px; }")
-            .arg(mostrado ? QStringLiteral("#2F6FB5") : QStringLiteral("transparent")));
-}
 
 frmAlazar::frmAlazar(Modelo& modelo, QWidget* parent)
     : QDialog(parent), modelo_(modelo), azar_(&AleatorioGlobal::Siguiente) {
@@ -37,14 +28,7 @@ frmAlazar::frmAlazar(Modelo& modelo, QWidget* parent)
     setModal(true);
     PintarFondo(this);
 
-    // A calm panel over the textured background keeps the texts legible.
-    auto* panel = new QFrame(this);
-    panel->setObjectName("picPanel");
-    panel->setFrameShape(QFrame::StyledPanel);
-    panel->setAutoFillBackground(true);
-    QPalette pp = panel->palette();
-    pp.setColor(QPalette::Window, QColor(255, 255, 255, 235));
-    panel->setPalette(pp);
+    auto* panel = PanelClaro(this, QStringLiteral("picPanel"));
 
     auto etiqueta = [panel](const QString& texto) {
         auto* l = new QLabel(texto, panel);
@@ -78,15 +62,9 @@ frmAlazar::frmAlazar(Modelo& modelo, QWidget* parent)
 
     cmdVolver_ = BotonVolver(this);
 
-    // The hover frame around the return image.
-    ShapeBorde_ = new QFrame(this);
-    ShapeBorde_->setObjectName("ShapeBorde");
-    auto* marco = new QHBoxLayout(ShapeBorde_);
-    marco->setContentsMargins(2, 2, 2, 2);
-    marco->addWidget(cmdVolver_);
+    ShapeBorde_ = MarcoResalte(this, QStringLiteral("ShapeBorde"), cmdVolver_);
     cmdVolver_->installEventFilter(this);
     setMouseTracking(true);
-    ResaltarBorde(false);
 
     auto* abajo = new QHBoxLayout;
     abajo->addStretch();
@@ -111,13 +89,13 @@ frmAlazar::frmAlazar(Modelo& modelo, QWidget* parent)
 }
 
 void frmAlazar::Rellenar() {
-    const SorteoAlazar s =
+    const auto tipos =
         SortearQuinielaBase(cboNTriples_->currentIndex(), cboNDobles_->currentIndex(), azar_);
-    if (!s.tipos) {
-        Error(this, QString::fromStdString(s.error));
+    if (!tipos) {
+        Error(this, QString::fromUtf8(kErrorAlazar));
         return;
     }
-    PintarQuinielaBase(modelo_.comb.base, *s.tipos);
+    PintarQuinielaBase(modelo_.comb.base, *tipos);
     CambioQuinielaAlAzar = true;
     emit baseSorteada();
 }
@@ -125,12 +103,13 @@ void frmAlazar::Rellenar() {
 void frmAlazar::mouseMoveEvent(QMouseEvent* ev) {
     // Moves over the return image arrive here too: the frame follows what lies below.
     const QWidget* debajo = childAt(ev->position().toPoint());
-    ResaltarBorde(debajo && (debajo == ShapeBorde_ || ShapeBorde_->isAncestorOf(debajo)));
+    MostrarMarcoResalte(ShapeBorde_,
+                        debajo && (debajo == ShapeBorde_ || ShapeBorde_->isAncestorOf(debajo)));
     QDialog::mouseMoveEvent(ev);
 }
 
 bool frmAlazar::eventFilter(QObject* obj, QEvent* ev) {
-    if (obj == cmdVolver_ && ev->type() == QEvent::Enter) ResaltarBorde(true);
+    if (obj == cmdVolver_ && ev->type() == QEvent::Enter) MostrarMarcoResalte(ShapeBorde_, true);
     return QDialog::eventFilter(obj, ev);
 }
 

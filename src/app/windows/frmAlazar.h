@@ -39,7 +39,6 @@ class frmAlazar : public QDialog {
 
   private:
     void Rellenar();
-    void ResaltarBorde(bool mostrado);
 
     Modelo& modelo_;
     std::function<double()> azar_;

@@ -20,7 +20,6 @@
 #include <cmath>
 
 #include "app/configuracion.h"
-#include "app/equipos.h"
 #include "app/quiniela.h"
 #include "app/temporadas.h"
 #include "app/windows/kit/ayuda.h"
@@ -38,8 +37,6 @@
 #include "reduction/opciones_reglas.h"
 
 namespace mv {
-
-QColor ColorNoElegidoTexto() { return QColor(192, 192, 192); }
 
 namespace {
 constexpr int kCelda = 26;  // the sign and goal cells
@@ -60,9 +57,10 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 frmCondici::frmCondici(Modelo& modelo, QWidget* parent) : QMainWindow(parent), modelo_(modelo) {
     IniciarRecursos();
     setObjectName("frmCondici");
-    // No close button: the program is left through "Salir" or the return image.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint);
+    // No close button: the program is left through "Salir" or the return image. The main
+    // window keeps its system menu and its minimise and maximise buttons.
+    setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint);
+    QuitarCerrarMenuSistema(this);
     setWindowTitle(QStringLiteral("MARVENTOGOLES 10Di4"));
 
     auto* central = new QWidget(this);
@@ -147,30 +145,15 @@ frmCondici::frmCondici(Modelo& modelo, QWidget* parent) : QMainWindow(parent), m
     bloqueables_.removeAll(nullptr);
 
     // Start-up.
-    modelo_.PrecioApuesta = LeerConfiguracion();
+    modelo_.PrecioApuesta = LeerConfiguracion().precioApuesta;
     modelo_.PartidosDecididos.fill(0);
     modelo_.PremiosCalculadora.fill(0);
-    lblTitulo_->clear();
-    modelo_.comb.nota.clear();
-    modelo_.comb.jornada = 1;
-    modelo_.comb.temporada = TemporadaActual();
-    InicializarQuinielaBase(modelo_.comb);
-    modelo_.comb.filtros = DefinicionesFiltros{};
-    modelo_.comb.opciones = OpcionesReduccion{};
-    ReiniciarFiltros(modelo_.comb);
-    modelo_.EliminadasPorFiltro.fill(0);
-    modelo_.cambiosFiltros = false;
-    modelo_.CombinacionGuardada = true;
-    DetenerProceso_ = false;
-    optQuinielaBase_[0]->setChecked(true);
+    mv::NuevaQuinielaBase(modelo_, TemporadaActual());
     modelo_.comb.desdeFichero = false;
-    MostrarBase();
-    MostrarRonda();
+    MostrarBaseReiniciada();
     MostrarFiltros();
     MostrarModoBase();
-    ReiniciarContadores();
     ResaltarEnlace(-1);
-    cmdReducir_->setText(Q(TextoBotonReducir(modelo_.comb.opciones.TipoReduccion)));
     cmdDETENER_->hide();
 
     // A session that ends with the desktop may close the window.
@@ -248,9 +231,9 @@ void frmCondici::ConstruirMenus() {
     ayuda->setObjectName("menuAyuda");
     connect(item(ayuda, "menuManual", QStringLiteral("Manual"), true), &QAction::triggered, this,
             [this] { AbrirAyuda(this); });
-    connect(item(ayuda, "menuWebMarvento", QStringLiteral("Web: ") + Q(LeerAjustesServidor().web),
-                 true),
-            &QAction::triggered, this, &frmCondici::AbrirWeb);
+    connect(
+        item(ayuda, "menuWebMarvento", QStringLiteral("Web: ") + Q(LeerConfiguracion().web), true),
+        &QAction::triggered, this, &frmCondici::AbrirWeb);
     ayuda->addSeparator()->setObjectName("menuSeparacion7");
     connect(item(ayuda, "menuAcercade", QStringLiteral("Acerca de ..."), true), &QAction::triggered,
             this, &frmCondici::AcercaDe);
@@ -629,7 +612,7 @@ void frmCondici::ConectarBase() {
                     [this, i, s] { ClicSigno(i, s); });
         connect(cmdPonerTriple_[i], &QToolButton::clicked, this, [this, i] {
             PonerTriple(modelo_.comb.base, i);
-            TrasMarcarBase();
+            TrasCambiarBase();
         });
         QLineEdit* res = txtJornada_[i];
         ValidarTecla(res, kTeclaSignos,
@@ -650,7 +633,7 @@ void frmCondici::ConectarBase() {
                     [this, r, n] { ClicGoles(r, n); });
     connect(cmdMarcarQuinielaBase_, &QToolButton::clicked, this, [this] {
         MarcarTodaLaBase(modelo_.comb.base);
-        TrasMarcarBase();
+        TrasCambiarBase();
     });
     connect(imgINIQuiniela_, &QToolButton::clicked, this, &frmCondici::NuevaQuinielaBase);
     connect(txtNotaQuinielaBase_, &QLineEdit::textEdited, this,
@@ -670,24 +653,26 @@ void frmCondici::ConectarBase() {
 
 // ---- Rendering -------------------------------------------------------------------
 
-bool EtiquetaElegida(const QLabel* l) { return l && l->property("elegido").toBool(); }
-
 void frmCondici::PintarEtiqueta(QLabel* l, bool elegido) {
     // Style sheets, not palettes: the panels around the labels are styled, and a styled
-    // parent overrides its children's palettes.
+    // parent overrides its children's palettes. The property only lets a test tell the
+    // state without parsing the sheet; nothing here reads it back.
     l->setProperty("elegido", elegido);
     l->setStyleSheet(elegido ? QStringLiteral("QLabel { background-color: %1; color: black; "
                                               "border: 1px solid #806040; }")
                                    .arg(ColorVB(kColorElegido).name())
-                             : QStringLiteral("QLabel { background-color: white; color: %1; "
-                                              "border: 1px solid #c0c0c0; }")
-                                   .arg(ColorNoElegidoTexto().name()));
+                             : QStringLiteral("QLabel { background-color: white; color: #c0c0c0; "
+                                              "border: 1px solid #c0c0c0; }"));
+}
+
+void frmCondici::PintarSignos() {
+    for (int i = 0; i < kPartidos; ++i)
+        for (int s = 0; s < 3; ++s) PintarEtiqueta(lblSigno_[i][s], modelo_.comb.base.signos[i][s]);
 }
 
 void frmCondici::MostrarBase() {
+    PintarSignos();
     const QuinielaBase& b = modelo_.comb.base;
-    for (int i = 0; i < kPartidos; ++i)
-        for (int s = 0; s < 3; ++s) PintarEtiqueta(lblSigno_[i][s], b.signos[i][s]);
     const std::string goles = NormalizarPlenoGoles(b.plenoGoles);
     for (int r = 0; r < 2; ++r) {
         const std::string lado = goles.substr(r == 0 ? 0 : 2, 1);
@@ -700,8 +685,7 @@ void frmCondici::RefrescarCuentas() {
     modelo_.ContarDoblesTriples();
     lblNTriplesBASE_->setText(QStringLiteral("%1 Triples").arg(modelo_.auxT));
     lblNDoblesBASE_->setText(QStringLiteral("%1 Dobles").arg(modelo_.auxD));
-    const double n = std::pow(2.0, modelo_.auxD) * std::pow(3.0, modelo_.auxT);
-    MostrarImporte(lblApuIniciales_, lblApuInicialesEURO_, n);
+    MostrarImporte(lblApuIniciales_, lblApuInicialesEURO_, modelo_.comb.base.ColumnasSistema());
 }
 
 void frmCondici::MostrarImporte(QLabel* cuenta, QLabel* euros, double apuestas) {
@@ -800,11 +784,9 @@ void frmCondici::ClicGoles(int fila, int goles) {
     modelo_.cambiosFiltros = true;
 }
 
-void frmCondici::TrasMarcarBase() {
-    for (int i = 0; i < kPartidos; ++i)
-        for (int s = 0; s < 3; ++s) PintarEtiqueta(lblSigno_[i][s], modelo_.comb.base.signos[i][s]);
+void frmCondici::TrasCambiarBase() {
     ReiniciarContadores();
-    RefrescarCuentas();
+    MostrarBase();
     lblTitulo_->clear();
     modelo_.cambiosFiltros = true;
 }
@@ -859,13 +841,17 @@ void frmCondici::NuevaQuinielaBase() {
                    false))
         return;
     mv::NuevaQuinielaBase(modelo_, TemporadaActual());
+    MostrarBaseReiniciada();
+    MostrarFiltros();
+}
+
+void frmCondici::MostrarBaseReiniciada() {
     setWindowTitle(QStringLiteral("MARVENTOGOLES 10Di4"));
     txtFichero_->setToolTip(QString());
     txtFicheroASCII_->setToolTip(QString());
     ReiniciarContadores();
     MostrarBase();
     MostrarRonda();
-    MostrarFiltros();
     cmdReducir_->setText(Q(TextoBotonReducir(modelo_.comb.opciones.TipoReduccion)));
     lblTitulo_->clear();
 }
@@ -884,7 +870,6 @@ bool frmCondici::Salir() {
     liberar(modelo_.AciertosPorApuesta);
     liberar(modelo_.ApuestasFinales);
     liberar(modelo_.ApuestasCondicionadas);
-    liberar(modelo_.ApuestasImportadas);
     liberar(modelo_.MarcaColumnaSistema);
     liberar(modelo_.SistemaImportadoMarcas);
     saliendo_ = true;
@@ -895,7 +880,8 @@ bool frmCondici::Salir() {
 }
 
 void frmCondici::closeEvent(QCloseEvent* e) {
-    // The title bar's close is refused: the program ends through its own commands.
+    // The kit refuses the title bar; a close asked for by other code is refused too,
+    // unless "Salir" or the end of the desktop session asked for it.
     if (saliendo_)
         e->accept();
     else

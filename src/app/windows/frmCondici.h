@@ -28,19 +28,11 @@ namespace mv {
 class EtiquetaClic;
 class PanelFiltros;
 
-// The two colour states of the sign and goal labels.
-QColor ColorElegido();         // back of a chosen sign (red 255, green 192, blue 128)
-QColor ColorNoElegidoTexto();  // text of a sign not chosen (light grey)
-// Whether a sign or goal label shows the chosen state.
-bool EtiquetaElegida(const QLabel* l);
-
 class frmCondici : public QMainWindow {
     Q_OBJECT
   public:
     explicit frmCondici(Modelo& modelo, QWidget* parent = nullptr);
     ~frmCondici() override;
-
-    Modelo& modelo() { return modelo_; }
 
     // Rendering of the model.
     void MostrarBase();      // sign labels, goal labels, counts of the base
@@ -51,8 +43,6 @@ class frmCondici : public QMainWindow {
     void RefrescarCuentas();
     // The result counts to "0" and the per-filter eliminations to "-".
     void ReiniciarContadores();
-    // Shows a count and its money in a pair of labels ("lblApuCondicionadas" ...).
-    void MostrarImporte(QLabel* cuenta, QLabel* euros, double apuestas);
 
     void BloquearPantalla();
     void DesbloquearPantalla();
@@ -65,9 +55,9 @@ class frmCondici : public QMainWindow {
     // Opens a filter's editor, modally; an index without an editor here does nothing.
     void AbrirFiltro(int indice, bool soloLectura);
 
-    // The conditioning run. It runs off the user-interface thread; `alTerminar` gets
-    // true when it finished with conditioned columns, false when refused or stopped.
-    void Condicionar(std::function<void(bool)> alTerminar = {});
+    // The conditioning run, off the user-interface thread; its end is the signal
+    // `condicionado`. While a job runs it does nothing.
+    void Condicionar();
     bool EnProceso() const { return enProceso_; }
     // The engine the run calls (mv::Condicionar unless a test installs another; an empty
     // function restores it).
@@ -75,8 +65,6 @@ class frmCondici : public QMainWindow {
         const Combinacion&, const std::vector<std::uint8_t>*, const Trabajo&, double)>;
     static void FijarMotor(Motor motor);
 
-    // The stop flag that "DETENER" sets, for every long job of this window.
-    std::atomic<bool>& DetenerProceso() { return DetenerProceso_; }
     // "DETENER" in place of "CALCULAR SIN REDUCIR" while a job runs, and back.
     void MostrarDetener(bool enMarcha);
 
@@ -86,7 +74,8 @@ class frmCondici : public QMainWindow {
     void PonerTitulo(const QString& texto);
 
     // The conditioning run, waiting for its end (window events keep running, so
-    // "DETENER" acts); true when it finished with conditioned columns.
+    // "DETENER" acts); true when it finished with conditioned columns, false when
+    // refused, stopped or another job was running.
     bool CondicionarYEsperar();
 
     // The conditioned count M and the bet-set count R as the count labels show them.
@@ -125,8 +114,6 @@ class frmCondici : public QMainWindow {
     void origenBaseCambiado(int origen);
     // A run ended: true when finished, false when refused or stopped.
     void condicionado(bool terminado);
-    // An import ended (also after a failure or with 0 bets).
-    void importado();
 
   protected:
     void closeEvent(QCloseEvent* e) override;
@@ -138,9 +125,15 @@ class frmCondici : public QMainWindow {
     QWidget* ConstruirCuentas();
     void ConectarBase();
     void PintarEtiqueta(QLabel* l, bool elegido);
+    void PintarSignos();
+    // Shows a count and its money in a pair of labels; `cuenta` may be null.
+    void MostrarImporte(QLabel* cuenta, QLabel* euros, double apuestas);
     void ClicSigno(int partido, int signo);
     void ClicGoles(int fila, int goles);
-    void TrasMarcarBase();
+    // After a whole-base edit (mark all, a triple image, a random draw).
+    void TrasCambiarBase();
+    // What a base reset and a switch of the base source show alike.
+    void MostrarBaseReiniciada();
     bool TeclaJornada(int i, QKeyEvent* e);
     bool TeclaPartido(int i, QKeyEvent* e);
     void TicTitulo();
@@ -148,7 +141,6 @@ class frmCondici : public QMainWindow {
     void FinImportar();
     void ResaltarEnlace(int indice);  // -1: every link back to normal
     void TerminarProceso(bool terminado);
-    qint64 ApuestasImportadasEnPantalla() const;
 
     Modelo& modelo_;
     bool bloqueada_ = false;
@@ -208,8 +200,8 @@ class frmCondici : public QMainWindow {
     // The run in progress.
     std::atomic<bool> DetenerProceso_{false};
     QFutureWatcher<ResultadoCondicionar>* vigilante_ = nullptr;
-    std::function<void(bool)> alTerminar_;
-    qint64 importadasGuardadas_ = 0;
+    // The bets of the standing import, repeats included. The model's NumeroApuestas holds
+    // them only until a run replaces them with its own count; 0 once the counts are reset.
     QFutureWatcher<ResultadoImportacion>* vigilanteImportacion_ = nullptr;
     QString rutaImportada_;
 };

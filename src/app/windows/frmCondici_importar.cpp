@@ -35,15 +35,8 @@ void frmCondici::CambiarOrigenBase(int origen) {
         return;
     }
     CambiarModoBase(modelo_, fichero);
-    LimpiarIntervalosReduccion(modelo_);
-    ReiniciarContadores();
-    setWindowTitle(QStringLiteral("MARVENTOGOLES 10Di4"));
-    txtFichero_->setToolTip(QString());
-    txtFicheroASCII_->setToolTip(QString());
-    MostrarBase();  // signs, Pleno "0-0", doubles, triples, "1" initial column
-    MostrarRonda();
+    MostrarBaseReiniciada();  // signs, Pleno "0-0", doubles, triples, "1" initial column
     MostrarModoBase();
-    lblTitulo_->clear();
     emit origenBaseCambiado(origen);
 }
 
@@ -93,25 +86,7 @@ void frmCondici::ImportarFichero() {
     Modelo* modelo = &modelo_;
     // The job writes the model; the lock keeps every reader and editor away until it ends.
     vigilanteImportacion_->setFuture(QtConcurrent::run([modelo, camino, ad243, trabajo] {
-        try {
-            return ImportarApuestas(*modelo, camino, ad243, trabajo);
-        } catch (const std::bad_alloc&) {
-            ResultadoImportacion r;
-            r.fallo = true;
-            r.textoApuImportadas = "0";
-            r.mensajes.push_back(
-                {TipoMensaje::Error, TextoErrorCarga("no hay memoria suficiente")});
-            for (auto& s : modelo->comb.base.signos) s = {false, false, false};
-            modelo->comb.base.plenoGoles = "0-0";
-            modelo->comb.ficheroImportado = "Sin cargar";
-            std::vector<ApuestaImportada>().swap(modelo->ApuestasImportadas);
-            std::vector<std::uint8_t>().swap(modelo->MarcaColumnaSistema);
-            std::vector<std::uint8_t>().swap(modelo->SistemaImportadoMarcas);
-            modelo->NumeroApuestas = 0;
-            modelo->CombinacionGuardada = false;
-            modelo->ContarDoblesTriples();
-            return r;
-        }
+        return ImportarApuestas(*modelo, camino, ad243, trabajo);
     }));
 }
 
@@ -136,23 +111,17 @@ void frmCondici::FinImportar() {
     if (r.fallo) ReiniciarContadores();
     MostrarBase();
     lblApuImportadas_->setText(Q(r.textoApuImportadas));
-    if (modelo_.NumeroApuestas > 0) {
-        MostrarImporte(nullptr, lblApuImportadasEURO_, double(modelo_.NumeroApuestas));
-    } else {
-        lblApuImportadasEURO_->setText(QStringLiteral("0"));
-        lblApuImportadasEURO_->setToolTip(QStringLiteral("0 Pts"));
-    }
+    // With no bet the money keeps the "0" the reset at the start of the import showed.
+    if (modelo_.NumeroImportadas > 0)
+        MostrarImporte(nullptr, lblApuImportadasEURO_, double(modelo_.NumeroImportadas));
     txtFicheroASCII_->setText(Q(modelo_.comb.ficheroImportado));
     txtFicheroASCII_->setCursorPosition(0);
     txtFicheroASCII_->setToolTip(modelo_.comb.ficheroImportado == "Sin cargar" ? QString()
                                                                                : rutaImportada_);
-    LimpiarIntervalosReduccion(modelo_);
-    modelo_.reduccionHecha = false;
     DetenerProceso_ = false;
     MostrarDetener(false);
     DesbloquearPantalla();
     enProceso_ = false;
-    emit importado();
 }
 
 }  // namespace mv

@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QUrl>
-#include <algorithm>
+#include <optional>
 
-#include "app/equipos.h"
+#include "app/configuracion.h"
 #include "app/windows/frmAcercaDe.h"
 #include "app/windows/frmAlazar.h"
 #include "app/windows/frmCondici.h"
@@ -52,9 +52,7 @@ void frmCondici::CopiarApuestasFinales() {
     // Whether a reduction made the bet set is the model's flag, not a comparison of two
     // counts: a reduction that kept as many bets as there were columns is still its own.
     if (modelo_.reduccionHecha) return;
-    std::string pleno = modelo_.comb.base.plenoGoles;
-    pleno.erase(std::remove(pleno.begin(), pleno.end(), '-'), pleno.end());
-    const auto codigo = std::uint8_t(CodificarPlenoGoles(pleno));
+    const auto codigo = std::uint8_t(modelo_.comb.base.CodigoPleno());
     std::vector<Columna> finales(modelo_.ApuestasCondicionadas.begin(),
                                  modelo_.ApuestasCondicionadas.end());
     for (auto& c : finales) c[kPartidosConPleno - 1] = codigo;
@@ -130,17 +128,17 @@ bool frmCondici::ConfirmarEscrutinioMultiple() {
 // ---- Reduction -------------------------------------------------------------------
 
 bool frmCondici::CondicionarYEsperar() {
+    // While another job runs Condicionar does nothing, so no end would come.
     if (enProceso_) return false;
-    bool terminado = false;
-    bool hecho = false;
+    std::optional<bool> terminado;
     QEventLoop bucle;
-    Condicionar([&](bool t) {
+    connect(this, &frmCondici::condicionado, &bucle, [&](bool t) {
         terminado = t;
-        hecho = true;
         bucle.quit();
     });
-    if (!hecho) bucle.exec();
-    return terminado;
+    Condicionar();  // a refusal ends before it returns
+    if (!terminado) bucle.exec();
+    return *terminado;
 }
 
 void frmCondici::Reducir() {
@@ -214,19 +212,11 @@ void frmCondici::AbrirAlAzar() {
     {
         frmAlazar w(modelo_, this);
         // Each draw shows on the sign labels at once; the counts follow when it closes.
-        connect(&w, &frmAlazar::baseSorteada, this, [this] {
-            for (int i = 0; i < kPartidos; ++i)
-                for (int s = 0; s < 3; ++s)
-                    PintarEtiqueta(lblSigno_[i][s], modelo_.comb.base.signos[i][s]);
-        });
+        connect(&w, &frmAlazar::baseSorteada, this, &frmCondici::PintarSignos);
         w.exec();
         cambio = w.CambioQuinielaAlAzar;
     }
-    if (!cambio) return;
-    ReiniciarContadores();
-    MostrarBase();
-    lblTitulo_->clear();
-    modelo_.cambiosFiltros = true;
+    if (cambio) TrasCambiarBase();
 }
 
 void frmCondici::AcercaDe() {
@@ -236,7 +226,7 @@ void frmCondici::AcercaDe() {
 
 void frmCondici::AbrirWeb() {
     // Nothing is said when no browser takes the address.
-    const QUrl url = QUrl::fromUserInput(Q(LeerAjustesServidor().web));
+    const QUrl url = QUrl::fromUserInput(Q(LeerConfiguracion().web));
     if (url.isValid()) AbrirConEscritorio(url);
 }
 

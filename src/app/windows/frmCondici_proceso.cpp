@@ -22,19 +22,9 @@ frmCondici::Motor& MotorInstalado() {
 
 void frmCondici::FijarMotor(Motor motor) { MotorInstalado() = std::move(motor); }
 
-qint64 frmCondici::ApuestasImportadasEnPantalla() const {
-    QString digitos;
-    for (QChar c : lblApuImportadas_->text())
-        if (c.isDigit()) digitos += c;
-    return digitos.toLongLong();
-}
-
-void frmCondici::Condicionar(std::function<void(bool)> alTerminar) {
+void frmCondici::Condicionar() {
     if (enProceso_) return;
-    auto rechazar = [&alTerminar, this] {
-        if (alTerminar) alTerminar(false);
-        emit condicionado(false);
-    };
+    auto rechazar = [this] { emit condicionado(false); };
     if (modelo_.ContarDoblesTriples()) {
         Error(this, QStringLiteral("ERROR: ALGUN PARTIDO NO TIENE PRONOSTICO"));
         ReiniciarContadores();
@@ -48,29 +38,23 @@ void frmCondici::Condicionar(std::function<void(bool)> alTerminar) {
     modelo_.AciertosPorApuesta.clear();
     modelo_.AciertosPorApuesta.shrink_to_fit();
     const bool fichero = modelo_.comb.desdeFichero;
-    importadasGuardadas_ = 0;
-    if (fichero) {
-        importadasGuardadas_ = ApuestasImportadasEnPantalla();
-        if (importadasGuardadas_ == 0) {
-            Error(this, QStringLiteral("ERROR: HAY 0 APUESTAS IMPORTADAS DESDE FICHERO"));
-            return rechazar();
-        }
+    const std::int64_t importadas = fichero ? modelo_.NumeroImportadas : 0;
+    if (fichero && importadas == 0) {
+        Error(this, QStringLiteral("ERROR: HAY 0 APUESTAS IMPORTADAS DESDE FICHERO"));
+        return rechazar();
     }
     ReiniciarContadores();
-    modelo_.NumeroApuestas = 0;
 
     MostrarDetener(true);
     DetenerProceso_ = false;
     BloquearPantalla();
     EmpezarTitulo(QStringLiteral("Generando apuestas ..."));
-    if (fichero) {
-        MostrarImporte(lblApuImportadas_, lblApuImportadasEURO_, double(importadasGuardadas_));
-        modelo_.NumeroApuestas = importadasGuardadas_;
-    }
+    // The import stands through the run: its count is shown again, grouped.
+    if (fichero) MostrarImporte(lblApuImportadas_, lblApuImportadasEURO_, double(importadas));
+    modelo_.NumeroApuestas = importadas;
     modelo_.EliminadasPorFiltro.fill(0);
 
     enProceso_ = true;
-    alTerminar_ = std::move(alTerminar);
     Trabajo trabajo;
     trabajo.detener = &DetenerProceso_;
     trabajo.progreso = [this](const std::string& titulo, std::int64_t) {
@@ -119,7 +103,7 @@ void frmCondici::FinCondicionar() {
         };
         liberar(modelo_.MarcaColumnaSistema);
         liberar(modelo_.ApuestasCondicionadas);
-        modelo_.NumeroApuestas = modelo_.comb.desdeFichero ? importadasGuardadas_ : 0;
+        modelo_.NumeroApuestas = modelo_.comb.desdeFichero ? modelo_.NumeroImportadas : 0;
         PonerTitulo(QString());
         TerminarProceso(false);
         return;
@@ -133,11 +117,8 @@ void frmCondici::FinCondicionar() {
                    : QStringLiteral("-"));
     modelo_.ApuestasCondicionadas = std::move(r.condicionadas);
     modelo_.MarcaColumnaSistema = std::move(r.marcas);
-    const double m = double(modelo_.ApuestasCondicionadas.size());
-    MostrarImporte(lblApuCondicionadas_, lblApuCondicionadasEURO_, m);
-    MostrarImporte(lblApuReducidas_, lblApuReducidasEURO_, m);
-    modelo_.reduccionHecha = false;
-    modelo_.NumeroApuestas = std::int64_t(modelo_.ApuestasCondicionadas.size());
+    RefrescarResultados();  // no reduction stands: both counts are the conditioned one
+    modelo_.NumeroApuestas = Condicionadas();
     modelo_.AciertosPorApuesta.assign(modelo_.ApuestasCondicionadas.size(), 0);
     PararTitulo();
     PonerTitulo(QStringLiteral("Proceso completado con éxito"));
@@ -154,9 +135,6 @@ void frmCondici::TerminarProceso(bool terminado) {
     MostrarDetener(false);
     DesbloquearPantalla();
     enProceso_ = false;
-    auto fin = std::move(alTerminar_);
-    alTerminar_ = nullptr;
-    if (fin) fin(terminado);
     emit condicionado(terminado);
 }
 

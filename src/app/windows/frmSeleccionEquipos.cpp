@@ -20,6 +20,7 @@
 #include "app/windows/kit/botones.h"
 #include "app/windows/kit/dialogos.h"
 #include "app/windows/kit/fondo.h"
+#include "app/windows/kit/marcos.h"
 #include "app/windows/kit/mensajes.h"
 #include "app/windows/kit/texto_limitado.h"
 #include "app/windows/kit/ventanas.h"
@@ -40,49 +41,17 @@ QLabel* Cabecera(const QString& texto, QWidget* parent) {
     return l;
 }
 
-// A calm, nearly opaque panel over the textured background keeps the texts legible.
-QFrame* Panel(QWidget* parent, const char* nombre) {
-    auto* p = new QFrame(parent);
-    p->setObjectName(nombre);
-    p->setFrameShape(QFrame::StyledPanel);
-    p->setAutoFillBackground(true);
-    QPalette pal = p->palette();
-    pal.setColor(QPalette::Window, QColor(250, 250, 250, 235));
-    p->setPalette(pal);
-    return p;
-}
-
-void PonerNombre(QLineEdit* t, const QString& nombre) { PonerTextoLimitado(t, nombre); }
-
-// A hover frame around an image button.
-QFrame* Borde(QWidget* parent, const char* nombre, QWidget* dentro) {
-    auto* f = new QFrame(parent);
-    f->setObjectName(nombre);
-    auto* l = new QHBoxLayout(f);
-    l->setContentsMargins(2, 2, 2, 2);
-    l->addWidget(dentro);
-    return f;
-}
-
-void MostrarBorde(QFrame* f, bool mostrado) {
-    if (f->property("mostrado").isValid() && f->property("mostrado").toBool() == mostrado) return;
-    f->setProperty("mostrado", mostrado);
-    f->setStyleSheet(QStringLiteral("QFrame#%1 { border: 2px solid %2; border-radius: 5px; }")
-                         .arg(f->objectName(), mostrado ? QStringLiteral("#2F6FB5")
-                                                        : QStringLiteral("transparent")));
-}
-
 }  // namespace
 
 frmSeleccionEquipos::frmSeleccionEquipos(Modelo& modelo, QWidget* parent)
-    : QDialog(parent), modelo_(modelo), ajustes_(LeerAjustesServidor()) {
+    : QDialog(parent), modelo_(modelo), configuracion_(LeerConfiguracion()) {
     setObjectName("frmSeleccionEquipos");
     setWindowTitle(QStringLiteral("Selección de Equipos"));
     setModal(true);
     PintarFondo(this);
 
     // The fifteen matches.
-    auto* partidos = Panel(this, "picPartidos");
+    auto* partidos = PanelClaro(this, QStringLiteral("picPartidos"));
     picPartidos_ = partidos;
     auto* g = new QGridLayout(partidos);
     g->setContentsMargins(10, 8, 10, 8);
@@ -133,7 +102,7 @@ frmSeleccionEquipos::frmSeleccionEquipos(Modelo& modelo, QWidget* parent)
     g->setColumnStretch(3, 2);
 
     // The download panel.
-    picVentanaEspera_ = Panel(this, "picVentanaEspera");
+    picVentanaEspera_ = PanelClaro(this, QStringLiteral("picVentanaEspera"));
     cboNumeroJornada_ = new QComboBox(picVentanaEspera_);
     cboNumeroJornada_->setObjectName("cboNumeroJornada");
     for (const std::string& j : ListaJornadas()) cboNumeroJornada_->addItem(Q(j));
@@ -196,13 +165,12 @@ frmSeleccionEquipos::frmSeleccionEquipos(Modelo& modelo, QWidget* parent)
     for (QPushButton* b : {cmdConectar_, cmdCerrarConectar_, cmdRellenarJornadadesdeXML_})
         b->setAutoDefault(false);
 
-    ShapeBorde_[0] = Borde(this, "ShapeBorde_0", cmdCargarJornadasINTERNET_);
-    ShapeBorde_[1] = Borde(this, "ShapeBorde_1", cmdVolver_);
+    ShapeBorde_[0] = MarcoResalte(this, QStringLiteral("ShapeBorde_0"), cmdCargarJornadasINTERNET_);
+    ShapeBorde_[1] = MarcoResalte(this, QStringLiteral("ShapeBorde_1"), cmdVolver_);
     for (QWidget* b :
          {static_cast<QWidget*>(cmdCargarJornadasINTERNET_), static_cast<QWidget*>(cmdVolver_)})
         b->installEventFilter(this);
     setMouseTracking(true);
-    ResaltarBorde(-1);
 
     auto* botones = new QHBoxLayout;
     botones->addWidget(cmdRellenarJornadadesdeXML_);
@@ -226,7 +194,8 @@ frmSeleccionEquipos::frmSeleccionEquipos(Modelo& modelo, QWidget* parent)
     if (temporada < 0) temporada = cboTemporada_->findText(Q(TemporadaActual()));
     cboTemporada_->setCurrentIndex(temporada < 0 ? 0 : temporada);
     ActualizarDireccion();
-    for (int i = 0; i < 15; ++i) PonerNombre(txtPartido_[i], Q(modelo_.comb.base.equipos[i]));
+    for (int i = 0; i < 15; ++i)
+        PonerTextoLimitado(txtPartido_[i], Q(modelo_.comb.base.equipos[i]));
     CargarListas();
 
     connect(cboNumeroJornada_, &QComboBox::activated, this,
@@ -270,12 +239,12 @@ void frmSeleccionEquipos::EquipoElegido(int i) {
     // A list without a chosen team gives an empty side.
     const std::string local = cboEquipos1_[i]->currentText().toStdString();
     const std::string visitante = cboEquipos2_[i]->currentText().toStdString();
-    PonerNombre(txtPartido_[i], Q(NombrePartido(local, visitante)));
+    PonerTextoLimitado(txtPartido_[i], Q(NombrePartido(local, visitante)));
 }
 
 void frmSeleccionEquipos::ActualizarDireccion() {
     txtFicheroInternet_->setText(
-        Q(DireccionJornada(ajustes_.servidorDescargas, cboNumeroJornada_->currentIndex() + 1,
+        Q(DireccionJornada(configuracion_.servidorDescargas, cboNumeroJornada_->currentIndex() + 1,
                            cboTemporada_->currentText().toStdString())));
 }
 
@@ -292,7 +261,7 @@ void frmSeleccionEquipos::Conectar() {
     lblDescargando_->show();
     Bloquear(true);
     const std::string url = txtFicheroInternet_->text().trimmed().toStdString();
-    const std::string web = ajustes_.web;
+    const std::string web = configuracion_.web;
     const auto tiempo = tiempoMaximo_;
     // Off the user-interface thread, with a time-out: the window keeps painting.
     descarga_.setFuture(
@@ -331,11 +300,11 @@ void frmSeleccionEquipos::PartidosDesdeFichero() {
 
 void frmSeleccionEquipos::PonerNombres(const NombresPartidos& nombres) {
     for (int i = 0; i < 15; ++i)
-        if (nombres[i]) PonerNombre(txtPartido_[i], Q(*nombres[i]));
+        if (nombres[i]) PonerTextoLimitado(txtPartido_[i], Q(*nombres[i]));
 }
 
 void frmSeleccionEquipos::VaciarNombres() {
-    for (QLineEdit* t : txtPartido_) PonerNombre(t, QString());
+    for (QLineEdit* t : txtPartido_) PonerTextoLimitado(t, QString());
 }
 
 void frmSeleccionEquipos::Volver() {
@@ -345,7 +314,7 @@ void frmSeleccionEquipos::Volver() {
 }
 
 void frmSeleccionEquipos::ResaltarBorde(int borde) {
-    for (int k = 0; k < 2; ++k) MostrarBorde(ShapeBorde_[k], k == borde);
+    for (int k = 0; k < 2; ++k) MostrarMarcoResalte(ShapeBorde_[k], k == borde);
 }
 
 void frmSeleccionEquipos::mouseMoveEvent(QMouseEvent* ev) {

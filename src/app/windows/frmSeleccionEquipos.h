@@ -11,6 +11,7 @@
 #include <array>
 #include <chrono>
 
+#include "app/configuracion.h"
 #include "app/equipos.h"
 
 class QComboBox;
@@ -60,7 +61,7 @@ class frmSeleccionEquipos : public QDialog {
     void ResaltarBorde(int borde);  // -1: both hover frames hidden
 
     Modelo& modelo_;
-    AjustesServidor ajustes_;
+    Configuracion configuracion_;  // the download server and the web site
     std::chrono::milliseconds tiempoMaximo_{20000};
     QFutureWatcher<ResultadoPartidos> descarga_;
 

@@ -20,6 +20,7 @@
 namespace mv {
 
 namespace {
+// The help text shown while the mouse is over a filter's caption, in registry order.
 const char* const kAyudas[kNumFiltros] = {
     "Número de signos generales (1, X, 2 y Variantes).",
     "Número de signos seguidos generales (1, X, 2 y Variantes).",
@@ -60,21 +61,9 @@ const char* const kAyudas[kNumFiltros] = {
     "Podemos seleccionar nuestras apuestas en rangos en base al número de acertantes previsto.",
 };
 
-const QColor kBlanco(255, 255, 255);
-const QColor kResalte = ColorVB(kColorResalte);
 constexpr int kAnchoTitulo = 250;
 constexpr int kAlto = 23;
-
-void Colorear(QWidget* w, QPalette::ColorRole rol, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(rol, c);
-    w->setPalette(p);
-}
 }  // namespace
-
-const char* AyudaFiltro(int indice) {
-    return indice >= 0 && indice < kNumFiltros ? kAyudas[indice] : "";
-}
 
 PanelFiltros::PanelFiltros(Modelo& modelo, QLabel* ayuda, QWidget* parent)
     : QFrame(parent), modelo_(modelo), lblEtiquetaAyudaContextual_(ayuda) {
@@ -102,6 +91,7 @@ PanelFiltros::PanelFiltros(Modelo& modelo, QLabel* ayuda, QWidget* parent)
     cabecera->addStretch();
     auto* orden = new QLabel(QStringLiteral("Orden"), this);
     cabecera->addWidget(orden);
+    cabecera->addSpacing(4);  // the caption would touch the button
     cabecera->addWidget(cmdIniOrdenFiltros_);
     auto* elim = new QLabel(QStringLiteral("Eliminadas"), this);
     elim->setFixedWidth(92);
@@ -191,7 +181,6 @@ QList<QWidget*> PanelFiltros::Bloqueables() const {
 
 void PanelFiltros::Restaurar() {
     for (int k = 0; k < kNumFiltros; ++k) {
-        Colorear(lblfiltro_[k], QPalette::WindowText, kBlanco);
         QFont f = lblfiltro_[k]->font();
         f.setUnderline(false);
         lblfiltro_[k]->setFont(f);
@@ -206,8 +195,9 @@ void PanelFiltros::Resaltar(int indice) {
     QFont f = lblfiltro_[indice]->font();
     f.setUnderline(true);
     lblfiltro_[indice]->setFont(f);
-    lblfiltro_[indice]->setStyleSheet(QStringLiteral("color: #FF8080;"));
-    txtOrden_[indice + 1]->setStyleSheet(QStringLiteral("color: #FF8080;"));
+    const QString resalte = QStringLiteral("color: %1;").arg(ColorVB(kColorResalte).name());
+    lblfiltro_[indice]->setStyleSheet(resalte);
+    txtOrden_[indice + 1]->setStyleSheet(resalte);
     if (lblEtiquetaAyudaContextual_)
         lblEtiquetaAyudaContextual_->setText(QString::fromUtf8(kAyudas[indice]));
 }

@@ -16,9 +16,6 @@ namespace mv {
 
 class EtiquetaClic;
 
-// The help text shown while the mouse is over a filter's caption.
-const char* AyudaFiltro(int indice);
-
 class PanelFiltros : public QFrame {
     Q_OBJECT
   public:

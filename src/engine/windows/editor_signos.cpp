@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/combinacion.h"
+#include "app/windows/kit/editor_filtro.h"
 #include "engine/windows/frmAciertos.h"
 
 namespace mv {
@@ -36,14 +37,10 @@ void PintarMarco(QFrame* f, bool visible) {
 
 EditorSignos::EditorSignos(Modelo& modelo, bool soloLectura, QWidget* padre, const Diseno& diseno,
                            std::vector<Fila> filas, std::uint8_t* pleno)
-    : VentanaHerramienta(padre),
-      modelo_(modelo),
-      soloLectura_(soloLectura),
-      diseno_(diseno),
+    : VentanaEditor(modelo, diseno.indice, soloLectura, padre),
       filas_(std::move(filas)),
       pleno_(pleno) {
-    setObjectName(QString::fromLatin1(diseno_.nombre));
-    setWindowTitle(QString::fromUtf8(diseno_.caption));
+    setWindowTitle(QString::fromUtf8(diseno.caption));
     setMouseTracking(true);
 
     // Cells of fixed width so the four windows line up alike; a box is wide enough for
@@ -56,7 +53,7 @@ EditorSignos::EditorSignos(Modelo& modelo, bool soloLectura, QWidget* padre, con
     auto* rejilla = new QGridLayout;
     rejilla->setHorizontalSpacing(8);
     rejilla->setVerticalSpacing(8);
-    auto* cabecera = new QLabel(QString::fromUtf8(diseno_.cabecera), this);
+    auto* cabecera = new QLabel(QString::fromUtf8(diseno.cabecera), this);
     cabecera->setObjectName(QStringLiteral("lblCabecera"));
     cabecera->setAlignment(Qt::AlignCenter);
     QFont negrita = cabecera->font();
@@ -99,7 +96,7 @@ EditorSignos::EditorSignos(Modelo& modelo, bool soloLectura, QWidget* padre, con
     lblActivarPleno_->setObjectName(QStringLiteral("lblActivarPleno"));
 
     cmdAbrirFiltro_ = BotonAbrirFiltro(this);
-    cmdReset_ = BotonInicializar(this, QString::fromLatin1(diseno_.reset),
+    cmdReset_ = BotonInicializar(this, QString::fromLatin1(diseno.reset),
                                  QStringLiteral("Inicializa este filtro"));
     cmdVolver_ = BotonVolver(this);
     ShapeBorde_[0] = Marco(this, QStringLiteral("ShapeBorde_0"), cmdAbrirFiltro_);
@@ -140,14 +137,7 @@ EditorSignos::EditorSignos(Modelo& modelo, bool soloLectura, QWidget* padre, con
     chkPLENO_->hide();
     lblActivarPleno_->hide();
 
-    if (soloLectura_) {
-        for (auto* m : botonesM_) m->setEnabled(false);
-        // The boxes only display and take no focus: left enabled so the definition
-        // stays readable.
-        cmdReset_->setEnabled(false);
-        cmdAbrirFiltro_->setEnabled(false);
-        chkPLENO_->setEnabled(false);
-    }
+    if (soloLectura) DeshabilitarControlesFiltro(this);
 }
 
 void EditorSignos::MostrarDefinicion() {
@@ -159,30 +149,29 @@ void EditorSignos::MostrarDefinicion() {
 }
 
 void EditorSignos::Modificar(std::size_t fila) {
-    if (soloLectura_) return;
+    if (SoloLectura()) return;
     Aciertos16& set = *filas_[fila].set;
     // The picker offers 0..14; entry 15 goes there and back untouched.
     EditarAciertos(this, SeleccionAciertos, QString::fromUtf8(filas_[fila].tituloPicker), set, 15);
     cajas_[fila]->setText(TextoAciertos(set));
     // Leaving the picker counts as an edit even when nothing changed in it.
-    modelo_.cambiosFiltros = true;
-    modelo_.comb.chkCondicionar[diseno_.indice] = true;
+    MarcarCambio();
 }
 
 void EditorSignos::Inicializar() {
-    if (soloLectura_) return;
+    if (SoloLectura()) return;
     for (std::size_t i = 0; i < filas_.size(); ++i) {
         filas_[i].set->fill(0);
         cajas_[i]->clear();
     }
     chkPLENO_->setCheckState(Qt::Checked);
     *pleno_ = 1;
-    modelo_.comb.chkCondicionar[diseno_.indice] = false;
+    modelo_.comb.chkCondicionar[static_cast<std::size_t>(filtro_)] = false;
 }
 
 void EditorSignos::Volver() {
     // Read-only: looking at a filter must not change it, not even its Pleno al 15 flag.
-    if (!soloLectura_) {
+    if (!SoloLectura()) {
         const Qt::CheckState s = chkPLENO_->checkState();
         if (s != Qt::PartiallyChecked) *pleno_ = s == Qt::Checked ? 1 : 0;
     }
@@ -201,12 +190,12 @@ bool EditorSignos::eventFilter(QObject* o, QEvent* e) {
         if (o == cmdAbrirFiltro_) Resaltar(0);
         if (o == cmdVolver_) Resaltar(1);
     }
-    return VentanaHerramienta::eventFilter(o, e);
+    return VentanaEditor::eventFilter(o, e);
 }
 
 void EditorSignos::mouseMoveEvent(QMouseEvent* e) {
     Resaltar(-1);
-    VentanaHerramienta::mouseMoveEvent(e);
+    VentanaEditor::mouseMoveEvent(e);
 }
 
 }  // namespace mv

@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/windows/kit/ventanas.h"
 #include "common/aciertos.h"
+#include "engine/windows/ventana_editor.h"
 
 class QCheckBox;
 class QFrame;
@@ -24,19 +24,16 @@ class QToolButton;
 
 namespace mv {
 
-struct Modelo;
-
-class EditorSignos : public VentanaHerramienta {
+class EditorSignos : public VentanaEditor {
     Q_OBJECT
   public:
+    // What differs between the four windows besides their rows; the filter's registry
+    // entry gives the rest.
     struct Diseno {
-        const char* nombre;  // class name, the window's objectName
+        int indice;  // filter index
         const char* caption;
-        const char* cabecera;     // heading over the boxes
-        int indice;               // filter index
-        const char* clave;        // the filter's key in a base file
-        const char* reset;        // name of the reset image
-        const char* tituloCarga;  // title of the load dialog
+        const char* cabecera;  // heading over the boxes
+        const char* reset;     // name of the reset image
     };
     struct Fila {
         const char* etiqueta;      // "Unos :"
@@ -49,8 +46,6 @@ class EditorSignos : public VentanaHerramienta {
     EditorSignos(Modelo& modelo, bool soloLectura, QWidget* padre, const Diseno& diseno,
                  std::vector<Fila> filas, std::uint8_t* pleno);
 
-    bool SoloLectura() const { return soloLectura_; }
-
   protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -62,9 +57,6 @@ class EditorSignos : public VentanaHerramienta {
     void Volver();
     void Resaltar(int borde);  // -1 hides both frames
 
-    Modelo& modelo_;
-    const bool soloLectura_;
-    const Diseno diseno_;
     std::vector<Fila> filas_;
     std::uint8_t* pleno_;
     Aciertos80 SeleccionAciertos{};  // the exchange buffer with the picker

@@ -1,39 +1,48 @@
 #include "engine/windows/editores.h"
 
-#include <memory>
-
+#include "engine/registro.h"
+#include "engine/windows/frmCuartetos.h"
 #include "engine/windows/frmDistancias.h"
 #include "engine/windows/frmInterrupcionesGenerales.h"
+#include "engine/windows/frmParejas.h"
+#include "engine/windows/frmRangos.h"
 #include "engine/windows/frmSignosGenerales.h"
 #include "engine/windows/frmSignosSeguidosGenerales.h"
+#include "engine/windows/frmTrios.h"
 
 namespace mv {
 
+namespace {
+template <class Editor>
+void Abrir(QWidget* padre, Modelo& modelo, bool soloLectura) {
+    Editor editor(modelo, soloLectura, padre);
+    editor.exec();
+}
+
+struct Editor {
+    int indice;
+    void (*abrir)(QWidget*, Modelo&, bool);
+};
+
+constexpr Editor kEditores[] = {
+    {kFiltroNumeroSignos, &Abrir<frmSignosGenerales>},
+    {kFiltroSignosSeguidos, &Abrir<frmSignosSeguidosGenerales>},
+    {kFiltroInterrupciones, &Abrir<frmInterrupcionesGenerales>},
+    {kFiltroParejas, &Abrir<frmParejas>},
+    {kFiltroTrios, &Abrir<frmTrios>},
+    {kFiltroDistancias, &Abrir<frmDistancias>},
+    {kFiltroCuartetos, &Abrir<frmCuartetos>},
+    {kFiltroRangos, &Abrir<frmRangos>},
+};
+}  // namespace
+
 bool AbrirEditorMotor(QWidget* padre, Modelo& modelo, int indice, bool soloLectura) {
-    std::unique_ptr<EditorSignos> editor;
-    switch (indice) {
-        case 0:
-            editor = std::make_unique<frmSignosGenerales>(modelo, soloLectura, padre);
-            break;
-        case 1:
-            editor = std::make_unique<frmSignosSeguidosGenerales>(modelo, soloLectura, padre);
-            break;
-        case 2:
-            editor = std::make_unique<frmInterrupcionesGenerales>(modelo, soloLectura, padre);
-            break;
-        case 16:
-            editor = std::make_unique<frmDistancias>(modelo, soloLectura, padre);
-            break;
-        case 6:
-        case 7:
-        case 19:
-        case 21:
-            return AbrirEditorPatrones(padre, modelo, indice, soloLectura);
-        default:
-            return false;
-    }
-    editor->exec();
-    return true;
+    for (const Editor& e : kEditores)
+        if (e.indice == indice) {
+            e.abrir(padre, modelo, soloLectura);
+            return true;
+        }
+    return false;
 }
 
 }  // namespace mv

@@ -7,7 +7,4 @@ namespace mv {
 struct Modelo;
 // Returns false when `indice` has no editor here.
 bool AbrirEditorMotor(QWidget* padre, Modelo& modelo, int indice, bool soloLectura);
-// The pattern editors (6 PAREJAS, 7 TRIOS, 19 CUARTETOS, 21 RANGOS); AbrirEditorMotor
-// hands those indexes on to it.
-bool AbrirEditorPatrones(QWidget* padre, Modelo& modelo, int indice, bool soloLectura);
 }  // namespace mv

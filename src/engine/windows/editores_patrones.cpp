@@ -1,46 +1,10 @@
-#include <QApplication>
+#include <QAbstractItemView>
 #include <QKeyEvent>
+#include <QStyle>
 
-#include "app/combinacion.h"
-#include "engine/windows/editores.h"
 #include "engine/windows/editores_patrones_comun.h"
-#include "engine/windows/frmAciertos.h"
-#include "engine/windows/frmCuartetos.h"
-#include "engine/windows/frmParejas.h"
-#include "engine/windows/frmRangos.h"
-#include "engine/windows/frmTrios.h"
 
 namespace mv {
-
-bool AbrirEditorPatrones(QWidget* padre, Modelo& modelo, int indice, bool soloLectura) {
-    switch (indice) {
-        case 6: {
-            frmParejas w(padre, modelo, soloLectura);
-            w.exec();
-            return true;
-        }
-        case 7: {
-            frmTrios w(padre, modelo, soloLectura);
-            w.exec();
-            return true;
-        }
-        case 19: {
-            frmCuartetos w(padre, modelo, soloLectura);
-            w.exec();
-            return true;
-        }
-        case 21: {
-            frmRangos w(padre, modelo, soloLectura);
-            w.exec();
-            return true;
-        }
-        default:
-            return false;
-    }
-}
-
-VentanaEditorPatron::VentanaEditorPatron(QWidget* padre, bool soloLectura)
-    : VentanaHerramienta(padre), soloLectura_(soloLectura) {}
 
 void VentanaEditorPatron::keyPressEvent(QKeyEvent* e) {
     // Esc would reject the dialog, Enter would press a default button: neither leaves.
@@ -51,45 +15,7 @@ void VentanaEditorPatron::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
-void VentanaEditorPatron::DeshabilitarSalvo(const QStringList& nombres) {
-    // Only the controls are disabled, never the panels that hold them, so that the
-    // controls named below can be enabled again inside their panels. Labels and the
-    // locked list boxes change nothing by themselves (the windows ignore clicks on labels
-    // in this opening), so they stay enabled and readable.
-    const auto hijos = findChildren<QWidget*>();
-    for (QWidget* w : hijos) {
-        if (auto* t = qobject_cast<QLineEdit*>(w); t && t->isReadOnly()) continue;
-        if (w->inherits("QAbstractButton") || w->inherits("QLineEdit") ||
-            w->inherits("QAbstractItemView"))
-            w->setEnabled(false);
-    }
-    for (const QString& n : nombres)
-        if (QWidget* w = findChild<QWidget*>(n)) w->setEnabled(true);
-}
-
 namespace ui_patrones {
-
-namespace {
-SelectorAciertos& Selector() {
-    static SelectorAciertos s;
-    return s;
-}
-}  // namespace
-
-void FijarSelectorAciertos(SelectorAciertos selector) { Selector() = std::move(selector); }
-
-void ElegirAciertos(QWidget* padre, const QString& titulo, Aciertos80& seleccion, int maximo,
-                    bool mostrar31) {
-    if (Selector()) {
-        Selector()(titulo, seleccion, maximo, mostrar31);
-        return;
-    }
-    frmAciertos picker(seleccion, padre);
-    picker.lblTitulo->setText(titulo);
-    picker.MaximoAcierto = maximo;
-    picker.Mostrar31aciertos = mostrar31;
-    picker.exec();
-}
 
 QLabel* Etiqueta(QWidget* padre, const QString& nombre, const QString& texto, int ancho) {
     auto* l = new QLabel(texto, padre);
@@ -104,7 +30,18 @@ QLineEdit* CajaLista(QWidget* padre, const QString& nombre, int ancho) {
     t->setReadOnly(true);
     t->setFocusPolicy(Qt::ClickFocus);
     t->setFixedWidth(ancho);
+    QObject::connect(t, &QLineEdit::textChanged, t, [t](const QString& texto) {
+        t->setCursorPosition(0);
+        t->setToolTip(texto);
+    });
     return t;
+}
+
+int AnchoLista(const QWidget* padre, int maximo) {
+    QStringList valores;
+    for (int v = 0; v <= maximo; ++v) valores << QString::number(v);
+    // The frame and the text margins of the box.
+    return padre->fontMetrics().horizontalAdvance(valores.join(QLatin1Char(','))) + 14;
 }
 
 QToolButton* BotonM(QWidget* padre, const QString& nombre) {
@@ -132,6 +69,12 @@ QToolButton* BotonTexto(QWidget* padre, const QString& nombre, const QString& te
         "QToolButton:pressed { background: rgba(208, 128, 48, 170); }"
         "QToolButton:disabled { color: #8a8a8a; }"));
     return b;
+}
+
+void AlinearConLista(QLabel* cabecera, const QAbstractItemView* lista) {
+    // A view draws an item's text one pixel past its focus frame margin.
+    const int margen = lista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lista);
+    cabecera->setContentsMargins(lista->frameWidth() + margen + 1, 0, 0, 0);
 }
 
 QFont FuenteFija(int puntos) {

@@ -1,7 +1,8 @@
 #pragma once
 // What the PAREJAS, TRIOS, CUARTETOS and RANGOS editors share: the window frame that
-// is left only through its return image, the read-only opening, the list text of an
-// allowed-count row, the small fixed-width cells and the allowed-count picker call.
+// is left only through its return image, the read-only copy of the definition, the list
+// text of an allowed-count row, the small fixed-width cells and the allowed-count picker
+// call.
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,39 +11,28 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <functional>
 
 #include "app/combinacion.h"
 #include "app/windows/kit/etiqueta.h"
 #include "app/windows/kit/ventanas.h"
 #include "common/aciertos.h"
+#include "engine/windows/frmAciertos.h"
+#include "engine/windows/ventana_editor.h"
 
+class QAbstractItemView;
 class QKeyEvent;
 
 namespace mv {
 
-// A filter editor: modal, with the painted background, refusing a close from the title
-// bar and Esc; it is left only through its return image (which calls Salir()).
-class VentanaEditorPatron : public VentanaHerramienta {
+// A pattern editor: Enter presses no default button either, so the window is left only
+// through its return image (which calls Salir()).
+class VentanaEditorPatron : public VentanaEditor {
     Q_OBJECT
   public:
-    explicit VentanaEditorPatron(QWidget* padre, bool soloLectura);
-    bool SoloLectura() const { return soloLectura_; }
+    using VentanaEditor::VentanaEditor;
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;
-    // Read-only opening: every control disabled except the named ones.
-    void DeshabilitarSalvo(const QStringList& nombres);
-    // An edit switches the editor's filter on and leaves the filters to be saved; a
-    // read-only opening edits only its copy and marks nothing.
-    void MarcarFiltroCambiado(Modelo& modelo, int filtro) const {
-        if (soloLectura_) return;
-        modelo.cambiosFiltros = true;
-        modelo.comb.chkCondicionar[static_cast<std::size_t>(filtro)] = true;
-    }
-
-  private:
-    bool soloLectura_;
 };
 
 // The definition an editor works on: the model's own, or for a read-only opening a copy
@@ -78,9 +68,6 @@ QString TextoLista(const std::array<T, N>& fila, int hasta = static_cast<int>(N)
     return s;
 }
 
-// Runs the allowed-count picker on `seleccion` (values 0..maximo) and waits for it.
-void ElegirAciertos(QWidget* padre, const QString& titulo, Aciertos80& seleccion, int maximo,
-                    bool mostrar31 = false);
 // Edits the flags 0..maximo of a definition row through the picker; what comes back is
 // stored as 1 (allowed) or 0.
 template <class T, std::size_t N>
@@ -93,20 +80,19 @@ void ElegirFila(QWidget* padre, const QString& titulo, std::array<T, N>& fila, i
     ElegirAciertos(padre, titulo, sel, maximo, mostrar31);
     for (int v = 0; v <= hasta; ++v) fila[v] = sel[static_cast<std::size_t>(v)] == 1 ? 1 : 0;
 }
-// Tests replace the picker with a function that plays the player's part; an empty
-// function restores the real picker.
-using SelectorAciertos =
-    std::function<void(const QString& titulo, Aciertos80& seleccion, int maximo, bool mostrar31)>;
-void FijarSelectorAciertos(SelectorAciertos selector);
-
 // Widgets of the editors' grids, named for their control names.
 QLabel* Etiqueta(QWidget* padre, const QString& nombre, const QString& texto, int ancho = 0);
-QLineEdit* CajaLista(QWidget* padre, const QString& nombre, int ancho);  // locked list box
-QToolButton* BotonM(QWidget* padre, const QString& nombre);              // "M" picker button
+// A locked list box; a list longer than the box shows its start and, whole, as tooltip.
+QLineEdit* CajaLista(QWidget* padre, const QString& nombre, int ancho);
+// The width of a list box that shows every value 0..maximo at once.
+int AnchoLista(const QWidget* padre, int maximo);
+QToolButton* BotonM(QWidget* padre, const QString& nombre);  // "M" picker button
 // A flat button that carries a short caption instead of a picture, with the hover state
 // of the image buttons and a tooltip.
 QToolButton* BotonTexto(QWidget* padre, const QString& nombre, const QString& texto,
                         const QString& tooltip);
+// Indents a heading so that its text starts where the list's rows start theirs.
+void AlinearConLista(QLabel* cabecera, const QAbstractItemView* lista);
 // Fixed-width font for the lists and sign cells.
 QFont FuenteFija(int puntos = 9);
 

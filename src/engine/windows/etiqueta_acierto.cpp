@@ -1,11 +1,9 @@
 #include "engine/windows/etiqueta_acierto.h"
 
-#include <QMouseEvent>
-
 namespace mv {
 
-EtiquetaAcierto::EtiquetaAcierto(int valor, QWidget* padre) : QLabel(padre), valor_(valor) {
-    setText(QString::number(valor));
+EtiquetaAcierto::EtiquetaAcierto(int valor, QWidget* padre)
+    : EtiquetaClic(QString::number(valor), padre) {
     setAlignment(Qt::AlignCenter);
     setFixedSize(34, 26);
     setCursor(Qt::PointingHandCursor);
@@ -21,11 +19,6 @@ void EtiquetaAcierto::Pintar(bool seleccionado) {
                                                 "border:1px solid #A0A0A0;}"
                                                 "QLabel:disabled{background:#E8E8E8;color:#A0A0A0;"
                                                 "border:1px solid #C8C8C8;}"));
-}
-
-void EtiquetaAcierto::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && isEnabled()) emit clicked(valor_);
-    QLabel::mousePressEvent(e);
 }
 
 }  // namespace mv

@@ -24,15 +24,33 @@ void frmAciertos::Volver() {
     Salir();
 }
 
-void EditarAciertos(QWidget* padre, Aciertos80& buffer, const QString& titulo, std::uint8_t* set,
-                    std::size_t cuantos, int maximo, bool mostrar31) {
-    cuantos = std::min<std::size_t>(cuantos, buffer.size());
-    for (std::size_t v = 0; v < cuantos; ++v) buffer[v] = set[v] == 1 ? 1 : 0;
-    frmAciertos picker(buffer, padre);
+namespace {
+SelectorAciertos& Selector() {
+    static SelectorAciertos s;
+    return s;
+}
+}  // namespace
+
+void FijarSelectorAciertos(SelectorAciertos selector) { Selector() = std::move(selector); }
+
+void ElegirAciertos(QWidget* padre, const QString& titulo, Aciertos80& seleccion, int maximo,
+                    bool mostrar31) {
+    if (Selector()) {
+        Selector()(titulo, seleccion, maximo, mostrar31);
+        return;
+    }
+    frmAciertos picker(seleccion, padre);
     picker.lblTitulo->setText(titulo);
     picker.MaximoAcierto = maximo;
     picker.Mostrar31aciertos = mostrar31;
     picker.exec();
+}
+
+void EditarAciertos(QWidget* padre, Aciertos80& buffer, const QString& titulo, std::uint8_t* set,
+                    std::size_t cuantos, int maximo, bool mostrar31) {
+    cuantos = std::min<std::size_t>(cuantos, buffer.size());
+    for (std::size_t v = 0; v < cuantos; ++v) buffer[v] = set[v] == 1 ? 1 : 0;
+    ElegirAciertos(padre, titulo, buffer, maximo, mostrar31);
     for (std::size_t v = 0; v < cuantos; ++v) set[v] = buffer[v] == 1 ? 1 : 0;
 }
 

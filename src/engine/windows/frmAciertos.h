@@ -6,6 +6,7 @@
 // (and Mostrar31aciertos for values above 15), exec(), read the buffer back. The value
 // 15 is never offered; entries above the maximum are never touched.
 #include <array>
+#include <functional>
 
 #include "engine/windows/selector_aciertos.h"
 
@@ -27,6 +28,15 @@ class frmAciertos : public VentanaAciertos {
     bool Ofrecido(int v) const override;
     void Volver() override;
 };
+
+// Runs the picker on `seleccion` (values 0..maximo) and waits for it to be left.
+void ElegirAciertos(QWidget* padre, const QString& titulo, Aciertos80& seleccion, int maximo,
+                    bool mostrar31 = false);
+// Tests replace the picker with a function that plays the player's part; an empty
+// function restores the real picker.
+using SelectorAciertos =
+    std::function<void(const QString& titulo, Aciertos80& seleccion, int maximo, bool mostrar31)>;
+void FijarSelectorAciertos(SelectorAciertos selector);
 
 // Edits entries 0..hasta of `set` through the picker, `buffer` being the opener's
 // exchange buffer. Returns when the picker has been left; the set then holds 1 where

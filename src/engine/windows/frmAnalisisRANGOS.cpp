@@ -98,8 +98,7 @@ frmAnalisisRANGOS::frmAnalisisRANGOS(QWidget* padre, const Modelo& modelo, const
     fila->addStretch();
     fila->addWidget(analizar);
     izq->addLayout(fila);
-    auto* cab = Etiqueta(this, QString(),
-                         QStringLiteral("Nº ACERTANTES     PREMIO ESPERADO      APU. EN RANGO"));
+    auto* cab = Etiqueta(this, QString(), frmRangos::TextoCabecera(true));
     cab->setFont(FuenteFija(10));
     izq->addWidget(cab);
     lstRangos_ = new QListWidget(this);
@@ -110,6 +109,7 @@ frmAnalisisRANGOS::frmAnalisisRANGOS(QWidget* padre, const Modelo& modelo, const
     connect(lstRangos_, &QListWidget::itemSelectionChanged, this,
             &frmAnalisisRANGOS::ContarSeleccion);
     izq->addWidget(lstRangos_, 1);
+    AlinearConLista(cab, lstRangos_);
     lblApuestasTotales_ = Etiqueta(this, QStringLiteral("lblApuestasTotales"),
                                    QStringLiteral("Apuestas Seleccionadas : 0"));
     izq->addWidget(lblApuestasTotales_);

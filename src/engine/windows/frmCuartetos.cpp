@@ -5,22 +5,21 @@
 #include <QVBoxLayout>
 
 #include "app/combinacion.h"
+#include "app/windows/kit/editor_filtro.h"
 #include "engine/patrones.h"
+#include "engine/registro.h"
 
 namespace mv {
 
 using namespace ui_patrones;
 
 namespace {
-constexpr int kFiltro = 19;
 constexpr int kMaxApariciones = 11;
 }  // namespace
 
-frmCuartetos::frmCuartetos(QWidget* padre, Modelo& modelo, bool soloLectura)
-    : VentanaEditorPatron(padre, soloLectura),
-      modelo_(modelo),
+frmCuartetos::frmCuartetos(Modelo& modelo, bool soloLectura, QWidget* padre)
+    : VentanaEditorPatron(modelo, kFiltroCuartetos, soloLectura, padre),
       def_(modelo.comb.filtros.cuartetos, soloLectura) {
-    setObjectName(QStringLiteral("frmCuartetos"));
     setWindowTitle(QStringLiteral("CUARTETOS"));
 
     auto* raiz = new QHBoxLayout(this);
@@ -80,7 +79,7 @@ frmCuartetos::frmCuartetos(QWidget* padre, Modelo& modelo, bool soloLectura)
     connect(volver, &QToolButton::clicked, this, &frmCuartetos::Salir);
 
     MostrarFiltroCuartetos();
-    if (soloLectura) DeshabilitarSalvo({QStringLiteral("cmdVolver")});
+    if (soloLectura) DeshabilitarControlesFiltro(this);
 }
 
 void frmCuartetos::MostrarFiltroCuartetos() {
@@ -101,7 +100,5 @@ void frmCuartetos::Inicializar() {
     for (auto& fila : def_->CuartetosApariciones) fila.fill(0);
     MostrarFiltroCuartetos();
 }
-
-void frmCuartetos::MarcarCambio() { MarcarFiltroCambiado(modelo_, kFiltro); }
 
 }  // namespace mv

@@ -12,16 +12,14 @@ struct Modelo;
 class frmCuartetos : public VentanaEditorPatron {
     Q_OBJECT
   public:
-    frmCuartetos(QWidget* padre, Modelo& modelo, bool soloLectura = false);
+    explicit frmCuartetos(Modelo& modelo, bool soloLectura = false, QWidget* padre = nullptr);
 
     void MostrarFiltroCuartetos();
 
   private:
     void ModificarCuarteto(int k);  // kind 1..81
     void Inicializar();
-    void MarcarCambio();
 
-    Modelo& modelo_;
     DefinicionEditada<DefCuartetos> def_;  // the model's, or a read-only opening's copy
     std::array<QLineEdit*, 82> cajas_{};
 };

@@ -1,17 +1,13 @@
 #include "engine/windows/frmDistancias.h"
 
 #include "app/combinacion.h"
+#include "engine/registro.h"
 
 namespace mv {
 
 namespace {
-const EditorSignos::Diseno kDiseno{"frmDistancias",
-                                   "DISTANCIAS",
-                                   "DISTANCIA MAXIMA",
-                                   16,
-                                   "DISTANCIAS",
-                                   "cmdInicializarDistancias",
-                                   "Cargar Filtro DISTANCIAS"};
+const EditorSignos::Diseno kDiseno{kFiltroDistancias, "DISTANCIAS", "DISTANCIA MAXIMA",
+                                   "cmdInicializarDistancias"};
 
 std::vector<EditorSignos::Fila> Filas(Modelo& m) {
     auto& d = m.comb.filtros.distancias;

@@ -7,7 +7,6 @@ namespace mv {
 class frmDistancias : public EditorSignos {
     Q_OBJECT
   public:
-    static constexpr int kIndiceFiltro = 16;
     explicit frmDistancias(Modelo& modelo, bool soloLectura = false, QWidget* padre = nullptr);
 };
 

@@ -1,13 +1,13 @@
 #include "engine/windows/frmInterrupcionesGenerales.h"
 
 #include "app/combinacion.h"
+#include "engine/registro.h"
 
 namespace mv {
 
 namespace {
-const EditorSignos::Diseno kDiseno{
-    "frmInterrupcionesGenerales", "INTERRUPCIONES GENERALES",    "NUMERO", 2, "INTERRUPCIONES",
-    "cmdIniInterrupciones",       "Cargar Filtro INTERRUPCIONES"};
+const EditorSignos::Diseno kDiseno{kFiltroInterrupciones, "INTERRUPCIONES GENERALES", "NUMERO",
+                                   "cmdIniInterrupciones"};
 
 std::vector<EditorSignos::Fila> Filas(Modelo& m) {
     auto& d = m.comb.filtros.interrupciones;

@@ -7,7 +7,6 @@ namespace mv {
 class frmInterrupcionesGenerales : public EditorSignos {
     Q_OBJECT
   public:
-    static constexpr int kIndiceFiltro = 2;
     explicit frmInterrupcionesGenerales(Modelo& modelo, bool soloLectura = false,
                                         QWidget* padre = nullptr);
 };

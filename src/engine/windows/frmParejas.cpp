@@ -5,19 +5,21 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QRegularExpressionValidator>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/combinacion.h"
+#include "app/windows/kit/editor_filtro.h"
 #include "app/windows/kit/mensajes.h"
 #include "engine/patrones.h"
+#include "engine/registro.h"
 
 namespace mv {
 
 using namespace ui_patrones;
 
 namespace {
-constexpr int kFiltro = 6;
 const QColor kTextoGris(192, 192, 192);  // 12632256
 
 QFont Negrita(QFont f) {
@@ -33,32 +35,27 @@ QColor frmParejas::ColorSubgrupo(int s) {
     return (s >= 0 && s <= 6) ? colores[s] : QColor();
 }
 
-frmParejas::frmParejas(QWidget* padre, Modelo& modelo, bool soloLectura)
-    : VentanaEditorPatron(padre, soloLectura),
-      modelo_(modelo),
+frmParejas::frmParejas(Modelo& modelo, bool soloLectura, QWidget* padre)
+    : VentanaEditorPatron(modelo, kFiltroParejas, soloLectura, padre),
       def_(modelo.comb.filtros.parejas, soloLectura) {
-    setObjectName(QStringLiteral("frmParejas"));
     setWindowTitle(QStringLiteral("PAREJAS"));
 
     auto* raiz = new QVBoxLayout(this);
     tira_ = new TiraPaneles(
         this, {QStringLiteral("Parejas Naturales"), QStringLiteral("Parejas por Partido")});
-    connect(tira_, &TiraPaneles::Elegido, this, &frmParejas::ElegirPanel);
     connect(tira_->BotonVolver(), &QToolButton::clicked, this, &frmParejas::Volver);
     raiz->addWidget(tira_);
 
-    picNaturales_ = CrearNaturales();
-    picParejasxPartido_ = CrearPorPartido();
-    raiz->addWidget(picNaturales_);
-    raiz->addWidget(picParejasxPartido_);
+    tira_->Paneles()->addWidget(CrearNaturales());
+    tira_->Paneles()->addWidget(CrearPorPartido());
+    raiz->addWidget(tira_->Paneles());
     raiz->addStretch();
 
-    ElegirPanel(0);
     MostrarFiltroParejas();
     chkPLENO_->setEnabled(false);
     if (soloLectura)
-        DeshabilitarSalvo({QStringLiteral("cmdVolver"), QStringLiteral("cmdMASBloque"),
-                           QStringLiteral("optOpciones_0"), QStringLiteral("optOpciones_1")});
+        DeshabilitarControlesFiltro(
+            this, {QStringLiteral("optOpciones_0"), QStringLiteral("optOpciones_1")});
 }
 
 QWidget* frmParejas::CrearNaturales() {
@@ -274,12 +271,6 @@ QWidget* frmParejas::CrearPorPartido() {
     h->addLayout(der);
     h->addStretch();
     return pic;
-}
-
-void frmParejas::ElegirPanel(int i) {
-    tira_->Resaltar(i);
-    picNaturales_->setVisible(i == 0);
-    picParejasxPartido_->setVisible(i == 1);
 }
 
 QString frmParejas::NombrePartido(int partido) const {
@@ -543,7 +534,5 @@ void frmParejas::Volver() {
     // A read-only opening changed nothing, so there is nothing to refuse or store.
     if (SoloLectura() || Validar()) Salir();
 }
-
-void frmParejas::MarcarCambio() { MarcarFiltroCambiado(modelo_, kFiltro); }
 
 }  // namespace mv

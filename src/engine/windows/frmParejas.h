@@ -15,7 +15,7 @@ struct Modelo;
 class frmParejas : public VentanaEditorPatron {
     Q_OBJECT
   public:
-    frmParejas(QWidget* padre, Modelo& modelo, bool soloLectura = false);
+    explicit frmParejas(Modelo& modelo, bool soloLectura = false, QWidget* padre = nullptr);
 
     // Back colour of a subgroup 0..6 (0 = none, white).
     static QColor ColorSubgrupo(int s);
@@ -35,7 +35,6 @@ class frmParejas : public VentanaEditorPatron {
   private:
     QWidget* CrearNaturales();
     QWidget* CrearPorPartido();
-    void ElegirPanel(int i);
     void ModificarPareja(int mitad, int k);  // mitad 0 fixed, 1 overlapping; kind 1..9
     void ModificarNumero(int mitad);
     void ModificarAciertosGrupo(int s);  // subgroup 1..6
@@ -50,15 +49,11 @@ class frmParejas : public VentanaEditorPatron {
     void PintarEtiqueta(QLabel* l, int s);
     int SubgrupoDeEtiqueta(const QLabel* l) const;  // -1 for a colour of no subgroup
     QString NombrePartido(int partido) const;
-    void MarcarCambio();
     void Volver();
 
-    Modelo& modelo_;
     DefinicionEditada<DefParejas> def_;  // the model's, or a read-only opening's copy
 
     TiraPaneles* tira_ = nullptr;
-    QWidget* picNaturales_ = nullptr;
-    QWidget* picParejasxPartido_ = nullptr;
 
     std::array<std::array<QLineEdit*, 10>, 2> cajas_{};
     std::array<QCheckBox*, 2> chkConjuntos_{};

@@ -12,9 +12,11 @@
 #include <cmath>
 
 #include "app/combinacion.h"
+#include "app/windows/kit/editor_filtro.h"
 #include "app/windows/kit/mensajes.h"
 #include "app/windows/kit/teclas.h"
 #include "common/formato.h"
+#include "engine/registro.h"
 #include "engine/windows/base_en_filtro.h"
 #include "engine/windows/frmAnalisisRANGOS.h"
 #include "engine/windows/tabla_porcentajes.h"
@@ -24,8 +26,6 @@ namespace mv {
 using namespace ui_patrones;
 
 namespace {
-constexpr int kFiltro = 21;
-
 // Halves go to the even neighbour, as every rounding of this window does.
 double Redondear2(double x) { return std::nearbyint(x * 100.0) / 100.0; }
 
@@ -52,11 +52,17 @@ QString frmRangos::TextoFila(int r, double fondo14) {
     return prefijo + QString::fromStdString(FormatoCuenta(Redondear2(premio)));
 }
 
-frmRangos::frmRangos(QWidget* padre, Modelo& modelo, bool soloLectura)
-    : VentanaEditorPatron(padre, soloLectura),
-      modelo_(modelo),
+QString frmRangos::TextoCabecera(bool apuestas) {
+    // Every row prefix is 14 characters and the prize column of the analysis 20.
+    QString t = QStringLiteral("Nº ACERTANTES").leftJustified(14, QLatin1Char(' '));
+    if (!apuestas) return t + QStringLiteral("PREMIO ESPERADO");
+    return t + QStringLiteral("PREMIO ESPERADO").leftJustified(20, QLatin1Char(' ')) +
+           QStringLiteral("APU. EN RANGO");
+}
+
+frmRangos::frmRangos(Modelo& modelo, bool soloLectura, QWidget* padre)
+    : VentanaEditorPatron(modelo, kFiltroRangos, soloLectura, padre),
       def_(modelo.comb.filtros.rangos, soloLectura) {
-    setObjectName(QStringLiteral("frmRangos"));
     setWindowTitle(QStringLiteral("RANGOS"));
 
     auto* raiz = new QHBoxLayout(this);
@@ -116,19 +122,19 @@ frmRangos::frmRangos(QWidget* padre, Modelo& modelo, bool soloLectura)
     lTip->setSpacing(2);
 
     for (int i = 0; i < 14; ++i) {
-        lblNumero_[i] = Etiqueta(this, QStringLiteral("lblNumero_%1").arg(i),
-                                 QStringLiteral("%1.").arg(i + 1), 26);
-        lblNumero_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        lblBase_[i] = Etiqueta(this, QStringLiteral("lblBase_%1").arg(i), QString(), 52);
-        lblBase_[i]->setFont(FuenteFija(10));
-        lblBase_[i]->setFrameShape(QFrame::Box);
-        lblBase_[i]->setAutoFillBackground(true);
-        QPalette pal = lblBase_[i]->palette();
+        auto* numero = Etiqueta(this, QStringLiteral("lblNumero_%1").arg(i),
+                                QStringLiteral("%1.").arg(i + 1), 26);
+        numero->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* base = Etiqueta(this, QStringLiteral("lblBase_%1").arg(i), QString(), 52);
+        base->setFont(FuenteFija(10));
+        base->setFrameShape(QFrame::Box);
+        base->setAutoFillBackground(true);
+        QPalette pal = base->palette();
         pal.setColor(QPalette::Window, Qt::white);
         pal.setColor(QPalette::WindowText, Qt::black);
-        lblBase_[i]->setPalette(pal);
-        g->addWidget(lblNumero_[i], i + 1, 0);
-        g->addWidget(lblBase_[i], i + 1, 1);
+        base->setPalette(pal);
+        g->addWidget(numero, i + 1, 0);
+        g->addWidget(base, i + 1, 1);
         std::array<QLineEdit*, 14>* cajas[3] = {&txtSumas1_, &txtSumasX_, &txtSumas2_};
         const char* nombres[3] = {"txtSumas1_%1", "txtSumasX_%1", "txtSumas2_%1"};
         for (int j = 0; j < 3; ++j) {
@@ -164,10 +170,10 @@ frmRangos::frmRangos(QWidget* padre, Modelo& modelo, bool soloLectura)
         });
         g->addWidget(jr, i + 1, 5);
 
-        lblTooltip_[i] = Etiqueta(picTooltip_, QStringLiteral("lblTooltip_%1").arg(i), QString());
-        lblTooltip_[i]->setFont(FuenteFija(9));
-        lblTooltip_[i]->setFixedHeight(22);
-        lTip->addWidget(lblTooltip_[i]);
+        auto* nombre = Etiqueta(picTooltip_, QStringLiteral("lblTooltip_%1").arg(i), QString());
+        nombre->setFont(FuenteFija(9));
+        nombre->setFixedHeight(22);
+        lTip->addWidget(nombre);
     }
     tablaYBase->addLayout(g);
     tablaYBase->addWidget(picTooltip_, 0, Qt::AlignTop);
@@ -205,7 +211,7 @@ frmRangos::frmRangos(QWidget* padre, Modelo& modelo, bool soloLectura)
     connect(volver, &QToolButton::clicked, this, &frmRangos::Volver);
     der->addLayout(imagenes);
 
-    auto* cabLista = Etiqueta(this, QString(), QStringLiteral("Nº ACERTANTES     PREMIO ESPERADO"));
+    auto* cabLista = Etiqueta(this, QString(), TextoCabecera(false));
     cabLista->setFont(FuenteFija(10));
     der->addWidget(cabLista);
     lstRangos_ = new QListWidget(this);
@@ -217,6 +223,7 @@ frmRangos::frmRangos(QWidget* padre, Modelo& modelo, bool soloLectura)
     lstRangos_->installEventFilter(this);
     connect(lstRangos_, &QListWidget::itemSelectionChanged, this, &frmRangos::CambioSeleccion);
     der->addWidget(lstRangos_, 1);
+    AlinearConLista(cabLista, lstRangos_);
     lblNumeroRangos_ =
         Etiqueta(this, QStringLiteral("lblNumeroRangos"), QStringLiteral("0 Rangos seleccionados"));
     der->addWidget(lblNumeroRangos_);
@@ -255,16 +262,14 @@ frmRangos::frmRangos(QWidget* padre, Modelo& modelo, bool soloLectura)
     connect(recalcular, &QPushButton::clicked, this, &frmRangos::CalcularRangos);
     connect(analisis, &QPushButton::clicked, this, &frmRangos::AnalisisRangos);
 
-    MostrarBaseEnFiltro();
+    MostrarBaseEnFiltro(this, modelo_.comb.base);
     for (int i = 0; i < 14; ++i)
         txtJornada_[i]->setText(
             QString(QLatin1Char(CaracterSigno(modelo_.comb.ColumnaGanadora[i]))));
     MostrarFiltroRangos();
     CalcularRangos();
-    if (soloLectura) DeshabilitarSalvo({QStringLiteral("cmdVolver")});
+    if (soloLectura) DeshabilitarControlesFiltro(this);
 }
-
-void frmRangos::MostrarBaseEnFiltro() { mv::MostrarBaseEnFiltro(this, modelo_.comb.base); }
 
 void frmRangos::MostrarFiltroRangos() {
     for (int m = 1; m <= 14; ++m) {
@@ -419,7 +424,5 @@ void frmRangos::Volver() {
     // A read-only opening stores nothing, so it has nothing to validate either.
     if (SoloLectura() || ValidarRangos()) Salir();
 }
-
-void frmRangos::MarcarCambio() { MarcarFiltroCambiado(modelo_, kFiltro); }
 
 }  // namespace mv

@@ -17,9 +17,8 @@ class TablaPorcentajes;
 class frmRangos : public VentanaEditorPatron {
     Q_OBJECT
   public:
-    frmRangos(QWidget* padre, Modelo& modelo, bool soloLectura = false);
+    explicit frmRangos(Modelo& modelo, bool soloLectura = false, QWidget* padre = nullptr);
 
-    void MostrarBaseEnFiltro();
     void MostrarFiltroRangos();
     void CalcularRangos();
     bool ValidarRangos();
@@ -30,6 +29,9 @@ class frmRangos : public VentanaEditorPatron {
     // Row text of rango r (0..100) with the given fourteen-hit fund: "000", "001" ..
     // "099" or "100+", the blanks, and the prize per winner.
     static QString TextoFila(int r, double fondo14);
+    // The heading over such rows, each title over its column; with `apuestas` also the
+    // title of the count that frmAnalisisRANGOS adds.
+    static QString TextoCabecera(bool apuestas);
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -40,18 +42,15 @@ class frmRangos : public VentanaEditorPatron {
     void CambioSeleccion();
     void GuardarSeleccion();
     void ContarSeleccion();
-    void MarcarCambio();
     void Volver();
     double NumeroCaja(const QLineEdit* t) const;  // 0 for a blank or unreadable box
 
-    Modelo& modelo_;
     DefinicionEditada<DefRangos> def_;  // the model's, or a read-only opening's copy
     bool rellenando_ = false;
 
     QLineEdit* txtRecaudacion_ = nullptr;
     QLineEdit* txtDestinado14_ = nullptr;
     std::array<QLineEdit*, 14> txtSumas1_{}, txtSumasX_{}, txtSumas2_{}, txtJornada_{};
-    std::array<QLabel*, 14> lblNumero_{}, lblBase_{}, lblTooltip_{};
     QWidget* picTooltip_ = nullptr;
     QListWidget* lstRangos_ = nullptr;
     QLabel* lblNumeroRangos_ = nullptr;

@@ -1,13 +1,13 @@
 #include "engine/windows/frmSignosGenerales.h"
 
 #include "app/combinacion.h"
+#include "engine/registro.h"
 
 namespace mv {
 
 namespace {
-const EditorSignos::Diseno kDiseno{
-    "frmSignosGenerales", "NUMERO DE SIGNOS GENERALES", "NUMERO", 0, "NUMERO SIGNOS",
-    "cmdIniNSignos",      "Cargar Filtro NUMERO SIGNOS"};
+const EditorSignos::Diseno kDiseno{kFiltroNumeroSignos, "NUMERO DE SIGNOS GENERALES", "NUMERO",
+                                   "cmdIniNSignos"};
 
 std::vector<EditorSignos::Fila> Filas(Modelo& m) {
     auto& d = m.comb.filtros.numeroSignos;

@@ -7,7 +7,6 @@ namespace mv {
 class frmSignosGenerales : public EditorSignos {
     Q_OBJECT
   public:
-    static constexpr int kIndiceFiltro = 0;
     explicit frmSignosGenerales(Modelo& modelo, bool soloLectura = false, QWidget* padre = nullptr);
 };
 

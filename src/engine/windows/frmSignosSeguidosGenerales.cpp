@@ -1,17 +1,13 @@
 #include "engine/windows/frmSignosSeguidosGenerales.h"
 
 #include "app/combinacion.h"
+#include "engine/registro.h"
 
 namespace mv {
 
 namespace {
-const EditorSignos::Diseno kDiseno{"frmSignosSeguidosGenerales",
-                                   "SIGNOS SEGUIDOS GENERALES",
-                                   "NUMERO",
-                                   1,
-                                   "SIGNOS SEGUIDOS",
-                                   "cmdIniSS",
-                                   "Cargar Filtro SIGNOS SEGUIDOS"};
+const EditorSignos::Diseno kDiseno{kFiltroSignosSeguidos, "SIGNOS SEGUIDOS GENERALES", "NUMERO",
+                                   "cmdIniSS"};
 
 std::vector<EditorSignos::Fila> Filas(Modelo& m) {
     auto& d = m.comb.filtros.signosSeguidos;

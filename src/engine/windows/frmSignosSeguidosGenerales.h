@@ -7,7 +7,6 @@ namespace mv {
 class frmSignosSeguidosGenerales : public EditorSignos {
     Q_OBJECT
   public:
-    static constexpr int kIndiceFiltro = 1;
     explicit frmSignosSeguidosGenerales(Modelo& modelo, bool soloLectura = false,
                                         QWidget* padre = nullptr);
 };

@@ -3,44 +3,40 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "app/combinacion.h"
+#include "app/windows/kit/editor_filtro.h"
 #include "app/windows/kit/mensajes.h"
 #include "engine/patrones.h"
+#include "engine/registro.h"
 
 namespace mv {
 
 using namespace ui_patrones;
 
-namespace {
-constexpr int kFiltro = 7;
-}  // namespace
-
-frmTrios::frmTrios(QWidget* padre, Modelo& modelo, bool soloLectura)
-    : VentanaEditorPatron(padre, soloLectura),
-      modelo_(modelo),
+frmTrios::frmTrios(Modelo& modelo, bool soloLectura, QWidget* padre)
+    : VentanaEditorPatron(modelo, kFiltroTrios, soloLectura, padre),
       def_(modelo.comb.filtros.trios, soloLectura) {
-    setObjectName(QStringLiteral("frmTrios"));
     setWindowTitle(QStringLiteral("TRIOS"));
 
     auto* raiz = new QVBoxLayout(this);
 
     tira_ = new TiraPaneles(this, {QStringLiteral("Trios NO Solapados (Paso Fijo)"),
                                    QStringLiteral("Trios Solapados (Paso Libre)")});
-    connect(tira_, &TiraPaneles::Elegido, this, &frmTrios::ElegirPanel);
     connect(tira_->BotonVolver(), &QToolButton::clicked, this, &frmTrios::Volver);
     raiz->addWidget(tira_);
 
-    for (int p = 0; p < 2; ++p) raiz->addWidget(CrearPanel(p));
+    for (int p = 0; p < 2; ++p) tira_->Paneles()->addWidget(CrearPanel(p));
+    raiz->addWidget(tira_->Paneles());
     raiz->addStretch();
 
-    ElegirPanel(0);
     MostrarFiltroTrios();
     for (auto& p : paneles_) p.chkPleno->setEnabled(false);
     if (soloLectura)
-        DeshabilitarSalvo({QStringLiteral("cmdVolver"), QStringLiteral("optOpciones_0"),
-                           QStringLiteral("optOpciones_1")});
+        DeshabilitarControlesFiltro(
+            this, {QStringLiteral("optOpciones_0"), QStringLiteral("optOpciones_1")});
 }
 
 QWidget* frmTrios::CrearPanel(int panel) {
@@ -87,7 +83,7 @@ QWidget* frmTrios::CrearPanel(int panel) {
         grid->addWidget(Etiqueta(P.pic, QString(), QStringLiteral("APARICIONES")), 0, c * 4 + 1);
         if (c < 2) grid->setColumnMinimumWidth(c * 4 + 3, 20);
     }
-    const int anchoCaja = fijo ? 110 : 190;
+    const int anchoCaja = fijo ? 110 : AnchoLista(P.pic, MaximoCuenta(panel));
     for (int k = 1; k <= 27; ++k) {
         const int c = (k - 1) / 9, fila = (k - 1) % 9 + 1;
         auto* l = Etiqueta(P.pic, QStringLiteral("lblPares_%1").arg(fijo ? k - 1 : k + 26),
@@ -138,11 +134,6 @@ std::int16_t& frmTrios::Flag(int panel, int k, int v) {
 
 std::array<std::int16_t, 28>& frmTrios::Acertados(int panel) {
     return panel == 0 ? def_->TriosNOSolapadosAcertados : def_->TriosSolapadosAcertados;
-}
-
-void frmTrios::ElegirPanel(int panel) {
-    tira_->Resaltar(panel);
-    for (int i = 0; i < 2; ++i) paneles_[i].pic->setVisible(i == panel);
 }
 
 void frmTrios::MostrarFiltroTrios() {
@@ -238,7 +229,5 @@ void frmTrios::Volver() {
     // A read-only opening changed nothing, so there is nothing to refuse.
     if (SoloLectura() || Validar()) Salir();
 }
-
-void frmTrios::MarcarCambio() { MarcarFiltroCambiado(modelo_, kFiltro); }
 
 }  // namespace mv

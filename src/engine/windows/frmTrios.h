@@ -15,7 +15,7 @@ struct Modelo;
 class frmTrios : public VentanaEditorPatron {
     Q_OBJECT
   public:
-    frmTrios(QWidget* padre, Modelo& modelo, bool soloLectura = false);
+    explicit frmTrios(Modelo& modelo, bool soloLectura = false, QWidget* padre = nullptr);
 
     void MostrarFiltroTrios();
     // The checks of the return image: true when the window may be left.
@@ -32,7 +32,6 @@ class frmTrios : public VentanaEditorPatron {
         std::array<QWidget*, 4> conjuntos{};  // the joint controls, shown with the switch
     };
     QWidget* CrearPanel(int panel);
-    void ElegirPanel(int panel);
     void ModificarTrio(int panel, int k);
     void ModificarNumero(int panel);
     void CambiarConjuntos(int panel);
@@ -41,10 +40,8 @@ class frmTrios : public VentanaEditorPatron {
     int MaximoCuenta(int panel) const { return panel == 0 ? 5 : 13; }
     std::int16_t& Flag(int panel, int k, int v);
     std::array<std::int16_t, 28>& Acertados(int panel);
-    void MarcarCambio();
     void Volver();
 
-    Modelo& modelo_;
     DefinicionEditada<DefTrios> def_;  // the model's, or a read-only opening's copy
     std::array<Panel, 2> paneles_;
     TiraPaneles* tira_ = nullptr;

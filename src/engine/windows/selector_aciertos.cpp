@@ -30,7 +30,7 @@ VentanaAciertos::VentanaAciertos(Aciertos80& seleccion, int etiquetas, int porFi
     for (int v = 0; v < etiquetas; ++v) {
         auto* e = new EtiquetaAcierto(v, this);
         e->setObjectName(QStringLiteral("lblAciertos_%1").arg(v));
-        connect(e, &EtiquetaAcierto::clicked, this, &VentanaAciertos::Pulsar);
+        connect(e, &EtiquetaClic::clicked, this, [this, v] { Pulsar(v); });
         rejilla->addWidget(e, v / porFila, v % porFila);
         lblAciertos_.push_back(e);
     }

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QToolButton>
 
 #include "app/windows/kit/ventanas.h"
@@ -30,7 +31,7 @@ TiraPaneles::TiraPaneles(QWidget* padre, const std::array<QString, 2>& textos) :
         lt->addWidget(opciones_[i]);
         lt->addWidget(lblOpciones_[i]);
         lt->addSpacing(24);
-        connect(opciones_[i], &QRadioButton::clicked, this, [this, i] { emit Elegido(i); });
+        connect(opciones_[i], &QRadioButton::clicked, this, [this, i] { Elegir(i); });
     }
     lt->addStretch();
     auto* abrir = BotonAbrirFiltro(this);
@@ -40,11 +41,13 @@ TiraPaneles::TiraPaneles(QWidget* padre, const std::array<QString, 2>& textos) :
     lt->addWidget(abrir);
     lt->addWidget(volver_);
 
+    paneles_ = new QStackedWidget(padre);
     opciones_[0]->setChecked(true);
-    Resaltar(0);
+    Elegir(0);
 }
 
-void TiraPaneles::Resaltar(int panel) {
+void TiraPaneles::Elegir(int panel) {
+    paneles_->setCurrentIndex(panel);
     for (int i = 0; i < 2; ++i)
         lblOpciones_[i]->setStyleSheet(
             QStringLiteral("color: %1;").arg(i == panel ? kResaltado : kBlanco));

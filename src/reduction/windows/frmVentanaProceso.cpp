@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
@@ -26,6 +27,8 @@ constexpr unsigned kColorBorde = 8388608;     // navy
 constexpr unsigned kColorRelleno = 14737632;  // light grey
 constexpr unsigned kColorFondoBarra = 12632256;
 constexpr unsigned kColorBarra = 8388608;
+const char* const kMensajeDetenidoPremios =
+    "PROCESO DETENIDO ANTES DE QUE SE CALCULEN TODOS LOS PREMIOS";
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
@@ -109,11 +112,13 @@ frmVentanaProceso::frmVentanaProceso(EntradaReduccion entrada, std::int64_t cond
 }
 
 frmVentanaProceso::~frmVentanaProceso() {
-    // Never leave a worker behind reading the model.
-    if (vigilante_.isRunning()) {
+    // Never leave a worker behind reading the model. A stop ends one prize step only,
+    // so it is repeated until the last step has seen one.
+    while (vigilante_.isRunning()) {
         reductor_->Detener();
-        vigilante_.waitForFinished();
+        QThread::msleep(5);
     }
+    vigilante_.waitForFinished();
 }
 
 void frmVentanaProceso::Construir() {
@@ -208,8 +213,12 @@ void frmVentanaProceso::Construir() {
     cmdVerPorcentajes_->setObjectName(QStringLiteral("cmdVerPorcentajes"));
     cmdVerPorcentajes_->setToolTip(QStringLiteral("Ver Porcentajes"));
     cmdVerPorcentajes_->setVisible(false);
-    for (QPushButton* b : {cmdPause_, cmdContinuar_, cmdStopVP_, cmdVerPorcentajes_})
+    for (QPushButton* b : {cmdPause_, cmdContinuar_, cmdStopVP_, cmdVerPorcentajes_}) {
         b->setAutoDefault(false);
+        b->setMinimumHeight(30);
+    }
+    // Room around the captions, so the buttons do not read as cramped.
+    for (QPushButton* b : {cmdPause_, cmdContinuar_, cmdStopVP_}) b->setMinimumWidth(130);
 
     auto* botones = new QHBoxLayout;
     botones->addWidget(pilaPausa_);

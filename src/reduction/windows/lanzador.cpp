@@ -2,7 +2,7 @@
 
 #include "app/combinacion.h"
 #include "app/windows/kit/mensajes.h"
-#include "reduction/reductor.h"
+#include "reduction/lanzamiento.h"
 
 namespace mv {
 
@@ -72,12 +72,6 @@ bool LanzarReduccion(QWidget* ventanaPrincipal, Modelo& modelo, const EnlacesRed
     if (rechazada) modelo.reduccionHecha = reducidaAntes;
     refrescar();
     return !rechazada;
-}
-
-bool LanzarReduccion(QWidget* ventanaPrincipal, Modelo& modelo, std::function<bool()> condicionar) {
-    EnlacesReduccion e;
-    e.condicionar = std::move(condicionar);
-    return LanzarReduccion(ventanaPrincipal, modelo, e);
 }
 
 }  // namespace mv

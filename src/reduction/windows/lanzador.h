@@ -39,7 +39,4 @@ struct EnlacesReduccion {
 // conditioning run failed (the model is then as the conditioning run left it).
 bool LanzarReduccion(QWidget* ventanaPrincipal, Modelo& modelo, const EnlacesReduccion& enlaces);
 
-// The short form: only the conditioning run is wired.
-bool LanzarReduccion(QWidget* ventanaPrincipal, Modelo& modelo, std::function<bool()> condicionar);
-
 }  // namespace mv

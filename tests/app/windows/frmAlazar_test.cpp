@@ -154,10 +154,10 @@ class frmAlazarTest : public QObject {
         for (int vez = 0; vez < 2; ++vez) {  // two draws in a row: the second replaces the first
             Elegir(w, 2 + vez, 5);
             Rellenar(w);
-            const SorteoAlazar esperado =
+            const auto esperado =
                 SortearQuinielaBase(2 + vez, 5, [&] { return copia.Siguiente(); });
             QuinielaBase b;
-            PintarQuinielaBase(b, *esperado.tipos);
+            PintarQuinielaBase(b, *esperado);
             QVERIFY(m.comb.base.signos == b.signos);
         }
     }

@@ -455,6 +455,14 @@ class frmCondiciImportarTest : public prueba::VentanaPrincipal {
         QCOMPARE(int(c[1][13]), 0);
         QCOMPARE(int(c[2][0]), 2);
         QCOMPARE(int(c[2][13]), 1);
+
+        // The import stands: a second run starts from the same imported columns.
+        guion.Limpiar();
+        guion.Responder(true);
+        C<QPushButton>("cmdCalcularSINReducir")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!w_->EnProceso(), 30000);
+        QCOMPARE(L("lblApuImportadas")->text(), QString("4"));
+        QCOMPARE(modelo_->ApuestasCondicionadas.size(), size_t(3));
     }
 };
 

@@ -372,8 +372,8 @@ class frmCondiciTest : public prueba::VentanaPrincipal {
                  QString("Filtro clásico de figuras de variantes (X-2)."));
         QVERIFY(L("lblfiltro_12")->font().underline());
         QVERIFY(!L("lblfiltro_11")->font().underline());
-        QVERIFY(L("lblfiltro_12")->styleSheet().contains("#FF8080"));
-        QVERIFY(C<QWidget>("txtOrden_13")->styleSheet().contains("#FF8080"));
+        QVERIFY(L("lblfiltro_12")->styleSheet().contains("#FF8080", Qt::CaseInsensitive));
+        QVERIFY(C<QWidget>("txtOrden_13")->styleSheet().contains("#FF8080", Qt::CaseInsensitive));
         // The bare background restores every caption.
         mover(C<QWidget>("picFiltros"));
         QCOMPARE(L("lblEtiquetaAyudaContextual")->text(), QString());
@@ -512,10 +512,11 @@ class frmCondiciTest : public prueba::VentanaPrincipal {
             });
         MensajesGuion guion;
         guion.Responder(true);  // no filter: go on
-        bool terminado = true;
-        w_->Condicionar([&](bool t) { terminado = t; });
+        QSignalSpy fin(w_, &frmCondici::condicionado);
+        w_->Condicionar();
         Esperar();
-        QVERIFY(!terminado);
+        QCOMPARE(fin.count(), 1);
+        QVERIFY(!fin[0][0].toBool());
         QCOMPARE(guion.Textos().last(),
                  QString("ERROR: NO HAY MEMORIA SUFICIENTE PARA DESARROLLAR EL SISTEMA"));
         QCOMPARE(guion.Cajas().back().icono, Icono::Error);

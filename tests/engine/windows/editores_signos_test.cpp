@@ -337,6 +337,30 @@ class EditoresSignosTest : public QObject {
             QVERIFY(!AbrirEditorMotor(nullptr, m, indice, false));
     }
 
+    void DispatcherOpensThePatternEditorsToo() {
+        const std::vector<std::pair<int, QString>> casos{{6, QStringLiteral("frmParejas")},
+                                                         {7, QStringLiteral("frmTrios")},
+                                                         {19, QStringLiteral("frmCuartetos")},
+                                                         {21, QStringLiteral("frmRangos")}};
+        for (const auto& [indice, nombre] : casos) {
+            Modelo m;
+            QString visto;
+            bool modal = false;
+            bool volver = false;
+            AlAbrirse([&](QWidget* w) {
+                visto = w->objectName();
+                modal = w->isModal();
+                auto* b = w->findChild<QAbstractButton*>(QStringLiteral("cmdVolver"));
+                volver = b && b->isEnabled();
+            });
+            QVERIFY(AbrirEditorMotor(nullptr, m, indice, true));
+            QCOMPARE(visto, nombre);
+            QVERIFY(modal);
+            QVERIFY(volver);
+            QVERIFY(!m.cambiosFiltros);
+        }
+    }
+
     void DispatcherReadOnlyLeavesTheModelAlone() {
         Modelo m;
         m.comb.filtros.numeroSignos.NumeroSignosPleno = 1;

@@ -30,7 +30,7 @@ void FrmCuartetosTest::KindsStandInThreeColumnsAndBoxesListTheStoredCounts() {
     auto& d = m.comb.filtros.cuartetos.CuartetosApariciones;
     d[1][0] = d[1][1] = d[1][2] = 1;
     for (int v = 0; v <= 11; ++v) d[81][v] = 1;
-    frmCuartetos w(nullptr, m);
+    frmCuartetos w(m);
     QCOMPARE(Hijo<QLabel>(&w, "lbCuarteto_0")->text(), QStringLiteral("1111"));
     QCOMPARE(Hijo<QLabel>(&w, "lbCuarteto_27")->text(), QStringLiteral("X111"));
     QCOMPARE(Hijo<QLabel>(&w, "lbCuarteto_40")->text(), QStringLiteral("XXXX"));
@@ -47,7 +47,7 @@ void FrmCuartetosTest::PickerEditsTheKindAndMarksTheChange() {
     m.comb.filtros.cuartetos.CuartetosApariciones[5][4] = 1;
     PickerGuion picker;
     picker.Elegir({0, 3, 11});
-    frmCuartetos w(nullptr, m);
+    frmCuartetos w(m);
     Pulsar(&w, "cmdModificarCuartetos_4");
     QCOMPARE(picker.llamadas.size(), size_t(1));
     QCOMPARE(picker.llamadas[0].titulo, QStringLiteral("Nº DE APARICIONES DEL CUARTETO"));
@@ -65,7 +65,7 @@ void FrmCuartetosTest::PickerEditsTheKindAndMarksTheChange() {
 void FrmCuartetosTest::PickerLeftWithoutChangeStillMarksTheChange() {
     Modelo m;
     PickerGuion picker;
-    frmCuartetos w(nullptr, m);
+    frmCuartetos w(m);
     Pulsar(&w, "cmdModificarCuartetos_80");
     QVERIFY(m.cambiosFiltros);
     QVERIFY(m.comb.chkCondicionar[19]);
@@ -74,7 +74,7 @@ void FrmCuartetosTest::PickerLeftWithoutChangeStillMarksTheChange() {
 
 void FrmCuartetosTest::RealPickerTogglesAValue() {
     Modelo m;
-    frmCuartetos w(nullptr, m);
+    frmCuartetos w(m);
     bool visto = false;
     QTimer::singleShot(0, [&] {
         auto* p = qobject_cast<frmAciertos*>(QApplication::activeModalWidget());
@@ -94,7 +94,7 @@ void FrmCuartetosTest::RealPickerTogglesAValue() {
 void FrmCuartetosTest::ClearImageEmptiesEverythingButMarksNothing() {
     Modelo m;
     for (int k = 1; k <= 81; ++k) m.comb.filtros.cuartetos.CuartetosApariciones[k][k % 12] = 1;
-    frmCuartetos w(nullptr, m);
+    frmCuartetos w(m);
     Pulsar(&w, "cmdINICuartetos");
     QCOMPARE(m.comb.filtros.cuartetos, DefCuartetos{});
     for (int k = 0; k < 81; ++k)
@@ -105,7 +105,7 @@ void FrmCuartetosTest::ClearImageEmptiesEverythingButMarksNothing() {
 
 void FrmCuartetosTest::OnlyTheReturnImageLeaves() {
     Modelo m;
-    frmCuartetos w(nullptr, m);
+    frmCuartetos w(m);
     w.show();
     QVERIFY(!w.close());
     QTest::keyClick(&w, Qt::Key_Escape);
@@ -121,7 +121,7 @@ void FrmCuartetosTest::ReadOnlyOpeningChangesNothingAndLeaves() {
     const Modelo antes = m;
     PickerGuion picker;
     picker.Elegir({5});
-    frmCuartetos w(nullptr, m, true);
+    frmCuartetos w(m, true);
     w.show();
     QCOMPARE(Texto(&w, "txtAciertosCuartetos_1"), QStringLiteral("1"));
     QVERIFY(!Hijo<QWidget>(&w, "cmdModificarCuartetos_1")->isEnabled());

@@ -56,7 +56,7 @@ void FrmParejasTest::ResetDefinitionOpensAndLeavesWithoutMarks() {
     Modelo m;
     m.comb.filtros.parejas.ParejasPleno = 1;
     MensajesGuion cajas;
-    frmParejas w(nullptr, m);
+    frmParejas w(m);
     w.show();
     QVERIFY(Hijo(&w, "picParejasNaturales")->isVisible());
     QVERIFY(!Hijo(&w, "picParejasxPartido")->isVisible());
@@ -82,7 +82,7 @@ void FrmParejasTest::NaturalPairPickersWriteTheKindRows() {
     PickerGuion picker;
     picker.Elegir({7});
     picker.Elegir({0, 13, 14});
-    frmParejas w(nullptr, m);
+    frmParejas w(m);
     QCOMPARE(Texto(&w, "txtAciertosParejasSolapadas_2"), QStringLiteral("14"));
     Pulsar(&w, "cmdModificarParejasNOSolapadas_0");
     Pulsar(&w, "cmdModificarParejasSolapadas_2");
@@ -104,7 +104,7 @@ void FrmParejasTest::AcertadasPickerOffersTheFilledKinds() {
     p.ParejasNOSolapadas[1][1] = p.ParejasNOSolapadas[5][0] = p.ParejasNOSolapadas[9][7] = 1;
     p.ParejasNOSolapadasAcertadas[1] = p.ParejasNOSolapadasAcertadas[6] = 1;
     PickerGuion picker;
-    frmParejas w(nullptr, m);
+    frmParejas w(m);
     Pulsar(&w, "cmdModificarNumeroNOSolapadas");
     QCOMPARE(picker.llamadas[0].titulo, QStringLiteral("PAREJAS ACERTADAS"));
     QCOMPARE(picker.llamadas[0].maximo, 3);
@@ -116,7 +116,7 @@ void FrmParejasTest::AcertadasPickerOffersTheFilledKinds() {
 void FrmParejasTest::JointSwitchOffHidesItsRow() {
     Modelo m;
     m.comb.filtros.parejas.ParejasAciertosConjuntos[0] = 0;
-    frmParejas w(nullptr, m);
+    frmParejas w(m);
     w.show();
     QVERIFY(!Hijo<QCheckBox>(&w, "chkAciertosConjuntosParejasNOSolapadas")->isChecked());
     QVERIFY(!Hijo(&w, "txtNumeroNOSolapadas")->isVisible());
@@ -165,7 +165,7 @@ void FrmParejasTest::ReturnChecksTheNaturalHalves() {
     if (pareja) (mitad == 0 ? p.ParejasNOSolapadas[2][3] : p.ParejasSolapadas[2][3]) = 1;
     if (numero) (mitad == 0 ? p.ParejasNOSolapadasAcertadas : p.ParejasSolapadasAcertadas)[1] = 1;
     MensajesGuion cajas;
-    frmParejas w(nullptr, m);
+    frmParejas w(m);
     w.show();
     ComprobarVolver(&w, cajas, mensaje);
 }
@@ -173,7 +173,7 @@ void FrmParejasTest::ReturnChecksTheNaturalHalves() {
 void FrmParejasTest::OrderEntrySwapsMatchesAndUndoesBadNumbers() {
     Modelo m;
     for (int i = 0; i < 15; ++i) m.comb.base.equipos[i] = "Equipo" + std::to_string(i + 1);
-    frmParejas w(nullptr, m);
+    frmParejas w(m);
     w.show();
     Pulsar(&w, "optOpciones_1");
     QCOMPARE(Hijo<QLabel>(&w, "lblPartidos_1")->text(), QStringLiteral("Equipo1"));
@@ -203,7 +203,7 @@ void FrmParejasTest::OrderEntrySwapsMatchesAndUndoesBadNumbers() {
 
 void FrmParejasTest::GridLabelsCycleThroughTheSubgroupColours() {
     Modelo m;
-    frmParejas w(nullptr, m);
+    frmParejas w(m);
     w.show();
     Pulsar(&w, "optOpciones_1");
     const QString n = Grid(3, 5);
@@ -225,7 +225,7 @@ void FrmParejasTest::GridLabelsCycleThroughTheSubgroupColours() {
 void FrmParejasTest::GroupNavigationStoresOrderAndColours() {
     Modelo m;
     MensajesGuion cajas;
-    frmParejas w(nullptr, m);
+    frmParejas w(m);
     w.show();
     Pulsar(&w, "optOpciones_1");
     QTest::mouseClick(Hijo(&w, Grid(2, 9)), Qt::LeftButton);
@@ -249,7 +249,7 @@ void FrmParejasTest::GroupNavigationStoresOrderAndColours() {
 
 void FrmParejasTest::GroupStepTakesTheNumberBeingTypedButReturnDoesNot() {
     Modelo m;
-    frmParejas w(nullptr, m);
+    frmParejas w(m);
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     Pulsar(&w, "optOpciones_1");
@@ -281,7 +281,7 @@ void FrmParejasTest::SubgroupSetsAndColouredLabelsMustGoTogether() {
         Modelo m;
         m.comb.filtros.parejas.ParejasPorPartidoAciertos[7][3][2] = 1;
         MensajesGuion cajas;
-        frmParejas w(nullptr, m);
+        frmParejas w(m);
         w.show();
         Pulsar(&w, "cmdVolver");
         QCOMPARE(cajas.Textos(), QStringList{kErrorSubgrupo.arg(3).arg(7)});
@@ -291,7 +291,7 @@ void FrmParejasTest::SubgroupSetsAndColouredLabelsMustGoTogether() {
         // A label coloured on screen but without a set: the shown group is stored first.
         Modelo m;
         MensajesGuion cajas;
-        frmParejas w(nullptr, m);
+        frmParejas w(m);
         w.show();
         Pulsar(&w, "optOpciones_1");
         QTest::mouseClick(Hijo(&w, Grid(7, 1)), Qt::LeftButton);
@@ -305,7 +305,7 @@ void FrmParejasTest::SubgroupSetsAndColouredLabelsMustGoTogether() {
         m.comb.filtros.parejas.ParejasPorPartidoAciertos[20][6][0] = 1;
         m.comb.filtros.parejas.ParejasPorPartidoSubgrupo[20][4][4] = 6;
         MensajesGuion cajas;
-        frmParejas w(nullptr, m);
+        frmParejas w(m);
         w.show();
         Pulsar(&w, "cmdVolver");
         QVERIFY(cajas.Cajas().empty());
@@ -322,7 +322,7 @@ void FrmParejasTest::ClearWholeGroupKeepsOrderAndOtherGroups() {
     p.ParejasPorPartidoAciertos[1][4][1] = 1;
     p.ParejasPorPartidoSubgrupo[2][1][1] = 4;
     p.ParejasPorPartidoAciertos[2][4][1] = 1;
-    frmParejas w(nullptr, m);
+    frmParejas w(m);
     w.show();
     Pulsar(&w, "optOpciones_1");
     QCOMPARE(Fondo(&w, Grid(1, 1)), QColor(128, 255, 255));
@@ -346,7 +346,7 @@ void FrmParejasTest::SubgroupPickerEditsTheShownGroup() {
     Modelo m;
     PickerGuion picker;
     picker.Elegir({0, 7});
-    frmParejas w(nullptr, m);
+    frmParejas w(m);
     w.show();
     Pulsar(&w, "optOpciones_1");
     Pulsar(&w, "cmdMASBloque");
@@ -369,7 +369,7 @@ void FrmParejasTest::ReadOnlyOpeningPagesAndLeavesWithoutWriting() {
     const DefParejas antes = p;
     PickerGuion picker;
     MensajesGuion cajas;
-    frmParejas w(nullptr, m, true);
+    frmParejas w(m, true);
     w.show();
     Pulsar(&w, "optOpciones_1");
     QVERIFY(Hijo(&w, "picParejasxPartido")->isVisible());

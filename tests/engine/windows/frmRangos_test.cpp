@@ -62,7 +62,7 @@ class FrmRangosTest : public QObject {
 
 void FrmRangosTest::ListShowsThePrizeOfEachRango() {
     Modelo m;
-    frmRangos w(nullptr, m);
+    frmRangos w(m);
     auto* l = Lista(&w);
     QCOMPARE(l->count(), 101);
     QCOMPARE(l->item(0)->text(), QStringLiteral("000           2.000.000"));
@@ -86,7 +86,7 @@ void FrmRangosTest::OpeningShowsTheBaseAndTheResultColumn() {
     m.comb.ColumnaGanadora[13] = 2;
     m.comb.filtros.rangos.RangosPorcentaje1[4] = 33.5;
     m.comb.filtros.rangos.RangosAceptados[7] = 1;
-    frmRangos w(nullptr, m);
+    frmRangos w(m);
     QCOMPARE(Hijo<QLabel>(&w, "lblBase_0")->text(), QStringLiteral(" 1X2"));
     QCOMPARE(Hijo<QLabel>(&w, "lblBase_1")->text(), QStringLiteral(" 1 2"));
     QCOMPARE(Hijo<QLabel>(&w, "lblBase_2")->text(), QStringLiteral("  X "));
@@ -112,7 +112,7 @@ void FrmRangosTest::OpeningShowsTheBaseAndTheResultColumn() {
 
 void FrmRangosTest::BlankTakingsBecomeZeroOnRecalculation() {
     Modelo m;
-    frmRangos w(nullptr, m);
+    frmRangos w(m);
     PonerCaja(&w, "txtRecaudacion", "  ");
     Pulsar(&w, "cmdRecalcularRangos");
     QCOMPARE(Texto(&w, "txtRecaudacion"), QStringLiteral("0"));
@@ -166,7 +166,7 @@ void FrmRangosTest::ValidationRefusesBadPercentages() {
     Modelo m;
     const DefRangos antes = m.comb.filtros.rangos;
     MensajesGuion cajas;
-    frmRangos w(nullptr, m);
+    frmRangos w(m);
     w.show();
     PonerPartido(&w, 3, p1, pX, p2);
     PonerCaja(&w, "txtRecaudacion", "1000,5");
@@ -184,7 +184,7 @@ void FrmRangosTest::ValidationRefusesBadPercentages() {
 void FrmRangosTest::FirstInvalidMatchIsReported() {
     Modelo m;
     MensajesGuion cajas;
-    frmRangos w(nullptr, m);
+    frmRangos w(m);
     PonerPartido(&w, 9, "", "1", "1");
     PonerPartido(&w, 2, "90", "10", "1");
     QVERIFY(!w.ValidarRangos());
@@ -195,7 +195,7 @@ void FrmRangosTest::FirstInvalidMatchIsReported() {
 
 void FrmRangosTest::SelectingRangosMarksTheChangeAndIsStored() {
     Modelo m;
-    frmRangos w(nullptr, m);
+    frmRangos w(m);
     w.show();
     auto* l = Lista(&w);
     PulsarFila(l, 5);
@@ -220,7 +220,7 @@ void FrmRangosTest::SelectingRangosMarksTheChangeAndIsStored() {
 void FrmRangosTest::MarkAllAndUnmarkAll() {
     {
         Modelo m;
-        frmRangos w(nullptr, m);
+        frmRangos w(m);
         Pulsar(&w, "cmdAllRangos");
         QCOMPARE(Hijo<QLabel>(&w, "lblNumeroRangos")->text(),
                  QStringLiteral("101 Rangos seleccionados"));
@@ -231,7 +231,7 @@ void FrmRangosTest::MarkAllAndUnmarkAll() {
     {
         Modelo m;
         m.comb.filtros.rangos.RangosAceptados.fill(1);
-        frmRangos w(nullptr, m);
+        frmRangos w(m);
         Pulsar(&w, "cmdINIRangos");
         QCOMPARE(Hijo<QLabel>(&w, "lblNumeroRangos")->text(),
                  QStringLiteral("0 Rangos seleccionados"));
@@ -247,7 +247,7 @@ void FrmRangosTest::QuestionButtonEstimatesTheTypedColumn() {
     Modelo m;
     const DefRangos antes = m.comb.filtros.rangos;
     MensajesGuion cajas;
-    frmRangos w(nullptr, m);
+    frmRangos w(m);
     PonerCaja(&w, "txtRecaudacion", "75000");  // 100000 bets at 0,75
     PonerCaja(&w, "txtDestinado14", "100");
     PonerPartido(&w, 1, "33,5", "0", "0");  // 34
@@ -275,7 +275,7 @@ void FrmRangosTest::QuestionButtonEstimatesTheTypedColumn() {
 
 void FrmRangosTest::KeysOfTheBoxes() {
     Modelo m;
-    frmRangos w(nullptr, m);
+    frmRangos w(m);
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     auto* s = Hijo<QLineEdit>(&w, "txtSumas1_0");
@@ -304,7 +304,7 @@ void FrmRangosTest::KeysOfTheBoxes() {
 void FrmRangosTest::AnalysisNeedsConditionedColumnsAndValidPercentages() {
     Modelo m;
     MensajesGuion cajas;
-    frmRangos w(nullptr, m);
+    frmRangos w(m);
     Pulsar(&w, "cmdAnalisisRangos");
     QCOMPARE(
         cajas.Textos(),
@@ -387,7 +387,7 @@ void FrmRangosTest::ReadOnlyOpeningWritesAndValidatesNothing() {
     d.RangosAceptados[3] = 1;
     const DefRangos antes = d;
     MensajesGuion cajas;
-    frmRangos w(nullptr, m, true);
+    frmRangos w(m, true);
     w.show();
     for (const char* n :
          {"txtRecaudacion", "txtSumas1_0", "txtJornada_0", "lstRangos", "cmdAllRangos",

@@ -29,7 +29,7 @@ void FrmTriosTest::OpensOnTheFixedPanelAndOptionsSwitchPanels() {
     Modelo m;
     m.comb.filtros.trios.TriosSolapados[16][2] = 1;
     m.comb.filtros.trios.TriosSolapados[16][13] = 1;
-    frmTrios w(nullptr, m);
+    frmTrios w(m);
     w.show();
     QVERIFY(Hijo(&w, "picTriosNOSolapados")->isVisible());
     QVERIFY(!Hijo(&w, "picTriosSolapados")->isVisible());
@@ -54,7 +54,7 @@ void FrmTriosTest::KindPickersOfferOneMoreThanTheTriosOfThePanel() {
     PickerGuion picker;
     picker.Elegir({0, 4, 5});
     picker.Elegir({12, 13});
-    frmTrios w(nullptr, m);
+    frmTrios w(m);
     Pulsar(&w, "cmdModificarTriosNOSolapados_26");
     Pulsar(&w, "cmdModificarTriosSolapados_0");
     QCOMPARE(picker.llamadas.size(), size_t(2));
@@ -76,7 +76,7 @@ void FrmTriosTest::JointPickerOffersTheConstrainingKindsAndDropsHigherValues() {
     t.TriosNOSolapados[1][0] = t.TriosNOSolapados[2][1] = t.TriosNOSolapados[3][2] = 1;
     t.TriosNOSolapadosAcertados[2] = t.TriosNOSolapadosAcertados[5] = 1;
     PickerGuion picker;
-    frmTrios w(nullptr, m);
+    frmTrios w(m);
     QCOMPARE(Texto(&w, "txtNumeroNOSolapados"), QStringLiteral("2,5"));
     Pulsar(&w, "cmdModificarNumeroNOSolapados");
     QCOMPARE(picker.llamadas.size(), size_t(1));
@@ -97,7 +97,7 @@ void FrmTriosTest::JointSwitchShowsItsControlsAndMarksTheChange() {
     Modelo m;
     m.comb.filtros.trios.TriosAciertosConjuntos[1] = 0;
     m.comb.filtros.trios.TriosSolapadosAcertados[4] = 1;
-    frmTrios w(nullptr, m);
+    frmTrios w(m);
     w.show();
     Pulsar(&w, "optOpciones_1");
     auto* chk = Hijo<QCheckBox>(&w, "chkAciertosConjuntosTriosSolapados");
@@ -154,7 +154,7 @@ void FrmTriosTest::ReturnValidatesTheJointHits() {
     if (numero) (panel == 0 ? t.TriosNOSolapadosAcertados : t.TriosSolapadosAcertados)[1] = 1;
     const DefTrios antes = t;
     MensajesGuion cajas;
-    frmTrios w(nullptr, m);
+    frmTrios w(m);
     w.show();
     ComprobarVolver(&w, cajas, mensaje);
     QCOMPARE(t, antes);
@@ -166,7 +166,7 @@ void FrmTriosTest::ClearImageEmptiesThePanelOnly() {
     t.TriosNOSolapados[4][2] = 1;
     t.TriosNOSolapadosAcertados[1] = 1;
     t.TriosSolapados[4][2] = 1;
-    frmTrios w(nullptr, m);
+    frmTrios w(m);
     w.show();
     Pulsar(&w, "cmdINITriosNOSolapados");
     QCOMPARE(t.TriosNOSolapados, DefTrios{}.TriosNOSolapados);
@@ -183,7 +183,7 @@ void FrmTriosTest::ClearImageEmptiesThePanelOnly() {
 void FrmTriosTest::PlenoSwitchesAreDisabledAndResetOnShowing() {
     Modelo m;
     m.comb.filtros.trios.TriosPleno = {1, 1};
-    frmTrios w(nullptr, m);
+    frmTrios w(m);
     QCOMPARE(m.comb.filtros.trios.TriosPleno, (std::array<std::uint8_t, 2>{0, 0}));
     for (const char* n : {"chkPLENOTriosNOsolapados", "chkPLENOTriosSolapados"}) {
         auto* c = Hijo<QCheckBox>(&w, n);
@@ -200,7 +200,7 @@ void FrmTriosTest::ReadOnlyOpeningSwitchesPanelsWritesNothingAndAlwaysLeaves() {
     const DefTrios antes = t;
     PickerGuion picker;
     MensajesGuion cajas;
-    frmTrios w(nullptr, m, true);
+    frmTrios w(m, true);
     w.show();
     QCOMPARE(Texto(&w, "txtAciertosTriosNOSolapados_1"), QStringLiteral("3"));
     Pulsar(&w, "optOpciones_1");

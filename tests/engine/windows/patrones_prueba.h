@@ -27,18 +27,17 @@ class PickerGuion {
         Aciertos80 entrada;
     };
     PickerGuion() {
-        ui_patrones::FijarSelectorAciertos(
-            [this](const QString& t, Aciertos80& sel, int maximo, bool m31) {
-                llamadas.push_back({t, maximo, m31, sel});
-                if (elecciones_.empty()) return;
-                const std::vector<int> valores = elecciones_.front();
-                elecciones_.pop_front();
-                for (int v = 0; v <= maximo; ++v) sel[v] = 0;
-                for (int v : valores)
-                    if (v <= maximo) sel[v] = 1;
-            });
+        FijarSelectorAciertos([this](const QString& t, Aciertos80& sel, int maximo, bool m31) {
+            llamadas.push_back({t, maximo, m31, sel});
+            if (elecciones_.empty()) return;
+            const std::vector<int> valores = elecciones_.front();
+            elecciones_.pop_front();
+            for (int v = 0; v <= maximo; ++v) sel[v] = 0;
+            for (int v : valores)
+                if (v <= maximo) sel[v] = 1;
+        });
     }
-    ~PickerGuion() { ui_patrones::FijarSelectorAciertos({}); }
+    ~PickerGuion() { FijarSelectorAciertos({}); }
     void Elegir(std::initializer_list<int> valores) { elecciones_.emplace_back(valores); }
     std::vector<Llamada> llamadas;
 

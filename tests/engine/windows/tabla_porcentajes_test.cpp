@@ -61,7 +61,7 @@ class TablaPorcentajesTest : public QObject {
 
 void TablaPorcentajesTest::ZeroAnd503020FillEveryMatch() {
     Modelo m;
-    frmRangos w(nullptr, m);
+    frmRangos w(m);
     Pulsar(&w, "cmd503020");
     for (int p = 1; p <= 14; ++p) QCOMPARE(Partido(&w, p), (QStringList{"50", "30", "20"}));
     Pulsar(&w, "cmdINIa0");
@@ -75,7 +75,7 @@ void TablaPorcentajesTest::SaveWritesTheBoxTextsWithTheTxtExtension() {
     Modelo m;
     DialogosGuion dialogos;
     MensajesGuion cajas;
-    frmRangos w(nullptr, m);
+    frmRangos w(m);
     Pulsar(&w, "cmd503020");
     Hijo<QLineEdit>(&w, "txtSumas1_0")->setText("33,3");
     Hijo<QLineEdit>(&w, "txtSumasX_0")->setText("33,3");
@@ -101,7 +101,7 @@ void TablaPorcentajesTest::SaveFailureIsReported() {
     Modelo m;
     DialogosGuion dialogos;
     MensajesGuion cajas;
-    frmRangos w(nullptr, m);
+    frmRangos w(m);
     dialogos.Devolver(Ruta("no/existe/datos.txt"));
     Pulsar(&w, "cmdGuardarPorcentajes");
     QCOMPARE(cajas.Cajas().size(), size_t(1));
@@ -120,7 +120,7 @@ void TablaPorcentajesTest::LoadReadsSeparatorsClampsAndWarns() {
     for (int i = 7; i <= 14; ++i) datos += "1 2 3\r\n";
     datos += "esta linea sobra\r\n";
     Escribir(Ruta("p.txt"), datos);
-    frmRangos w(nullptr, m);
+    frmRangos w(m);
     dialogos.Devolver(Ruta("p.txt"));
     Pulsar(&w, "cmdCargarPorcentajes");
     QCOMPARE(dialogos.Llamadas()[0].titulo, QStringLiteral("Cargar Porcentajes"));
@@ -148,7 +148,7 @@ void TablaPorcentajesTest::ShortFileKeepsTheMatchesReadAndReportsTheError() {
     QByteArray datos;
     for (int i = 1; i <= 13; ++i) datos += "70 20 10\r\n";
     Escribir(Ruta("corto.txt"), datos);
-    frmRangos w(nullptr, m);
+    frmRangos w(m);
     Pulsar(&w, "cmd503020");
     dialogos.Devolver(Ruta("corto.txt"));
     Pulsar(&w, "cmdCargarPorcentajes");
@@ -175,7 +175,7 @@ void TablaPorcentajesTest::CancelledDialogsChangeNothing() {
     Modelo m;
     DialogosGuion dialogos;
     MensajesGuion cajas;
-    frmRangos w(nullptr, m);
+    frmRangos w(m);
     Pulsar(&w, "cmd503020");
     dialogos.Devolver(QString());
     dialogos.Devolver(QString());
@@ -194,7 +194,7 @@ void TablaPorcentajesTest::NotepadViewAlignsTheColumns() {
         abiertas << u;
         return true;
     });
-    frmRangos w(nullptr, m);
+    frmRangos w(m);
     Pulsar(&w, "cmd503020");
     Hijo<QLineEdit>(&w, "txtSumas1_0")->setText("33,333");
     Hijo<QLineEdit>(&w, "txtSumasX_0")->setText("1");

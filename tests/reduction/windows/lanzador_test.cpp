@@ -254,18 +254,20 @@ class LanzadorTest : public QObject {
         QCOMPARE(vp.titulos.last(), QString());
     }
 
-    void ShortFormRunsTheConditioningWhenNothingIsConditioned() {
+    void OnlyTheConditioningWiredRunsItWhenNothingIsConditioned() {
         MensajesGuion guion;
         Modelo m = Sistema(4);
         const auto todas = m.ApuestasCondicionadas;
         m.ApuestasCondicionadas.clear();
         int llamadas = 0;
-        QVERIFY(LanzarReduccion(nullptr, m, [&] {
+        EnlacesReduccion e;
+        e.condicionar = [&] {
             ++llamadas;
             m.ApuestasCondicionadas = todas;
             m.cambiosFiltros = false;
             return true;
-        }));
+        };
+        QVERIFY(LanzarReduccion(nullptr, m, e));
         QCOMPARE(llamadas, 1);
         QVERIFY(m.reduccionHecha);
     }

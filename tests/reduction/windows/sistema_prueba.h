@@ -2,7 +2,9 @@
 // A small conditioned system for the reduction window tests: the first `triples` matches
 // allow every sign, the others "1" only, and no filter eliminates anything.
 #include "app/combinacion.h"
+#include "reduction/lanzamiento.h"
 #include "reduction/sistema.h"
+#include "support/sistemas_prueba.h"
 
 namespace mv::prueba {
 
@@ -33,12 +35,6 @@ inline void OpcionesMaximo(Modelo& m, bool ciclos) {
     o.ColumnasReductoras = 0;
     o.TipoReduccion = 1;
     o.CiclosActivados = ciclos ? 1 : 0;
-}
-
-inline int Distancia(const Columna& a, const Columna& b) {
-    int d = 0;
-    for (int i = 0; i < kPartidos; ++i) d += a[i] != b[i];
-    return d;
 }
 
 }  // namespace mv::prueba

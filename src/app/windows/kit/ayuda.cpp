@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QUrl>
 
 #include "app/windows/kit/escritorio.h"
 #include "app/windows/kit/mensajes.h"
@@ -16,7 +15,7 @@ QString RutaAyuda() { return QString::fromStdString(RutaPrograma(kFicheroAyuda).
 
 void AbrirAyuda(QWidget* owner) {
     const QString ruta = RutaAyuda();
-    if (!QFileInfo(ruta).isFile() || !AbrirConEscritorio(QUrl::fromLocalFile(ruta)))
+    if (!QFileInfo(ruta).isFile() || !AbrirFicheroConEscritorio(ruta))
         Error(owner, QStringLiteral("ERROR: FICHERO DE AYUDA(") + QLatin1String(kFicheroAyuda) +
                          QStringLiteral(") NO ENCONTRADO O ERRONEO"));
 }

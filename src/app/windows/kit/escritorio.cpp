@@ -16,6 +16,11 @@ bool AbrirConEscritorio(const QUrl& url) {
     return QDesktopServices::openUrl(url);
 }
 
+bool AbrirFicheroConEscritorio(const QString& ruta) {
+    // The path travels as one URL, never through a command line.
+    return AbrirConEscritorio(QUrl::fromLocalFile(ruta));
+}
+
 void FijarAbridorUrl(AbridorUrl abridor) { Abridor() = std::move(abridor); }
 
 }  // namespace mv

@@ -62,7 +62,6 @@ class MensajesGuion : public Mensajes {
     void Responder(bool si) { respuestas_.push_back(si); }
     const std::vector<Caja>& Cajas() const { return cajas_; }
     QStringList Textos() const;
-    bool QuedanRespuestas() const { return !respuestas_.empty(); }
     void Limpiar() { cajas_.clear(); }
 
     void Mostrar(QWidget* owner, const QString& texto, Icono icono, const QString& titulo) override;

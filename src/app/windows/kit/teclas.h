@@ -35,7 +35,6 @@ class FiltroTeclas : public QObject {
     // box's own handling of the key, e.g. the result boxes moving on).
     using Tras = std::function<bool(QWidget* caja, QKeyEvent* e)>;
     FiltroTeclas(int modo, QObject* parent, Tras tras = {});
-    int Modo() const { return modo_; }
 
   protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;

@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "app/windows/kit/escritorio.h"
@@ -35,7 +34,8 @@ frmVisorTexto::frmVisorTexto(QWidget* owner, const QString& titulo, const QStrin
     auto* l = new QVBoxLayout(this);
     l->addWidget(txtTexto_);
     l->addLayout(pie);
-    resize(900, 600);
+    // Room for a page of report; still inside a 1280 x 800 screen with its title bar.
+    resize(900, 700);
 }
 
 QString frmVisorTexto::Texto() const { return txtTexto_->toPlainText(); }
@@ -52,8 +52,7 @@ frmVisorTexto* VerEnBlocdeNotas(QWidget* owner, const QString& texto, const QStr
                          QString::fromStdString(error) + QStringLiteral(")"));
         return nullptr;
     }
-    // The path travels as one URL, never through a command line.
-    if (AbrirConEscritorio(QUrl::fromLocalFile(ruta))) return nullptr;
+    if (AbrirFicheroConEscritorio(ruta)) return nullptr;
     auto* visor = new frmVisorTexto(owner, QFileInfo(ruta).fileName(), texto);
     visor->show();
     return visor;

@@ -1,0 +1,17 @@
+#pragma once
+// Frames of the small windows over the tiled background.
+#include <QString>
+
+class QFrame;
+class QWidget;
+
+namespace mv {
+
+// A calm, nearly opaque panel: the texts on it stay legible over the background.
+QFrame* PanelClaro(QWidget* padre, const QString& nombre);
+
+// The hover frame around an image button, hidden until MostrarMarcoResalte shows it.
+QFrame* MarcoResalte(QWidget* padre, const QString& nombre, QWidget* dentro);
+void MostrarMarcoResalte(QFrame* marco, bool mostrado);
+
+}  // namespace mv

@@ -1,0 +1,20 @@
+#include "engine/windows/ventana_editor.h"
+
+#include "app/combinacion.h"
+#include "engine/registro.h"
+
+namespace mv {
+
+VentanaEditor::VentanaEditor(Modelo& modelo, int filtro, bool soloLectura, QWidget* padre)
+    : VentanaHerramienta(padre), modelo_(modelo), filtro_(filtro), soloLectura_(soloLectura) {
+    const std::string_view editor = kRegistroFiltros[static_cast<std::size_t>(filtro)].editor;
+    setObjectName(QString::fromLatin1(editor.data(), static_cast<qsizetype>(editor.size())));
+}
+
+void VentanaEditor::MarcarCambio() const {
+    if (soloLectura_) return;
+    modelo_.cambiosFiltros = true;
+    modelo_.comb.chkCondicionar[static_cast<std::size_t>(filtro_)] = true;
+}
+
+}  // namespace mv
