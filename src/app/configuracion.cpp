@@ -1,32 +1,13 @@
 #include "app/configuracion.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string_view>
 
+#include "common/cadenas.h"
 #include "common/formato.h"
 #include "platform/carpeta.h"
 #include "platform/texto.h"
 
 namespace mv {
-
-namespace {
-
-std::string Recortar(std::string_view s) {
-    std::size_t a = 0, b = s.size();
-    while (a < b && (s[a] == ' ' || s[a] == '\t')) ++a;
-    while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t')) --b;
-    return std::string(s.substr(a, b - a));
-}
-
-std::string Mayusculas(std::string_view s) {
-    std::string m(s);
-    std::transform(m.begin(), m.end(), m.begin(),
-                   [](unsigned char c) { return char(std::toupper(c)); });
-    return m;
-}
-
-}  // namespace
 
 double PrecioDeLinea(const std::string& linea) {
     const auto igual = linea.find('=');
@@ -34,8 +15,7 @@ double PrecioDeLinea(const std::string& linea) {
     if (Mayusculas(std::string_view(linea).substr(0, igual)) != "PRECIOAPUESTA")
         return kPrecioApuestaPorDefecto;
     // Blanks around the number do not make it another number.
-    std::string valor = linea.substr(igual + 1);
-    while (!valor.empty() && (valor.back() == ' ' || valor.back() == '\t')) valor.pop_back();
+    const std::string valor = Recortar(std::string_view(linea).substr(igual + 1));
     double precio = 0;
     if (!LeerDecimal(valor, precio)) return kPrecioApuestaPorDefecto;
     if (!(precio > 0 && precio <= 5)) return kPrecioApuestaPorDefecto;

@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 #include <system_error>
 
+#include "common/cadenas.h"
 #include "platform/carpeta.h"
 #include "platform/http.h"
 #include "platform/texto.h"
@@ -13,18 +14,6 @@
 namespace mv {
 
 namespace {
-
-std::string Recortar(std::string_view s) {
-    std::size_t a = 0, b = s.size();
-    while (a < b && (s[a] == ' ' || s[a] == '\t')) ++a;
-    while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t')) --b;
-    return std::string(s.substr(a, b - a));
-}
-
-std::string Mayusculas(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 // The first n characters of a UTF-8 text.
 std::string PrimerosCaracteres(const std::string& s, std::size_t n) {

@@ -30,6 +30,7 @@
 #include "app/windows/kit/recursos.h"
 #include "app/windows/kit/teclas.h"
 #include "app/windows/kit/texto_limitado.h"
+#include "app/windows/kit/texto_qt.h"
 #include "app/windows/kit/ventanas.h"
 #include "app/windows/panel_filtros.h"
 #include "common/formato.h"
@@ -51,7 +52,6 @@ QLabel* Etiqueta(QWidget* parent, const QString& nombre, const QString& texto,
     return l;
 }
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 frmCondici::frmCondici(Modelo& modelo, QWidget* parent) : QMainWindow(parent), modelo_(modelo) {

@@ -13,13 +13,10 @@
 #include "app/windows/frmCondici.h"
 #include "app/windows/kit/dialogos.h"
 #include "app/windows/kit/mensajes.h"
+#include "app/windows/kit/texto_qt.h"
 #include "common/formato.h"
 
 namespace mv {
-
-namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
 
 void frmCondici::CambiarOrigenBase(int origen) {
     const bool fichero = origen == 1;

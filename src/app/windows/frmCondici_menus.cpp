@@ -15,6 +15,7 @@
 #include "app/windows/kit/escritorio.h"
 #include "app/windows/kit/etiqueta.h"
 #include "app/windows/kit/mensajes.h"
+#include "app/windows/kit/texto_qt.h"
 #include "app/windows/kit/ventanas.h"
 #include "app/windows/panel_filtros.h"
 #include "common/columna.h"
@@ -25,7 +26,6 @@
 namespace mv {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 const char* const kCambiaronCondiciones =
     "Han cambiado las condiciones y no se ha generado la quiniela de nuevo,\r\n";

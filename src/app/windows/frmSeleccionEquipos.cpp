@@ -19,10 +19,12 @@
 #include "app/temporadas.h"
 #include "app/windows/kit/botones.h"
 #include "app/windows/kit/dialogos.h"
+#include "app/windows/kit/etiqueta.h"
 #include "app/windows/kit/fondo.h"
 #include "app/windows/kit/marcos.h"
 #include "app/windows/kit/mensajes.h"
 #include "app/windows/kit/texto_limitado.h"
+#include "app/windows/kit/texto_qt.h"
 #include "app/windows/kit/ventanas.h"
 
 namespace mv {
@@ -30,16 +32,6 @@ namespace mv {
 namespace {
 
 constexpr int kLargoNombre = 29;
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-QLabel* Cabecera(const QString& texto, QWidget* parent) {
-    auto* l = new QLabel(texto, parent);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
 
 }  // namespace
 
@@ -57,9 +49,9 @@ frmSeleccionEquipos::frmSeleccionEquipos(Modelo& modelo, QWidget* parent)
     g->setContentsMargins(10, 8, 10, 8);
     g->setHorizontalSpacing(8);
     g->setVerticalSpacing(3);
-    g->addWidget(Cabecera(QStringLiteral("PARTIDO QUINIELA"), partidos), 0, 1);
-    g->addWidget(Cabecera(QStringLiteral("EQUIPO 1"), partidos), 0, 2);
-    g->addWidget(Cabecera(QStringLiteral("EQUIPO 2"), partidos), 0, 3);
+    g->addWidget(EtiquetaNegrita(QStringLiteral("PARTIDO QUINIELA"), partidos), 0, 1);
+    g->addWidget(EtiquetaNegrita(QStringLiteral("EQUIPO 1"), partidos), 0, 2);
+    g->addWidget(EtiquetaNegrita(QStringLiteral("EQUIPO 2"), partidos), 0, 3);
     const QFontMetrics fm(font());
     const int anchoNombre = fm.averageCharWidth() * (kLargoNombre + 2) + 16;
     const int anchoEquipo = fm.horizontalAdvance(QString(14, QChar('M'))) * 3 / 4 + 30;

@@ -14,52 +14,13 @@
 #include "app/windows/kit/botones.h"
 #include "app/windows/kit/etiqueta.h"
 #include "app/windows/kit/teclas.h"
+#include "app/windows/kit/texto_qt.h"
 #include "app/windows/kit/ventanas.h"
 #include "engine/registro.h"
 
 namespace mv {
 
 namespace {
-// The help text shown while the mouse is over a filter's caption, in registry order.
-const char* const kAyudas[kNumFiltros] = {
-    "Número de signos generales (1, X, 2 y Variantes).",
-    "Número de signos seguidos generales (1, X, 2 y Variantes).",
-    "Número de interrupciones(cambios de signo) generales (Normales y Seguidas).",
-    "Posibilidad de indicar el número de aciertos(normales y seguidos) y/o fallos seguidos que "
-    "queremos con respecto a una o varias columnas base que hayamos introducido.",
-    "Posibilidad de seleccionar diferentes partidos y aplicarles condiciones independientemente "
-    "de los demás partidos.",
-    "Posibilidad de asignar a cada partido un índice valorando cada uno de los signos que se "
-    "pueden producir.",
-    "Posibilidad de elección de las parejas que pueden aparecer en la columna de la quiniela "
-    "ganadora y posibilidad de crear grupos de parejas por partido.",
-    "Posibilidad de elección de los tríos que pueden aparecer en la columna de la quiniela "
-    "ganadora.",
-    "Posibilidad de establecer coincidencias entre los signos de los distintos partidos de "
-    "nuestra quiniela.",
-    "Podemos introducir hasta 8 columnas por grupo y pedir que se den aciertos en cualquiera de "
-    "ellas.",
-    "Posibilidad de indicar la diferencia de aciertos (positivos y negativos) entre dos columnas "
-    "base introducidas por nosotros.",
-    "Posibilidad de seleccionar secuencias de signos y pedir un número de veces que pueden salir "
-    "entre unos partidos.",
-    "Filtro clásico de figuras de variantes (X-2).",
-    "Posibilidad de relacionar varios filtros en grupos y pedir acertar algunos de ellos.",
-    "Posibilidad de agrupar Columnas Base por aciertos y pedir además, aciertos generales en el "
-    "grupo.",
-    "Posibilidad de pedir en varios intervalos, sumas de aciertos totales sobre grupos de "
-    "columnas base.",
-    "Este filtro elimina columnas que tengan como distancia mínima y máxima entre signos un "
-    "número no coincidente con los especificados.",
-    "Posibilidad de introducir 4 subgrupos por cada grupo y pedir un número de '1', 'X', '2' y "
-    "Variantes en cualquiera de ellos.",
-    "Filtro dibujos de variantes, equis y doses : 0,1,2,3,1-1,1-1-1,2-1-1...",
-    "Posibilidad de elección de los cuartetos que pueden aparecer en la columna de la quiniela "
-    "ganadora.",
-    "Si se dan las condiciones de la columna IF, entonces también se deben dar las de la "
-    "columna THEN.",
-    "Podemos seleccionar nuestras apuestas en rangos en base al número de acertantes previsto.",
-};
 
 constexpr int kAnchoTitulo = 250;
 constexpr int kAlto = 23;
@@ -150,8 +111,8 @@ void PanelFiltros::MostrarTitulos() {
     // The bare caption: the block counts belong to the editors' titles and the analysis.
     for (int k = 0; k < kNumFiltros; ++k) {
         const auto& info = kRegistroFiltros[k];
-        lblfiltro_[k]->setText(QString::fromUtf8(info.titulo.data(), int(info.titulo.size())));
-        lblfiltro_[k]->setToolTip(QString::fromUtf8(kAyudas[k]));
+        lblfiltro_[k]->setText(Q(info.titulo));
+        lblfiltro_[k]->setToolTip(Q(info.ayuda));
     }
 }
 
@@ -199,7 +160,7 @@ void PanelFiltros::Resaltar(int indice) {
     lblfiltro_[indice]->setStyleSheet(resalte);
     txtOrden_[indice + 1]->setStyleSheet(resalte);
     if (lblEtiquetaAyudaContextual_)
-        lblEtiquetaAyudaContextual_->setText(QString::fromUtf8(kAyudas[indice]));
+        lblEtiquetaAyudaContextual_->setText(Q(kRegistroFiltros[indice].ayuda));
 }
 
 void PanelFiltros::mouseMoveEvent(QMouseEvent* e) {

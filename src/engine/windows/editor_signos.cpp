@@ -14,26 +14,10 @@
 
 #include "app/combinacion.h"
 #include "app/windows/kit/editor_filtro.h"
+#include "app/windows/kit/marcos.h"
 #include "engine/windows/frmAciertos.h"
 
 namespace mv {
-
-namespace {
-QFrame* Marco(QWidget* padre, const QString& nombre, QWidget* dentro) {
-    auto* f = new QFrame(padre);
-    f->setObjectName(nombre);
-    auto* l = new QHBoxLayout(f);
-    l->setContentsMargins(3, 3, 3, 3);
-    l->addWidget(dentro);
-    return f;
-}
-
-void PintarMarco(QFrame* f, bool visible) {
-    f->setStyleSheet(QStringLiteral("QFrame#%1{border:2px solid %2;border-radius:5px;}")
-                         .arg(f->objectName(),
-                              visible ? QStringLiteral("#2F6FB5") : QStringLiteral("transparent")));
-}
-}  // namespace
 
 EditorSignos::EditorSignos(Modelo& modelo, bool soloLectura, QWidget* padre, const Diseno& diseno,
                            std::vector<Fila> filas, std::uint8_t* pleno)
@@ -99,10 +83,9 @@ EditorSignos::EditorSignos(Modelo& modelo, bool soloLectura, QWidget* padre, con
     cmdReset_ = BotonInicializar(this, QString::fromLatin1(diseno.reset),
                                  QStringLiteral("Inicializa este filtro"));
     cmdVolver_ = BotonVolver(this);
-    ShapeBorde_[0] = Marco(this, QStringLiteral("ShapeBorde_0"), cmdAbrirFiltro_);
-    ShapeBorde_[1] = Marco(this, QStringLiteral("ShapeBorde_1"), cmdVolver_);
-    auto* marcoReset = Marco(this, QStringLiteral("marcoReset"), cmdReset_);
-    PintarMarco(marcoReset, false);
+    ShapeBorde_[0] = MarcoResalte(this, QStringLiteral("ShapeBorde_0"), cmdAbrirFiltro_);
+    ShapeBorde_[1] = MarcoResalte(this, QStringLiteral("ShapeBorde_1"), cmdVolver_);
+    auto* marcoReset = MarcoResalte(this, QStringLiteral("marcoReset"), cmdReset_);
     Resaltar(-1);
     cmdAbrirFiltro_->installEventFilter(this);
     cmdVolver_->installEventFilter(this);
@@ -181,8 +164,8 @@ void EditorSignos::Volver() {
 void EditorSignos::Resaltar(int borde) {
     if (borde == resaltado_) return;
     resaltado_ = borde;
-    PintarMarco(ShapeBorde_[0], borde == 0);
-    PintarMarco(ShapeBorde_[1], borde == 1);
+    MostrarMarcoResalte(ShapeBorde_[0], borde == 0);
+    MostrarMarcoResalte(ShapeBorde_[1], borde == 1);
 }
 
 bool EditorSignos::eventFilter(QObject* o, QEvent* e) {

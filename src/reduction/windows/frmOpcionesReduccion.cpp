@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/windows/kit/etiqueta.h"
 #include "app/windows/kit/fondo.h"
 #include "app/windows/kit/teclas.h"
 #include "app/windows/kit/ventanas.h"
@@ -27,14 +28,6 @@ namespace {
 QLabel* Etiqueta(const QString& texto, QWidget* parent, const QString& tooltip = {}) {
     auto* l = new QLabel(texto, parent);
     if (!tooltip.isEmpty()) l->setToolTip(tooltip);
-    return l;
-}
-
-QLabel* Subtitulo(const QString& texto, QWidget* parent) {
-    auto* l = new QLabel(texto, parent);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
     return l;
 }
 
@@ -167,7 +160,7 @@ void frmOpcionesReduccion::Construir() {
     a->addWidget(Etiqueta(QStringLiteral("Nº de ciclo inicial :"), avanzadas), 1, 0, 1, 2);
     a->addWidget(txtPasadas_, 1, 2);
 
-    a->addWidget(Subtitulo(QStringLiteral("Búsqueda Aleatoria"), avanzadas), 2, 0, 1, 3);
+    a->addWidget(EtiquetaNegrita(QStringLiteral("Búsqueda Aleatoria"), avanzadas), 2, 0, 1, 3);
     chkRandom_ = new QCheckBox(QStringLiteral("Búsqueda aleatoria :"), avanzadas);
     chkRandom_->setObjectName(QStringLiteral("chkRandom"));
     chkRandom_->setLayoutDirection(Qt::RightToLeft);
@@ -178,7 +171,7 @@ void frmOpcionesReduccion::Construir() {
     a->addWidget(Etiqueta(QStringLiteral("Semilla"), avanzadas), 3, 1, Qt::AlignRight);
     a->addWidget(txtSemilla_, 3, 2);
 
-    a->addWidget(Subtitulo(QStringLiteral("Más Variantes"), avanzadas), 4, 0, 1, 3);
+    a->addWidget(EtiquetaNegrita(QStringLiteral("Más Variantes"), avanzadas), 4, 0, 1, 3);
     chkMasVariantes_ = new QCheckBox(QStringLiteral("  Más variantes :"), avanzadas);
     chkMasVariantes_->setObjectName(QStringLiteral("chkMasVariantes"));
     chkMasVariantes_->setLayoutDirection(Qt::RightToLeft);

@@ -16,6 +16,7 @@
 
 #include "app/windows/kit/fondo.h"
 #include "app/windows/kit/mensajes.h"
+#include "app/windows/kit/texto_qt.h"
 #include "app/windows/kit/ventanas.h"
 #include "common/formato.h"
 #include "reduction/opciones_reglas.h"
@@ -30,7 +31,6 @@ constexpr unsigned kColorBarra = 8388608;
 const char* const kMensajeDetenidoPremios =
     "PROCESO DETENIDO ANTES DE QUE SE CALCULEN TODOS LOS PREMIOS";
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 // picFondoProgressBar with lblProgressBar: the label's width is the share done.
@@ -283,7 +283,8 @@ void frmVentanaProceso::cmdPause_Click() {
     reductor_->Pausar();
     cmdStopVP_->setEnabled(false);
     pilaPausa_->setCurrentWidget(cmdContinuar_);
-    cmdVerPorcentajes_->setVisible(true);
+    // Offered only where a window can show the percentages.
+    cmdVerPorcentajes_->setVisible(bool(verPorcentajes_));
 }
 
 void frmVentanaProceso::cmdContinuar_Click() {

@@ -4,6 +4,14 @@
 
 namespace mv {
 
+QLabel* EtiquetaNegrita(const QString& texto, QWidget* parent) {
+    auto* l = new QLabel(texto, parent);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
 EtiquetaClic::EtiquetaClic(const QString& texto, QWidget* parent) : QLabel(texto, parent) {
     setMouseTracking(true);
 }

@@ -5,6 +5,9 @@
 
 namespace mv {
 
+// A bold heading over a group of boxes.
+QLabel* EtiquetaNegrita(const QString& texto, QWidget* parent);
+
 class EtiquetaClic : public QLabel {
     Q_OBJECT
   public:

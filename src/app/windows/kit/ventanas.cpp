@@ -1,6 +1,5 @@
 #include "app/windows/kit/ventanas.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QColor>
 #include <QEvent>
@@ -35,12 +34,6 @@ void QuitarCerrarMenuSistema(QWidget* ventana) {
     f &= ~Qt::WindowCloseButtonHint;
     ventana->setWindowFlags(f);
     ventana->installEventFilter(new RechazoCierre(ventana));
-}
-
-QWidget* ObtenerVentanaPadre() {
-    QWidget* w = QApplication::activeWindow();
-    while (w && w->parentWidget()) w = w->parentWidget()->window();
-    return w;
 }
 
 QToolButton* BotonVolver(QWidget* padre) {

@@ -13,9 +13,6 @@ namespace mv {
 // return button, which calls close() itself.
 void QuitarCerrarMenuSistema(QWidget* ventana);
 
-// The top-level window that owns the active window (nullptr when none is active).
-QWidget* ObtenerVentanaPadre();
-
 // The return image "cmdVolver" of every tool window ("Vuelve al Menú anterior").
 QToolButton* BotonVolver(QWidget* padre);
 
