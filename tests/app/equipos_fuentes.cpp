@@ -9,30 +9,12 @@
 
 #include "app/equipos.h"
 #include "support/carpeta_temporal.h"
+#include "support/servidor_falso.h"
 
 namespace mv {
 namespace {
 
-// A fake download server on a free port of 127.0.0.1.
-class ServidorFalso {
-  public:
-    explicit ServidorFalso(const std::function<void(httplib::Server&)>& rutas) {
-        rutas(srv_);
-        puerto_ = srv_.bind_to_any_port("127.0.0.1");
-        hilo_ = std::thread([this] { srv_.listen_after_bind(); });
-        while (!srv_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    ~ServidorFalso() {
-        srv_.stop();
-        hilo_.join();
-    }
-    std::string Base() const { return "http://127.0.0.1:" + std::to_string(puerto_) + "/"; }
-
-  private:
-    httplib::Server srv_;
-    int puerto_ = 0;
-    std::thread hilo_;
-};
+using prueba::ServidorFalso;
 
 std::string Jornada(const std::string& entradas) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<XML><QuinielaBASE><Partidos>" + entradas +

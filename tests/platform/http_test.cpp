@@ -5,7 +5,10 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <memory>
 #include <thread>
+
+#include "support/servidor_falso.h"
 
 namespace mv {
 namespace {
@@ -13,44 +16,39 @@ namespace {
 class HttpTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        srv_.Get("/hola", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content("hola mundo", "text/plain");
+        servidor_ = std::make_unique<prueba::ServidorFalso>([this](httplib::Server& srv) {
+            srv.Get("/hola", [](const httplib::Request&, httplib::Response& res) {
+                res.set_content("hola mundo", "text/plain");
+            });
+            srv.Get("/no", [](const httplib::Request&, httplib::Response& res) {
+                res.status = 404;
+                res.set_content("no", "text/plain");
+            });
+            srv.Get("/redirige", [](const httplib::Request&, httplib::Response& res) {
+                res.set_redirect("/hola");
+            });
+            srv.Get("/grande", [](const httplib::Request&, httplib::Response& res) {
+                res.set_content(std::string(100000, 'a'), "text/plain");
+            });
+            srv.Get("/lento", [this](const httplib::Request&, httplib::Response& res) {
+                for (int i = 0; i < 300 && !soltar_; ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                res.set_content("tarde", "text/plain");
+            });
+            srv.Post("/eco", [](const httplib::Request& req, httplib::Response& res) {
+                res.set_content(req.get_header_value("Content-Type") + "|" + req.body,
+                                "text/plain");
+            });
         });
-        srv_.Get("/no", [](const httplib::Request&, httplib::Response& res) {
-            res.status = 404;
-            res.set_content("no", "text/plain");
-        });
-        srv_.Get("/redirige", [](const httplib::Request&, httplib::Response& res) {
-            res.set_redirect("/hola");
-        });
-        srv_.Get("/grande", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content(std::string(100000, 'a'), "text/plain");
-        });
-        srv_.Get("/lento", [this](const httplib::Request&, httplib::Response& res) {
-            for (int i = 0; i < 300 && !soltar_; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            res.set_content("tarde", "text/plain");
-        });
-        srv_.Post("/eco", [](const httplib::Request& req, httplib::Response& res) {
-            res.set_content(req.get_header_value("Content-Type") + "|" + req.body, "text/plain");
-        });
-        puerto_ = srv_.bind_to_any_port("127.0.0.1");
-        hilo_ = std::thread([this] { srv_.listen_after_bind(); });
-        while (!srv_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     void TearDown() override {
-        soltar_ = true;
-        srv_.stop();
-        hilo_.join();
+        soltar_ = true;  // a slow handler answers at once, so the server can stop
+        servidor_.reset();
     }
-    std::string Url(const std::string& ruta) const {
-        return "http://127.0.0.1:" + std::to_string(puerto_) + ruta;
-    }
+    std::string Url(const std::string& ruta) const { return servidor_->Url(ruta); }
 
-    httplib::Server srv_;
-    int puerto_ = 0;
-    std::thread hilo_;
     std::atomic<bool> soltar_{false};
+    std::unique_ptr<prueba::ServidorFalso> servidor_;
 };
 
 TEST_F(HttpTest, GetReturnsStatusAndBody) {

@@ -14,12 +14,14 @@
 #include <QtTest>
 #include <atomic>
 #include <fstream>
+#include <memory>
 #include <thread>
 
 #include "app/combinacion.h"
 #include "app/windows/kit/dialogos.h"
 #include "app/windows/kit/mensajes.h"
 #include "platform/carpeta.h"
+#include "support/servidor_falso.h"
 
 using namespace mv;
 
@@ -61,10 +63,8 @@ void Elegir(QComboBox* c, int indice) {
 class frmSeleccionEquiposTest : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
-    httplib::Server srv_;
-    std::thread hilo_;
-    int puerto_ = 0;
     std::atomic<bool> soltar_{false};
+    std::unique_ptr<prueba::ServidorFalso> servidor_;
 
     QString Ruta(const char* nombre) const { return QDir(dir_.path()).filePath(nombre); }
 
@@ -77,32 +77,31 @@ class frmSeleccionEquiposTest : public QObject {
                 res.set_content(cuerpo, "text/xml");
             };
         };
-        srv_.Get("/xml/2009-2010_j07.xml", xml(Partidos(1, 14)));
-        srv_.Get("/xml/2009-2010_j08.xml", [](const httplib::Request&, httplib::Response& res) {
-            res.status = 500;
-            res.set_content(Partidos(1, 15), "text/xml");  // a body does not make it valid
+        servidor_ = std::make_unique<prueba::ServidorFalso>([&](httplib::Server& srv) {
+            srv.Get("/xml/2009-2010_j07.xml", xml(Partidos(1, 14)));
+            srv.Get("/xml/2009-2010_j08.xml", [](const httplib::Request&, httplib::Response& res) {
+                res.status = 500;
+                res.set_content(Partidos(1, 15), "text/xml");  // a body does not make it valid
+            });
+            srv.Get("/xml/2009-2010_j09.xml", xml("<XML><QuinielaBASE><Partidos>"));
+            srv.Get("/xml/2009-2010_j10.xml",
+                    xml(Partidos(1, 3, "<partido numero=\"16\" equipos=\"Fuera-Rango\"/>")));
+            srv.Get("/xml/2009-2010_j11.xml",
+                    [this](const httplib::Request&, httplib::Response& res) {
+                        for (int i = 0; i < 300 && !soltar_; ++i)
+                            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                        res.set_content(Partidos(1, 15), "text/xml");
+                    });
+            srv.Get("/otra/jornada.xml", xml(Partidos(15, 15)));
         });
-        srv_.Get("/xml/2009-2010_j09.xml", xml("<XML><QuinielaBASE><Partidos>"));
-        srv_.Get("/xml/2009-2010_j10.xml",
-                 xml(Partidos(1, 3, "<partido numero=\"16\" equipos=\"Fuera-Rango\"/>")));
-        srv_.Get("/xml/2009-2010_j11.xml", [this](const httplib::Request&, httplib::Response& res) {
-            for (int i = 0; i < 300 && !soltar_; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            res.set_content(Partidos(1, 15), "text/xml");
-        });
-        srv_.Get("/otra/jornada.xml", xml(Partidos(15, 15)));
-        puerto_ = srv_.bind_to_any_port("127.0.0.1");
-        QVERIFY(puerto_ > 0);
-        hilo_ = std::thread([this] { srv_.listen_after_bind(); });
-        while (!srv_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        QVERIFY(servidor_->Puerto() > 0);
         Escribir(Ruta("marvento_CONFIG.txt"),
                  "PRECIOAPUESTA=0,75\r\nSERVIDORDESCARGAS=http://127.0.0.1:" +
-                     std::to_string(puerto_) + "\r\nWEB=" + kWeb + "\r\n");
+                     std::to_string(servidor_->Puerto()) + "\r\nWEB=" + kWeb + "\r\n");
     }
     void cleanupTestCase() {
-        soltar_ = true;
-        srv_.stop();
-        hilo_.join();
+        soltar_ = true;  // a slow handler answers at once, so the server can stop
+        servidor_.reset();
     }
     void init() { QFile::remove(Ruta("equipos.txt")); }
 
@@ -175,7 +174,8 @@ class frmSeleccionEquiposTest : public QObject {
         QCOMPARE(Lista(w, "cboNumeroJornada")->currentText(), QStringLiteral("5"));
         QCOMPARE(Lista(w, "cboTemporada")->currentText(), QStringLiteral("2023/2024"));
         QVERIFY(url->text().endsWith("/xml/2023-2024_j05.xml"));
-        QVERIFY(url->text().startsWith(QStringLiteral("http://127.0.0.1:%1/").arg(puerto_)));
+        QVERIFY(url->text().startsWith(
+            QStringLiteral("http://127.0.0.1:%1/").arg(servidor_->Puerto())));
         Elegir(Lista(w, "cboNumeroJornada"), 6);
         QVERIFY(url->text().endsWith("/xml/2023-2024_j07.xml"));
         Elegir(Lista(w, "cboTemporada"), Lista(w, "cboTemporada")->findText("2009/2010"));
@@ -291,7 +291,8 @@ class frmSeleccionEquiposTest : public QObject {
         frmSeleccionEquipos w(m);
         guion.Limpiar();
         w.findChild<QLineEdit*>("txtFicheroInternet")
-            ->setText(QStringLiteral("  http://127.0.0.1:%1/otra/jornada.xml  ").arg(puerto_));
+            ->setText(QStringLiteral("  http://127.0.0.1:%1/otra/jornada.xml  ")
+                          .arg(servidor_->Puerto()));
         QSignalSpy fin(&w, &frmSeleccionEquipos::descargaTerminada);
         QTest::mouseClick(w.findChild<QPushButton*>("cmdConectar"), Qt::LeftButton);
         QVERIFY(fin.wait(5000));
