@@ -1,13 +1,10 @@
 #include "engine/windows/editores.h"
 
 #include "engine/registro.h"
+#include "engine/windows/editores_signos.h"
 #include "engine/windows/frmCuartetos.h"
-#include "engine/windows/frmDistancias.h"
-#include "engine/windows/frmInterrupcionesGenerales.h"
 #include "engine/windows/frmParejas.h"
 #include "engine/windows/frmRangos.h"
-#include "engine/windows/frmSignosGenerales.h"
-#include "engine/windows/frmSignosSeguidosGenerales.h"
 #include "engine/windows/frmTrios.h"
 
 namespace mv {

@@ -1,5 +1,7 @@
 // The four sign-count filter editors and their dispatcher, driven through their
 // controls; the picker is answered from inside its modal loop.
+#include "engine/windows/editores_signos.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -18,10 +20,6 @@
 #include "engine/windows/base_en_filtro.h"
 #include "engine/windows/editores.h"
 #include "engine/windows/frmAciertos.h"
-#include "engine/windows/frmDistancias.h"
-#include "engine/windows/frmInterrupcionesGenerales.h"
-#include "engine/windows/frmSignosGenerales.h"
-#include "engine/windows/frmSignosSeguidosGenerales.h"
 
 using namespace mv;
 
