@@ -3,10 +3,10 @@
 #include <QStandardPaths>
 #include <QStyleFactory>
 
-#include "app/combinacion.h"
+#include "model/combinacion.h"
 #include "app/windows/frmAcercaDe.h"
 #include "app/windows/frmCondici.h"
-#include "app/windows/kit/ayuda.h"
+#include "kit/ayuda.h"
 #include "common/formato.h"
 #include "platform/carpeta.h"
 

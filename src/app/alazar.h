@@ -12,7 +12,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/combinacion.h"
+#include "model/combinacion.h"
 
 namespace mv {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "app/quiniela.h"
+#include "model/quiniela.h"
 #include "common/columna.h"
 #include "common/formato.h"
 

@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-#include "app/combinacion.h"
+#include "model/combinacion.h"
 #include "common/trabajo.h"
 
 namespace mv {

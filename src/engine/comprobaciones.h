@@ -1,7 +1,7 @@
 #pragma once
 // The checks of the eight filters the engine runs itself, as passes of tests (the shape
 // is in common/comprobacion.h).
-#include "app/combinacion.h"
+#include "model/combinacion.h"
 #include "common/comprobacion.h"
 
 namespace mv {

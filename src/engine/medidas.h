@@ -4,7 +4,7 @@
 // The filter analysis and the RANGOS window use them as they are.
 #include <cstdint>
 
-#include "engine/definiciones_patrones.h"
+#include "model/definiciones_patrones.h"
 
 namespace mv {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/combinacion.h"
-#include "app/configuracion.h"
+#include "model/combinacion.h"
+#include "model/configuracion.h"
 #include "common/trabajo.h"
 
 namespace mv {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/extension.h"
+#include "model/extension.h"
 #include "common/formato.h"
 #include "platform/texto.h"
 

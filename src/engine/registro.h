@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/combinacion.h"
+#include "model/combinacion.h"
 
 namespace mv {
 

@@ -1,6 +1,6 @@
 #include "reduction/lanzamiento.h"
 
-#include "app/combinacion.h"
+#include "model/combinacion.h"
 
 namespace mv {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "reduction/opciones.h"
+#include "model/opciones_reduccion.h"
 #include "reduction/reductor.h"
 
 namespace mv {

@@ -26,8 +26,8 @@
 
 #include "common/columna.h"
 #include "common/trabajo.h"
-#include "reduction/intervalos.h"
-#include "reduction/opciones.h"
+#include "model/intervalos_reduccion.h"
+#include "model/opciones_reduccion.h"
 #include "reduction/sistema.h"
 
 namespace mv {

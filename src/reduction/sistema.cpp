@@ -1,6 +1,6 @@
 #include "reduction/sistema.h"
 
-#include "app/combinacion.h"
+#include "model/combinacion.h"
 
 namespace mv {
 

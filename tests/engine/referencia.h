@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/combinacion.h"
+#include "model/combinacion.h"
 
 namespace ref {
 

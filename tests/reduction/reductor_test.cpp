@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "app/combinacion.h"
+#include "model/combinacion.h"
 #include "common/formato.h"
 #include "platform/aleatorio.h"
 #include "reduction/lanzamiento.h"

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "app/windows/kit/recursos.h"
+#include "kit/recursos.h"
 
 namespace mv::prueba {
 

@@ -14,7 +14,7 @@
 #include <initializer_list>
 
 #include "app/windows/frmCondici.h"
-#include "app/windows/kit/escritorio.h"
+#include "kit/escritorio.h"
 #include "common/columna.h"
 #include "common/formato.h"
 #include "platform/carpeta.h"

@@ -16,9 +16,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/configuracion.h"
-#include "app/windows/kit/etiqueta.h"
-#include "app/windows/kit/recursos.h"
+#include "model/configuracion.h"
+#include "kit/etiqueta.h"
+#include "kit/recursos.h"
 #include "platform/carpeta.h"
 #include "platform/texto.h"
 

@@ -11,12 +11,12 @@
 #include <QVBoxLayout>
 
 #include "app/alazar.h"
-#include "app/combinacion.h"
-#include "app/windows/kit/botones.h"
-#include "app/windows/kit/fondo.h"
-#include "app/windows/kit/marcos.h"
-#include "app/windows/kit/mensajes.h"
-#include "app/windows/kit/ventanas.h"
+#include "model/combinacion.h"
+#include "kit/botones.h"
+#include "kit/fondo.h"
+#include "kit/marcos.h"
+#include "kit/mensajes.h"
+#include "kit/ventanas.h"
 #include "platform/aleatorio.h"
 
 namespace mv {

@@ -8,7 +8,7 @@
 #include <atomic>
 #include <functional>
 
-#include "app/combinacion.h"
+#include "model/combinacion.h"
 #include "app/importacion.h"
 #include "engine/motor.h"
 

@@ -9,11 +9,11 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "app/importacion.h"
-#include "app/quiniela.h"
+#include "model/quiniela.h"
 #include "app/windows/frmCondici.h"
-#include "app/windows/kit/dialogos.h"
-#include "app/windows/kit/mensajes.h"
-#include "app/windows/kit/texto_qt.h"
+#include "kit/dialogos.h"
+#include "kit/mensajes.h"
+#include "kit/texto_qt.h"
 #include "common/formato.h"
 
 namespace mv {

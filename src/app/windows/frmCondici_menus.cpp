@@ -7,16 +7,16 @@
 #include <QUrl>
 #include <optional>
 
-#include "app/configuracion.h"
+#include "model/configuracion.h"
 #include "app/windows/frmAcercaDe.h"
 #include "app/windows/frmAlazar.h"
 #include "app/windows/frmCondici.h"
 #include "app/windows/frmSeleccionEquipos.h"
-#include "app/windows/kit/escritorio.h"
-#include "app/windows/kit/etiqueta.h"
-#include "app/windows/kit/mensajes.h"
-#include "app/windows/kit/texto_qt.h"
-#include "app/windows/kit/ventanas.h"
+#include "kit/escritorio.h"
+#include "kit/etiqueta.h"
+#include "kit/mensajes.h"
+#include "kit/texto_qt.h"
+#include "kit/ventanas.h"
 #include "app/windows/panel_filtros.h"
 #include "common/columna.h"
 #include "reduction/opciones_reglas.h"

@@ -5,9 +5,9 @@
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "app/quiniela.h"
+#include "model/quiniela.h"
 #include "app/windows/frmCondici.h"
-#include "app/windows/kit/mensajes.h"
+#include "kit/mensajes.h"
 #include "app/windows/panel_filtros.h"
 #include "common/formato.h"
 

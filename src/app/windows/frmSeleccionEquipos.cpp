@@ -15,17 +15,17 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 
-#include "app/combinacion.h"
-#include "app/temporadas.h"
-#include "app/windows/kit/botones.h"
-#include "app/windows/kit/dialogos.h"
-#include "app/windows/kit/etiqueta.h"
-#include "app/windows/kit/fondo.h"
-#include "app/windows/kit/marcos.h"
-#include "app/windows/kit/mensajes.h"
-#include "app/windows/kit/texto_limitado.h"
-#include "app/windows/kit/texto_qt.h"
-#include "app/windows/kit/ventanas.h"
+#include "model/combinacion.h"
+#include "model/temporadas.h"
+#include "kit/botones.h"
+#include "kit/dialogos.h"
+#include "kit/etiqueta.h"
+#include "kit/fondo.h"
+#include "kit/marcos.h"
+#include "kit/mensajes.h"
+#include "kit/texto_limitado.h"
+#include "kit/texto_qt.h"
+#include "kit/ventanas.h"
 
 namespace mv {
 

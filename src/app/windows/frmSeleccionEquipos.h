@@ -11,7 +11,7 @@
 #include <array>
 #include <chrono>
 
-#include "app/configuracion.h"
+#include "model/configuracion.h"
 #include "app/equipos.h"
 
 class QComboBox;

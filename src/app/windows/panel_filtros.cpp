@@ -10,12 +10,12 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/quiniela.h"
-#include "app/windows/kit/botones.h"
-#include "app/windows/kit/etiqueta.h"
-#include "app/windows/kit/teclas.h"
-#include "app/windows/kit/texto_qt.h"
-#include "app/windows/kit/ventanas.h"
+#include "model/quiniela.h"
+#include "kit/botones.h"
+#include "kit/etiqueta.h"
+#include "kit/teclas.h"
+#include "kit/texto_qt.h"
+#include "kit/ventanas.h"
 #include "engine/registro.h"
 
 namespace mv {

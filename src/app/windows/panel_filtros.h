@@ -4,7 +4,7 @@
 #include <QFrame>
 #include <array>
 
-#include "app/combinacion.h"
+#include "model/combinacion.h"
 
 class QCheckBox;
 class QLabel;

@@ -4,7 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
-#include "app/combinacion.h"
+#include "model/combinacion.h"
 
 namespace mv {
 

@@ -12,9 +12,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/combinacion.h"
-#include "app/windows/kit/editor_filtro.h"
-#include "app/windows/kit/marcos.h"
+#include "model/combinacion.h"
+#include "kit/editor_filtro.h"
+#include "kit/marcos.h"
 #include "engine/windows/frmAciertos.h"
 
 namespace mv {

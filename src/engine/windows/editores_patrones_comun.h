@@ -12,9 +12,9 @@
 #include <array>
 #include <cstdint>
 
-#include "app/combinacion.h"
-#include "app/windows/kit/etiqueta.h"
-#include "app/windows/kit/ventanas.h"
+#include "model/combinacion.h"
+#include "kit/etiqueta.h"
+#include "kit/ventanas.h"
 #include "common/aciertos.h"
 #include "engine/windows/frmAciertos.h"
 #include "engine/windows/ventana_editor.h"

@@ -1,6 +1,6 @@
 #include "engine/windows/editores_signos.h"
 
-#include "app/combinacion.h"
+#include "model/combinacion.h"
 #include "engine/registro.h"
 
 namespace mv {

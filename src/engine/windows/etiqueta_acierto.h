@@ -1,7 +1,7 @@
 #pragma once
 // One value of an allowed-count picker: a small clickable label that shows the selected
 // state with the picker's colours.
-#include "app/windows/kit/etiqueta.h"
+#include "kit/etiqueta.h"
 
 namespace mv {
 

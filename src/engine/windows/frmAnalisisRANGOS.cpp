@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/combinacion.h"
+#include "model/combinacion.h"
 #include "common/formato.h"
 #include "engine/medidas.h"
 #include "engine/windows/editores_patrones_comun.h"

@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdint>
 
-#include "app/windows/kit/ventanas.h"
-#include "engine/definiciones_patrones.h"
+#include "kit/ventanas.h"
+#include "model/definiciones_patrones.h"
 
 namespace mv {
 struct Modelo;

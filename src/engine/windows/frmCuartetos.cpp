@@ -4,8 +4,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "app/combinacion.h"
-#include "app/windows/kit/editor_filtro.h"
+#include "model/combinacion.h"
+#include "kit/editor_filtro.h"
 #include "engine/patrones.h"
 #include "engine/registro.h"
 

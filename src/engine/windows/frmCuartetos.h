@@ -3,7 +3,7 @@
 // among the overlapping quartets 1-4 .. 11-14.
 #include <array>
 
-#include "engine/definiciones_patrones.h"
+#include "model/definiciones_patrones.h"
 #include "engine/windows/editores_patrones_comun.h"
 
 namespace mv {

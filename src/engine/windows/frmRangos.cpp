@@ -11,10 +11,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/combinacion.h"
-#include "app/windows/kit/editor_filtro.h"
-#include "app/windows/kit/mensajes.h"
-#include "app/windows/kit/teclas.h"
+#include "model/combinacion.h"
+#include "kit/editor_filtro.h"
+#include "kit/mensajes.h"
+#include "kit/teclas.h"
 #include "common/formato.h"
 #include "engine/registro.h"
 #include "engine/windows/base_en_filtro.h"

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <array>
 
-#include "engine/definiciones_patrones.h"
+#include "model/definiciones_patrones.h"
 #include "engine/windows/editores_patrones_comun.h"
 
 namespace mv {

@@ -6,9 +6,9 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "app/combinacion.h"
-#include "app/windows/kit/editor_filtro.h"
-#include "app/windows/kit/mensajes.h"
+#include "model/combinacion.h"
+#include "kit/editor_filtro.h"
+#include "kit/mensajes.h"
 #include "engine/patrones.h"
 #include "engine/registro.h"
 

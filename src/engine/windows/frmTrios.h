@@ -5,7 +5,7 @@
 #include <QCheckBox>
 #include <array>
 
-#include "engine/definiciones_patrones.h"
+#include "model/definiciones_patrones.h"
 #include "engine/windows/editores_patrones_comun.h"
 #include "engine/windows/tira_paneles.h"
 

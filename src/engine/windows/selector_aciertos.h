@@ -4,7 +4,7 @@
 // in place; it has no other result. Entries above MaximoAcierto are never touched.
 #include <vector>
 
-#include "app/windows/kit/ventanas.h"
+#include "kit/ventanas.h"
 #include "common/aciertos.h"
 
 class QLabel;

@@ -4,10 +4,10 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "app/windows/kit/dialogos.h"
-#include "app/windows/kit/guardar.h"
-#include "app/windows/kit/mensajes.h"
-#include "app/windows/kit/visor.h"
+#include "kit/dialogos.h"
+#include "kit/guardar.h"
+#include "kit/mensajes.h"
+#include "kit/visor.h"
 #include "engine/porcentajes.h"
 #include "engine/windows/editores_patrones_comun.h"
 

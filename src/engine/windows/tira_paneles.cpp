@@ -6,7 +6,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
-#include "app/windows/kit/ventanas.h"
+#include "kit/ventanas.h"
 #include "engine/windows/editores_patrones_comun.h"
 
 namespace mv {

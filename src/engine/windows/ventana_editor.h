@@ -1,7 +1,7 @@
 #pragma once
 // The frame of the engine's filter editors: the model, the filter being edited (whose
 // registry entry names the window) and whether the opening is read-only.
-#include "app/windows/kit/ventanas.h"
+#include "kit/ventanas.h"
 
 namespace mv {
 

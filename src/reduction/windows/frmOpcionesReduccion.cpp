@@ -16,10 +16,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/windows/kit/etiqueta.h"
-#include "app/windows/kit/fondo.h"
-#include "app/windows/kit/teclas.h"
-#include "app/windows/kit/ventanas.h"
+#include "kit/etiqueta.h"
+#include "kit/fondo.h"
+#include "kit/teclas.h"
+#include "kit/ventanas.h"
 
 namespace mv {
 

@@ -4,7 +4,7 @@
 // closes, the opener sets cmdReducir to TextoBotonReducir(opciones.TipoReduccion).
 #include <QDialog>
 
-#include "reduction/opciones.h"
+#include "model/opciones_reduccion.h"
 #include "reduction/opciones_reglas.h"
 
 class QCheckBox;

@@ -14,10 +14,10 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 
-#include "app/windows/kit/fondo.h"
-#include "app/windows/kit/mensajes.h"
-#include "app/windows/kit/texto_qt.h"
-#include "app/windows/kit/ventanas.h"
+#include "kit/fondo.h"
+#include "kit/mensajes.h"
+#include "kit/texto_qt.h"
+#include "kit/ventanas.h"
 #include "common/formato.h"
 #include "reduction/opciones_reglas.h"
 

@@ -1,7 +1,7 @@
 #include "reduction/windows/lanzador.h"
 
-#include "app/combinacion.h"
-#include "app/windows/kit/mensajes.h"
+#include "model/combinacion.h"
+#include "kit/mensajes.h"
 #include "reduction/lanzamiento.h"
 
 namespace mv {

@@ -10,8 +10,8 @@
 #include <deque>
 
 #include "app/alazar.h"
-#include "app/combinacion.h"
-#include "app/windows/kit/mensajes.h"
+#include "model/combinacion.h"
+#include "kit/mensajes.h"
 #include "platform/aleatorio.h"
 
 using namespace mv;

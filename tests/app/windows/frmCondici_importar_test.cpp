@@ -11,8 +11,8 @@
 #include <QtTest>
 
 #include "app/windows/frmCondici.h"
-#include "app/windows/kit/dialogos.h"
-#include "app/windows/kit/mensajes.h"
+#include "kit/dialogos.h"
+#include "kit/mensajes.h"
 #include "common/formato.h"
 #include "support/ventana_principal.h"
 

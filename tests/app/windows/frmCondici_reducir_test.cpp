@@ -9,7 +9,7 @@
 #include <QtTest>
 
 #include "app/windows/frmCondici.h"
-#include "app/windows/kit/mensajes.h"
+#include "kit/mensajes.h"
 #include "common/formato.h"
 #include "support/ventana_principal.h"
 #include "support/ventanas_modales.h"

@@ -13,7 +13,7 @@
 #include <QtTest>
 #include <cmath>
 
-#include "app/windows/kit/mensajes.h"
+#include "kit/mensajes.h"
 #include "common/formato.h"
 #include "support/ventana_principal.h"
 

@@ -17,9 +17,9 @@
 #include <memory>
 #include <thread>
 
-#include "app/combinacion.h"
-#include "app/windows/kit/dialogos.h"
-#include "app/windows/kit/mensajes.h"
+#include "model/combinacion.h"
+#include "kit/dialogos.h"
+#include "kit/mensajes.h"
 #include "platform/carpeta.h"
 #include "support/servidor_falso.h"
 

@@ -15,8 +15,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/combinacion.h"
-#include "app/windows/kit/mensajes.h"
+#include "model/combinacion.h"
+#include "kit/mensajes.h"
 #include "engine/windows/base_en_filtro.h"
 #include "engine/windows/editores.h"
 #include "engine/windows/frmAciertos.h"

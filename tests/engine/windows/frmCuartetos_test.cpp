@@ -4,8 +4,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/combinacion.h"
-#include "app/windows/kit/mensajes.h"
+#include "model/combinacion.h"
+#include "kit/mensajes.h"
 #include "engine/windows/etiqueta_acierto.h"
 #include "engine/windows/frmAciertos.h"
 #include "patrones_prueba.h"

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/combinacion.h"
-#include "app/windows/kit/mensajes.h"
+#include "model/combinacion.h"
+#include "kit/mensajes.h"
 #include "common/formato.h"
 #include "engine/windows/frmAnalisisRANGOS.h"
 #include "patrones_prueba.h"

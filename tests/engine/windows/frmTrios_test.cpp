@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QTest>
 
-#include "app/combinacion.h"
-#include "app/windows/kit/mensajes.h"
+#include "model/combinacion.h"
+#include "kit/mensajes.h"
 #include "patrones_prueba.h"
 
 using namespace mv;

@@ -9,8 +9,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "app/combinacion.h"
-#include "app/windows/kit/mensajes.h"
+#include "model/combinacion.h"
+#include "kit/mensajes.h"
 #include "engine/windows/editores_patrones_comun.h"
 
 namespace mv::prueba {

@@ -4,10 +4,10 @@
 #include <QUrl>
 #include <memory>
 
-#include "app/combinacion.h"
-#include "app/windows/kit/dialogos.h"
-#include "app/windows/kit/escritorio.h"
-#include "app/windows/kit/mensajes.h"
+#include "model/combinacion.h"
+#include "kit/dialogos.h"
+#include "kit/escritorio.h"
+#include "kit/mensajes.h"
 #include "common/formato.h"
 #include "engine/windows/frmRangos.h"
 #include "patrones_prueba.h"

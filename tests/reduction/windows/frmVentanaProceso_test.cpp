@@ -5,7 +5,7 @@
 #include <QStackedWidget>
 #include <QTest>
 
-#include "app/windows/kit/mensajes.h"
+#include "kit/mensajes.h"
 #include "common/formato.h"
 #include "reduction/windows/sistema_prueba.h"
 #include "support/controles.h"

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/windows/kit/mensajes.h"
+#include "kit/mensajes.h"
 #include "reduction/windows/frmVentanaProceso.h"
 #include "reduction/windows/sistema_prueba.h"
 

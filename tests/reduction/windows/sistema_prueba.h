@@ -1,7 +1,7 @@
 #pragma once
 // A small conditioned system for the reduction window tests: the first `triples` matches
 // allow every sign, the others "1" only, and no filter eliminates anything.
-#include "app/combinacion.h"
+#include "model/combinacion.h"
 #include "reduction/lanzamiento.h"
 #include "reduction/sistema.h"
 #include "support/sistemas_prueba.h"

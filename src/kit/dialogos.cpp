@@ -1,0 +1,96 @@
+#include "kit/dialogos.h"
+
+#include <QFileDialog>
+#include <QStringList>
+
+namespace mv {
+
+namespace {
+Dialogos* g_actual = nullptr;
+}
+
+Dialogos& Dialogos::Actual() {
+    static DialogosQt real;
+    return g_actual ? *g_actual : real;
+}
+
+void Dialogos::Instalar(Dialogos* d) { g_actual = d; }
+
+int& Dialogos::IndiceFiltro() {
+    static int indice = 1;
+    return indice;
+}
+
+QStringList FiltrosQt(const QString& lista) {
+    const QStringList partes = lista.split('|');
+    QStringList out;
+    for (int i = 0; i + 1 < partes.size(); i += 2) {
+        if (partes[i].isEmpty() && partes[i + 1].isEmpty()) continue;
+        QString pats = partes[i + 1];
+        pats.replace(';', ' ');
+        // Patterns such as *.XML must also match lower-case names on Linux.
+        QStringList todas;
+        for (const QString& p : pats.split(' ', Qt::SkipEmptyParts)) {
+            todas << p;
+            if (p.toLower() != p) todas << p.toLower();
+        }
+        QString desc = partes[i];
+        const int par = desc.indexOf('(');
+        if (par > 0) desc = desc.left(par).trimmed();
+        out << QStringLiteral("%1 (%2)").arg(desc, todas.join(' '));
+    }
+    return out;
+}
+
+namespace {
+QString Ejecutar(QWidget* owner, const QString& titulo, const QString& filtros,
+                 const QString& propuesto, bool guardar) {
+    QFileDialog dlg(owner, titulo);
+    dlg.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The caller asks before replacing a file whose name it adjusts; Qt asks for the
+    // name the player confirmed.
+    const QStringList f = FiltrosQt(filtros);
+    dlg.setNameFilters(f);
+    int& idx = Dialogos::IndiceFiltro();
+    if (idx >= 1 && idx <= f.size()) dlg.selectNameFilter(f[idx - 1]);
+    if (!propuesto.isEmpty()) dlg.selectFile(propuesto);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
+    const int elegido = f.indexOf(dlg.selectedNameFilter());
+    if (elegido >= 0) idx = elegido + 1;
+    return dlg.selectedFiles().first();
+}
+}  // namespace
+
+QString DialogosQt::Abrir(QWidget* owner, const QString& titulo, const QString& filtros) {
+    return Ejecutar(owner, titulo, filtros, QString(), false);
+}
+
+QString DialogosQt::Guardar(QWidget* owner, const QString& titulo, const QString& filtros,
+                            const QString& propuesto) {
+    return Ejecutar(owner, titulo, filtros, propuesto, true);
+}
+
+DialogosGuion::DialogosGuion() { Dialogos::Instalar(this); }
+DialogosGuion::~DialogosGuion() { Dialogos::Instalar(nullptr); }
+
+QString DialogosGuion::Siguiente() {
+    if (rutas_.empty()) return QString();
+    auto [ruta, idx] = rutas_.front();
+    rutas_.pop_front();
+    if (idx > 0) Dialogos::IndiceFiltro() = idx;
+    return ruta;
+}
+
+QString DialogosGuion::Abrir(QWidget*, const QString& titulo, const QString& filtros) {
+    llamadas_.push_back({false, titulo, filtros, QString()});
+    return Siguiente();
+}
+
+QString DialogosGuion::Guardar(QWidget*, const QString& titulo, const QString& filtros,
+                               const QString& propuesto) {
+    llamadas_.push_back({true, titulo, filtros, propuesto});
+    return Siguiente();
+}
+
+}  // namespace mv

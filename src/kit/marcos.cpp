@@ -1,0 +1,41 @@
+#include "kit/marcos.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPalette>
+#include <QVariant>
+
+namespace mv {
+
+QFrame* PanelClaro(QWidget* padre, const QString& nombre) {
+    auto* p = new QFrame(padre);
+    p->setObjectName(nombre);
+    p->setFrameShape(QFrame::StyledPanel);
+    p->setAutoFillBackground(true);
+    QPalette pal = p->palette();
+    pal.setColor(QPalette::Window, QColor(250, 250, 250, 235));
+    p->setPalette(pal);
+    return p;
+}
+
+QFrame* MarcoResalte(QWidget* padre, const QString& nombre, QWidget* dentro) {
+    auto* f = new QFrame(padre);
+    f->setObjectName(nombre);
+    auto* l = new QHBoxLayout(f);
+    l->setContentsMargins(2, 2, 2, 2);
+    l->addWidget(dentro);
+    MostrarMarcoResalte(f, false);
+    return f;
+}
+
+void MostrarMarcoResalte(QFrame* marco, bool mostrado) {
+    // Every mouse move asks; a style sheet is set only when the state changes.
+    const QVariant antes = marco->property("mostrado");
+    if (antes.isValid() && antes.toBool() == mostrado) return;
+    marco->setProperty("mostrado", mostrado);
+    marco->setStyleSheet(QStringLiteral("QFrame#%1 { border: 2px solid %2; border-radius: 5px; }")
+                             .arg(marco->objectName(), mostrado ? QStringLiteral("#2F6FB5")
+                                                                : QStringLiteral("transparent")));
+}
+
+}  // namespace mv

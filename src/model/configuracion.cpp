@@ -1,0 +1,52 @@
+#include "model/configuracion.h"
+
+#include <string_view>
+
+#include "common/cadenas.h"
+#include "common/formato.h"
+#include "platform/carpeta.h"
+#include "platform/texto.h"
+
+namespace mv {
+
+double PrecioDeLinea(const std::string& linea) {
+    const auto igual = linea.find('=');
+    if (igual == std::string::npos) return kPrecioApuestaPorDefecto;
+    if (Mayusculas(std::string_view(linea).substr(0, igual)) != "PRECIOAPUESTA")
+        return kPrecioApuestaPorDefecto;
+    // Blanks around the number do not make it another number.
+    const std::string valor = Recortar(std::string_view(linea).substr(igual + 1));
+    double precio = 0;
+    if (!LeerDecimal(valor, precio)) return kPrecioApuestaPorDefecto;
+    if (!(precio > 0 && precio <= 5)) return kPrecioApuestaPorDefecto;
+    return precio;
+}
+
+Configuracion LeerConfiguracion(const std::filesystem::path& fichero) {
+    Configuracion c;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(fichero, ec)) return c;
+    std::string bytes, error;
+    if (!LeerFichero(fichero, bytes, error)) return c;
+    // A byte-order mark stays part of the first line: such a price line is not read.
+    const auto lineas = PartirLineas(EsUtf8(bytes) ? bytes : Cp1252AUtf8(bytes));
+    if (lineas.empty()) return c;
+    c.precioApuesta = PrecioDeLinea(lineas[0]);
+    for (std::size_t i = 1; i < lineas.size(); ++i) {
+        const std::string_view linea = lineas[i];
+        const auto igual = linea.find('=');
+        if (igual == std::string::npos) continue;
+        const std::string clave = Mayusculas(Recortar(linea.substr(0, igual)));
+        const std::string valor = Recortar(linea.substr(igual + 1));
+        if (valor.empty()) continue;
+        if (clave == "SERVIDORDESCARGAS")
+            c.servidorDescargas = valor;
+        else if (clave == "WEB")
+            c.web = valor;
+    }
+    return c;
+}
+
+Configuracion LeerConfiguracion() { return LeerConfiguracion(RutaPrograma(kFicheroConfiguracion)); }
+
+}  // namespace mv

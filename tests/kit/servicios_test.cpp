@@ -1,0 +1,318 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include "kit/ayuda.h"
+#include "kit/botones.h"
+#include "kit/dialogos.h"
+#include "kit/editor_filtro.h"
+#include "kit/escritorio.h"
+#include "kit/fondo.h"
+#include "kit/guardar.h"
+#include "kit/mensajes.h"
+#include "kit/teclas.h"
+#include "kit/ventanas.h"
+#include "kit/visor.h"
+#include "platform/carpeta.h"
+
+using namespace mv;
+
+namespace {
+QString Leer(const QString& ruta) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<no existe>");
+    return QString::fromUtf8(f.readAll());
+}
+void Escribir(const QString& ruta, const QByteArray& datos) {
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(datos);
+}
+// Types `teclas` (one character per key, or a named key) into a fresh box holding `inicial`.
+QString Teclear(int modo, const QString& inicial, const QList<QPair<int, QString>>& teclas) {
+    QLineEdit caja;
+    caja.setText(inicial);
+    ValidarTecla(&caja, modo);
+    for (const auto& [tecla, texto] : teclas) {
+        QKeyEvent e(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
+        QApplication::sendEvent(&caja, &e);
+    }
+    return caja.text();
+}
+QList<QPair<int, QString>> Chars(const QString& s) {
+    QList<QPair<int, QString>> l;
+    for (QChar c : s) l << qMakePair(int(c.toUpper().unicode()), QString(c));
+    return l;
+}
+}  // namespace
+
+class ServiciosTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        FijarCarpetaPrograma(dir_.path().toStdString());
+    }
+    void cleanup() { FijarAbridorUrl({}); }
+
+    void KeyModesPassOnlyTheirCharacters_data() {
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<QString>("inicial");
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<QString>("queda");
+        QTest::newRow("1 digits") << 1 << ""
+                                  << "1a2.,X"
+                                  << "12";
+        QTest::newRow("4 one comma, many dots") << 4 << "12,5"
+                                                << ",.7."
+                                                << "12,5.7.";
+        QTest::newRow("4 first comma") << 4 << "3"
+                                       << ",5,"
+                                       << "3,5";
+        QTest::newRow("12 nothing") << 12 << "ab"
+                                    << "1x ,"
+                                    << "ab";
+        QTest::newRow("17 digits") << 17 << ""
+                                   << "4b5"
+                                   << "45";
+        QTest::newRow("18 signs") << 18 << ""
+                                  << "1x3Y 2X"
+                                  << "1x2X";
+    }
+    void KeyModesPassOnlyTheirCharacters() {
+        QFETCH(int, modo);
+        QFETCH(QString, inicial);
+        QFETCH(QString, tecleado);
+        QFETCH(QString, queda);
+        QCOMPARE(Teclear(modo, inicial, Chars(tecleado)), queda);
+    }
+
+    void BackspaceEscAndEnterFollowTheMode() {
+        const QKeyEvent bs(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, "\b");
+        const QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+        const QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+        const QKeyEvent flecha(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+        const QKeyEvent pegar(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, "\x16");
+        bool pitar = false;
+        for (int modo : {1, 4, 17, 18}) {
+            QVERIFY(TeclaPermitida(modo, bs, "", pitar));
+            QVERIFY(TeclaPermitida(modo, esc, "", pitar));
+            QVERIFY(TeclaPermitida(modo, flecha, "", pitar));
+            QCOMPARE(TeclaPermitida(modo, enter, "", pitar), modo == 17);
+            QVERIFY(!TeclaPermitida(modo, pegar, "", pitar));
+            QVERIFY(pitar);
+        }
+        QVERIFY(TeclaPermitida(12, bs, "", pitar));
+        QVERIFY(!TeclaPermitida(12, esc, "", pitar));
+        QVERIFY(!pitar);  // mode 12 refuses silently
+    }
+
+    void ModeTwelveOnAComboBoxTakesNoTyping() {
+        QComboBox c;
+        c.addItems({"10", "11", "12"});
+        ValidarTecla(&c, kTeclaNada);
+        QTest::keyClicks(&c, "12");
+        QCOMPARE(c.currentIndex(), 0);
+    }
+
+    void TextViewerWritesTheReportAndOpensItWithTheDesktop() {
+        QUrl abierta;
+        FijarAbridorUrl([&](const QUrl& u) {
+            abierta = u;
+            return true;
+        });
+        // A folder with blanks travels whole.
+        QDir(dir_.path()).mkpath("con blancos");
+        const QString ruta = dir_.path() + "/con blancos/marvento_PRUEBA.txt";
+        QCOMPARE(VerEnBlocdeNotas(nullptr, "línea 1\r\nlínea 2", ruta), nullptr);
+        QCOMPARE(abierta.toLocalFile(), ruta);
+        QCOMPARE(Leer(ruta), QString("línea 1\r\nlínea 2\r\n"));
+    }
+
+    void TextViewerFallsBackToItsOwnWindow() {
+        FijarAbridorUrl([](const QUrl&) { return false; });
+        MensajesGuion guion;
+        frmVisorTexto* v = VerInforme(nullptr, "INFORME\nfin", "marvento_TEMP.txt");
+        QVERIFY(v);
+        QCOMPARE(v->Texto(), QString("INFORME\nfin"));
+        QVERIFY(v->findChild<QPlainTextEdit*>("txtTexto")->isReadOnly());
+        QVERIFY(guion.Cajas().empty());
+        QCOMPARE(Leer(dir_.path() + "/marvento_TEMP.txt"), QString("INFORME\nfin\n"));
+        delete v;
+    }
+
+    void TextViewerReportsAFileThatCannotBeWritten() {
+        bool abierto = false;
+        FijarAbridorUrl([&](const QUrl&) { return abierto = true; });
+        MensajesGuion guion;
+        QCOMPARE(VerEnBlocdeNotas(nullptr, "x", dir_.path() + "/no/existe/a.txt"), nullptr);
+        QCOMPARE(guion.Cajas().size(), size_t(1));
+        QVERIFY(
+            guion.Cajas()[0].texto.startsWith("ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS ("));
+        QVERIFY(guion.Cajas()[0].texto.endsWith(")"));
+        QVERIFY(!abierto);
+    }
+
+    void HelpIsInstalledWhenMissingOrOlderAndOpened() {
+        QTemporaryDir programa;
+        const QString destino = dir_.path() + "/ayudaMarvento.pdf";
+        QFile::remove(destino);
+        MensajesGuion guion;
+        bool abierto = false;
+        FijarAbridorUrl([&](const QUrl&) { return abierto = true; });
+        AbrirAyuda(nullptr);  // no manual yet
+        QCOMPARE(
+            guion.Textos(),
+            QStringList({"ERROR: FICHERO DE AYUDA(ayudaMarvento.pdf) NO ENCONTRADO O ERRONEO"}));
+        QVERIFY(!abierto);
+
+        Escribir(programa.path() + "/ayudaMarvento.pdf", "%PDF-1 v1");
+        QVERIFY(InstalarAyuda(programa.path()));
+        QCOMPARE(Leer(destino), QString("%PDF-1 v1"));
+        // An older manual beside the program does not replace a newer copy.
+        QFile src(programa.path() + "/ayudaMarvento.pdf");
+        QVERIFY(src.open(QIODevice::ReadWrite));
+        src.setFileTime(QDateTime::currentDateTime().addDays(-2),
+                        QFileDevice::FileModificationTime);
+        src.close();
+        Escribir(destino, "%PDF-1 propia");
+        QVERIFY(InstalarAyuda(programa.path()));
+        QCOMPARE(Leer(destino), QString("%PDF-1 propia"));
+        // A newer one does.
+        Escribir(programa.path() + "/ayudaMarvento.pdf", "%PDF-1 v2");
+        QFile d(destino);
+        QVERIFY(d.open(QIODevice::ReadWrite));
+        d.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime);
+        d.close();
+        QVERIFY(InstalarAyuda(programa.path()));
+        QCOMPARE(Leer(destino), QString("%PDF-1 v2"));
+
+        guion.Limpiar();
+        AbrirAyuda(nullptr);
+        QVERIFY(abierto);
+        QVERIFY(guion.Cajas().empty());
+    }
+
+    void SaverFixesTheFileNameOnlyAndAsksBeforeReplacingAnotherFile() {
+        MensajesGuion guion;
+        DialogosGuion dialogos;
+        QDir(dir_.path()).mkpath("mis.datos");
+        const QString carpeta = dir_.path() + "/mis.datos";
+        // The folder's dot is not an extension.
+        dialogos.Devolver(carpeta + "/porcentajes");
+        QCOMPARE(GuardarConExtension(nullptr, "Guardar", "Ficheros (*.TXT)|*.TXT|", "", ".txt"),
+                 carpeta + "/porcentajes.txt");
+        QVERIFY(guion.Cajas().empty());
+
+        // The confirmed name becomes another, existing file: ask first.
+        Escribir(carpeta + "/datos.txt", "previo");
+        dialogos.Devolver(carpeta + "/datos.TXT");
+        QCOMPARE(GuardarConExtension(nullptr, "Guardar", "F|*.TXT|", "", ".txt"), QString());
+        QCOMPARE(guion.Cajas().size(), size_t(1));
+        QVERIFY(guion.Cajas()[0].pregunta);
+        QVERIFY(guion.Cajas()[0].texto.contains("datos.txt"));
+        guion.Responder(true);
+        dialogos.Devolver(carpeta + "/datos.TXT");
+        QCOMPARE(GuardarConExtension(nullptr, "Guardar", "F|*.TXT|", "", ".txt"),
+                 carpeta + "/datos.txt");
+
+        // The dialog itself asked about the very name it confirmed: no second question.
+        guion.Limpiar();
+        dialogos.Devolver(carpeta + "/datos.txt");
+        QCOMPARE(GuardarConExtension(nullptr, "Guardar", "F|*.TXT|", "", ".txt"),
+                 carpeta + "/datos.txt");
+        QVERIFY(guion.Cajas().empty());
+
+        // Cancelled.
+        QCOMPARE(GuardarConExtension(nullptr, "Guardar", "F|*.TXT|", "propuesto", ".txt"),
+                 QString());
+        QCOMPARE(dialogos.Llamadas().back().propuesto, QString("propuesto"));
+    }
+
+    void ImageButtonsAreFlatWithAHoverPicture() {
+        QWidget w;
+        QToolButton* b = BotonImagen(&w, "imgVolver_0", ":/img/volver.svg", "Salir");
+        QCOMPARE(b->objectName(), QString("imgVolver_0"));
+        QVERIFY(b->autoRaise());
+        const QImage normal = b->icon().pixmap(32, 32, QIcon::Normal).toImage();
+        const QImage activa = b->icon().pixmap(32, 32, QIcon::Active).toImage();
+        QVERIFY(!normal.isNull());
+        QVERIFY(normal != activa);
+        QVERIFY(b->styleSheet().contains(":hover"));
+    }
+
+    void WindowsWithoutCloseRefuseTheTitleBarOnly() {
+        QWidget w;
+        QuitarCerrarMenuSistema(&w);
+        QVERIFY(!(w.windowFlags() & Qt::WindowCloseButtonHint));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // What the title bar's close button delivers: a close to the platform window.
+        QCloseEvent desdeSistema;
+        QApplication::sendEvent(w.windowHandle(), &desdeSistema);
+        QVERIFY(!desdeSistema.isAccepted());
+        QVERIFY(w.isVisible());
+        QVERIFY(w.close());  // the window's own return button
+        QVERIFY(!w.isVisible());
+    }
+
+    void ReadOnlyEditorKeepsOnlyItsReturnAndNextGroupButtons() {
+        QWidget ventana;
+        auto* marco = new QWidget(&ventana);
+        auto* chk = new QCheckBox(marco);
+        auto* txt = new QLineEdit(marco);
+        auto* lista = new QComboBox(&ventana);
+        auto* pie = new QWidget(&ventana);
+        auto* volver = new QToolButton(pie);
+        volver->setObjectName("cmdVolver");
+        auto* otro = new QToolButton(pie);
+        auto* mas = new QToolButton(marco);
+        mas->setObjectName("cmdMASBloque_0");
+        DeshabilitarControlesFiltro(&ventana);
+        for (QWidget* w : QList<QWidget*>{chk, txt, lista, otro}) QVERIFY(!w->isEnabled());
+        // The kept buttons work even inside panels that hold disabled controls.
+        QVERIFY(volver->isEnabled());
+        QVERIFY(mas->isEnabled());
+        // A window without them: everything off, nothing else happens.
+        QWidget sin;
+        auto* b = new QToolButton(&sin);
+        DeshabilitarControlesFiltro(&sin);
+        QVERIFY(!b->isEnabled());
+        DeshabilitarControlesFiltro(nullptr);
+    }
+
+    void MarkAllFollowsTheFirstBox() {
+        QWidget w;
+        QList<QCheckBox*> cajas;
+        for (int i = 0; i < 4; ++i) cajas << new QCheckBox(&w);
+        auto marcadas = [&] {
+            QString s;
+            for (auto* c : cajas) s += c->isChecked() ? '1' : '0';
+            return s;
+        };
+        cajas[2]->setChecked(true);  // first unticked: all ticked, also those already ticked
+        MarcarTodos(cajas);
+        QCOMPARE(marcadas(), QString("1111"));
+        cajas[3]->setChecked(false);  // first ticked: all unticked
+        MarcarTodos(cajas);
+        QCOMPARE(marcadas(), QString("0000"));
+        MarcarTodos({});
+    }
+
+    void BackgroundTilesOurPicture() {
+        QWidget w;
+        PintarFondo(&w);
+        QVERIFY(w.autoFillBackground());
+        QVERIFY(!ImagenFondo().isNull());
+        QCOMPARE(w.palette().brush(QPalette::Window).texture().size(), ImagenFondo().size());
+    }
+};
+
+QTEST_MAIN(ServiciosTest)
+#include "servicios_test.moc"
