@@ -40,3 +40,37 @@ BENCHMARK(Tabla)
     ->Args({10, 1400, 4})
     ->Args({8, 6561, 14})
     ->Unit(benchmark::kMillisecond);
+
+#include "results/escrutinio.h"
+
+namespace {
+
+std::vector<std::string> Candidatos(std::size_t n) {
+    std::mt19937 g(2);
+    std::vector<std::string> r(n, std::string(14, '1'));
+    for (auto& s : r)
+        for (char& c : s) c = "1X2"[g() % 3];
+    return r;
+}
+
+// The scrutiny of 32,766 random candidates; args: triples of the bet set, bets.
+void Escrutinio(benchmark::State& st) {
+    const auto apuestas = Apuestas(int(st.range(0)), std::size_t(st.range(1)));
+    const auto candidatos = Candidatos(std::size_t(st.range(2)));
+    mv::CategoriasMostrar todas;
+    todas.todas = true;
+    for (auto _ : st) {
+        auto r = mv::Escrutar(apuestas, candidatos, Columna{}, todas);
+        benchmark::DoNotOptimize(r.totales);
+    }
+}
+
+}  // namespace
+
+// 59,049 bets (3^10) and 555,000 (about a 14-triple "Al 13" cover) against 32,766
+// candidates; the plain loop alone on 2,000 candidates against the smaller set.
+BENCHMARK(Escrutinio)
+    ->Args({10, 59049, 32766})
+    ->Args({14, 555000, 32766})
+    ->Args({10, 59049, 300})
+    ->Unit(benchmark::kMillisecond);
