@@ -5,11 +5,11 @@
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "model/quiniela.h"
 #include "app/windows/frmCondici.h"
-#include "kit/mensajes.h"
 #include "app/windows/panel_filtros.h"
 #include "common/formato.h"
+#include "kit/mensajes.h"
+#include "model/quiniela.h"
 
 namespace mv {
 
