@@ -113,9 +113,17 @@ class PortalFalso {
                     });
         });
         portal_ = std::make_unique<ServidorFalso>([this](httplib::Server& srv) {
-            srv.Post("/sellar", [this](const httplib::Request& req, httplib::Response& res) {
+            // Read through a content reader: the library refuses form bodies above 8 KB
+            // otherwise, and a real portal takes thousands of bets.
+            srv.Post("/sellar", [this](const httplib::Request& req, httplib::Response& res,
+                                       const httplib::ContentReader& leer) {
+                std::string cuerpo;
+                leer([&](const char* datos, std::size_t n) {
+                    cuerpo.append(datos, n);
+                    return true;
+                });
                 std::lock_guard<std::mutex> l(m_);
-                peticiones_.push_back({req.body, req.get_header_value("Content-Type"),
+                peticiones_.push_back({cuerpo, req.get_header_value("Content-Type"),
                                        req.get_header_value("Content-Length"),
                                        req.get_header_value("Connection")});
                 res.set_content(respuesta_, "text/xml");

@@ -22,6 +22,7 @@
 #include "reduction/opciones_reglas.h"
 #include "reduction/windows/frmOpcionesReduccion.h"
 #include "reduction/windows/lanzador.h"
+#include "submission/windows/frmVELTORConexionSellado.h"
 
 namespace mv {
 
@@ -221,6 +222,15 @@ void frmCondici::AbrirAlAzar() {
 
 void frmCondici::AcercaDe() {
     frmAcercaDe w(this);
+    w.exec();
+}
+
+void frmCondici::AbrirSellado() {
+    if (!PrepararApuestas()) return;
+    frmVELTORConexionSellado w(modelo_, this);
+    w.apuestas_VELTOR = std::int32_t(modelo_.NumeroApuestas);
+    w.importe_VELTOR = double(modelo_.NumeroApuestas) * modelo_.PrecioApuesta;
+    w.tipojuego_VELTOR = kJuegoSellado;
     w.exec();
 }
 
