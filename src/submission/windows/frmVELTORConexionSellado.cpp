@@ -132,7 +132,7 @@ frmVELTORConexionSellado::frmVELTORConexionSellado(const Modelo& modelo, QWidget
     cmdSellar_->setObjectName("cmdSellar");
     for (QPushButton* b : {cmdSalir_, cmdSellar_}) {
         b->setAutoDefault(false);
-        b->setMinimumWidth(110);
+        b->setMinimumWidth(qMax(110, b->sizeHint().width() + 24));
     }
     auto* botones = new QHBoxLayout;
     botones->addWidget(cmdSalir_);
