@@ -340,6 +340,26 @@ TEST_F(SelladoTest, PortalUnreachableOrBetsNotMatchingTheCountSendNothingUseful)
     EXPECT_TRUE(portal_.Peticiones().empty());
 }
 
+TEST_F(SelladoTest, OversizedRepliesAndDescriptionsAreCut) {
+    // A description is cut where the player reads it, never inside a character.
+    std::string larga;
+    for (int i = 0; i < 600; ++i) larga += "ñ";
+    portal_.PonerRespuesta(PortalFalso::RespuestaCon("KO", larga));
+    Registro r = Sellar();
+    const std::string cortada = larga.substr(0, 2 * kDescripcionMaxima);
+    EXPECT_EQ(r.log, kEnvio + "Abriendo portal ...\r\nERROR: " + cortada);
+    ASSERT_EQ(r.cajas.size(), 1u);
+    EXPECT_EQ(r.cajas[0].first, "ERROR: " + cortada);
+
+    // A reply beyond the cap is not read: the submission's error path.
+    portal_.PonerRespuesta(PortalFalso::RespuestaCon("OK", std::string(kRespuestaMaxima, 'x')));
+    r = Sellar();
+    EXPECT_EQ(r.log, kEnvio + "ERROR: URL desconocida");
+    ASSERT_EQ(r.cajas.size(), 1u);
+    EXPECT_EQ(r.cajas[0].first, "ERROR 23: la respuesta del servidor es demasiado grande");
+    EXPECT_TRUE(r.paginas.empty());
+}
+
 TEST_F(SelladoTest, BothRequestsTimeOutThroughTheirErrorPaths) {
     tiempo_ = std::chrono::milliseconds(300);
     servidor_ = portal_.Servidor() + "lento/";
