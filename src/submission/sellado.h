@@ -67,7 +67,7 @@ struct ConsultaDirectorio {
 };
 // The first RECEPTOR grandchild of the root (any case) whose `numero` is exactly `codigo`;
 // entries without `numero` are passed over. Its `juegosactivados`, split at ",", must hold
-// `juego` (compared upper-cased, pieces untrimmed) and its `url` be an absolute http or
+// `juego` (compared upper-cased, items untrimmed) and its `url` be an absolute http or
 // https address.
 ConsultaDirectorio BuscarPuntoVenta(std::string_view xml, const std::string& codigo,
                                     const std::string& juego);
