@@ -244,7 +244,9 @@ class frmVELTORConexionSelladoTest : public QObject {
         QVERIFY(!Control<QPushButton>(*w, "cmdSalir")->isEnabled());
         QVERIFY(!w->close());  // the title bar cannot end it
         QVERIFY(w->isVisible());
-        QVERIFY(fin.wait(10000));
+        QTRY_VERIFY(w->Estado().contains(QStringLiteral("Enviando")));
+        Capturar(*w, "sellado_en_curso.png");
+        QVERIFY(fin.count() == 1 || fin.wait(10000));
         QCOMPARE(w->Estado(), QStringLiteral("Conectando ...\r\nObteniendo datos ...\r\nDatos "
                                              "validados\r\nGenerando ...\r\nEnviando "
                                              "Combinación ...\r\nERROR: URL desconocida"));
