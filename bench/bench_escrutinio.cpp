@@ -74,3 +74,32 @@ BENCHMARK(Escrutinio)
     ->Args({14, 555000, 32766})
     ->Args({10, 59049, 300})
     ->Unit(benchmark::kMillisecond);
+
+#include "results/garantias.h"
+
+namespace {
+
+// TOTAL guarantees of a full T-triple system against random bets; args: triples, bets.
+void Garantias(benchmark::State& st) {
+    const int triples = int(st.range(0));
+    const auto apuestas = Apuestas(triples, std::size_t(st.range(1)));
+    mv::ResultadosGarantias total;
+    for (int m = 0; m < mv::kPartidos; ++m)
+        total.base[std::size_t(m)] = {true, m < triples, m < triples};
+    for (auto _ : st) {
+        auto r = mv::CalcularGarantias(apuestas, total);
+        benchmark::DoNotOptimize(r.informe);
+    }
+}
+
+}  // namespace
+
+// 14 triples against 555,000 bets (about an "Al 13" cover); 10 triples against 1,400 (an
+// "Al 12" cover's size); 8 triples against all 6,561 of its columns, which the plain
+// comparison handles (43 million comparisons).
+BENCHMARK(Garantias)
+    ->Args({14, 555000})
+    ->Args({10, 1400})
+    ->Args({8, 6561})
+    ->Args({8, 3000})
+    ->Unit(benchmark::kMillisecond);

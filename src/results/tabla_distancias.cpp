@@ -6,7 +6,9 @@ namespace mv {
 
 TablaDistancias::TablaDistancias(const std::array<std::uint8_t, kPartidos>& signos, int maxima)
     : maxima_(std::clamp(maxima, 0, kPartidos)) {
-    for (int m = 0; m < kPartidos; ++m) {
+    // The last match steps fastest, so that a system walked in its own order (match 1
+    // slowest) reads the table in increasing index order.
+    for (int m = kPartidos - 1; m >= 0; --m) {
         const std::uint8_t bits = (signos[m] & 7) ? (signos[m] & 7) : 7;
         std::array<std::int8_t, 3> digito{-1, -1, -1};
         std::int8_t k = 0;
