@@ -92,7 +92,7 @@ frmCondici::frmCondici(Modelo& modelo, QWidget* parent) : QMainWindow(parent), m
     lblTitulo_->setStyleSheet(QStringLiteral("color: white;"));
     auto* imgSellado = BotonImagen(barra, "imgSellado", ":/img/sellado.svg",
                                    QStringLiteral("Sellar las apuestas en la administración"));
-    imgSellado->setEnabled(false);
+    connect(imgSellado, &QToolButton::clicked, this, &frmCondici::AbrirSellado);
     hb->addWidget(imgGeneral);
     hb->addWidget(lblTitulo_, 1);
     hb->addWidget(imgSellado);

@@ -112,6 +112,7 @@ class frmCondici : public QMainWindow {
     void AbrirAlAzar();
     void AcercaDe();
     void AbrirWeb();
+    void AbrirSellado();  // imgSellado: the bet submission window
 
   signals:
     // The player switched the base source (0 "desde cero", 1 "desde fichero").

@@ -23,6 +23,7 @@
 #include "reduction/windows/frmOpcionesReduccion.h"
 #include "reduction/windows/lanzador.h"
 #include "results/windows/frmEscrutinioMultiple.h"
+#include "submission/windows/frmVELTORConexionSellado.h"
 
 namespace mv {
 
@@ -228,6 +229,15 @@ void frmCondici::AbrirAlAzar() {
 
 void frmCondici::AcercaDe() {
     frmAcercaDe w(this);
+    w.exec();
+}
+
+void frmCondici::AbrirSellado() {
+    if (!PrepararApuestas()) return;
+    frmVELTORConexionSellado w(modelo_, this);
+    w.apuestas_VELTOR = std::int32_t(modelo_.NumeroApuestas);
+    w.importe_VELTOR = double(modelo_.NumeroApuestas) * modelo_.PrecioApuesta;
+    w.tipojuego_VELTOR = kJuegoSellado;
     w.exec();
 }
 
