@@ -209,8 +209,9 @@ void frmCondici::ConstruirMenus() {
         item(desarrollos, "menuReducirCombinacion", QStringLiteral("Reducir Combinación"), true),
         &QAction::triggered, this, &frmCondici::Reducir);
     desarrollos->addSeparator()->setObjectName("menuSeparacion5");
-    item(desarrollos, "menuGarantiasYPremiosSistemaActual",
-         QStringLiteral("Garantías y Premios sobre Sistema Actual"), false);
+    connect(item(desarrollos, "menuGarantiasYPremiosSistemaActual",
+                 QStringLiteral("Garantías y Premios sobre Sistema Actual"), true),
+            &QAction::triggered, this, &frmCondici::CalcularGarantiasSistemaActual);
 
     QMenu* analisis = mb->addMenu(QStringLiteral("A&nálisis"));
     analisis->setObjectName("menuAnalisis");
@@ -584,7 +585,7 @@ QWidget* frmCondici::ConstruirCuentas() {
         {"imgVerCombinaciones_0", ":/img/boletos.svg",
          "Realizar Escrutinios (Boletos, Apuestas y Aciertos)", false},
         {"imgCalcularGarantias_0", ":/img/garantias.svg",
-         "Garantías y Premios sobre Sistema Actual", false},
+         "Garantías y Premios sobre Sistema Actual", true},
         {"imgAnalisisFiltros_0", ":/img/analisisfiltros.svg", "Análisis de Filtros", false},
         {"imgAnalisisSignos_0", ":/img/analisissignos.svg", "Análisis de Signos", false},
         {"imgImprimirInformes_0", ":/img/informes.svg", "Informe General de Filtros", false},
@@ -602,6 +603,8 @@ QWidget* frmCondici::ConstruirCuentas() {
     v->addLayout(gi);
     connect(caja->findChild<QToolButton*>("imgCondicionar_0"), &QToolButton::clicked, this,
             [this] { Condicionar(); });
+    connect(caja->findChild<QToolButton*>("imgCalcularGarantias_0"), &QToolButton::clicked, this,
+            &frmCondici::CalcularGarantiasSistemaActual);
     connect(caja->findChild<QToolButton*>("imgAyuda_0"), &QToolButton::clicked, this,
             [this] { AbrirAyuda(this); });
     connect(caja->findChild<QToolButton*>("imgVolver_0"), &QToolButton::clicked, this,

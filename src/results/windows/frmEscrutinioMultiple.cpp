@@ -496,7 +496,8 @@ void frmEscrutinioMultiple::FinEscrutar() {
     picVentanaEscrutar_->hide();
     RefrescarBase();
     totales_ = Q(r.totales);
-    txtTotales_->setPlainText(QString(totales_).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    txtTotales_->setPlainText(
+        QString(totales_).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     enMarcha_ = false;
     Bloquear(false);
 }
