@@ -18,6 +18,7 @@
 #include "kit/etiqueta.h"
 #include "kit/marcos.h"
 #include "kit/mensajes.h"
+#include "kit/progreso.h"
 #include "kit/texto_qt.h"
 #include "kit/visor.h"
 #include "model/combinacion.h"
@@ -191,24 +192,7 @@ void frmGarantiasTOTALNUEVO::Construir() {
     txtResumenSistemaTOTAL_ = caja("txtResumenSistemaTOTAL");
     txtResumenSistemaAUX_ = caja("txtResumenSistemaAUX");
 
-    picVentanaGarantias_ = PanelClaro(der, QStringLiteral("picVentanaGarantias"));
-    auto* lp = new QVBoxLayout(picVentanaGarantias_);
-    lbltituloProgress_ = EtiquetaNegrita(QString(), picVentanaGarantias_);
-    lbltituloProgress_->setObjectName("lbltituloProgress");
-    lp->addWidget(lbltituloProgress_);
-    auto* pista = new QFrame(picVentanaGarantias_);
-    pista->setFixedHeight(16);
-    pista->setFrameShape(QFrame::Box);
-    lblProgressBar_ = new QFrame(pista);
-    lblProgressBar_->setObjectName("lblProgressBar");
-    lblProgressBar_->setStyleSheet(QStringLiteral("background:#3a6ea5"));
-    lblProgressBar_->setGeometry(1, 1, 0, 14);
-    lp->addWidget(pista);
-    cmdStop_ = new QPushButton(QStringLiteral("Detener"), picVentanaGarantias_);
-    cmdStop_->setObjectName("cmdStop");
-    lp->addWidget(cmdStop_, 0, Qt::AlignRight);
-    picVentanaGarantias_->setFixedWidth(440);
-    picVentanaGarantias_->hide();
+    picVentanaGarantias_ = new PanelProgreso(der, QStringLiteral("picVentanaGarantias"));
 
     imgCalcular_ = BotonImagen(this, "imgCalcularGarantias_Y_Porcentajes", ":/img/garantias.svg",
                                QStringLiteral("Calcular garantías y porcentajes"), 40);
@@ -250,7 +234,7 @@ void frmGarantiasTOTALNUEVO::Construir() {
     connect(imgVerBlocNotas_, &QToolButton::clicked, this,
             &frmGarantiasTOTALNUEVO::VerInformeGarantiasBlocNotas);
     connect(imgVolver_, &QToolButton::clicked, this, [this] { Salir(); });
-    connect(cmdStop_, &QPushButton::clicked, this, [this] {
+    connect(picVentanaGarantias_, &PanelProgreso::detener, this, [this] {
         detener_ = true;
         if (txtResumenSistemaTOTAL_->toPlainText().isEmpty()) informeTotal_.clear();
         if (txtResumenSistemaAUX_->toPlainText().isEmpty()) informeCondicionado_.clear();
@@ -338,13 +322,10 @@ void frmGarantiasTOTALNUEVO::Bloquear(bool bloqueado) {
 }
 
 void frmGarantiasTOTALNUEVO::Calcular() {
-    lblProgressBar_->setFixedWidth(0);
     detener_ = false;
     Bloquear(true);
-    picVentanaGarantias_->move((picVentanaGarantias_->parentWidget()->width() - 440) / 2, 90);
-    picVentanaGarantias_->show();
-    picVentanaGarantias_->raise();
-    lbltituloProgress_->setText(Titulo("0"));
+    picVentanaGarantias_->Mostrar();
+    picVentanaGarantias_->PonerTitulo(Titulo("0"));
 
     corridaTotal_ = Total();
     ResultadosGarantias resultados;
@@ -362,22 +343,20 @@ void frmGarantiasTOTALNUEVO::Calcular() {
             if (falta) {
                 Error(this, QString::fromUtf8(
                                 "ERROR: Algún partido del sistema NUEVO no tiene pronóstico"));
-                lblProgressBar_->setFixedWidth(0);
-                lbltituloProgress_->clear();
                 picVentanaGarantias_->hide();
                 Bloquear(false);
                 return;
             }
             resultados.base = nuevo_;
         }
-        lbltituloProgress_->setText(Titulo("1.1"));
+        picVentanaGarantias_->PonerTitulo(Titulo("1.1"));
     } else {
         txtResumenSistemaTOTAL_->hide();
         txtResumenSistemaAUX_->show();
         txtResumenSistemaAUX_->clear();
         informeCondicionado_.clear();
         *condicionadas = modelo_.ApuestasCondicionadas;
-        lbltituloProgress_->setText(Titulo("2.1"));
+        picVentanaGarantias_->PonerTitulo(Titulo("2.1"));
     }
     enMarcha_ = true;
     const std::size_t m = std::size_t(std::clamp<std::int64_t>(
@@ -399,9 +378,8 @@ void frmGarantiasTOTALNUEVO::Calcular() {
             yo,
             [yo, i, n, segundo] {
                 if (!yo) return;
-                yo->lbltituloProgress_->setText(segundo);
-                const int ancho = yo->lblProgressBar_->parentWidget()->width() - 2;
-                yo->lblProgressBar_->setFixedWidth(n > 0 ? int(double(i) / double(n) * ancho) : 0);
+                yo->picVentanaGarantias_->PonerTitulo(segundo);
+                yo->picVentanaGarantias_->Avanzar(n > 0 ? double(i) / double(n) : 0.0);
             },
             Qt::QueuedConnection);
     };
@@ -430,8 +408,6 @@ void frmGarantiasTOTALNUEVO::FinCalcular() {
         (corridaTotal_ ? informeTotal_ : informeCondicionado_) = Q(r.informe);
         MostrarInformeGarantias();
     }
-    lblProgressBar_->setFixedWidth(0);
-    lbltituloProgress_->clear();
     picVentanaGarantias_->hide();
     Bloquear(false);
 }

@@ -22,6 +22,7 @@ class QToolButton;
 namespace mv {
 
 class EtiquetaClic;
+class PanelProgreso;
 struct Modelo;
 
 class frmGarantiasTOTALNUEVO : public VentanaHerramienta {
@@ -68,14 +69,13 @@ class frmGarantiasTOTALNUEVO : public VentanaHerramienta {
     QRadioButton* optSistema_[2] = {};
     QLabel *lblINICIAL_ = nullptr, *lblNUEVO_ = nullptr, *lblApuINICIAL_ = nullptr,
            *lblApuNUEVO_ = nullptr, *lblSTotal_ = nullptr, *lblSImportado_ = nullptr,
-           *lblSReducido_ = nullptr, *lbltituloProgress_ = nullptr;
+           *lblSReducido_ = nullptr;
     QLabel* lbl1X2_[2] = {};
     QPushButton* cmdIgualar_ = nullptr;
     QComboBox* cboTipoGarantias_ = nullptr;
     QPlainTextEdit *txtResumenSistemaTOTAL_ = nullptr, *txtResumenSistemaAUX_ = nullptr;
-    QFrame *picVentanaGarantias_ = nullptr, *lblProgressBar_ = nullptr, *picSistemas_ = nullptr,
-           *picTipoGarantias_ = nullptr;
-    QPushButton* cmdStop_ = nullptr;
+    PanelProgreso* picVentanaGarantias_ = nullptr;
+    QFrame *picSistemas_ = nullptr, *picTipoGarantias_ = nullptr;
     QToolButton *imgVolver_ = nullptr, *imgCalcular_ = nullptr, *imgVerBlocNotas_ = nullptr;
 };
 

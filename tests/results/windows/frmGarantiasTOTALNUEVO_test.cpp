@@ -10,6 +10,7 @@
 #include "kit/etiqueta.h"
 #include "kit/mensajes.h"
 #include "model/combinacion.h"
+#include "support/controles.h"
 
 using namespace mv;
 
@@ -29,13 +30,11 @@ void Preparar(Modelo& m) {
 }
 
 template <class T>
-T* Hijo(QWidget& w, const QString& n) {
-    T* h = w.findChild<T*>(n);
-    if (!h) qFatal("no hay %s", qPrintable(n));
-    return h;
+T* Hijo(QWidget& w, const char* n) {
+    return prueba::Control<T>(w, n);
 }
 
-void Click(QWidget& w, const QString& n) { QTest::mouseClick(Hijo<QWidget>(w, n), Qt::LeftButton); }
+void Click(QWidget& w, const char* n) { QTest::mouseClick(Hijo<QWidget>(w, n), Qt::LeftButton); }
 
 }  // namespace
 
