@@ -8,9 +8,9 @@
 #include <atomic>
 #include <functional>
 
-#include "model/combinacion.h"
 #include "app/importacion.h"
 #include "engine/motor.h"
+#include "model/combinacion.h"
 
 class QAction;
 class QComboBox;
@@ -99,8 +99,11 @@ class frmCondici : public QMainWindow {
 
     // Menus, buttons and links.
     void CambiarOrigenBase(int origen);  // a click of optQuinielaBase(origen)
-    void ImportarFichero();              // "Abrir": the import of a bets file
-    void Reducir();                      // "REDUCIR Al ..." and "Reducir Combinación"
+    // The base file: the whole set-up saved, or loaded (the dialog under `titulo`).
+    void GuardarBase(const QString& titulo);
+    void CargarBase(const QString& titulo);
+    void ImportarFichero();  // "Abrir": the import of a bets file
+    void Reducir();          // "REDUCIR Al ..." and "Reducir Combinación"
     void AbrirOpcionesReduccion();
     void VerPorcentajesReduccion();
     void VerIntervalosReduccion();
@@ -141,6 +144,8 @@ class frmCondici : public QMainWindow {
     void FinImportar();
     void ResaltarEnlace(int indice);  // -1: every link back to normal
     void TerminarProceso(bool terminado);
+    // The caption and file box after a save or a load of `ruta`.
+    void MostrarFicheroBase(const QString& ruta);
 
     Modelo& modelo_;
     bool bloqueada_ = false;
