@@ -158,7 +158,7 @@ bool LeerDecimalTexto(std::string_view texto, double& valor) {
     if (*a == '+') ++a;
     if (a == b) return false;
     double v = 0;
-    auto [fin, ec] = std::from_chars(a, b, v, std::chars_format::fixed);
+    auto [fin, ec] = std::from_chars(a, b, v, std::chars_format::general);
     if (ec != std::errc{} || fin != b || !std::isfinite(v)) return false;
     valor = v;
     return true;

@@ -49,7 +49,8 @@ void AnotarErrorCarga(std::string& informe, std::string_view descripcion, std::s
 // sign; false for anything else or outside the range of a 64-bit integer.
 bool LeerEnteroTexto(std::string_view texto, long long& valor);
 // A decimal number written with "," or "." as its decimal mark (one at most), an optional
-// sign, blanks around it allowed; false for anything else, infinities and NaN included.
+// sign and exponent (the writer gives huge numbers that way), blanks around it allowed;
+// false for anything else, out-of-range values, infinities and NaN included.
 bool LeerDecimalTexto(std::string_view texto, double& valor);
 
 // The items of a comma list, as written (an empty text gives one empty item).

@@ -27,6 +27,23 @@ TEST_F(EscrituraBase, WritesTheGoldenFileByteForByte) {
     EXPECT_EQ(GenerarXMLQuinielaBase(MontajeDorado(), "01/02/2025", "10:20:30"), esperado);
 }
 
+// The example of the help is what the writer makes of a player's set-up, and it loads
+// back cleanly into that set-up.
+TEST_F(EscrituraBase, TheExampleFileIsTheWritersOwn) {
+    const std::string texto =
+        GenerarXMLQuinielaBase(prueba::MontajeEjemplo(), "01/03/2025", "18:30:00");
+    const char* d = std::getenv("MARVENTO_TESTDATA");
+    const std::string ruta = std::string(d ? d : "tests/data") + "/../../docs/ejemplo_base.xml";
+    if (std::getenv("MARVENTO_REGENERAR_EJEMPLO")) std::ofstream(ruta, std::ios::binary) << texto;
+    std::ifstream f(ruta, std::ios::binary);
+    const std::string enDisco((std::istreambuf_iterator<char>(f)), {});
+    EXPECT_EQ(enDisco, texto);
+    Combinacion leida;
+    const ResultadoCarga r = CargarQuinielaBase(enDisco, leida, {});
+    EXPECT_EQ(r.informe, "");
+    EXPECT_EQ(GenerarXMLQuinielaBase(leida, "01/03/2025", "18:30:00"), texto);
+}
+
 TEST_F(EscrituraBase, SaveLoadSaveGivesTheSameText) {
     const std::string primero = GenerarXMLQuinielaBase(MontajeDorado(), "01/02/2025", "10:20:30");
     Combinacion leida;

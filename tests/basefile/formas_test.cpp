@@ -66,7 +66,7 @@ TEST(FormasBase, WholeNumbersAndDecimals) {
     EXPECT_DOUBLE_EQ(d, 16.5);
     EXPECT_TRUE(LeerDecimalTexto("-1.5", d));
     EXPECT_DOUBLE_EQ(d, -1.5);
-    for (const char* t : {"", "abc", "1,2,3", "1.2.3", "inf", "nan", "1e5"})
+    for (const char* t : {"", "abc", "1,2,3", "1.2.3", "inf", "nan", "1e999"})
         EXPECT_FALSE(LeerDecimalTexto(t, d)) << t;
 }
 

@@ -93,4 +93,56 @@ inline Combinacion MontajeDorado() {
     return c;
 }
 
+// The example offered in the help: a round as a player prepares it.
+inline Combinacion MontajeEjemplo() {
+    Combinacion c;
+    const char* signos[14] = {"1X", "1",  "1X2", "X2",  "1", "12",  "1X2",
+                              "1",  "1X", "2",   "1X2", "X", "1X2", "1X"};
+    const char* equipos[15] = {
+        "Real Madrid - Barcelona", "Athletic - Osasuna",       "Betis - Sevilla",
+        "Celta - Valencia",        "Getafe - Girona",          "Mallorca - Alavés",
+        "Rayo - Las Palmas",       "Real Sociedad - Espanyol", "Villarreal - Leganés",
+        "Valladolid - Atlético",   "Racing - Sporting",        "Zaragoza - Huesca",
+        "Elche - Levante",         "Oviedo - Málaga",          "Deportivo - Córdoba"};
+    for (int m = 0; m < 14; ++m) {
+        const std::string s = signos[m];
+        c.base.signos[m] = {s.find('1') != std::string::npos, s.find('X') != std::string::npos,
+                            s.find('2') != std::string::npos};
+    }
+    for (int m = 0; m < 15; ++m) c.base.equipos[m] = equipos[m];
+    c.base.plenoGoles = "1-1";
+    c.nota = "Jornada 20: dobles y triples con signos y parejas";
+    c.jornada = 20;
+    c.temporada = "2024/2025";
+    c.opciones.TipoReduccion = 2;  // "Al 12"
+    c.opciones.PorcentajeReduccion = 98;
+    c.opciones.SemillaReduccion = 2025;
+    c.opciones.BusquedaAleatoria = 1;
+    // Switched on, in the order the player chose: signs, interruptions, runs, pairs.
+    for (int k : {0, 2, 1, 6, 16}) c.chkCondicionar[k] = true;
+    c.OrdenFiltros[1] = 1;
+    c.OrdenFiltros[3] = 2;
+    c.OrdenFiltros[2] = 3;
+    c.OrdenFiltros[7] = 4;
+    c.OrdenFiltros[17] = 5;
+    c.OrdenFiltros[4] = 7;
+    c.OrdenFiltros[5] = 17;
+    c.OrdenFiltros[6] = 6;
+    auto& f = c.filtros;
+    for (int v = 5; v <= 8; ++v) f.numeroSignos.NumeroSignosUnos[v] = 1;
+    for (int v = 2; v <= 5; ++v) f.numeroSignos.NumeroSignosEquis[v] = 1;
+    for (int v = 1; v <= 4; ++v) f.numeroSignos.NumeroSignosDoses[v] = 1;
+    for (int v = 0; v <= 4; ++v) f.signosSeguidos.SignosSeguidosUnos[v] = 1;
+    for (int v = 0; v <= 3; ++v) f.signosSeguidos.SignosSeguidosEquis[v] = 1;
+    for (int v = 5; v <= 10; ++v) f.interrupciones.InterrupcionesNormales[v] = 1;
+    for (int v = 0; v <= 3; ++v) f.interrupciones.InterrupcionesSeguidas[v] = 1;
+    for (int v = 2; v <= 6; ++v) f.distancias.DistanciasVariantes[v] = 1;
+    for (int v = 0; v <= 2; ++v) f.parejas.ParejasNOSolapadas[1][v] = 1;  // "11"
+    for (int v = 0; v <= 1; ++v) f.parejas.ParejasNOSolapadas[9][v] = 1;  // "22"
+    for (int v = 2; v <= 6; ++v) f.parejas.ParejasSolapadas[1][v] = 1;
+    for (int v = 0; v <= 3; ++v) f.cuartetos.CuartetosApariciones[1][v] = 1;  // "1111"
+    f.rangos.RangosDestinado14 = 16;
+    return c;
+}
+
 }  // namespace mv::prueba
