@@ -223,7 +223,7 @@ void LeerFiltroXML(pugi::xml_node filtro, Combinacion& comb, bool reemplazar,
                     "' en 'activado' (0 o 1)");
     }
     try {
-        FamiliaDe(k).leer(l);
+        FamiliaBaseDe(k).leer(l);
     } catch (...) {  // out of memory: what was read stays, the rest is passed over
         l.Fallo("Memoria insuficiente al leer el filtro");
     }

@@ -89,7 +89,7 @@ std::string GenerarXMLQuinielaBase(const Combinacion& c, const std::string& fech
                   std::to_string(c.OrdenFiltros[static_cast<std::size_t>(k + 1)]) + "' nombre='" +
                   std::string(f.clave) + "' activado='" +
                   (c.chkCondicionar[static_cast<std::size_t>(k)] ? "1" : "0") + "'>");
-        FamiliaDe(k).escribir(k, c.filtros, out);
+        FamiliaBaseDe(k).escribir(k, c.filtros, out);
         out.Linea("</Filtro>");
     }
     out.Linea("</Filtros>");

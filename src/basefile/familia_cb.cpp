@@ -10,6 +10,6 @@ void Escribir(int, const DefinicionesFiltros&, Escritor&) {}
 void Leer(LecturaFiltro&) {}
 }  // namespace
 
-const FamiliaBase kFamiliaCB{Escribir, Leer};
+const FamiliaBase kBaseCB{Escribir, Leer};
 
 }  // namespace mv

@@ -10,6 +10,6 @@ void Escribir(int, const DefinicionesFiltros&, Escritor&) {}
 void Leer(LecturaFiltro&) {}
 }  // namespace
 
-const FamiliaBase kFamiliaGrupos{Escribir, Leer};
+const FamiliaBase kBaseGrupos{Escribir, Leer};
 
 }  // namespace mv

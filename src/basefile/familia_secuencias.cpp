@@ -11,6 +11,6 @@ void Escribir(int, const DefinicionesFiltros&, Escritor&) {}
 void Leer(LecturaFiltro&) {}
 }  // namespace
 
-const FamiliaBase kFamiliaSecuencias{Escribir, Leer};
+const FamiliaBase kBaseSecuencias{Escribir, Leer};
 
 }  // namespace mv

@@ -385,6 +385,6 @@ void Leer(LecturaFiltro& l) {
 
 }  // namespace
 
-const FamiliaBase kFamiliaSignos{Escribir, Leer};
+const FamiliaBase kBaseSignos{Escribir, Leer};
 
 }  // namespace mv

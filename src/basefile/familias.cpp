@@ -4,19 +4,19 @@
 
 namespace mv {
 
-const FamiliaBase& FamiliaDe(int k) {
+const FamiliaBase& FamiliaBaseDe(int k) {
     switch (kRegistroFiltros[static_cast<std::size_t>(k)].familia) {
         case FamiliaFiltro::Signos:
         case FamiliaFiltro::Patrones:
-            return kFamiliaSignos;
+            return kBaseSignos;
         case FamiliaFiltro::Grupos:
-            return kFamiliaGrupos;
+            return kBaseGrupos;
         case FamiliaFiltro::CB:
-            return kFamiliaCB;
+            return kBaseCB;
         case FamiliaFiltro::Secuencias:
-            return kFamiliaSecuencias;
+            return kBaseSecuencias;
     }
-    return kFamiliaSignos;
+    return kBaseSignos;
 }
 
 }  // namespace mv

@@ -41,12 +41,12 @@ struct FamiliaBase {
     void (*leer)(LecturaFiltro& lectura);
 };
 
-extern const FamiliaBase kFamiliaSignos;
-extern const FamiliaBase kFamiliaGrupos;
-extern const FamiliaBase kFamiliaCB;
-extern const FamiliaBase kFamiliaSecuencias;
+extern const FamiliaBase kBaseSignos;
+extern const FamiliaBase kBaseGrupos;
+extern const FamiliaBase kBaseCB;
+extern const FamiliaBase kBaseSecuencias;
 
 // The family of filter k (0..21), from the registry.
-const FamiliaBase& FamiliaDe(int k);
+const FamiliaBase& FamiliaBaseDe(int k);
 
 }  // namespace mv

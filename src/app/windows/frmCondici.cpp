@@ -22,6 +22,9 @@
 #include "app/windows/panel_filtros.h"
 #include "common/formato.h"
 #include "engine/windows/editores.h"
+#include "filters/cb/windows/editores.h"
+#include "filters/groups/windows/editores.h"
+#include "filters/patterns/windows/editores.h"
 #include "kit/ayuda.h"
 #include "kit/botones.h"
 #include "kit/etiqueta.h"
@@ -897,22 +900,23 @@ void frmCondici::closeEvent(QCloseEvent* e) {
         e->ignore();
 }
 
+namespace {
+// Every family's editors; a filter's editor is in exactly one of them.
+const EditoresFamilia* EditoresDe(int indice) {
+    for (const EditoresFamilia* f :
+         {&EditoresMotor(), &EditoresGrupos(), &EditoresCB(), &EditoresSecuencias()})
+        if (f->tiene(indice)) return f;
+    return nullptr;
+}
+}  // namespace
+
+bool frmCondici::TieneEditor(int indice) { return EditoresDe(indice) != nullptr; }
+
 void frmCondici::AbrirFiltro(int indice, bool soloLectura) {
     if (indice < 0 || indice >= kNumFiltros) return;
-    switch (indice) {
-        case 0:
-        case 1:
-        case 2:
-        case 6:
-        case 7:
-        case 16:
-        case 19:
-        case 21:
-            AbrirEditorMotor(this, modelo_, indice, soloLectura);
-            MostrarFiltros();
-            break;
-        default:
-            break;  // the editors of the other families open here as they arrive
+    if (const EditoresFamilia* f = EditoresDe(indice)) {
+        f->abrir(this, modelo_, indice, soloLectura);
+        MostrarFiltros();
     }
 }
 
