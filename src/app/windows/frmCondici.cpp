@@ -190,8 +190,12 @@ void frmCondici::ConstruirMenus() {
     archivo->setObjectName("menuArchivo");
     connect(item(archivo, "menuNuevaQuinielaBase", QStringLiteral("Nueva Quiniela Base"), true),
             &QAction::triggered, this, &frmCondici::NuevaQuinielaBase);
-    item(archivo, "menuAbrirQuinielaBase", QStringLiteral("Abrir Quiniela Base"), false);
-    item(archivo, "menuGuardarQuinielaBase", QStringLiteral("Guardar Quiniela Base"), false);
+    connect(item(archivo, "menuAbrirQuinielaBase", QStringLiteral("Abrir Quiniela Base"), true),
+            &QAction::triggered, this,
+            [this] { CargarBase(QStringLiteral("Cargar Quiniela Base en XML")); });
+    connect(item(archivo, "menuGuardarQuinielaBase", QStringLiteral("Guardar Quiniela Base"), true),
+            &QAction::triggered, this,
+            [this] { GuardarBase(QStringLiteral("Guardar Quiniela Base en XML")); });
     archivo->addSeparator()->setObjectName("menuSeparacion2");
     connect(item(archivo, "menuRellenarPartidosJornada",
                  QStringLiteral("Rellenar Partidos Jornada"), true),
@@ -442,7 +446,7 @@ QWidget* frmCondici::ConstruirBase() {
     struct B {
         const char* nombre;
         const char* icono;
-        const char* ayuda;
+        const char* ayuda;  // also the title of its dialog
     };
     const B botones[] = {
         {"cmdCargarQuinielaBase", ":/img/cargar.svg", "Cargar Quiniela Base en XML"},
@@ -451,8 +455,15 @@ QWidget* frmCondici::ConstruirBase() {
         {"cmdSalvarQuinielaBase_SOLOFiltros", ":/img/salvarfiltros.svg", "Guardar SOLO filtros"},
     };
     for (const auto& b : botones) {
-        auto* t = BotonImagen(caja, b.nombre, b.icono, QString::fromUtf8(b.ayuda), 22);
-        t->setEnabled(false);
+        const QString titulo = QString::fromUtf8(b.ayuda);
+        auto* t = BotonImagen(caja, b.nombre, b.icono, titulo, 22);
+        const bool guardar = QByteArray(b.nombre).startsWith("cmdSalvar");
+        connect(t, &QToolButton::clicked, this, [this, titulo, guardar] {
+            if (guardar)
+                GuardarBase(titulo);
+            else
+                CargarBase(titulo);
+        });
         hf->addWidget(t);
     }
     v->addLayout(hf);
@@ -756,8 +767,6 @@ void frmCondici::MostrarModoBase() {
         if (QWidget* w = findChild<QWidget*>(n)) w->setVisible(!fichero);
     for (const char* n : {"cmdCargarQuinielaBase_SOLOFiltros", "cmdSalvarQuinielaBase_SOLOFiltros"})
         if (QWidget* w = findChild<QWidget*>(n)) w->setVisible(fichero);
-    // The base file entries ("Abrir/Guardar Quiniela Base") also follow the mode once the
-    // base file is available; until then they stay off.
     if (QAction* a = findChild<QAction*>("menuNuevaQuinielaBase")) a->setEnabled(!fichero);
     if (!bloqueada_) picPlenoGOLES_->setEnabled(!fichero);
 }

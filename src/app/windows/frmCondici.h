@@ -106,8 +106,11 @@ class frmCondici : public QMainWindow {
 
     // Menus, buttons and links.
     void CambiarOrigenBase(int origen);  // a click of optQuinielaBase(origen)
-    void ImportarFichero();              // "Abrir": the import of a bets file
-    void Reducir();                      // "REDUCIR Al ..." and "Reducir Combinación"
+    // The base file: the whole set-up saved, or loaded (the dialog under `titulo`).
+    void GuardarBase(const QString& titulo);
+    void CargarBase(const QString& titulo);
+    void ImportarFichero();  // "Abrir": the import of a bets file
+    void Reducir();          // "REDUCIR Al ..." and "Reducir Combinación"
     void AbrirOpcionesReduccion();
     void VerPorcentajesReduccion();
     void VerIntervalosReduccion();
@@ -149,6 +152,8 @@ class frmCondici : public QMainWindow {
     void FinImportar();
     void ResaltarEnlace(int indice);  // -1: every link back to normal
     void TerminarProceso(bool terminado);
+    // The caption and file box after a save or a load of `ruta`.
+    void MostrarFicheroBase(const QString& ruta);
 
     Modelo& modelo_;
     bool bloqueada_ = false;

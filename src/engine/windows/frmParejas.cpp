@@ -9,11 +9,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "model/combinacion.h"
-#include "kit/editor_filtro.h"
-#include "kit/mensajes.h"
 #include "engine/patrones.h"
 #include "engine/registro.h"
+#include "kit/editor_filtro.h"
+#include "kit/mensajes.h"
+#include "model/combinacion.h"
 
 namespace mv {
 
@@ -44,6 +44,9 @@ frmParejas::frmParejas(Modelo& modelo, bool soloLectura, QWidget* padre)
     tira_ = new TiraPaneles(
         this, {QStringLiteral("Parejas Naturales"), QStringLiteral("Parejas por Partido")});
     connect(tira_->BotonVolver(), &QToolButton::clicked, this, &frmParejas::Volver);
+    connect(tira_->BotonAbrir(), &QToolButton::clicked, this, [this] {
+        if (CargarFiltro()) MostrarFiltroParejas();
+    });
     raiz->addWidget(tira_);
 
     tira_->Paneles()->addWidget(CrearNaturales());

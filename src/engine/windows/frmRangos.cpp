@@ -11,15 +11,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/combinacion.h"
-#include "kit/editor_filtro.h"
-#include "kit/mensajes.h"
-#include "kit/teclas.h"
 #include "common/formato.h"
 #include "engine/registro.h"
 #include "engine/windows/base_en_filtro.h"
 #include "engine/windows/frmAnalisisRANGOS.h"
 #include "engine/windows/tabla_porcentajes.h"
+#include "kit/editor_filtro.h"
+#include "kit/mensajes.h"
+#include "kit/teclas.h"
+#include "model/combinacion.h"
 
 namespace mv {
 
@@ -204,8 +204,12 @@ frmRangos::frmRangos(Modelo& modelo, bool soloLectura, QWidget* padre)
     imagenes->addStretch();
     auto* abrir = BotonAbrirFiltro(this);
     auto* volver = BotonVolver(this);
-    // Loading one filter from a base file comes with the base file itself.
-    abrir->setEnabled(false);
+    connect(abrir, &QToolButton::clicked, this, [this] {
+        if (CargarFiltro()) {
+            MostrarFiltroRangos();
+            CalcularRangos();
+        }
+    });
     imagenes->addWidget(abrir);
     imagenes->addWidget(volver);
     connect(volver, &QToolButton::clicked, this, &frmRangos::Volver);

@@ -15,9 +15,9 @@
 #include <QtTest>
 
 #include "app/windows/frmCondici.h"
+#include "common/formato.h"
 #include "kit/escritorio.h"
 #include "kit/mensajes.h"
-#include "common/formato.h"
 #include "support/ventana_principal.h"
 #include "support/ventanas_modales.h"
 
@@ -350,15 +350,15 @@ class frmCondiciMenusTest : public prueba::VentanaPrincipal {
 
     void LaterWindowsStayOffUntilTheyExist() {
         for (const char* n :
-             {"menuAbrirQuinielaBase", "menuGuardarQuinielaBase",
-              "menuAnalisisFiltros", "menuAnalisisSignos",
+             {"menuAnalisisFiltros", "menuAnalisisSignos",
               "menuBoletosCombinaciones", "menuRadiografia", "menuInformeGeneral",
               "menuCalculadoraPremios"})
             QVERIFY2(!w_->findChild<QAction*>(n)->isEnabled(), n);
-        for (const char* n : {"menuNuevaQuinielaBase", "menuRellenarPartidosJornada", "menuSalir",
-                              "menuGenerarCombinacion", "menuReducirCombinacion", "menuManual",
-                              "menuWebMarvento", "menuAcercade", "menuEscrutinioMultiple",
-                              "menuGarantiasYPremiosSistemaActual"})
+        for (const char* n :
+             {"menuNuevaQuinielaBase", "menuAbrirQuinielaBase", "menuGuardarQuinielaBase",
+              "menuRellenarPartidosJornada", "menuSalir", "menuGenerarCombinacion",
+              "menuReducirCombinacion", "menuManual", "menuWebMarvento", "menuAcercade",
+              "menuEscrutinioMultiple", "menuGarantiasYPremiosSistemaActual"})
             QVERIFY2(w_->findChild<QAction*>(n)->isEnabled(), n);
         // The lock turns the wired ones off and back on.
         w_->BloquearPantalla();

@@ -39,7 +39,7 @@ void FrmCuartetosTest::KindsStandInThreeColumnsAndBoxesListTheStoredCounts() {
     QCOMPARE(Texto(&w, "txtAciertosCuartetos_80"), QStringLiteral("0,1,2,3,4,5,6,7,8,9,10,11"));
     QCOMPARE(Texto(&w, "txtAciertosCuartetos_40"), QString());
     QVERIFY(Hijo<QLineEdit>(&w, "txtAciertosCuartetos_0")->isReadOnly());
-    QVERIFY(!Hijo<QWidget>(&w, "cmdAbrirFiltro")->isEnabled());
+    QVERIFY(Hijo<QWidget>(&w, "cmdAbrirFiltro")->isEnabled());
 }
 
 void FrmCuartetosTest::PickerEditsTheKindAndMarksTheChange() {
