@@ -5,6 +5,7 @@
 #include <bit>
 #include <mutex>
 
+#include "filters/cb/bits.h"
 #include "filters/cb/medidas.h"
 
 namespace mv {
@@ -66,7 +67,7 @@ class Grupo {
         Mascaras(s, m);
         std::int64_t h = 0;
         for (const Cargada& c : cargadas_) {
-            const int e = std::popcount((m[0] & c.j[0]) | (m[1] & c.j[1]) | (m[2] & c.j[2]));
+            const int e = Bits14((m[0] & c.j[0]) | (m[1] & c.j[1]) | (m[2] & c.j[2]));
             if (c.min <= e && e <= c.max && ++h > tope) break;
         }
         return h;
@@ -80,8 +81,10 @@ class Grupo {
         for (int r : radix_) nP *= r;
         const int Y = b_ + 1;
         std::vector<std::uint16_t> tabla(std::size_t(nHi) * std::size_t(nLo), 0);
-        std::vector<std::int32_t> ent(std::size_t(nP) * std::size_t(Y) + 1),
-            sal(std::size_t(nP) * std::size_t(Y) + 1), dif(std::size_t(nP) * std::size_t(Y + 1));
+        // Tables by needed agreements y, then by index: [y * nP + index]. Counts never
+        // pass 10000, so 16 bits hold them (and their differences wrap back exactly).
+        std::vector<std::uint16_t> ent(std::size_t(nP) * std::size_t(Y)),
+            sal(std::size_t(nP) * std::size_t(Y)), dif(std::size_t(nP) * std::size_t(Y + 1));
         // Each loaded column's second-half signs as an index over the radices.
         std::vector<std::int32_t> indiceP(cargadas_.size());
         for (std::size_t k = 0; k < cargadas_.size(); ++k) {
@@ -95,70 +98,78 @@ class Grupo {
             }
             indiceP[k] = idx;
         }
-        std::int32_t sumas[16];
         for (int hi = 0; hi < nHi; ++hi) {
             if (permitido && !(*permitido)[std::size_t(hi)]) continue;
             std::uint32_t hm[3] = {0, 0, 0};
             for (int t = a_ - 1, x = hi; t >= 0; --t, x /= 3) hm[x % 3] |= 1u << t;
             // Per loaded column, the agreements the second half must bring.
-            std::fill(dif.begin(), dif.end(), 0);
-            std::int32_t fijo = 0;
+            std::fill(dif.begin(), dif.end(), std::uint16_t(0));
+            std::uint16_t fijo = 0;
             bool alguno = false;
             for (std::size_t k = 0; k < cargadas_.size(); ++k) {
                 const Cargada& c = cargadas_[k];
-                const int x = std::popcount((hm[0] & c.j[0]) | (hm[1] & c.j[1]) | (hm[2] & c.j[2]));
+                const int x = Bits14((hm[0] & c.j[0]) | (hm[1] & c.j[1]) | (hm[2] & c.j[2]));
                 const int lo = std::max(0, c.min - x), alto = std::min(b_, c.max - x);
                 if (lo > alto) continue;
                 if (lo == 0 && alto == b_) {
                     ++fijo;
                     continue;
                 }
-                std::int32_t* fila = &dif[std::size_t(indiceP[k]) * std::size_t(Y + 1)];
+                std::uint16_t* fila = &dif[std::size_t(indiceP[k]) * std::size_t(Y + 1)];
                 ++fila[lo];
                 --fila[alto + 1];
                 alguno = true;
             }
             std::uint16_t* salida = &tabla[std::size_t(hi) * std::size_t(nLo)];
             if (!alguno) {
-                std::fill(salida, salida + nLo, std::uint16_t(fijo));
+                std::fill(salida, salida + nLo, fijo);
                 continue;
             }
             for (int p = 0; p < nP; ++p) {
-                std::int32_t acc = 0;
+                std::uint16_t acc = 0;
                 for (int y = 0; y < Y; ++y) {
-                    acc += dif[std::size_t(p) * std::size_t(Y + 1) + std::size_t(y)];
-                    ent[std::size_t(p) * std::size_t(Y) + std::size_t(y)] = acc;
+                    acc = std::uint16_t(acc +
+                                        dif[std::size_t(p) * std::size_t(Y + 1) + std::size_t(y)]);
+                    ent[std::size_t(y) * std::size_t(nP) + std::size_t(p)] = acc;
                 }
             }
             // Step t replaces the loaded columns' sign at second-half position t by the
-            // column's: T'[.., l, ..][y] = sum over v of T[.., v, ..][y + (v == l)].
-            int bajo = nP;
+            // column's: T'[.., l, ..][y] = sum over v of T[.., v, ..][y + (v == l)]. Each
+            // digit keeps its place, so after the last step the index is the column's
+            // second half; the digits after t form contiguous runs.
+            int tramo = nP;
             for (int t = 0; t < b_; ++t) {
                 const int r = radix_[std::size_t(t)];
-                bajo /= r;
-                const int altos = Potencia(3, t), yFin = b_ - t;
-                for (int hp = 0; hp < altos; ++hp)
-                    for (int lp = 0; lp < bajo; ++lp) {
-                        const std::int32_t* e0 =
-                            &ent[(std::size_t(hp * r) * std::size_t(bajo) + std::size_t(lp)) *
-                                 std::size_t(Y)];
-                        const std::size_t pasoV = std::size_t(bajo) * std::size_t(Y);
-                        for (int y = 0; y < yFin; ++y) sumas[y] = 0;
-                        for (int v = 0; v < r; ++v)
-                            for (int y = 0; y < yFin; ++y)
-                                sumas[y] += e0[std::size_t(v) * pasoV + std::size_t(y)];
+                tramo /= r;  // positions after t, still unprocessed
+                const int previos = Potencia(3, t), yFin = b_ - t;
+                const std::size_t S = std::size_t(tramo);
+                for (int y = 0; y < yFin; ++y) {
+                    const std::uint16_t* e0 = &ent[std::size_t(y) * std::size_t(nP)];
+                    const std::uint16_t* e1 = e0 + nP;
+                    std::uint16_t* o = &sal[std::size_t(y) * std::size_t(nP)];
+                    for (int pre = 0; pre < previos; ++pre) {
+                        const std::uint16_t* a0 = e0 + std::size_t(pre) * std::size_t(r) * S;
+                        const std::uint16_t* a1 = e1 + std::size_t(pre) * std::size_t(r) * S;
+                        std::uint16_t* op = o + std::size_t(pre) * 3 * S;
                         for (int l = 0; l < 3; ++l) {
-                            const std::int32_t* el = e0 + std::size_t(l) * pasoV;
-                            std::int32_t* o = &sal[(std::size_t(hp * 3 + l) * std::size_t(bajo) +
-                                                    std::size_t(lp)) *
-                                                   std::size_t(Y)];
-                            for (int y = 0; y < yFin; ++y) o[y] = sumas[y] - el[y] + el[y + 1];
+                            const std::uint16_t* x0 = a0 + std::size_t(l) * S;
+                            const std::uint16_t* x1 = a1 + std::size_t(l) * S;
+                            std::uint16_t* ol = op + std::size_t(l) * S;
+                            if (r == 3)
+                                for (std::size_t q = 0; q < S; ++q)
+                                    ol[q] = std::uint16_t(a0[q] + a0[S + q] + a0[2 * S + q] -
+                                                          x0[q] + x1[q]);
+                            else
+                                for (std::size_t q = 0; q < S; ++q)
+                                    ol[q] = std::uint16_t(a0[q] + a0[S + q] + a0[2 * S + q] +
+                                                          a0[3 * S + q] - x0[q] + x1[q]);
                         }
                     }
+                }
                 ent.swap(sal);
             }
             for (int lo = 0; lo < nLo; ++lo)
-                salida[lo] = std::uint16_t(fijo + ent[std::size_t(lo) * std::size_t(Y)]);
+                salida[lo] = std::uint16_t(fijo + ent[std::size_t(lo)]);
         }
         return tabla;
     }

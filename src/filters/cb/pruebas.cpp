@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 
+#include "filters/cb/bits.h"
 #include "filters/cb/conteo_grupos.h"
 #include "filters/cb/medidas.h"
 
@@ -68,7 +69,7 @@ class PruebaColumnaBase final : public Prueba {
 
     bool Pasa(const std::uint8_t* s) const override {
         const std::uint32_t aciertos = mascaras_.Aciertos(Empaquetar(s)) & tramo_;
-        if (usaNormales_ && normales_[std::size_t(std::popcount(aciertos))] == 0) return false;
+        if (usaNormales_ && normales_[std::size_t(Bits14(aciertos))] == 0) return false;
         if (usaSeguidos_ && seguidos_[std::size_t(RachaMasLarga(aciertos))] == 0) return false;
         if (usaFallos_ && fallos_[std::size_t(RachaMasLarga(~aciertos & tramo_))] == 0)
             return false;
@@ -80,7 +81,7 @@ class PruebaColumnaBase final : public Prueba {
         const std::uint32_t aciertos =
             mascaras_.Aciertos(Empaquetar(s)) & tramo_ & Tramo(desde, hasta);
         if (!usaSeguidos_ && !usaFallos_) {
-            r += char(std::popcount(aciertos));
+            r += char(Bits14(aciertos));
             return;
         }
         r += char(aciertos & 0x7f);
@@ -119,7 +120,7 @@ class PruebaRelacionadas final : public Prueba {
         // permite[k]: the CBs (bit i) whose hit count condition k allows.
         std::uint8_t permite[kCBPorGrupo] = {};
         for (int i = 0; i < n_; ++i) {
-            unsigned q = permiten_[std::size_t(std::popcount(cbs_[std::size_t(i)].Aciertos(e)))];
+            unsigned q = permiten_[std::size_t(Bits14(cbs_[std::size_t(i)].Aciertos(e)))];
             while (q) {
                 permite[std::countr_zero(q)] |= std::uint8_t(1u << i);
                 q &= q - 1;
@@ -140,8 +141,7 @@ class PruebaRelacionadas final : public Prueba {
     void Resumen(const std::uint8_t* s, int desde, int hasta, std::string& r) const override {
         const Empaquetada e = Empaquetar(s);
         const std::uint32_t tramo = Tramo(desde, hasta);
-        for (int i = 0; i < n_; ++i)
-            r += char(std::popcount(cbs_[std::size_t(i)].Aciertos(e) & tramo));
+        for (int i = 0; i < n_; ++i) r += char(Bits14(cbs_[std::size_t(i)].Aciertos(e) & tramo));
     }
 
   private:
