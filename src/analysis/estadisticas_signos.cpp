@@ -250,9 +250,12 @@ std::string TextoExportFiguras(const EstadisticasSignos& e) {
     std::string figuras;
     for (int x = 0; x <= m; ++x)
         for (int d = 0; d <= m; ++d)
-            if (e.figuras[std::size_t(d)][std::size_t(x)] > 0)
-                figuras +=
-                    (figuras.empty() ? "" : ",") + std::to_string(x) + "-" + std::to_string(d);
+            if (e.figuras[std::size_t(d)][std::size_t(x)] > 0) {
+                if (!figuras.empty()) figuras += ',';
+                figuras += std::to_string(x);
+                figuras += '-';
+                figuras += std::to_string(d);
+            }
     return Titulo("SIGNOS SEGUIDOS GENERALES (1, X, 2 y Variantes)") +
            "Unos     : " + ListaValores(e.unosSeguidos, m) +
            "\r\nEquis    : " + ListaValores(e.equisSeguidas, m) +
