@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "model/configuracion.h"
 #include "common/columna.h"
-#include "model/definiciones_patrones.h"
-#include "model/definiciones_signos.h"
+#include "model/configuracion.h"
 #include "model/definiciones_cb.h"
 #include "model/definiciones_grupos.h"
+#include "model/definiciones_patrones.h"
 #include "model/definiciones_secuencias.h"
+#include "model/definiciones_signos.h"
 #include "model/intervalos_reduccion.h"
 #include "model/opciones_reduccion.h"
 
@@ -116,6 +116,16 @@ struct Modelo {
     // Per-group eliminations of the last run (read by the filter analysis).
     std::array<std::int64_t, 3> InterrupcionesEliminadas{};  // entries 1..2
     std::array<std::int64_t, kGruposParejasPorPartido + 1> ParejasPorPartidoEliminadas{};  // 1..20
+
+    // The round's result as the main window's result boxes show it ('1', 'X', '2', or 0
+    // for a box the player emptied), which the windows that start from the main window's
+    // boxes read. It can differ from ColumnaGanadora: emptying a box leaves the result, and
+    // some tools write the result without touching the boxes.
+    std::array<char, kPartidos> ResultadoVisible = [] {
+        std::array<char, kPartidos> r{};
+        r.fill('1');
+        return r;
+    }();
 
     std::array<std::uint8_t, 15> PartidosDecididos{};
     std::array<double, 7> PremiosCalculadora{};  // entries 1..6

@@ -19,9 +19,9 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "model/configuracion.h"
-#include "model/quiniela.h"
-#include "model/temporadas.h"
+#include "app/windows/panel_filtros.h"
+#include "common/formato.h"
+#include "engine/windows/editores.h"
 #include "kit/ayuda.h"
 #include "kit/botones.h"
 #include "kit/etiqueta.h"
@@ -32,9 +32,9 @@
 #include "kit/texto_limitado.h"
 #include "kit/texto_qt.h"
 #include "kit/ventanas.h"
-#include "app/windows/panel_filtros.h"
-#include "common/formato.h"
-#include "engine/windows/editores.h"
+#include "model/configuracion.h"
+#include "model/quiniela.h"
+#include "model/temporadas.h"
 #include "reduction/opciones_reglas.h"
 
 namespace mv {
@@ -53,6 +53,17 @@ QLabel* Etiqueta(QWidget* parent, const QString& nombre, const QString& texto,
 }
 
 }  // namespace
+
+void CambiarVisibles(const QList<QPair<QWidget*, bool>>& vistos) {
+    // Every layout a shown widget sits in grows the window at once when it needs room, and
+    // a window never shrinks by itself: while a control takes another's place, both would
+    // stand side by side for a moment and push the window off the screen for good. So the
+    // controls that go are hidden before the ones that come are shown.
+    for (const auto& [w, visto] : vistos)
+        if (!visto) w->setVisible(false);
+    for (const auto& [w, visto] : vistos)
+        if (visto) w->setVisible(true);
+}
 
 frmCondici::frmCondici(Modelo& modelo, QWidget* parent) : QMainWindow(parent), modelo_(modelo) {
     IniciarRecursos();
@@ -618,8 +629,12 @@ void frmCondici::ConectarBase() {
         ValidarTecla(res, kTeclaSignos,
                      [this, i](QWidget*, QKeyEvent* e) { return TeclaJornada(i, e); });
         res->installEventFilter(this);  // a click selects the character
-        connect(res, &QLineEdit::textChanged, this, [res](const QString& t) {
-            if (t != t.toUpper()) res->setText(t.toUpper());
+        connect(res, &QLineEdit::textChanged, this, [this, res, i](const QString& t) {
+            if (t != t.toUpper()) {
+                res->setText(t.toUpper());
+                return;
+            }
+            modelo_.ResultadoVisible[i] = t.isEmpty() ? '\0' : char(t.at(0).toLatin1());
         });
     }
     for (int i = 0; i < kPartidosConPleno; ++i) {
@@ -711,8 +726,12 @@ void frmCondici::MostrarRonda() {
         const int t = cboTemporada_->findText(Q(c.temporada));
         if (t >= 0) cboTemporada_->setCurrentIndex(t);
     }
-    txtFichero_->setText(Q(c.ficheroBase));
-    txtFicheroASCII_->setText(Q(c.ficheroImportado));
+    MostrarFicheros();
+}
+
+void frmCondici::MostrarFicheros() {
+    txtFichero_->setText(Q(modelo_.comb.ficheroBase));
+    txtFicheroASCII_->setText(Q(modelo_.comb.ficheroImportado));
     txtFicheroASCII_->setCursorPosition(0);  // a long name shows its beginning
 }
 
@@ -729,25 +748,25 @@ void frmCondici::MostrarModoBase() {
     }
     for (auto& fila : lblSigno_)
         for (auto* l : fila) l->setEnabled(!fichero);
-    for (auto* t : cmdPonerTriple_) t->setVisible(!fichero);
-    cmdMarcarQuinielaBase_->setVisible(!fichero);
-    imgINIQuiniela_->setVisible(!fichero);
-    cmdALAZAR_->setVisible(!fichero);
-    lblDesdeCero_->setVisible(!fichero);
-    lblDesdeFichero_->setVisible(fichero);
-    lblBasedesdeFichero_->setVisible(fichero);
-    txtFicheroASCII_->setVisible(fichero);
-    cmdDesdeFichero_->setVisible(fichero);
-    lblApuIniciales_->setVisible(!fichero);
-    lblApuInicialesEURO_->setVisible(!fichero);
-    lblApuImportadas_->setVisible(fichero);
-    lblApuImportadasEURO_->setVisible(fichero);
+    QList<QPair<QWidget*, bool>> vistos;
+    for (auto* t : cmdPonerTriple_) vistos.append({t, !fichero});
+    for (QWidget* w :
+         {static_cast<QWidget*>(cmdMarcarQuinielaBase_), static_cast<QWidget*>(imgINIQuiniela_),
+          static_cast<QWidget*>(cmdALAZAR_), static_cast<QWidget*>(lblDesdeCero_),
+          static_cast<QWidget*>(lblApuIniciales_), static_cast<QWidget*>(lblApuInicialesEURO_)})
+        vistos.append({w, !fichero});
+    for (QWidget* w :
+         {static_cast<QWidget*>(lblDesdeFichero_), static_cast<QWidget*>(lblBasedesdeFichero_),
+          static_cast<QWidget*>(txtFicheroASCII_), static_cast<QWidget*>(cmdDesdeFichero_),
+          static_cast<QWidget*>(lblApuImportadas_), static_cast<QWidget*>(lblApuImportadasEURO_)})
+        vistos.append({w, fichero});
+    for (const char* n : {"cmdCargarQuinielaBase", "cmdSalvarQuinielaBase"})
+        if (QWidget* w = findChild<QWidget*>(n)) vistos.append({w, !fichero});
+    for (const char* n : {"cmdCargarQuinielaBase_SOLOFiltros", "cmdSalvarQuinielaBase_SOLOFiltros"})
+        if (QWidget* w = findChild<QWidget*>(n)) vistos.append({w, fichero});
+    CambiarVisibles(vistos);
     Label15_->setText(fichero ? QStringLiteral("Apu. Importadas : ")
                               : QStringLiteral("Apu. Iniciales : "));
-    for (const char* n : {"cmdCargarQuinielaBase", "cmdSalvarQuinielaBase"})
-        if (QWidget* w = findChild<QWidget*>(n)) w->setVisible(!fichero);
-    for (const char* n : {"cmdCargarQuinielaBase_SOLOFiltros", "cmdSalvarQuinielaBase_SOLOFiltros"})
-        if (QWidget* w = findChild<QWidget*>(n)) w->setVisible(fichero);
     // The base file entries ("Abrir/Guardar Quiniela Base") also follow the mode once the
     // base file is available; until then they stay off.
     if (QAction* a = findChild<QAction*>("menuNuevaQuinielaBase")) a->setEnabled(!fichero);
@@ -845,13 +864,16 @@ void frmCondici::NuevaQuinielaBase() {
     MostrarFiltros();
 }
 
-void frmCondici::MostrarBaseReiniciada() {
+void frmCondici::MostrarBaseReiniciada(bool ronda) {
     setWindowTitle(QStringLiteral("MARVENTOGOLES 10Di4"));
     txtFichero_->setToolTip(QString());
     txtFicheroASCII_->setToolTip(QString());
     ReiniciarContadores();
     MostrarBase();
-    MostrarRonda();
+    if (ronda)
+        MostrarRonda();
+    else
+        MostrarFicheros();
     cmdReducir_->setText(Q(TextoBotonReducir(modelo_.comb.opciones.TipoReduccion)));
     lblTitulo_->clear();
 }

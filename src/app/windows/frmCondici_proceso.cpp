@@ -5,11 +5,11 @@
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "model/quiniela.h"
 #include "app/windows/frmCondici.h"
-#include "kit/mensajes.h"
 #include "app/windows/panel_filtros.h"
 #include "common/formato.h"
+#include "kit/mensajes.h"
+#include "model/quiniela.h"
 
 namespace mv {
 
@@ -127,8 +127,7 @@ void frmCondici::FinCondicionar() {
 }
 
 void frmCondici::MostrarDetener(bool enMarcha) {
-    cmdCalcularSINReducir_->setVisible(!enMarcha);
-    cmdDETENER_->setVisible(enMarcha);
+    CambiarVisibles({{cmdCalcularSINReducir_, !enMarcha}, {cmdDETENER_, enMarcha}});
 }
 
 void frmCondici::TerminarProceso(bool terminado) {

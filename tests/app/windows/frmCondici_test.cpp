@@ -13,8 +13,8 @@
 #include <QtTest>
 #include <cmath>
 
-#include "kit/mensajes.h"
 #include "common/formato.h"
+#include "kit/mensajes.h"
 #include "support/ventana_principal.h"
 
 using namespace mv;
@@ -144,6 +144,25 @@ class frmCondiciTest : public prueba::VentanaPrincipal {
         QTest::keyClick(r0, Qt::Key_Backspace);
         QCOMPARE(r0->text(), QString());
         QCOMPARE(modelo_->comb.ColumnaGanadora[0], std::uint8_t(0));
+        QCOMPARE(modelo_->ResultadoVisible[0], '\0');
+        QCOMPARE(modelo_->ResultadoVisible[4], 'X');
+        // A switch of the base source leaves the result boxes as they stand, and the RANGOS
+        // editor starts from them.
+        for (int modo : {1, 0}) {
+            C<QRadioButton>(QString("optQuinielaBase_%1").arg(modo))->click();
+            QCOMPARE(r0->text(), QString());
+            QCOMPARE(C<QLineEdit>("txtJornada_4")->text(), QString("X"));
+        }
+        QStringList enRangos;
+        QTimer::singleShot(0, this, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d) return;
+            for (int i : {0, 4, 13})
+                enRangos << d->findChild<QLineEdit*>(QString("txtJornada_%1").arg(i))->text();
+            d->findChild<QToolButton*>("cmdVolver")->click();
+        });
+        Clic("lblfiltro_21");
+        QCOMPARE(enRangos, QStringList({"", "X", "2"}));
     }
 
     void EnterInTheLastTeamBoxWrapsToTheFirst() {
@@ -530,6 +549,29 @@ class frmCondiciTest : public prueba::VentanaPrincipal {
         QVERIFY(w_->minimumSizeHint().width() <= 1280);
         QVERIFY(w_->minimumSizeHint().height() <= 760);
         QVERIFY(w_->width() <= 1280 && w_->height() <= 800);
+    }
+
+    void ModeSwitchesKeepTheWindowSizeInsideTheScreen() {
+        Mostrar();
+        const QSize antes = w_->size();
+        for (int vuelta = 0; vuelta < 4; ++vuelta)
+            for (int modo : {1, 0}) {
+                C<QRadioButton>(QString("optQuinielaBase_%1").arg(modo))->click();
+                QCoreApplication::processEvents();
+                QCOMPARE(w_->size(), antes);
+                QVERIFY2(w_->minimumSizeHint().width() <= 1280,
+                         qPrintable(QString::number(w_->minimumSizeHint().width())));
+                QVERIFY(w_->frameGeometry().width() <= 1280);
+                QVERIFY(w_->frameGeometry().height() <= 800);
+            }
+        // A run swaps "DETENER" in and out and writes the long progress titles.
+        MensajesGuion guion;
+        Clic("lblSignoX_0");
+        C<QCheckBox>("chkCondicionar_0")->setChecked(true);
+        C<QPushButton>("cmdCalcularSINReducir")->click();
+        Esperar();
+        QCOMPARE(L("lblApuCondicionadas")->text(), QString("2"));
+        QCOMPARE(w_->size(), antes);
     }
 };
 
