@@ -17,10 +17,12 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "app/windows/panel_filtros.h"
 #include "common/formato.h"
+#include "engine/registro.h"
 #include "engine/windows/editores.h"
 #include "kit/ayuda.h"
 #include "kit/botones.h"
@@ -107,10 +109,23 @@ frmCondici::frmCondici(Modelo& modelo, QWidget* parent) : QMainWindow(parent), m
 
     auto* ayuda = Etiqueta(central, "lblEtiquetaAyudaContextual", QString());
     ayuda->setWordWrap(true);
-    ayuda->setFixedHeight(40);
     ayuda->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     panel_ = new PanelFiltros(modelo_, ayuda, central);
+    // As wide as the panel and as tall as the longest help text needs, so no text is cut
+    // and the panel does not move as the mouse goes from filter to filter.
+    {
+        const int ancho = panel_->sizeHint().width();
+        int alto = 0;
+        for (const auto& f : kRegistroFiltros) {
+            ayuda->setText(Q(f.ayuda));
+            alto = std::max(alto, ayuda->heightForWidth(ancho));
+        }
+        ayuda->clear();
+        ayuda->setFixedSize(ancho, alto);
+    }
     connect(panel_, &PanelFiltros::abrirFiltro, this, [this](int i) { AbrirFiltro(i, false); });
+    // The filters whose editors arrive later stay off until they do.
+    for (int k = 0; k < kNumFiltros; ++k) panel_->PonerConEditor(k, TieneEditorMotor(k));
 
     auto* columnaFiltros = new QVBoxLayout;
     columnaFiltros->addWidget(panel_);
@@ -567,8 +582,9 @@ QWidget* frmCondici::ConstruirCuentas() {
         imgBola_[k] = bola;
         connect(l, &EtiquetaClic::hovered, this, [this, k] { ResaltarEnlace(k); });
     }
-    // The report of the reduction arrives later.
-    lblOpcionesReduccion_[3]->setEnabled(false);
+    // The windows of the sign percentages, the coverage intervals and the report of the
+    // reduction arrive later: until then their links are off.
+    for (int k = 1; k <= 3; ++k) lblOpcionesReduccion_[k]->setEnabled(false);
     connect(lblOpcionesReduccion_[0], &EtiquetaClic::clicked, this,
             &frmCondici::AbrirOpcionesReduccion);
     connect(lblOpcionesReduccion_[1], &EtiquetaClic::clicked, this,

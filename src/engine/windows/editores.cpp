@@ -33,6 +33,12 @@ constexpr Editor kEditores[] = {
 };
 }  // namespace
 
+bool TieneEditorMotor(int indice) {
+    for (const Editor& e : kEditores)
+        if (e.indice == indice) return true;
+    return false;
+}
+
 bool AbrirEditorMotor(QWidget* padre, Modelo& modelo, int indice, bool soloLectura) {
     for (const Editor& e : kEditores)
         if (e.indice == indice) {

@@ -7,4 +7,6 @@ namespace mv {
 struct Modelo;
 // Returns false when `indice` has no editor here.
 bool AbrirEditorMotor(QWidget* padre, Modelo& modelo, int indice, bool soloLectura);
+// Whether `indice` has its editor here.
+bool TieneEditorMotor(int indice);
 }  // namespace mv

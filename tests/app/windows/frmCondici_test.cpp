@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "common/formato.h"
+#include "engine/registro.h"
 #include "kit/mensajes.h"
 #include "support/ventana_principal.h"
 
@@ -267,7 +268,7 @@ class frmCondiciTest : public prueba::VentanaPrincipal {
         w_->BloquearPantalla();
         for (QAction* a : w_->menuBar()->actions()) QVERIFY(!a->isEnabled());
         for (const char* n :
-             {"picTituloQuinielaBase", "picQuinielaBase", "cmdCalcularSINReducir", "lblfiltro_4",
+             {"picTituloQuinielaBase", "picQuinielaBase", "cmdCalcularSINReducir", "lblfiltro_6",
               "chkCondicionar_21", "txtOrden_22", "imgDesactivarFiltros", "cmdIniOrdenFiltros",
               "imgVolver_0", "imgAyuda_0", "cmdMarcarQuinielaBase", "picPlenoGOLES",
               "imgCondicionar_0"})
@@ -276,7 +277,7 @@ class frmCondiciTest : public prueba::VentanaPrincipal {
         w_->DesbloquearPantalla();
         for (QAction* a : w_->menuBar()->actions()) QVERIFY(a->isEnabled());
         for (const char* n :
-             {"picTituloQuinielaBase", "picQuinielaBase", "cmdCalcularSINReducir", "lblfiltro_4",
+             {"picTituloQuinielaBase", "picQuinielaBase", "cmdCalcularSINReducir", "lblfiltro_6",
               "chkCondicionar_21", "txtOrden_22", "imgDesactivarFiltros", "cmdIniOrdenFiltros",
               "imgVolver_0", "imgCondicionar_0"})
             QVERIFY2(C<QWidget>(n)->isEnabled(), n);
@@ -374,6 +375,7 @@ class frmCondiciTest : public prueba::VentanaPrincipal {
         QTimer::singleShot(0, this, [&] {
             if (QApplication::activeModalWidget()) abierta = "algo";
         });
+        QVERIFY(!C<QWidget>("lblfiltro_3")->isEnabled());
         Clic("lblfiltro_3");
         QTest::qWait(20);
         QCOMPARE(abierta, QString());
@@ -386,17 +388,53 @@ class frmCondiciTest : public prueba::VentanaPrincipal {
                           Qt::NoButton, Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(sobre, &e);
         };
-        mover(C<QWidget>("lblfiltro_12"));
+        mover(C<QWidget>("lblfiltro_7"));
         QCOMPARE(L("lblEtiquetaAyudaContextual")->text(),
-                 QString("Filtro clásico de figuras de variantes (X-2)."));
-        QVERIFY(L("lblfiltro_12")->font().underline());
-        QVERIFY(!L("lblfiltro_11")->font().underline());
-        QVERIFY(L("lblfiltro_12")->styleSheet().contains("#FF8080", Qt::CaseInsensitive));
-        QVERIFY(C<QWidget>("txtOrden_13")->styleSheet().contains("#FF8080", Qt::CaseInsensitive));
+                 QString("Posibilidad de elección de los tríos que pueden aparecer en la columna "
+                         "de la quiniela ganadora."));
+        QVERIFY(L("lblfiltro_7")->font().underline());
+        QVERIFY(!L("lblfiltro_6")->font().underline());
+        QVERIFY(L("lblfiltro_7")->styleSheet().contains("#FF8080", Qt::CaseInsensitive));
+        QVERIFY(C<QWidget>("txtOrden_8")->styleSheet().contains("#FF8080", Qt::CaseInsensitive));
         // The bare background restores every caption.
         mover(C<QWidget>("picFiltros"));
         QCOMPARE(L("lblEtiquetaAyudaContextual")->text(), QString());
+        QVERIFY(!L("lblfiltro_7")->font().underline());
+        // A filter whose editor is not there yet takes no hover and no click, and looks off.
+        mover(C<QWidget>("lblfiltro_12"));
+        QCOMPARE(L("lblEtiquetaAyudaContextual")->text(), QString());
         QVERIFY(!L("lblfiltro_12")->font().underline());
+    }
+
+    void FiltersWithoutAnEditorLookAndBehaveOff() {
+        Exponer();
+        for (int k = 0; k < 22; ++k) {
+            const bool hay = QList<int>({0, 1, 2, 6, 7, 16, 19, 21}).contains(k);
+            auto* cap = L(QString("lblfiltro_%1").arg(k));
+            QCOMPARE(cap->isEnabled(), hay);
+            QCOMPARE(C<QWidget>(QString("chkCondicionar_%1").arg(k))->isEnabled(), hay);
+            QCOMPARE(cap->testAttribute(Qt::WA_SetCursor), hay);
+            // Their order still counts: the boxes stay usable.
+            QVERIFY(C<QWidget>(QString("txtOrden_%1").arg(k + 1))->isEnabled());
+            // Painted in the panel's dim colour, not in the white of a live caption.
+            const QImage img = cap->grab().toImage();
+            int blancos = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if (img.pixelColor(x, y) == QColor(Qt::white)) ++blancos;
+            QCOMPARE(blancos > 0, hay);
+        }
+    }
+
+    void HelpLabelHoldsTheLongestHelpText() {
+        Exponer();
+        QLabel* ayuda = L("lblEtiquetaAyudaContextual");
+        for (const auto& f : kRegistroFiltros) {
+            ayuda->setText(Q(std::string(f.ayuda)));
+            QVERIFY2(ayuda->heightForWidth(ayuda->width()) <= ayuda->height(),
+                     qPrintable(ayuda->text()));
+        }
+        QCOMPARE(ayuda->width(), C<QWidget>("picFiltros")->width());
     }
 
     void ConfigurationPriceReachesTheMoneyLabels_data() {
