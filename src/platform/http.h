@@ -21,7 +21,7 @@ struct RespuestaHttp {
     bool completada = false;  // an HTTP answer arrived (whatever its status)
     long estado = 0;          // HTTP status; 0 when no answer arrived
     std::string cuerpo;       // reply body as received
-    std::string error;        // why no answer arrived (libcurl's text); empty otherwise
+    std::string error;        // why no answer arrived, in Spanish; empty otherwise
 
     // An answer with a status in 200..299.
     bool Correcta() const { return completada && estado >= 200 && estado < 300; }
@@ -33,6 +33,10 @@ RespuestaHttp HttpGet(const std::string& url, const OpcionesHttp& opciones = {})
 RespuestaHttp HttpPost(const std::string& url, std::string_view cuerpo,
                        const std::string& tipoContenido = "application/x-www-form-urlencoded",
                        const OpcionesHttp& opciones = {});
+
+// Why a transfer failed, in the player's words, from libcurl's result code (CURLcode);
+// `segundos` is the time-out that ran out, for the time-out's own text.
+std::string TextoErrorHttp(int codigo, long segundos = 0);
 
 // Percent-encoding of a form value (application/x-www-form-urlencoded, blanks as "+").
 std::string CodificarFormulario(std::string_view valor);
