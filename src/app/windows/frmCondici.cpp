@@ -691,7 +691,7 @@ void frmCondici::PintarEtiqueta(QLabel* l, bool elegido) {
     l->setProperty("elegido", elegido);
     l->setStyleSheet(elegido ? QStringLiteral("QLabel { background-color: %1; color: black; "
                                               "border: 1px solid #806040; }")
-                                   .arg(ColorVB(kColorElegido).name())
+                                   .arg(ColorNumero(kColorElegido).name())
                              : QStringLiteral("QLabel { background-color: white; color: #c0c0c0; "
                                               "border: 1px solid #c0c0c0; }"));
 }

@@ -7,18 +7,18 @@
 #include <QUrl>
 #include <optional>
 
-#include "model/configuracion.h"
 #include "app/windows/frmAcercaDe.h"
 #include "app/windows/frmAlazar.h"
 #include "app/windows/frmCondici.h"
 #include "app/windows/frmSeleccionEquipos.h"
+#include "app/windows/panel_filtros.h"
+#include "common/columna.h"
 #include "kit/escritorio.h"
 #include "kit/etiqueta.h"
 #include "kit/mensajes.h"
 #include "kit/texto_qt.h"
 #include "kit/ventanas.h"
-#include "app/windows/panel_filtros.h"
-#include "common/columna.h"
+#include "model/configuracion.h"
 #include "reduction/opciones_reglas.h"
 #include "reduction/windows/frmOpcionesReduccion.h"
 #include "reduction/windows/lanzador.h"
@@ -191,7 +191,7 @@ void frmCondici::ResaltarEnlace(int indice) {
         lblOpcionesReduccion_[k]->setFont(f);
         lblOpcionesReduccion_[k]->setStyleSheet(
             activo
-                ? QStringLiteral("QLabel { color: %1; }").arg(ColorVB(kColorResalte).name())
+                ? QStringLiteral("QLabel { color: %1; }").arg(ColorNumero(kColorResalte).name())
                 : QStringLiteral("QLabel { color: white; } QLabel:disabled { color: #8a9ab0; }"));
         imgBola_[k]->setVisible(activo);
     }

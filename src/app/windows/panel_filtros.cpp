@@ -163,7 +163,7 @@ void PanelFiltros::Resaltar(int indice) {
     QFont f = lblfiltro_[indice]->font();
     f.setUnderline(true);
     lblfiltro_[indice]->setFont(f);
-    const QString resalte = QStringLiteral("color: %1;").arg(ColorVB(kColorResalte).name());
+    const QString resalte = QStringLiteral("color: %1;").arg(ColorNumero(kColorResalte).name());
     lblfiltro_[indice]->setStyleSheet(resalte);
     txtOrden_[indice + 1]->setStyleSheet(resalte);
     if (lblEtiquetaAyudaContextual_)

@@ -6,13 +6,13 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
-#include "kit/ventanas.h"
 #include "engine/windows/editores_patrones_comun.h"
+#include "kit/ventanas.h"
 
 namespace mv {
 
 namespace {
-const QString kResaltado = ColorVB(kColorResalte).name();
+const QString kResaltado = ColorNumero(kColorResalte).name();
 const QString kBlanco = QStringLiteral("#ffffff");
 }  // namespace
 
