@@ -24,6 +24,9 @@
 #include "common/formato.h"
 #include "engine/registro.h"
 #include "engine/windows/editores.h"
+#include "filters/cb/windows/editores.h"
+#include "filters/groups/windows/editores.h"
+#include "filters/patterns/windows/editores.h"
 #include "kit/ayuda.h"
 #include "kit/botones.h"
 #include "kit/etiqueta.h"
@@ -125,7 +128,7 @@ frmCondici::frmCondici(Modelo& modelo, QWidget* parent) : QMainWindow(parent), m
     }
     connect(panel_, &PanelFiltros::abrirFiltro, this, [this](int i) { AbrirFiltro(i, false); });
     // The filters whose editors arrive later stay off until they do.
-    for (int k = 0; k < kNumFiltros; ++k) panel_->PonerConEditor(k, TieneEditorMotor(k));
+    for (int k = 0; k < kNumFiltros; ++k) panel_->PonerConEditor(k, TieneEditor(k));
 
     auto* columnaFiltros = new QVBoxLayout;
     columnaFiltros->addWidget(panel_);
@@ -926,22 +929,23 @@ void frmCondici::closeEvent(QCloseEvent* e) {
         e->ignore();
 }
 
+namespace {
+// Every family's editors; a filter's editor is in exactly one of them.
+const EditoresFamilia* EditoresDe(int indice) {
+    for (const EditoresFamilia* f :
+         {&EditoresMotor(), &EditoresGrupos(), &EditoresCB(), &EditoresSecuencias()})
+        if (f->tiene(indice)) return f;
+    return nullptr;
+}
+}  // namespace
+
+bool frmCondici::TieneEditor(int indice) { return EditoresDe(indice) != nullptr; }
+
 void frmCondici::AbrirFiltro(int indice, bool soloLectura) {
     if (indice < 0 || indice >= kNumFiltros) return;
-    switch (indice) {
-        case 0:
-        case 1:
-        case 2:
-        case 6:
-        case 7:
-        case 16:
-        case 19:
-        case 21:
-            AbrirEditorMotor(this, modelo_, indice, soloLectura);
-            MostrarFiltros();
-            break;
-        default:
-            break;  // the editors of the other families open here as they arrive
+    if (const EditoresFamilia* f = EditoresDe(indice)) {
+        f->abrir(this, modelo_, indice, soloLectura);
+        MostrarFiltros();
     }
 }
 

@@ -58,6 +58,8 @@ class frmCondici : public QMainWindow {
 
     // Opens a filter's editor, modally; an index without an editor here does nothing.
     void AbrirFiltro(int indice, bool soloLectura);
+    // Filter `indice` has an editor that opens (its caption is live).
+    static bool TieneEditor(int indice);
 
     // The conditioning run, off the user-interface thread; its end is the signal
     // `condicionado`. While a job runs it does nothing.
