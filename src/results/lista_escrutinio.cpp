@@ -76,8 +76,8 @@ std::string ApuestaTecleada(const std::string& texto) {
     return std::all_of(t.begin(), t.end(), EsSigno) ? t : std::string{};
 }
 
-LecturaApuestas LeerApuestasComprobar(const std::filesystem::path& ruta) {
-    LecturaApuestas r;
+LecturaApuestasComprobar LeerApuestasComprobar(const std::filesystem::path& ruta) {
+    LecturaApuestasComprobar r;
     std::ifstream f(ruta, std::ios::binary);
     if (!f) {
         r.error = true;

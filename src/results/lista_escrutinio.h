@@ -32,7 +32,7 @@ std::vector<std::string> SortearApuestasComprobar(const SignosPermitidos& permit
 // "2"; empty otherwise.
 std::string ApuestaTecleada(const std::string& texto);
 
-struct LecturaApuestas {
+struct LecturaApuestasComprobar {
     std::vector<std::string> apuestas;  // read before the end or the first bad line
     bool error = false;                 // a bad line or a read error stopped it
 };
@@ -40,7 +40,7 @@ struct LecturaApuestas {
 // Reads the bets text file: each line upper-cased, its first fourteen characters all
 // "1", "X" or "2", at most 32766 bets (the lines after them are not read). A line
 // longer than any bet is cut when read, so no line can exhaust memory.
-LecturaApuestas LeerApuestasComprobar(const std::filesystem::path& ruta);
+LecturaApuestasComprobar LeerApuestasComprobar(const std::filesystem::path& ruta);
 
 // Writes one bet a line, CR LF, replacing the file only when complete; false and the
 // system's error text on failure.

@@ -254,7 +254,9 @@ void frmCondici::ConstruirMenus() {
     QMenu* herramientas = mb->addMenu(QStringLiteral("&Herramientas"));
     herramientas->setObjectName("menuHerramientas");
     item(herramientas, "menuCalculadoraPremios", QStringLiteral("Calculadora de Premios"), false);
-    item(herramientas, "menuEscrutinioMultiple", QStringLiteral("Escrutinio Múltiple"), false);
+    connect(
+        item(herramientas, "menuEscrutinioMultiple", QStringLiteral("Escrutinio Múltiple"), true),
+        &QAction::triggered, this, &frmCondici::VerEscrutinioMultiple);
 
     QMenu* ayuda = mb->addMenu(QStringLiteral("A&yuda"));
     ayuda->setObjectName("menuAyuda");

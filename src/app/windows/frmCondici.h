@@ -102,6 +102,8 @@ class frmCondici : public QMainWindow {
     bool ConfirmarAnalisisSignos();
     bool ConfirmarInformeGeneral();
     bool ConfirmarEscrutinioMultiple();
+    // "Escrutinio Múltiple": the window over the bet set, when there is one.
+    void VerEscrutinioMultiple();
 
     // Menus, buttons and links.
     void CambiarOrigenBase(int origen);  // a click of optQuinielaBase(origen)

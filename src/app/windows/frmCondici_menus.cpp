@@ -22,6 +22,7 @@
 #include "reduction/opciones_reglas.h"
 #include "reduction/windows/frmOpcionesReduccion.h"
 #include "reduction/windows/lanzador.h"
+#include "results/windows/frmEscrutinioMultiple.h"
 
 namespace mv {
 
@@ -123,6 +124,12 @@ bool frmCondici::ConfirmarEscrutinioMultiple() {
     }
     CopiarApuestasFinales();
     return true;
+}
+
+void frmCondici::VerEscrutinioMultiple() {
+    if (!ConfirmarEscrutinioMultiple()) return;
+    frmEscrutinioMultiple ventana(modelo_, this);
+    ventana.exec();
 }
 
 // ---- Reduction -------------------------------------------------------------------
