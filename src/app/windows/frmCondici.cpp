@@ -105,7 +105,7 @@ frmCondici::frmCondici(Modelo& modelo, QWidget* parent) : QMainWindow(parent), m
     lblTitulo_->setStyleSheet(QStringLiteral("color: white;"));
     auto* imgSellado = BotonImagen(barra, "imgSellado", ":/img/sellado.svg",
                                    QStringLiteral("Sellar las apuestas en la administración"));
-    imgSellado->setEnabled(false);
+    connect(imgSellado, &QToolButton::clicked, this, &frmCondici::AbrirSellado);
     hb->addWidget(imgGeneral);
     hb->addWidget(lblTitulo_, 1);
     hb->addWidget(imgSellado);
@@ -216,8 +216,12 @@ void frmCondici::ConstruirMenus() {
     archivo->setObjectName("menuArchivo");
     connect(item(archivo, "menuNuevaQuinielaBase", QStringLiteral("Nueva Quiniela Base"), true),
             &QAction::triggered, this, &frmCondici::NuevaQuinielaBase);
-    item(archivo, "menuAbrirQuinielaBase", QStringLiteral("Abrir Quiniela Base"), false);
-    item(archivo, "menuGuardarQuinielaBase", QStringLiteral("Guardar Quiniela Base"), false);
+    connect(item(archivo, "menuAbrirQuinielaBase", QStringLiteral("Abrir Quiniela Base"), true),
+            &QAction::triggered, this,
+            [this] { CargarBase(QStringLiteral("Cargar Quiniela Base en XML")); });
+    connect(item(archivo, "menuGuardarQuinielaBase", QStringLiteral("Guardar Quiniela Base"), true),
+            &QAction::triggered, this,
+            [this] { GuardarBase(QStringLiteral("Guardar Quiniela Base en XML")); });
     archivo->addSeparator()->setObjectName("menuSeparacion2");
     connect(item(archivo, "menuRellenarPartidosJornada",
                  QStringLiteral("Rellenar Partidos Jornada"), true),
@@ -235,8 +239,9 @@ void frmCondici::ConstruirMenus() {
         item(desarrollos, "menuReducirCombinacion", QStringLiteral("Reducir Combinación"), true),
         &QAction::triggered, this, &frmCondici::Reducir);
     desarrollos->addSeparator()->setObjectName("menuSeparacion5");
-    item(desarrollos, "menuGarantiasYPremiosSistemaActual",
-         QStringLiteral("Garantías y Premios sobre Sistema Actual"), false);
+    connect(item(desarrollos, "menuGarantiasYPremiosSistemaActual",
+                 QStringLiteral("Garantías y Premios sobre Sistema Actual"), true),
+            &QAction::triggered, this, &frmCondici::CalcularGarantiasSistemaActual);
 
     QMenu* analisis = mb->addMenu(QStringLiteral("A&nálisis"));
     analisis->setObjectName("menuAnalisis");
@@ -467,7 +472,7 @@ QWidget* frmCondici::ConstruirBase() {
     struct B {
         const char* nombre;
         const char* icono;
-        const char* ayuda;
+        const char* ayuda;  // also the title of its dialog
     };
     const B botones[] = {
         {"cmdCargarQuinielaBase", ":/img/cargar.svg", "Cargar Quiniela Base en XML"},
@@ -476,8 +481,15 @@ QWidget* frmCondici::ConstruirBase() {
         {"cmdSalvarQuinielaBase_SOLOFiltros", ":/img/salvarfiltros.svg", "Guardar SOLO filtros"},
     };
     for (const auto& b : botones) {
-        auto* t = BotonImagen(caja, b.nombre, b.icono, QString::fromUtf8(b.ayuda), 22);
-        t->setEnabled(false);
+        const QString titulo = QString::fromUtf8(b.ayuda);
+        auto* t = BotonImagen(caja, b.nombre, b.icono, titulo, 22);
+        const bool guardar = QByteArray(b.nombre).startsWith("cmdSalvar");
+        connect(t, &QToolButton::clicked, this, [this, titulo, guardar] {
+            if (guardar)
+                GuardarBase(titulo);
+            else
+                CargarBase(titulo);
+        });
         hf->addWidget(t);
     }
     v->addLayout(hf);
@@ -611,7 +623,7 @@ QWidget* frmCondici::ConstruirCuentas() {
         {"imgVerCombinaciones_0", ":/img/boletos.svg",
          "Realizar Escrutinios (Boletos, Apuestas y Aciertos)", false},
         {"imgCalcularGarantias_0", ":/img/garantias.svg",
-         "Garantías y Premios sobre Sistema Actual", false},
+         "Garantías y Premios sobre Sistema Actual", true},
         {"imgAnalisisFiltros_0", ":/img/analisisfiltros.svg", "Análisis de Filtros", false},
         {"imgAnalisisSignos_0", ":/img/analisissignos.svg", "Análisis de Signos", false},
         {"imgImprimirInformes_0", ":/img/informes.svg", "Informe General de Filtros", false},
@@ -629,6 +641,8 @@ QWidget* frmCondici::ConstruirCuentas() {
     v->addLayout(gi);
     connect(caja->findChild<QToolButton*>("imgCondicionar_0"), &QToolButton::clicked, this,
             [this] { Condicionar(); });
+    connect(caja->findChild<QToolButton*>("imgCalcularGarantias_0"), &QToolButton::clicked, this,
+            &frmCondici::CalcularGarantiasSistemaActual);
     connect(caja->findChild<QToolButton*>("imgAyuda_0"), &QToolButton::clicked, this,
             [this] { AbrirAyuda(this); });
     connect(caja->findChild<QToolButton*>("imgVolver_0"), &QToolButton::clicked, this,
@@ -788,8 +802,6 @@ void frmCondici::MostrarModoBase() {
     CambiarVisibles(vistos);
     Label15_->setText(fichero ? QStringLiteral("Apu. Importadas : ")
                               : QStringLiteral("Apu. Iniciales : "));
-    // The base file entries ("Abrir/Guardar Quiniela Base") also follow the mode once the
-    // base file is available; until then they stay off.
     if (QAction* a = findChild<QAction*>("menuNuevaQuinielaBase")) a->setEnabled(!fichero);
     if (!bloqueada_) picPlenoGOLES_->setEnabled(!fichero);
 }

@@ -104,11 +104,17 @@ class frmCondici : public QMainWindow {
     bool ConfirmarEscrutinioMultiple();
     // "Escrutinio Múltiple": the window over the bet set, when there is one.
     void VerEscrutinioMultiple();
+    // "Garantías y Premios sobre Sistema Actual": the direct prizes of a whole system, or
+    // the guarantees window over the bet set.
+    void CalcularGarantiasSistemaActual();
 
     // Menus, buttons and links.
     void CambiarOrigenBase(int origen);  // a click of optQuinielaBase(origen)
-    void ImportarFichero();              // "Abrir": the import of a bets file
-    void Reducir();                      // "REDUCIR Al ..." and "Reducir Combinación"
+    // The base file: the whole set-up saved, or loaded (the dialog under `titulo`).
+    void GuardarBase(const QString& titulo);
+    void CargarBase(const QString& titulo);
+    void ImportarFichero();  // "Abrir": the import of a bets file
+    void Reducir();          // "REDUCIR Al ..." and "Reducir Combinación"
     void AbrirOpcionesReduccion();
     void VerPorcentajesReduccion();
     void VerIntervalosReduccion();
@@ -116,6 +122,7 @@ class frmCondici : public QMainWindow {
     void AbrirAlAzar();
     void AcercaDe();
     void AbrirWeb();
+    void AbrirSellado();  // imgSellado: the bet submission window
 
   signals:
     // The player switched the base source (0 "desde cero", 1 "desde fichero").
@@ -151,6 +158,8 @@ class frmCondici : public QMainWindow {
     void FinImportar();
     void ResaltarEnlace(int indice);  // -1: every link back to normal
     void TerminarProceso(bool terminado);
+    // The caption and file box after a save or a load of `ruta`.
+    void MostrarFicheroBase(const QString& ruta);
 
     Modelo& modelo_;
     bool bloqueada_ = false;

@@ -44,6 +44,9 @@ frmParejas::frmParejas(Modelo& modelo, bool soloLectura, QWidget* padre)
     tira_ = new TiraPaneles(
         this, {QStringLiteral("Parejas Naturales"), QStringLiteral("Parejas por Partido")});
     connect(tira_->BotonVolver(), &QToolButton::clicked, this, &frmParejas::Volver);
+    connect(tira_->BotonAbrir(), &QToolButton::clicked, this, [this] {
+        if (CargarFiltro()) MostrarFiltroParejas();
+    });
     raiz->addWidget(tira_);
 
     tira_->Paneles()->addWidget(CrearNaturales());

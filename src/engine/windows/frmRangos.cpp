@@ -204,8 +204,12 @@ frmRangos::frmRangos(Modelo& modelo, bool soloLectura, QWidget* padre)
     imagenes->addStretch();
     auto* abrir = BotonAbrirFiltro(this);
     auto* volver = BotonVolver(this);
-    // Loading one filter from a base file comes with the base file itself.
-    abrir->setEnabled(false);
+    connect(abrir, &QToolButton::clicked, this, [this] {
+        if (CargarFiltro()) {
+            MostrarFiltroRangos();
+            CalcularRangos();
+        }
+    });
     imagenes->addWidget(abrir);
     imagenes->addWidget(volver);
     connect(volver, &QToolButton::clicked, this, &frmRangos::Volver);

@@ -521,6 +521,28 @@ class frmCondiciTest : public prueba::VentanaPrincipal {
         QVERIFY(C<QWidget>("picQuinielaBase")->isEnabled());
     }
 
+    void GruposDeCBsWithoutLoadedColumnsAreWarnedAndLeftOut() {
+        MensajesGuion guion;
+        Mostrar();
+        Clic("lblSignoX_0");
+        auto& g = modelo_->comb.filtros.gruposCB;
+        g.GruposCBFichero[2].assign(2, ' ');  // blank: not named
+        g.GruposCBFichero[3] = "apuestas.txt";
+        g.GruposCBFichero[5] = "otras.txt";
+        C<QCheckBox>("chkCondicionar_14")->setChecked(true);
+        C<QPushButton>("cmdCalcularSINReducir")->click();
+        Esperar();
+        QCOMPARE(
+            guion.Textos(),
+            QStringList({"AVISO: El grupo 3 del filtro (GRUPOS de CBs) no tiene cargadas las "
+                         "columnas, tiene que cargarlas manualmente entrando en la pantalla "
+                         "del filtro.\r\nEl filtro no será tenido en cuenta al condicionar."}));
+        QCOMPARE(guion.Cajas()[0].icono, Icono::Aviso);
+        QVERIFY(!C<QCheckBox>("chkCondicionar_14")->isChecked());
+        QVERIFY(!modelo_->comb.chkCondicionar[14]);
+        QCOMPARE(L("lblApuCondicionadas")->text(), QString("2"));
+    }
+
     void DetenerStopsTheRunAndKeepsNoColumns() {
         MensajesGuion guion;
         Mostrar();
