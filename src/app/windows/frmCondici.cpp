@@ -246,7 +246,8 @@ void frmCondici::ConstruirMenus() {
     QMenu* analisis = mb->addMenu(QStringLiteral("A&nálisis"));
     analisis->setObjectName("menuAnalisis");
     item(analisis, "menuAnalisisFiltros", QStringLiteral("Análisis de Filtros"), false);
-    item(analisis, "menuAnalisisSignos", QStringLiteral("Análisis de Signos"), false);
+    connect(item(analisis, "menuAnalisisSignos", QStringLiteral("Análisis de Signos"), true),
+            &QAction::triggered, this, &frmCondici::VerAnalisisSignos);
 
     QMenu* ver = mb->addMenu(QStringLiteral("&Ver"));
     ver->setObjectName("menuVer");
@@ -625,7 +626,7 @@ QWidget* frmCondici::ConstruirCuentas() {
         {"imgCalcularGarantias_0", ":/img/garantias.svg",
          "Garantías y Premios sobre Sistema Actual", true},
         {"imgAnalisisFiltros_0", ":/img/analisisfiltros.svg", "Análisis de Filtros", false},
-        {"imgAnalisisSignos_0", ":/img/analisissignos.svg", "Análisis de Signos", false},
+        {"imgAnalisisSignos_0", ":/img/analisissignos.svg", "Análisis de Signos", true},
         {"imgImprimirInformes_0", ":/img/informes.svg", "Informe General de Filtros", false},
         {"imgAyuda_0", ":/img/ayuda.svg", "Manual", true},
         {"imgVolver_0", ":/img/volver.svg", "Salir", true},
@@ -641,6 +642,8 @@ QWidget* frmCondici::ConstruirCuentas() {
     v->addLayout(gi);
     connect(caja->findChild<QToolButton*>("imgCondicionar_0"), &QToolButton::clicked, this,
             [this] { Condicionar(); });
+    connect(caja->findChild<QToolButton*>("imgAnalisisSignos_0"), &QToolButton::clicked, this,
+            &frmCondici::VerAnalisisSignos);
     connect(caja->findChild<QToolButton*>("imgCalcularGarantias_0"), &QToolButton::clicked, this,
             &frmCondici::CalcularGarantiasSistemaActual);
     connect(caja->findChild<QToolButton*>("imgAyuda_0"), &QToolButton::clicked, this,
