@@ -9,9 +9,9 @@
 #include <string_view>
 #include <system_error>
 
-#include "model/quiniela.h"
 #include "common/columna.h"
 #include "common/formato.h"
+#include "model/quiniela.h"
 
 namespace mv {
 
@@ -174,6 +174,12 @@ bool LeerFicheroTextoApuestas(const std::filesystem::path& ruta, const Trabajo& 
             }
             break;
         }
+        // Also by bytes read: a stream without line breaks (a device, a pipe) holds no
+        // bets to count and must stop all the same.
+        if (!inicio && trabajo.Detenido()) {
+            l.detenido = true;
+            break;
+        }
         std::size_t p = 0;
         if (inicio) {
             inicio = false;
@@ -200,7 +206,7 @@ bool LeerFicheroTextoApuestas(const std::filesystem::path& ruta, const Trabajo& 
             ++largo;
         }
     }
-    if (!fin && largo > 0) cerrarLinea();
+    if (!fin && !l.detenido && largo > 0) cerrarLinea();
     return true;
 }
 
