@@ -11,6 +11,7 @@
 
 #include "common/columna.h"
 #include "common/formato.h"
+#include "platform/texto.h"
 #include "model/quiniela.h"
 
 namespace mv {
@@ -63,7 +64,7 @@ struct CerrarFichero {
 };
 using Fichero = std::unique_ptr<std::FILE, CerrarFichero>;
 
-std::string TextoErrno(int e) { return std::system_category().message(e); }
+std::string TextoErrno(int e) { return TextoErrorSistema(e); }
 
 Fichero Abrir(const std::filesystem::path& ruta, std::string& error) {
     errno = 0;
