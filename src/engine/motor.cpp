@@ -360,7 +360,7 @@ class Motor {
                     }
                 }
             }
-            std::memcpy(p, grupo, std::size_t(k) * 15);
+            if (k > 0) std::memcpy(p, grupo, std::size_t(k) * 15);
 #if defined(__SSE2__)
             _mm_sfence();  // the streamed stores are seen by the threads that join this one
 #endif
