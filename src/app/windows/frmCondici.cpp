@@ -19,9 +19,12 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "model/configuracion.h"
-#include "model/quiniela.h"
-#include "model/temporadas.h"
+#include "app/windows/panel_filtros.h"
+#include "common/formato.h"
+#include "engine/windows/editores.h"
+#include "filters/cb/windows/editores.h"
+#include "filters/groups/windows/editores.h"
+#include "filters/patterns/windows/editores.h"
 #include "kit/ayuda.h"
 #include "kit/botones.h"
 #include "kit/etiqueta.h"
@@ -32,9 +35,9 @@
 #include "kit/texto_limitado.h"
 #include "kit/texto_qt.h"
 #include "kit/ventanas.h"
-#include "app/windows/panel_filtros.h"
-#include "common/formato.h"
-#include "engine/windows/editores.h"
+#include "model/configuracion.h"
+#include "model/quiniela.h"
+#include "model/temporadas.h"
 #include "reduction/opciones_reglas.h"
 
 namespace mv {
@@ -89,7 +92,7 @@ frmCondici::frmCondici(Modelo& modelo, QWidget* parent) : QMainWindow(parent), m
     lblTitulo_->setStyleSheet(QStringLiteral("color: white;"));
     auto* imgSellado = BotonImagen(barra, "imgSellado", ":/img/sellado.svg",
                                    QStringLiteral("Sellar las apuestas en la administración"));
-    imgSellado->setEnabled(false);
+    connect(imgSellado, &QToolButton::clicked, this, &frmCondici::AbrirSellado);
     hb->addWidget(imgGeneral);
     hb->addWidget(lblTitulo_, 1);
     hb->addWidget(imgSellado);
@@ -206,8 +209,9 @@ void frmCondici::ConstruirMenus() {
         item(desarrollos, "menuReducirCombinacion", QStringLiteral("Reducir Combinación"), true),
         &QAction::triggered, this, &frmCondici::Reducir);
     desarrollos->addSeparator()->setObjectName("menuSeparacion5");
-    item(desarrollos, "menuGarantiasYPremiosSistemaActual",
-         QStringLiteral("Garantías y Premios sobre Sistema Actual"), false);
+    connect(item(desarrollos, "menuGarantiasYPremiosSistemaActual",
+                 QStringLiteral("Garantías y Premios sobre Sistema Actual"), true),
+            &QAction::triggered, this, &frmCondici::CalcularGarantiasSistemaActual);
 
     QMenu* analisis = mb->addMenu(QStringLiteral("A&nálisis"));
     analisis->setObjectName("menuAnalisis");
@@ -225,7 +229,9 @@ void frmCondici::ConstruirMenus() {
     QMenu* herramientas = mb->addMenu(QStringLiteral("&Herramientas"));
     herramientas->setObjectName("menuHerramientas");
     item(herramientas, "menuCalculadoraPremios", QStringLiteral("Calculadora de Premios"), false);
-    item(herramientas, "menuEscrutinioMultiple", QStringLiteral("Escrutinio Múltiple"), false);
+    connect(
+        item(herramientas, "menuEscrutinioMultiple", QStringLiteral("Escrutinio Múltiple"), true),
+        &QAction::triggered, this, &frmCondici::VerEscrutinioMultiple);
 
     QMenu* ayuda = mb->addMenu(QStringLiteral("A&yuda"));
     ayuda->setObjectName("menuAyuda");
@@ -579,7 +585,7 @@ QWidget* frmCondici::ConstruirCuentas() {
         {"imgVerCombinaciones_0", ":/img/boletos.svg",
          "Realizar Escrutinios (Boletos, Apuestas y Aciertos)", false},
         {"imgCalcularGarantias_0", ":/img/garantias.svg",
-         "Garantías y Premios sobre Sistema Actual", false},
+         "Garantías y Premios sobre Sistema Actual", true},
         {"imgAnalisisFiltros_0", ":/img/analisisfiltros.svg", "Análisis de Filtros", false},
         {"imgAnalisisSignos_0", ":/img/analisissignos.svg", "Análisis de Signos", false},
         {"imgImprimirInformes_0", ":/img/informes.svg", "Informe General de Filtros", false},
@@ -597,6 +603,8 @@ QWidget* frmCondici::ConstruirCuentas() {
     v->addLayout(gi);
     connect(caja->findChild<QToolButton*>("imgCondicionar_0"), &QToolButton::clicked, this,
             [this] { Condicionar(); });
+    connect(caja->findChild<QToolButton*>("imgCalcularGarantias_0"), &QToolButton::clicked, this,
+            &frmCondici::CalcularGarantiasSistemaActual);
     connect(caja->findChild<QToolButton*>("imgAyuda_0"), &QToolButton::clicked, this,
             [this] { AbrirAyuda(this); });
     connect(caja->findChild<QToolButton*>("imgVolver_0"), &QToolButton::clicked, this,
@@ -888,22 +896,23 @@ void frmCondici::closeEvent(QCloseEvent* e) {
         e->ignore();
 }
 
+namespace {
+// Every family's editors; a filter's editor is in exactly one of them.
+const EditoresFamilia* EditoresDe(int indice) {
+    for (const EditoresFamilia* f :
+         {&EditoresMotor(), &EditoresGrupos(), &EditoresCB(), &EditoresSecuencias()})
+        if (f->tiene(indice)) return f;
+    return nullptr;
+}
+}  // namespace
+
+bool frmCondici::TieneEditor(int indice) { return EditoresDe(indice) != nullptr; }
+
 void frmCondici::AbrirFiltro(int indice, bool soloLectura) {
     if (indice < 0 || indice >= kNumFiltros) return;
-    switch (indice) {
-        case 0:
-        case 1:
-        case 2:
-        case 6:
-        case 7:
-        case 16:
-        case 19:
-        case 21:
-            AbrirEditorMotor(this, modelo_, indice, soloLectura);
-            MostrarFiltros();
-            break;
-        default:
-            break;  // the editors of the other families open here as they arrive
+    if (const EditoresFamilia* f = EditoresDe(indice)) {
+        f->abrir(this, modelo_, indice, soloLectura);
+        MostrarFiltros();
     }
 }
 

@@ -8,9 +8,9 @@
 #include <atomic>
 #include <functional>
 
-#include "model/combinacion.h"
 #include "app/importacion.h"
 #include "engine/motor.h"
+#include "model/combinacion.h"
 
 class QAction;
 class QComboBox;
@@ -54,6 +54,8 @@ class frmCondici : public QMainWindow {
 
     // Opens a filter's editor, modally; an index without an editor here does nothing.
     void AbrirFiltro(int indice, bool soloLectura);
+    // Filter `indice` has an editor that opens (its caption is live).
+    static bool TieneEditor(int indice);
 
     // The conditioning run, off the user-interface thread; its end is the signal
     // `condicionado`. While a job runs it does nothing.
@@ -96,6 +98,11 @@ class frmCondici : public QMainWindow {
     bool ConfirmarAnalisisSignos();
     bool ConfirmarInformeGeneral();
     bool ConfirmarEscrutinioMultiple();
+    // "Escrutinio Múltiple": the window over the bet set, when there is one.
+    void VerEscrutinioMultiple();
+    // "Garantías y Premios sobre Sistema Actual": the direct prizes of a whole system, or
+    // the guarantees window over the bet set.
+    void CalcularGarantiasSistemaActual();
 
     // Menus, buttons and links.
     void CambiarOrigenBase(int origen);  // a click of optQuinielaBase(origen)
@@ -108,6 +115,7 @@ class frmCondici : public QMainWindow {
     void AbrirAlAzar();
     void AcercaDe();
     void AbrirWeb();
+    void AbrirSellado();  // imgSellado: the bet submission window
 
   signals:
     // The player switched the base source (0 "desde cero", 1 "desde fichero").

@@ -351,13 +351,14 @@ class frmCondiciMenusTest : public prueba::VentanaPrincipal {
     void LaterWindowsStayOffUntilTheyExist() {
         for (const char* n :
              {"menuAbrirQuinielaBase", "menuGuardarQuinielaBase",
-              "menuGarantiasYPremiosSistemaActual", "menuAnalisisFiltros", "menuAnalisisSignos",
+              "menuAnalisisFiltros", "menuAnalisisSignos",
               "menuBoletosCombinaciones", "menuRadiografia", "menuInformeGeneral",
-              "menuCalculadoraPremios", "menuEscrutinioMultiple"})
+              "menuCalculadoraPremios"})
             QVERIFY2(!w_->findChild<QAction*>(n)->isEnabled(), n);
         for (const char* n : {"menuNuevaQuinielaBase", "menuRellenarPartidosJornada", "menuSalir",
                               "menuGenerarCombinacion", "menuReducirCombinacion", "menuManual",
-                              "menuWebMarvento", "menuAcercade"})
+                              "menuWebMarvento", "menuAcercade", "menuEscrutinioMultiple",
+                              "menuGarantiasYPremiosSistemaActual"})
             QVERIFY2(w_->findChild<QAction*>(n)->isEnabled(), n);
         // The lock turns the wired ones off and back on.
         w_->BloquearPantalla();
