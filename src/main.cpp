@@ -3,11 +3,11 @@
 #include <QStandardPaths>
 #include <QStyleFactory>
 
-#include "model/combinacion.h"
 #include "app/windows/frmAcercaDe.h"
 #include "app/windows/frmCondici.h"
-#include "kit/ayuda.h"
 #include "common/formato.h"
+#include "kit/ayuda.h"
+#include "model/combinacion.h"
 #include "platform/carpeta.h"
 #include "platform/texto.h"
 

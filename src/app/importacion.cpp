@@ -11,8 +11,8 @@
 
 #include "common/columna.h"
 #include "common/formato.h"
-#include "platform/texto.h"
 #include "model/quiniela.h"
+#include "platform/texto.h"
 
 namespace mv {
 
