@@ -7,6 +7,7 @@
 #include "app/windows/frmCondici.h"
 #include "common/formato.h"
 #include "kit/ayuda.h"
+#include "kit/traducciones.h"
 #include "model/combinacion.h"
 #include "platform/carpeta.h"
 #include "platform/texto.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Marvento"));
     QApplication::setOrganizationName(QStringLiteral("Marvento"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    mv::CargarTraduccionesQt();
 
     // Numbers are shown and read with the player's own separators.
     const QLocale locale;

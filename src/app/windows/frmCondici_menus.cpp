@@ -227,7 +227,7 @@ void frmCondici::ResaltarEnlace(int indice) {
         lblOpcionesReduccion_[k]->setFont(f);
         lblOpcionesReduccion_[k]->setStyleSheet(
             activo
-                ? QStringLiteral("QLabel { color: %1; }").arg(ColorVB(kColorResalte).name())
+                ? QStringLiteral("QLabel { color: %1; }").arg(ColorNumero(kColorResalte).name())
                 : QStringLiteral("QLabel { color: white; } QLabel:disabled { color: #8a9ab0; }"));
         imgBola_[k]->setVisible(activo);
     }

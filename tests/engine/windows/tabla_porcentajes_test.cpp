@@ -53,7 +53,7 @@ class TablaPorcentajesTest : public QObject {
     void ShortFileKeepsTheMatchesReadAndReportsTheError();
     void CancelledDialogsChangeNothing();
     void TinyValuesSaveAndLoadAgainAndWrongFilesChangeNothing();
-    void NotepadViewAlignsTheColumns();
+    void TextReportAlignsTheColumns();
 
   private:
     QString Ruta(const QString& n) const { return dir_->filePath(n); }
@@ -228,7 +228,7 @@ void TablaPorcentajesTest::CancelledDialogsChangeNothing() {
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{});
 }
 
-void TablaPorcentajesTest::NotepadViewAlignsTheColumns() {
+void TablaPorcentajesTest::TextReportAlignsTheColumns() {
     Modelo m;
     QList<QUrl> abiertas;
     FijarAbridorUrl([&](const QUrl& u) {
