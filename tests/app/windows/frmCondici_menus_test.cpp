@@ -349,16 +349,14 @@ class frmCondiciMenusTest : public prueba::VentanaPrincipal {
     }
 
     void LaterWindowsStayOffUntilTheyExist() {
-        for (const char* n :
-             {"menuAnalisisFiltros", "menuAnalisisSignos",
-              "menuBoletosCombinaciones", "menuRadiografia", "menuInformeGeneral",
-              "menuCalculadoraPremios"})
+        for (const char* n : {"menuAnalisisFiltros", "menuAnalisisSignos",
+                              "menuBoletosCombinaciones", "menuRadiografia", "menuInformeGeneral"})
             QVERIFY2(!w_->findChild<QAction*>(n)->isEnabled(), n);
-        for (const char* n :
-             {"menuNuevaQuinielaBase", "menuAbrirQuinielaBase", "menuGuardarQuinielaBase",
-              "menuRellenarPartidosJornada", "menuSalir", "menuGenerarCombinacion",
-              "menuReducirCombinacion", "menuManual", "menuWebMarvento", "menuAcercade",
-              "menuEscrutinioMultiple", "menuGarantiasYPremiosSistemaActual"})
+        for (const char* n : {"menuNuevaQuinielaBase", "menuAbrirQuinielaBase",
+                              "menuGuardarQuinielaBase", "menuRellenarPartidosJornada", "menuSalir",
+                              "menuGenerarCombinacion", "menuReducirCombinacion", "menuManual",
+                              "menuWebMarvento", "menuAcercade", "menuEscrutinioMultiple",
+                              "menuGarantiasYPremiosSistemaActual", "menuCalculadoraPremios"})
             QVERIFY2(w_->findChild<QAction*>(n)->isEnabled(), n);
         // The lock turns the wired ones off and back on.
         w_->BloquearPantalla();
