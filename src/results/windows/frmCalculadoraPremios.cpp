@@ -454,7 +454,7 @@ void frmCalculadoraPremios::ActualizarCalculadora() {
     txtPremiosTOTAL_->setToolTip(Q(e.tooltip));
     txtPorcentajeTOTAL_->setText(Q(e.porcentaje));
     txtPorcentajeTOTAL_->setStyleSheet(
-        QStringLiteral("color:%1;font-weight:bold").arg(ColorVB(e.verde ? kVerde : kRojo).name()));
+        QStringLiteral("color:%1;font-weight:bold").arg(ColorNumero(e.verde ? kVerde : kRojo).name()));
 }
 
 void frmCalculadoraPremios::LimpiarCalculadora() {
