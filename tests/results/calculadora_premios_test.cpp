@@ -50,7 +50,8 @@ TEST_F(Calculadora, TotalIsHitsTimesPrizesAndAnEmptyBoxCountsZero) {
                      1000000 + 2 * 1234.56 + 3 * 10.5 + 10 * 1.25);
     premios[2].clear();  // an empty prize box leaves its row out, not the whole table
     EXPECT_DOUBLE_EQ(SumarPremiosCalculadora(aciertos, premios), 1000000 + 2 * 1234.56 + 12.5);
-    premios[2] = std::string("diez");  // a box that is not a number zeroes the total until corrected
+    premios[2] =
+        std::string("diez");  // a box that is not a number zeroes the total until corrected
     EXPECT_DOUBLE_EQ(SumarPremiosCalculadora(aciertos, premios), 0);
     premios[2] = std::string("1");
     aciertos[0] = std::string("99999999999");  // beyond a 32-bit count

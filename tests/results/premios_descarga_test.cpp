@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <thread>
 
 #include "common/formato.h"
@@ -30,20 +31,29 @@ class DescargaPremios : public ::testing::Test {
   protected:
     void SetUp() override { Separadores() = {',', '.'}; }
     void TearDown() override { Separadores() = {}; }
-    prueba::ServidorFalso srv_{[this](httplib::Server& s) {
-        s.Get("/xml/2015-2016_1X2_premiostotales.xml",
-              [this](const httplib::Request& q, httplib::Response& r) {
-                  pragma_ = q.get_header_value("Pragma");
-                  if (espera_.count() > 0) std::this_thread::sleep_for(espera_);
-                  r.status = estado_;
-                  r.set_content(cuerpo_, "text/xml");
-              });
-    }};
     std::string Url() const { return DireccionPremiosTemporada(srv_.Base(), "2015/2016"); }
     std::string cuerpo_ = kTemporada;
     int estado_ = 200;
     std::string pragma_;
     std::chrono::milliseconds espera_{0};
+    std::mutex m_;
+    // Last, so that it stops (and its handlers end) before the answers above are gone.
+    prueba::ServidorFalso srv_{[this](httplib::Server& s) {
+        s.Get("/xml/2015-2016_1X2_premiostotales.xml",
+              [this](const httplib::Request& q, httplib::Response& r) {
+                  std::string cuerpo;
+                  std::chrono::milliseconds espera;
+                  {
+                      std::lock_guard<std::mutex> l(m_);
+                      pragma_ = q.get_header_value("Pragma");
+                      cuerpo = cuerpo_;
+                      espera = espera_;
+                      r.status = estado_;
+                  }
+                  if (espera.count() > 0) std::this_thread::sleep_for(espera);
+                  r.set_content(cuerpo, "text/xml");
+              });
+    }};
 };
 
 TEST_F(DescargaPremios, TakesTheSelectedRoundOfTheSeason) {
@@ -91,7 +101,10 @@ TEST_F(DescargaPremios, MissingRoundAndFailures) {
     espera_ = 1500ms;
     EXPECT_EQ(DescargarPremiosTemporada(Url(), "5", "2015/2016", "w", 200ms).mensaje,
               "ERROR AL ABRIR EL FICHERO DE PREMIOS (tiempo de espera agotado)");
-    espera_ = 0ms;
+    {
+        std::lock_guard<std::mutex> l(m_);
+        espera_ = 0ms;
+    }
     EXPECT_EQ(DescargarPremiosTemporada("http://127.0.0.1:1/x.xml", "5", "2015/2016", "w").mensaje,
               "ERROR AL ABRIR EL FICHERO DE PREMIOS (no se pudo conectar con el servidor)");
 }

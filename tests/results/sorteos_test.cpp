@@ -168,14 +168,20 @@ class ServicioFalso {
     ServicioFalso()
         : srv_([this](httplib::Server& s) {
               s.Get(R"(/servicios/(\w+))", [this](const httplib::Request& q, httplib::Response& r) {
-                  std::lock_guard<std::mutex> l(m_);
-                  std::string consulta = q.path + "?";
-                  for (const auto& [k, v] : q.params) consulta += k + "=" + v + ";";
-                  consultas.push_back(consulta);
-                  cabeceras = q.get_header_value_count("Cache-Control");
-                  if (espera.count() > 0) std::this_thread::sleep_for(espera);
-                  r.status = estado;
-                  r.set_content(cuerpo, "application/json");
+                  std::string respuesta;
+                  std::chrono::milliseconds pausa;
+                  {
+                      std::lock_guard<std::mutex> l(m_);
+                      std::string consulta = q.path + "?";
+                      for (const auto& [k, v] : q.params) consulta += k + "=" + v + ";";
+                      consultas.push_back(consulta);
+                      cabeceras = q.get_header_value_count("Cache-Control");
+                      pausa = espera;
+                      respuesta = cuerpo;
+                      r.status = estado;
+                  }
+                  if (pausa.count() > 0) std::this_thread::sleep_for(pausa);
+                  r.set_content(respuesta, "application/json");
               });
           }) {}
     std::string Base() const { return srv_.Base(); }
@@ -224,7 +230,10 @@ TEST_F(Sorteos, ServiceFailures) {
     s.espera = 1500ms;
     const ResultadoSorteo r = ConsultarSorteo(s.Base(), ModoSorteo::Ultimo, "", "", 0.75, 200ms);
     EXPECT_EQ(r.mensaje, "ERROR AL LEER EL FICHERO DE SORTEOS (tiempo de espera agotado)");
-    s.espera = 0ms;
+    {
+        std::lock_guard<std::mutex> l(s.m_);
+        s.espera = 0ms;
+    }
 
     const std::string cerrado = "http://127.0.0.1:1/";
     EXPECT_EQ(ConsultarSorteo(cerrado, ModoSorteo::Ultimo, "", "", 0.75).mensaje,
