@@ -261,7 +261,9 @@ void frmCondici::ConstruirMenus() {
 
     QMenu* herramientas = mb->addMenu(QStringLiteral("&Herramientas"));
     herramientas->setObjectName("menuHerramientas");
-    item(herramientas, "menuCalculadoraPremios", QStringLiteral("Calculadora de Premios"), false);
+    connect(item(herramientas, "menuCalculadoraPremios", QStringLiteral("Calculadora de Premios"),
+                 true),
+            &QAction::triggered, this, &frmCondici::VerCalculadoraPremios);
     connect(
         item(herramientas, "menuEscrutinioMultiple", QStringLiteral("Escrutinio Múltiple"), true),
         &QAction::triggered, this, &frmCondici::VerEscrutinioMultiple);

@@ -108,6 +108,7 @@ class frmCondici : public QMainWindow {
     bool ConfirmarEscrutinioMultiple();
     // "Escrutinio Múltiple": the window over the bet set, when there is one.
     void VerEscrutinioMultiple();
+    void VerCalculadoraPremios();
     // "Garantías y Premios sobre Sistema Actual": the direct prizes of a whole system, or
     // the guarantees window over the bet set.
     void CalcularGarantiasSistemaActual();

@@ -3,6 +3,7 @@
 // windows of the shell.
 #include <QEventLoop>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QUrl>
 #include <optional>
@@ -25,6 +26,7 @@
 #include "reduction/windows/frmOpcionesReduccion.h"
 #include "reduction/windows/lanzador.h"
 #include "results/garantias.h"
+#include "results/windows/frmCalculadoraPremios.h"
 #include "results/windows/frmEscrutinioMultiple.h"
 #include "results/windows/frmGarantiasTOTALNUEVO.h"
 #include "submission/windows/frmVELTORConexionSellado.h"
@@ -150,6 +152,18 @@ bool frmCondici::ConfirmarEscrutinioMultiple() {
     }
     CopiarApuestasFinales();
     return true;
+}
+
+void frmCondici::VerCalculadoraPremios() {
+    {
+        frmCalculadoraPremios ventana(modelo_, this);
+        ventana.exec();
+    }
+    // The result the calculator may have taken from the draw, the Pleno al 15 included.
+    const Columna& c = modelo_.comb.ColumnaGanadora;
+    for (int m = 0; m < kPartidos; ++m)
+        if (c[m] <= 2) txtJornada_[m]->setText(QString(QLatin1Char(CaracterSigno(c[m]))));
+    lblJornadaPLENOGOLES_->setText(Q(DecodificarPlenoGoles(c[kPartidos])));
 }
 
 void frmCondici::CalcularGarantiasSistemaActual() {
