@@ -87,19 +87,24 @@ void TablaGanancias::Restaurar() {
     }
 }
 
-std::int32_t TablaGanancias::CubrirColumna(std::int32_t centro) {
+std::int32_t TablaGanancias::CubrirColumna(std::int32_t centro, std::int64_t* objetivos) {
     std::int32_t* t = tabla_.data();
+    const std::uint8_t* es = objetivo_.data();
     std::int32_t cuenta = 1;
+    std::int64_t nuevos = (t[centro] > 0 && es[centro]) ? 1 : 0;
     t[centro] = 0;
-    if (radio_ == 0) return cuenta;
-    std::uint8_t dig[kPartidosConPleno] = {};
-    forma_.Digitos(centro, dig);
-    vecindad_.RecorrerOtros(centro, dig, [t, &cuenta](std::int32_t v) {
-        if (t[v] > 0) {
-            t[v] = 0;
-            ++cuenta;
-        }
-    });
+    if (radio_ > 0) {
+        std::uint8_t dig[kPartidosConPleno] = {};
+        forma_.Digitos(centro, dig);
+        vecindad_.RecorrerOtros(centro, dig, [t, es, &cuenta, &nuevos](std::int32_t v) {
+            if (t[v] > 0) {
+                t[v] = 0;
+                ++cuenta;
+                nuevos += es[v];
+            }
+        });
+    }
+    if (objetivos) *objetivos += nuevos;
     return cuenta;
 }
 

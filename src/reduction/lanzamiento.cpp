@@ -60,9 +60,7 @@ std::string AplicarResultado(Modelo& modelo, const ResultadoReduccion& r) {
     const auto condicionadas = static_cast<std::int64_t>(modelo.ApuestasCondicionadas.size());
     auto& o = modelo.comb.opciones;
     // A run that was refused before it started leaves the model as it was.
-    if (r.final == ResultadoReduccion::Final::MetodoNoDisponible ||
-        r.final == ResultadoReduccion::Final::EntradaNoValida)
-        return "";
+    if (r.final == ResultadoReduccion::Final::EntradaNoValida) return "";
     o.UltimaSemilla = r.UltimaSemilla;
     // The kept cover's records, or zeros when no cycle kept one.
     modelo.IntervalosReduccion = r.IntervalosReduccion;

@@ -19,9 +19,9 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "model/configuracion.h"
-#include "model/quiniela.h"
-#include "model/temporadas.h"
+#include "app/windows/panel_filtros.h"
+#include "common/formato.h"
+#include "engine/windows/editores.h"
 #include "kit/ayuda.h"
 #include "kit/botones.h"
 #include "kit/etiqueta.h"
@@ -32,9 +32,9 @@
 #include "kit/texto_limitado.h"
 #include "kit/texto_qt.h"
 #include "kit/ventanas.h"
-#include "app/windows/panel_filtros.h"
-#include "common/formato.h"
-#include "engine/windows/editores.h"
+#include "model/configuracion.h"
+#include "model/quiniela.h"
+#include "model/temporadas.h"
 #include "reduction/opciones_reglas.h"
 
 namespace mv {
@@ -852,6 +852,7 @@ void frmCondici::MostrarBaseReiniciada() {
     ReiniciarContadores();
     MostrarBase();
     MostrarRonda();
+    SanearOpciones(modelo_.comb.opciones);
     cmdReducir_->setText(Q(TextoBotonReducir(modelo_.comb.opciones.TipoReduccion)));
     lblTitulo_->clear();
 }

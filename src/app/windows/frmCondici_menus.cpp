@@ -7,18 +7,18 @@
 #include <QUrl>
 #include <optional>
 
-#include "model/configuracion.h"
 #include "app/windows/frmAcercaDe.h"
 #include "app/windows/frmAlazar.h"
 #include "app/windows/frmCondici.h"
 #include "app/windows/frmSeleccionEquipos.h"
+#include "app/windows/panel_filtros.h"
+#include "common/columna.h"
 #include "kit/escritorio.h"
 #include "kit/etiqueta.h"
 #include "kit/mensajes.h"
 #include "kit/texto_qt.h"
 #include "kit/ventanas.h"
-#include "app/windows/panel_filtros.h"
-#include "common/columna.h"
+#include "model/configuracion.h"
 #include "reduction/opciones_reglas.h"
 #include "reduction/windows/frmOpcionesReduccion.h"
 #include "reduction/windows/lanzador.h"
@@ -157,6 +157,7 @@ void frmCondici::Reducir() {
 }
 
 void frmCondici::AbrirOpcionesReduccion() {
+    SanearOpciones(modelo_.comb.opciones);
     {
         frmOpcionesReduccion w(modelo_.comb.opciones, this);
         w.exec();

@@ -14,11 +14,11 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 
+#include "common/formato.h"
 #include "kit/fondo.h"
 #include "kit/mensajes.h"
 #include "kit/texto_qt.h"
 #include "kit/ventanas.h"
-#include "common/formato.h"
 #include "reduction/opciones_reglas.h"
 
 namespace mv {
@@ -317,10 +317,6 @@ void frmVentanaProceso::FinalizarReduccion() {
         case Final::DetenidoAntesDePremios:
             apuestasVP_ = condicionadas_;
             Avisar(this, QString::fromUtf8(kMensajeDetenidoPremios));
-            break;
-        case Final::MetodoNoDisponible:
-            apuestasVP_ = condicionadas_;
-            Error(this, QStringLiteral("ERROR: EL METODO DE REDUCCION ELEGIDO NO ESTA DISPONIBLE"));
             break;
         case Final::EntradaNoValida:
             apuestasVP_ = condicionadas_;
