@@ -26,7 +26,7 @@ const std::vector<Columna>& SistemaCompleto(int t) {
 }
 
 // Args: triples, cycles, reduction type (1 = "Al 13").
-void BM_MaximoInternas(benchmark::State& state) {
+void Reduccion(benchmark::State& state, int metodo) {
     const int t = static_cast<int>(state.range(0));
     const double ciclos = static_cast<double>(state.range(1));
     const int tipo = static_cast<int>(state.range(2));
@@ -34,7 +34,7 @@ void BM_MaximoInternas(benchmark::State& state) {
     EntradaReduccion e;
     e.PronosticoBase = Triples(t);
     e.ApuestasCondicionadas = &cond;
-    e.opciones.MetodoReduccion = 0;
+    e.opciones.MetodoReduccion = metodo;
     e.opciones.ColumnasReductoras = 0;
     e.opciones.TipoReduccion = tipo;
     e.opciones.CiclosActivados = ciclos > 1 ? 1 : 0;
@@ -63,18 +63,34 @@ void BM_MaximoInternas(benchmark::State& state) {
     state.counters["columnas"] = static_cast<double>(cond.size());
 }
 
+void BM_MaximoInternas(benchmark::State& state) { Reduccion(state, 0); }
+void BM_Redola(benchmark::State& state) { Reduccion(state, 1); }
+void BM_007Z(benchmark::State& state) { Reduccion(state, 2); }
+
 void Tabla(benchmark::internal::Benchmark* b) {
     for (int t = 4; t <= 9; ++t)
         for (int c : {1, 10, 100}) b->Args({t, c, 1});
 }
 
 BENCHMARK(BM_MaximoInternas)->Apply(Tabla)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Redola)->Apply(Tabla)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_007Z)->Apply(Tabla)->Unit(benchmark::kMillisecond)->Iterations(1);
 // One cycle of the largest systems: 14 triples "Al 13" and 10 triples "Al 12".
 BENCHMARK(BM_MaximoInternas)
     ->Args({14, 1, 1})
     ->Args({10, 1, 2})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+BENCHMARK(BM_Redola)
+    ->Args({14, 1, 1})
+    ->Args({10, 1, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_007Z)
+    ->Args({14, 1, 1})
+    ->Args({10, 1, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_MaximoInternas)
     ->Args({14, 3, 1})
     ->Args({10, 10, 2})

@@ -53,6 +53,8 @@ class TablaGanancias {
     void CubrirVecinos(std::int32_t eleccion);
     // DescontarGanancias: 1 off the cell of every column of the sphere of `x`.
     void DescontarGanancias(std::int32_t x);
+    // The same with x's digits (FormaSistema::Digitos) already at hand.
+    void DescontarGanancias(std::int32_t x, const std::uint8_t* digitos);
     // EstaSinCubrir for a target: no pick of the running cycle covers it yet.
     bool EstaSinCubrir(std::int32_t x) const { return cubierta_[static_cast<std::size_t>(x)] == 0; }
 

@@ -65,7 +65,8 @@ std::string AplicarResultado(Modelo& modelo, const ResultadoReduccion& r) {
     // The kept cover's records, or zeros when no cycle kept one.
     modelo.IntervalosReduccion = r.IntervalosReduccion;
     const auto codigo = static_cast<std::uint8_t>(modelo.comb.base.CodigoPleno());
-    if (r.final == ResultadoReduccion::Final::Cobertura && r.apuestas < condicionadas) {
+    if (r.final == ResultadoReduccion::Final::Cobertura && r.apuestas > 0 &&
+        r.apuestas < condicionadas) {
         modelo.ApuestasFinales = r.ApuestasFinales;
         modelo.reduccionHecha = true;
     } else {
