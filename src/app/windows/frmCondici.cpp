@@ -556,14 +556,14 @@ QWidget* frmCondici::ConstruirCuentas() {
         imgBola_[k] = bola;
         connect(l, &EtiquetaClic::hovered, this, [this, k] { ResaltarEnlace(k); });
     }
-    // The report of the reduction arrives later.
-    lblOpcionesReduccion_[3]->setEnabled(false);
     connect(lblOpcionesReduccion_[0], &EtiquetaClic::clicked, this,
             &frmCondici::AbrirOpcionesReduccion);
     connect(lblOpcionesReduccion_[1], &EtiquetaClic::clicked, this,
             &frmCondici::VerPorcentajesReduccion);
     connect(lblOpcionesReduccion_[2], &EtiquetaClic::clicked, this,
             &frmCondici::VerIntervalosReduccion);
+    connect(lblOpcionesReduccion_[3], &EtiquetaClic::clicked, this,
+            &frmCondici::VerInformeReduccion);
     enlaces->setColumnStretch(1, 1);
     v->addWidget(marcoEnlaces);
 

@@ -8,9 +8,9 @@
 #include <atomic>
 #include <functional>
 
-#include "model/combinacion.h"
 #include "app/importacion.h"
 #include "engine/motor.h"
+#include "model/combinacion.h"
 
 class QAction;
 class QComboBox;
@@ -104,6 +104,9 @@ class frmCondici : public QMainWindow {
     void AbrirOpcionesReduccion();
     void VerPorcentajesReduccion();
     void VerIntervalosReduccion();
+    void VerInformeReduccion();
+    // The sign percentages of the conditioned columns against `finales`.
+    void MostrarPorcentajesReduccion(QWidget* owner, const std::vector<Columna>& finales);
     void RellenarPartidosJornada();
     void AbrirAlAzar();
     void AcercaDe();

@@ -56,8 +56,9 @@ bool LanzarReduccion(QWidget* ventanaPrincipal, Modelo& modelo, const EnlacesRed
     if (enlaces.bloquear) enlaces.bloquear(true);
     ResultadoReduccion resultado;
     {
-        frmVentanaProceso ventana(EntradaDesdeModelo(modelo), condicionadas(), ventanaPrincipal,
-                                  enlaces.generador);
+        const EntradaReduccion entrada = EntradaDesdeModelo(modelo);
+        modelo.PronosticoBase = entrada.PronosticoBase;
+        frmVentanaProceso ventana(entrada, condicionadas(), ventanaPrincipal, enlaces.generador);
         ventana.FijarVerPorcentajes(enlaces.verPorcentajes);
         ventana.exec();
         resultado = ventana.Resultado();

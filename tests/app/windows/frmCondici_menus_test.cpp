@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,9 +16,9 @@
 #include <QtTest>
 
 #include "app/windows/frmCondici.h"
+#include "common/formato.h"
 #include "kit/escritorio.h"
 #include "kit/mensajes.h"
-#include "common/formato.h"
 #include "support/ventana_principal.h"
 #include "support/ventanas_modales.h"
 
@@ -212,13 +213,94 @@ class frmCondiciMenusTest : public prueba::VentanaPrincipal {
                               "ERROR: NO SE PUEDEN VER LOS INTERVALOS DE PORCENTAJES, AUN NO HA "
                               "REDUCIDO"}));
         for (const auto& c : guion.Cajas()) QCOMPARE(c.icono, Icono::Error);
+        // No reduction at all: no report either.
+        guion.Limpiar();
+        QTest::mouseClick(L("lblOpcionesReduccion_3"), Qt::LeftButton);
+        QCOMPARE(guion.Textos(),
+                 QStringList({"ERROR: HAY QUE REDUCIR PRIMERO PARA VER EL INFORME"}));
+
+        // After a plain conditioning run the percentages show two equal sides, the
+        // intervals an empty list with nothing selected, and the report is refused.
         guion.Limpiar();
         DosCondicionadas();
+        bool visto = false;
+        QString antes, despues, swatch;
+        AlAbrirse(
+            "mv::frmPorcentajesReduccion",
+            [&](QDialog* d) {
+                antes = d->findChild<QLabel*>("lblNumero1ANTES_0")->text();
+                despues = d->findChild<QLabel*>("lblNumero1_0")->text();
+                swatch = d->findChild<QLabel*>("lblColor_0")->toolTip();
+                d->findChild<QToolButton*>("cmdVolver")->click();
+            },
+            &visto);
         QTest::mouseClick(L("lblOpcionesReduccion_1"), Qt::LeftButton);
+        QVERIFY(visto);
+        QCOMPARE(antes, QStringLiteral("50 %"));
+        QCOMPARE(despues, antes);
+        QCOMPARE(swatch, QStringLiteral("Desviación pequeña o nula"));
+        visto = false;
+        int lineas = -1, fila = 0;
+        AlAbrirse(
+            "mv::frmIntervalosReduccion",
+            [&](QDialog* d) {
+                auto* l = d->findChild<QListWidget*>("lstPorcentajes");
+                lineas = l->count();
+                fila = l->currentRow();
+                d->findChild<QToolButton*>("cmdVolver")->click();
+            },
+            &visto);
         QTest::mouseClick(L("lblOpcionesReduccion_2"), Qt::LeftButton);
-        QVERIFY(guion.Textos().isEmpty());
-        // The report of the reduction is not there yet.
-        QVERIFY(!L("lblOpcionesReduccion_3")->isEnabled());
+        QVERIFY(visto);
+        QCOMPARE(lineas, 0);
+        QCOMPARE(fila, -1);
+        QTest::mouseClick(L("lblOpcionesReduccion_3"), Qt::LeftButton);
+        QCOMPARE(guion.Textos(),
+                 QStringList({"ERROR: HAY QUE REDUCIR PRIMERO PARA VER EL INFORME"}));
+    }
+
+    void ReductionReportIsWrittenAfterAReduction() {
+        MensajesGuion guion;
+        for (int i = 0; i < 4; ++i) modelo_->comb.base.signos[i] = {true, true, true};
+        w_->MostrarBase();
+        auto& o = modelo_->comb.opciones;
+        o.MetodoReduccion = 2;
+        o.CiclosActivados = 0;
+        guion.Responder(true);  // no filter: go on
+        C<QPushButton>("cmdReducir")->click();
+        QVERIFY(modelo_->reduccionHecha);
+        QList<QUrl> abiertas;
+        FijarAbridorUrl([&](const QUrl& u) {
+            abiertas << u;
+            return true;
+        });
+        QTest::mouseClick(L("lblOpcionesReduccion_3"), Qt::LeftButton);
+        QCOMPARE(abiertas.size(), 1);
+        QFile f(dir_.filePath("marvento_INFORMEREDUCCION.txt"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString texto = QString::fromUtf8(f.readAll());
+        QVERIFY(
+            texto.startsWith("PARAMETROS REDUCCION\r\n--------------------\r\n"
+                             "Tipo             : Al 13\r\nMétodo           : 007Z 5.0\r\n"));
+        QVERIFY(
+            texto.contains(QStringLiteral("Pronóstico       : 4 Triples y 0 Dobles "
+                                          "(TTTT11111111111)\r\n")));
+        QVERIFY(texto.contains(
+            QStringLiteral("Nº Apuestas      : %1\r\n").arg(L("lblApuReducidas")->text())));
+        // The intervals of the kept cover: the last line reaches every column.
+        bool visto = false;
+        QString ultima;
+        AlAbrirse(
+            "mv::frmIntervalosReduccion",
+            [&](QDialog* d) {
+                auto* l = d->findChild<QListWidget*>("lstPorcentajes");
+                ultima = l->item(l->count() - 1)->text();
+                d->findChild<QToolButton*>("cmdVolver")->click();
+            },
+            &visto);
+        QTest::mouseClick(L("lblOpcionesReduccion_2"), Qt::LeftButton);
+        QVERIFY(visto);
+        QVERIFY2(ultima.contains(QStringLiteral("        81 -- 100,00%")), qPrintable(ultima));
     }
 
     void TeamNamesWindowWritesBackTheNames_data() {
@@ -361,14 +443,16 @@ class frmCondiciMenusTest : public prueba::VentanaPrincipal {
             QVERIFY2(w_->findChild<QAction*>(n)->isEnabled(), n);
         // The lock turns the wired ones off and back on.
         w_->BloquearPantalla();
-        for (const char* n : {"cmdRellenarJornada", "cmdALAZAR", "cmdReducir",
-                              "lblOpcionesReduccion_0", "lblOpcionesReduccion_1"})
-            QVERIFY2(!C<QWidget>(n)->isEnabled(), n);
+        const char* const enlazados[] = {"cmdRellenarJornada",
+                                         "cmdALAZAR",
+                                         "cmdReducir",
+                                         "lblOpcionesReduccion_0",
+                                         "lblOpcionesReduccion_1",
+                                         "lblOpcionesReduccion_2",
+                                         "lblOpcionesReduccion_3"};
+        for (const char* n : enlazados) QVERIFY2(!C<QWidget>(n)->isEnabled(), n);
         w_->DesbloquearPantalla();
-        for (const char* n : {"cmdRellenarJornada", "cmdALAZAR", "cmdReducir",
-                              "lblOpcionesReduccion_0", "lblOpcionesReduccion_1"})
-            QVERIFY2(C<QWidget>(n)->isEnabled(), n);
-        QVERIFY(!C<QWidget>("lblOpcionesReduccion_3")->isEnabled());
+        for (const char* n : enlazados) QVERIFY2(C<QWidget>(n)->isEnabled(), n);
     }
 
     void ReductionLinksHighlightOneAtATime() {

@@ -90,7 +90,18 @@ class frmCondiciReducirTest : public prueba::VentanaPrincipal {
         guion.Limpiar();
         QVERIFY(w_->PrepararApuestas());
         QVERIFY(w_->ConfirmarEscrutinioMultiple());
+        bool visto = false;
+        QString apuestas;
+        AlAbrirse(
+            "mv::frmPorcentajesReduccion",
+            [&](QDialog* d) {
+                apuestas = d->findChild<QLabel*>("lblApuestasDESPUES")->text();
+                d->findChild<QToolButton*>("cmdVolver")->click();
+            },
+            &visto);
         QTest::mouseClick(L("lblOpcionesReduccion_1"), Qt::LeftButton);
+        QVERIFY(visto);
+        QCOMPARE(apuestas, QStringLiteral("Apu. : %1").arg(n));
         QVERIFY(guion.Textos().isEmpty());
         QCOMPARE(modelo_->ApuestasFinales, reducidas);
 

@@ -13,8 +13,8 @@
 #include <QtTest>
 #include <cmath>
 
-#include "kit/mensajes.h"
 #include "common/formato.h"
+#include "kit/mensajes.h"
 #include "support/ventana_principal.h"
 
 using namespace mv;
@@ -263,7 +263,7 @@ class frmCondiciTest : public prueba::VentanaPrincipal {
             QVERIFY2(C<QWidget>(n)->isEnabled(), n);
         // "desde fichero": the goal panel stays off; what was off before stays off.
         QVERIFY(!C<QWidget>("picPlenoGOLES")->isEnabled());
-        QVERIFY(!C<QWidget>("lblOpcionesReduccion_3")->isEnabled());
+        QVERIFY(C<QWidget>("lblOpcionesReduccion_3")->isEnabled());
         modelo_->comb.desdeFichero = false;
         w_->BloquearPantalla();
         w_->DesbloquearPantalla();
