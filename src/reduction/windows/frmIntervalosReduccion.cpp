@@ -41,6 +41,7 @@ frmIntervalosReduccion::frmIntervalosReduccion(const RegistrosIntervalos& regist
     lstPorcentajes_->setFont(fija);
     lstPorcentajes_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
+    lstPorcentajes_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     const ListaIntervalos lista = ConstruirIntervalos(registros, reducidas, condicionadas);
     for (const std::string& l : lista.lineas) lstPorcentajes_->addItem(Q(l));
     if (lista.seleccion >= 0) lstPorcentajes_->setCurrentRow(lista.seleccion);
@@ -49,8 +50,20 @@ frmIntervalosReduccion::frmIntervalosReduccion(const RegistrosIntervalos& regist
     const QFontMetrics fm(fija);
     int ancho = QFontMetrics(negrita).horizontalAdvance(lblTitulo_->text());
     for (const std::string& l : lista.lineas) ancho = std::max(ancho, fm.horizontalAdvance(Q(l)));
+    // A row as the list draws it (an empty list measures a row of its own).
+    if (lstPorcentajes_->count() == 0) {
+        lstPorcentajes_->addItem(QStringLiteral(" "));
+        fila_ = lstPorcentajes_->sizeHintForRow(0);
+        delete lstPorcentajes_->takeItem(0);
+    } else {
+        fila_ = lstPorcentajes_->sizeHintForRow(0);
+    }
+    const int fila = std::max(fila_, fm.lineSpacing());
+    lstPorcentajes_->setUniformItemSizes(true);
     lstPorcentajes_->setFixedSize(ancho + 2 * lstPorcentajes_->frameWidth() + 24,
-                                  fm.lineSpacing() * 20 + 2 * lstPorcentajes_->frameWidth() + 12);
+                                  fila * 20 + 2 * lstPorcentajes_->frameWidth() + 4);
+    // The heading starts where the lines start inside the list.
+    lblTitulo_->setIndent(lstPorcentajes_->frameWidth() + 2);
 
     auto* v = new QVBoxLayout(panel);
     v->setContentsMargins(12, 10, 12, 12);

@@ -31,6 +31,7 @@ class frmIntervalosReduccion : public QDialog {
     QListWidget* lstPorcentajes_ = nullptr;
     QToolButton* cmdVolver_ = nullptr;
     QFrame* ShapeBorde_ = nullptr;
+    int fila_ = 0;
 };
 
 }  // namespace mv

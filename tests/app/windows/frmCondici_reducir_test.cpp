@@ -13,6 +13,7 @@
 #include "app/windows/frmCondici.h"
 #include "common/formato.h"
 #include "kit/mensajes.h"
+#include "reduction/windows/frmPorcentajesReduccion.h"
 #include "reduction/windows/frmVentanaProceso.h"
 #include "support/ventana_principal.h"
 #include "support/ventanas_modales.h"
@@ -219,6 +220,56 @@ class frmCondiciReducirTest : public prueba::VentanaPrincipal {
         QVERIFY2(modelo_->NumeroApuestas >= 27 && modelo_->NumeroApuestas <= 30,
                  qPrintable(QString::number(modelo_->NumeroApuestas)));
         QCOMPARE(L("lblApuReducidas")->text(), QString::number(modelo_->NumeroApuestas));
+    }
+
+    // Paused, the run window offers "%": the sign percentages of its best cover so far.
+    void PausedRunShowsThePercentagesOfTheBestCover() {
+        MensajesGuion guion;
+        for (int i = 0; i < 7; ++i) modelo_->comb.base.signos[i] = {true, true, true};
+        w_->MostrarBase();
+        guion.Responder(true);  // no filter switched on: go on
+        const QString capturas = qEnvironmentVariable("MARVENTO_CAPTURAS");
+        int fase = 0;
+        QString apuestasVP, apuestasVista;
+        QTimer vigia;
+        vigia.setInterval(10);
+        connect(&vigia, &QTimer::timeout, [&] {
+            auto* m = QApplication::activeModalWidget();
+            if (auto* v = qobject_cast<frmVentanaProceso*>(m)) {
+                auto* porcentajes = v->findChild<QPushButton*>(QStringLiteral("cmdVerPorcentajes"));
+                if (fase == 0 && v->reductor().Estado().cicloActual >= 3) {
+                    v->findChild<QPushButton*>(QStringLiteral("cmdPause"))->click();
+                    fase = 1;
+                } else if (fase == 1 && v->reductor().Estado().enPausa &&
+                           v->findChild<QLabel*>(QStringLiteral("lblApuestasVP"))->text() !=
+                               QStringLiteral("2.187")) {
+                    QVERIFY(porcentajes->isVisible());
+                    apuestasVP = v->findChild<QLabel*>(QStringLiteral("lblApuestasVP"))->text();
+                    if (!capturas.isEmpty())
+                        v->grab().save(capturas + QStringLiteral("/frmVentanaProceso_pausa.png"));
+                    fase = 2;
+                    // Clicked from outside this slot: the window it opens runs its own loop.
+                    QTimer::singleShot(0, porcentajes, &QPushButton::click);
+                } else if (fase == 3) {
+                    v->findChild<QPushButton*>(QStringLiteral("cmdContinuar"))->click();
+                    v->findChild<QPushButton*>(QStringLiteral("cmdStopVP"))->click();
+                    fase = 4;
+                }
+            } else if (auto* p = qobject_cast<frmPorcentajesReduccion*>(m); p && fase == 2) {
+                apuestasVista = p->findChild<QLabel*>(QStringLiteral("lblApuestasDESPUES"))->text();
+                if (!capturas.isEmpty())
+                    p->grab().save(capturas + QStringLiteral("/frmPorcentajesReduccion_pausa.png"));
+                p->findChild<QToolButton*>(QStringLiteral("cmdVolver"))->click();
+                fase = 3;
+            }
+        });
+        vigia.start();
+        C<QPushButton>("cmdReducir")->click();
+        vigia.stop();
+        QCOMPARE(fase, 4);
+        QCOMPARE(apuestasVista, QStringLiteral("Apu. : ") + apuestasVP);
+        QVERIFY(modelo_->reduccionHecha);
+        QCOMPARE(L("lblTitulo")->text(), QString("Reducción Al 13 realizada con éxito"));
     }
 
     void OptionsLinkSetsTheButtonCaption() {
