@@ -12,8 +12,12 @@
 #include <thread>
 #include <unordered_map>
 
-#include "engine/comprobaciones.h"
-#include "engine/registro.h"
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "engine/familias.h"
+#include "platform/memoria.h"
 
 namespace mv {
 
@@ -239,7 +243,9 @@ inline std::int64_t Aplicar(std::uint64_t* vivas, const std::uint64_t* pasa, std
 class Motor {
   public:
     Motor(const Combinacion& comb, const Trabajo& trabajo, double precio, ResultadoCondicionar& r)
-        : comb_(comb), trabajo_(trabajo), precio_(precio), r_(r) {}
+        : comb_(comb), trabajo_(trabajo), r_(r) {
+        ctx_.precioApuesta = precio;
+    }
 
     void Desarrollar(const std::vector<std::uint8_t>* importadas) {
         s_.corte = ElegirCorte(comb_.base);
@@ -277,6 +283,24 @@ class Motor {
         return vivas;
     }
 
+    // A column's fifteen bytes as two words (byte 15 zero).
+    struct Palabras {
+        std::uint64_t a = 0, b = 0;
+    };
+    static Palabras PalabrasDe(std::uint32_t mitad) {
+        Columna c{};
+        Desempaquetar(mitad, c.data());
+        Palabras p;
+        std::memcpy(&p.a, c.data(), 8);
+        std::memcpy(&p.b, c.data() + 8, 7);
+        return p;
+    }
+
+    // Copies the survivors out in system order, with their marks. A column is two
+    // words: the first half's signs come from its block and the second half's from a
+    // table made once, each with zeros where the other half's matches are, so that one
+    // OR joins them. The result is sized once and its blocks written by several threads
+    // when the system is large.
     void Recoger() {
         // Where each block's survivors start in the result.
         std::vector<std::int64_t> inicio(std::size_t(s_.nHi) + 1, 0);
@@ -286,107 +310,94 @@ class Motor {
                 n += std::popcount(s_.vivas[std::size_t(h) * s_.W + w]);
             inicio[std::size_t(h) + 1] = inicio[std::size_t(h)] + n;
         }
+        const std::size_t total = std::size_t(inicio.back());
+        r_.marcas.reserve(std::size_t(s_.n));
+        PedirPaginasGrandes(r_.marcas.data(), r_.marcas.capacity());
         r_.marcas.assign(std::size_t(s_.n), 1);
-        r_.condicionadas.assign(std::size_t(inicio.back()), Columna{});
-        // The second half's signs unpacked once; a column is the first-half bytes
-        // followed by the second-half ones (row 15 stays 0).
-        std::vector<Columna> lo(std::size_t(s_.nLo));
-        for (std::int64_t l = 0; l < s_.nLo; ++l) Desempaquetar(s_.lo[l], lo[l].data());
-        const std::size_t corte = std::size_t(s_.corte);
-        EnParalelo(s_.nHi, s_.nLo, [&](std::int64_t a, std::int64_t b) {
-            for (std::int64_t h = a; h < b; ++h) {
+        r_.condicionadas.reserve(total);
+        PedirPaginasGrandes(r_.condicionadas.data(), total * sizeof(Columna));
+        r_.condicionadas.assign(total, Columna{});
+        std::vector<Palabras> lo(std::size_t(s_.nLo));
+        for (std::int64_t l = 0; l < s_.nLo; ++l) lo[std::size_t(l)] = PalabrasDe(s_.lo[l]);
+        EnParalelo(s_.nHi, s_.nLo, [&](std::int64_t desde, std::int64_t hasta) {
+            // The table is far larger than the caches: wherever the place written is
+            // 16-byte aligned, sixteen columns (240 bytes) are gathered and stored past
+            // the cache, which spares reading each line of the table in before writing it.
+            auto* p = reinterpret_cast<unsigned char*>(r_.condicionadas.data() +
+                                                       inicio[std::size_t(desde)]);
+            alignas(16) unsigned char grupo[256];
+            int k = 0;
+            auto poner = [&](std::uint64_t a, std::uint64_t b) {
+#if defined(__SSE2__)
+                if (k > 0 || (reinterpret_cast<std::uintptr_t>(p) & 15) == 0) {
+                    unsigned char* c = grupo + 15 * k;
+                    std::memcpy(c, &a, 8);
+                    std::memcpy(c + 8, &b, 8);  // its 16th byte is the next column's first
+                    if (++k < 16) return;
+                    for (int i = 0; i < 15; ++i)
+                        _mm_stream_si128(
+                            reinterpret_cast<__m128i*>(p) + i,
+                            _mm_load_si128(reinterpret_cast<const __m128i*>(grupo) + i));
+                    p += 240;
+                    k = 0;
+                    return;
+                }
+#endif
+                std::memcpy(p, &a, 8);
+                std::memcpy(p + 8, &b, 7);
+                p += 15;
+            };
+            for (std::int64_t h = desde; h < hasta; ++h) {
                 const std::uint64_t* vivas = &s_.vivas[std::size_t(h) * s_.W];
                 std::uint8_t* marcas = &r_.marcas[std::size_t(h * s_.nLo)];
-                Columna* out = r_.condicionadas.data() + inicio[std::size_t(h)];
-                Columna hi{};
-                Desempaquetar(s_.hi[h], hi.data());
+                const Palabras hi = PalabrasDe(s_.hi[std::size_t(h)]);
                 for (std::size_t w = 0; w < s_.W; ++w) {
                     std::uint64_t bits = vivas[w];
                     while (bits) {
                         const std::size_t l = w * 64 + std::size_t(std::countr_zero(bits));
                         bits &= bits - 1;
                         marcas[l] = 0;
-                        Columna col = lo[l];
-                        std::copy(hi.begin(), hi.begin() + corte, col.begin());
-                        *out++ = col;
+                        poner(hi.a | lo[l].a, hi.b | lo[l].b);
                     }
                 }
             }
+            if (k > 0) std::memcpy(p, grupo, std::size_t(k) * 15);
+#if defined(__SSE2__)
+            _mm_sfence();  // the streamed stores are seen by the threads that join this one
+#endif
         });
     }
 
   private:
+    // Walks the filter's steps from its family. The filter's count takes each stretch
+    // of steps when the stretch ends; a group counter takes its walk when the walk
+    // ends, or as it goes when the family's counters stand between runs.
     bool Filtro(int f) {
-        const DefinicionesFiltros& d = comb_.filtros;
-        std::int64_t c = 0;
-        switch (f) {
-            case kFiltroNumeroSignos:
-                return Simple(PasadaNumeroSignos(d.numeroSignos), "Filtrando Nº Signos...", f);
-            case kFiltroSignosSeguidos:
-                return Simple(PasadaSignosSeguidos(d.signosSeguidos), "Filtrando S. Seguidos...",
-                              f);
-            case kFiltroDistancias:
-                return Simple(PasadaDistancias(d.distancias), "Filtrando Distancias...", f);
-            case kFiltroCuartetos:
-                return Simple(PasadaCuartetos(d.cuartetos), "Filtrando Cuartetos...", f);
-            case kFiltroRangos:
-                return Simple(PasadaRangos(d.rangos, precio_), "Filtrando Rangos...", f);
-            case kFiltroInterrupciones: {
-                // Each pass counts straight into its entry, so a stop keeps what it
-                // had counted so far.
-                auto& ie = r_.interrupcionesEliminadas;
-                r_.interrupcionesEjecutado = true;
-                if (!Correr(PasadaInterrupcionesNormales(d.interrupciones),
-                            "Filtrando Int. Normales...", ie[1]))
-                    return false;
-                if (!Correr(PasadaInterrupcionesSeguidas(d.interrupciones),
-                            "Filtrando Int. Seguidas...", ie[2]))
-                    return false;
-                r_.eliminadas[f + 1] = ie[1] + ie[2];
-                return true;
+        const FamiliaMotor& familia = FamiliaDe(f);
+        const GruposFiltro grupos = familia.grupos(f);
+        auto& cuentasGrupo = r_.grupos[std::size_t(f)];
+        cuentasGrupo.assign(std::size_t(std::max(0, grupos.numero)) + 1, std::nullopt);
+        const std::vector<PasoFiltro> pasos = familia.pasos(f, comb_, ctx_);
+        std::int64_t total = 0, tramo = 0;
+        for (const PasoFiltro& p : pasos) {
+            if (!p.mismoTramo) {
+                total += tramo;
+                tramo = 0;
+                r_.eliminadas[std::size_t(f) + 1] = total;
             }
-            case kFiltroParejas: {
-                const std::string titulo = "Filtrando Parejas...";
-                trabajo_.Informar(titulo, 0);
-                if (!Recorrer(PasadaParejasNOSolapadas(d.parejas), titulo, c)) return false;
-                if (!Recorrer(PasadaParejasSolapadas(d.parejas), titulo, c)) return false;
-                r_.eliminadas[f + 1] = c;
-                for (int g = 1; g <= kGruposParejasPorPartido; ++g) {
-                    const Pasada pg = PasadaParejasPorPartido(d.parejas, g);
-                    if (!pg.EnUso()) continue;
-                    // A group stopped part-way keeps 0.
-                    std::int64_t cg = 0;
-                    if (!Correr(pg, "Filtrando ParXPartido Gr." + std::to_string(g) + "...", cg))
-                        return false;
-                    r_.parejasPorPartidoEliminadas[g] = cg;
-                    r_.eliminadas[f + 1] += cg;
-                }
-                return true;
-            }
-            case kFiltroTrios: {
-                const std::string titulo = "Filtrando Trios...";
-                trabajo_.Informar(titulo, 0);
-                if (!Recorrer(PasadaTriosNOSolapados(d.trios), titulo, c)) return false;
-                if (!Recorrer(PasadaTriosSolapados(d.trios), titulo, c)) return false;
-                r_.eliminadas[f + 1] = c;
-                return true;
-            }
-            default:
-                return true;  // families checked outside the engine
+            const bool conGrupo = p.grupo >= 1 && p.grupo <= grupos.numero;
+            auto& cuentaGrupo = cuentasGrupo[conGrupo ? std::size_t(p.grupo) : 0];
+            if (conGrupo && grupos.conservan) cuentaGrupo = cuentaGrupo.value_or(0);
+            if (p.anunciar) trabajo_.Informar(p.titulo, 0);
+            std::int64_t c = 0;
+            const bool completo = Recorrer(p.pasada, p.titulo, c);
+            if (conGrupo && (completo || grupos.conservan))
+                cuentaGrupo = cuentaGrupo.value_or(0) + c;
+            if (!completo) return false;
+            tramo += c;
         }
-    }
-
-    bool Simple(const Pasada& p, const std::string& titulo, int f) {
-        std::int64_t c = 0;
-        if (!Correr(p, titulo, c)) return false;
-        r_.eliminadas[f + 1] = c;
+        r_.eliminadas[std::size_t(f) + 1] = total + tramo;
         return true;
-    }
-
-    // Shows the title, then walks the pass (when it has work).
-    bool Correr(const Pasada& p, const std::string& titulo, std::int64_t& cuenta) {
-        trabajo_.Informar(titulo, 0);
-        return Recorrer(p, titulo, cuenta);
     }
 
     bool Recorrer(const Pasada& p, const std::string& titulo, std::int64_t& cuenta) {
@@ -459,7 +470,7 @@ class Motor {
 
     const Combinacion& comb_;
     const Trabajo& trabajo_;
-    double precio_;
+    ContextoFiltros ctx_;
     ResultadoCondicionar& r_;
     Sistema s_;
 };
@@ -467,6 +478,19 @@ class Motor {
 }  // namespace
 
 void FijarHilosMotor(unsigned hilos) { hilosMotor = hilos; }
+
+void AnotarGrupos(const ResultadoCondicionar& r,
+                  std::array<std::vector<std::int64_t>, kNumFiltros>& eliminadasPorGrupo) {
+    for (int f = 0; f < kNumFiltros; ++f) {
+        const GruposFiltro grupos = FamiliaDe(f).grupos(f);
+        auto& modelo = eliminadasPorGrupo[std::size_t(f)];
+        modelo.resize(std::size_t(std::max(0, grupos.numero)) + 1, 0);
+        if (!grupos.conservan) std::fill(modelo.begin(), modelo.end(), 0);
+        const auto& run = r.grupos[std::size_t(f)];
+        for (std::size_t g = 1; g < run.size() && g < modelo.size(); ++g)
+            if (run[g]) modelo[g] = *run[g];
+    }
+}
 
 namespace {
 ResultadoCondicionar Ejecutar(const Combinacion& comb,

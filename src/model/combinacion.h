@@ -116,9 +116,21 @@ struct Modelo {
     std::vector<std::uint8_t> AciertosPorApuesta;
     // Coverage records of the kept cover; zeroed by conditioning, import and base reset.
     RegistrosIntervalos IntervalosReduccion{};
-    // Per-group eliminations of the last run (read by the filter analysis).
-    std::array<std::int64_t, 3> InterrupcionesEliminadas{};  // entries 1..2
-    std::array<std::int64_t, kGruposParejasPorPartido + 1> ParejasPorPartidoEliminadas{};  // 1..20
+    // Per-group eliminations, per filter (entries 1..n; read by the filter analysis):
+    // InterrupcionesEliminadas (INTERRUPCIONES, 1 "normales", 2 "seguidas"),
+    // ParejasPorPartidoEliminadas (PAREJAS), and the group arrays of the group filters
+    // (GruposGeneralesEliminadas, CBEliminadas, ...) at their filter's index.
+    std::array<std::vector<std::int64_t>, kNumFiltros> EliminadasPorGrupo;
+
+    // The round's result as the main window's result boxes show it ('1', 'X', '2', or 0
+    // for a box the player emptied), which the windows that start from the main window's
+    // boxes read. It can differ from ColumnaGanadora: emptying a box leaves the result, and
+    // some tools write the result without touching the boxes.
+    std::array<char, kPartidos> ResultadoVisible = [] {
+        std::array<char, kPartidos> r{};
+        r.fill('1');
+        return r;
+    }();
 
     std::array<std::uint8_t, 15> PartidosDecididos{};
     std::array<double, 7> PremiosCalculadora{};  // entries 1..6

@@ -1,6 +1,7 @@
 #pragma once
 // The configuration file of the program folder, "marvento_CONFIG.txt": the first line
 // "PRECIOAPUESTA=<price>", later lines the server settings.
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -12,13 +13,18 @@ inline constexpr const char* kFicheroConfiguracion = "marvento_CONFIG.txt";
 inline constexpr const char* kServidorDescargasPorDefecto = "http://descargas.marvento.invalid/";
 inline constexpr const char* kWebPorDefecto = "http://www.marvento.invalid/";
 
+inline constexpr std::size_t kMaxLineasConfiguracion = 64;
+inline constexpr std::size_t kMaxLineaConfiguracion = 2048;
+
 struct Configuracion {
     double precioApuesta = kPrecioApuestaPorDefecto;
     // Lines after the first, each KEY=value with the key upper-cased and blanks around
     // the value trimmed: SERVIDORDESCARGAS (base address of the download server) and WEB
-    // (the maker's web site). Missing keys keep the defaults.
+    // (the maker's web site) and CODIGOPUNTOVENTA (the number of the lottery agency's point
+    // of sale the bets are stamped at). Missing keys keep the defaults.
     std::string servidorDescargas = kServidorDescargasPorDefecto;
     std::string web = kWebPorDefecto;
+    std::string codigoPuntoVenta;  // none until the player names one
 };
 
 // The price a first line gives: the key, upper-cased but not trimmed, must be
@@ -26,7 +32,9 @@ struct Configuracion {
 // mark, so a file written under either locale reads the same. Anything else: 0.75.
 double PrecioDeLinea(const std::string& linea);
 
-// A missing or unreadable file gives the defaults.
+// A missing or unreadable file gives the defaults, and so does a file of another kind:
+// one with a line longer than kMaxLineaConfiguracion bytes. Only the first
+// kMaxLineasConfiguracion lines are read.
 Configuracion LeerConfiguracion(const std::filesystem::path& fichero);
 // The file of the program folder.
 Configuracion LeerConfiguracion();

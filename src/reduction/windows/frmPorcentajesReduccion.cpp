@@ -27,7 +27,7 @@ constexpr int kAnchoValor = 74;
 
 QString Estilo(unsigned fondo) {
     return QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid #9aa7b8; }")
-        .arg(ColorVB(fondo).name(), ColorVB(kAzulOscuro).name());
+        .arg(ColorNumero(fondo).name(), ColorNumero(kAzulOscuro).name());
 }
 
 QLabel* Negrita(const QString& texto, QWidget* padre, const char* nombre) {
@@ -44,7 +44,7 @@ QLabel* Muestra(QWidget* padre, const QString& nombre, unsigned color) {
     l->setObjectName(nombre);
     l->setFixedSize(18, 18);
     l->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 1px solid #5a6778; }")
-                         .arg(ColorVB(color).name()));
+                         .arg(ColorNumero(color).name()));
     return l;
 }
 
@@ -215,7 +215,7 @@ void frmPorcentajesReduccion::ColorearDesviaciones() {
         const Desviacion d = CalcularDesviacion(antes_.signos[m], despues_.signos[m]);
         lblColor_[m]->setStyleSheet(
             QStringLiteral("QLabel { background: %1; border: 1px solid #5a6778; }")
-                .arg(ColorVB(d.color).name()));
+                .arg(ColorNumero(d.color).name()));
         lblColor_[m]->setToolTip(Q(d.ayuda));
     }
 }

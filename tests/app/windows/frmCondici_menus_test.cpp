@@ -205,6 +205,8 @@ class frmCondiciMenusTest : public prueba::VentanaPrincipal {
     }
 
     void ReductionLinksRefuseBeforeAReduction() {
+        for (int k = 0; k <= 3; ++k)
+            QVERIFY(L(QString("lblOpcionesReduccion_%1").arg(k))->isEnabled());
         MensajesGuion guion;
         QTest::mouseClick(L("lblOpcionesReduccion_1"), Qt::LeftButton);
         QTest::mouseClick(L("lblOpcionesReduccion_2"), Qt::LeftButton);
@@ -431,15 +433,15 @@ class frmCondiciMenusTest : public prueba::VentanaPrincipal {
     }
 
     void LaterWindowsStayOffUntilTheyExist() {
-        for (const char* n :
-             {"menuAbrirQuinielaBase", "menuGuardarQuinielaBase",
-              "menuGarantiasYPremiosSistemaActual", "menuAnalisisFiltros", "menuAnalisisSignos",
-              "menuBoletosCombinaciones", "menuRadiografia", "menuInformeGeneral",
-              "menuCalculadoraPremios", "menuEscrutinioMultiple"})
+        for (const char* n : {"menuAnalisisFiltros", "menuBoletosCombinaciones",
+                              "menuInformeGeneral", "menuCalculadoraPremios"})
             QVERIFY2(!w_->findChild<QAction*>(n)->isEnabled(), n);
-        for (const char* n : {"menuNuevaQuinielaBase", "menuRellenarPartidosJornada", "menuSalir",
-                              "menuGenerarCombinacion", "menuReducirCombinacion", "menuManual",
-                              "menuWebMarvento", "menuAcercade"})
+        for (const char* n :
+             {"menuNuevaQuinielaBase", "menuAbrirQuinielaBase", "menuGuardarQuinielaBase",
+              "menuRellenarPartidosJornada", "menuSalir", "menuGenerarCombinacion",
+              "menuReducirCombinacion", "menuManual", "menuWebMarvento", "menuAcercade",
+              "menuEscrutinioMultiple", "menuGarantiasYPremiosSistemaActual", "menuAnalisisSignos",
+              "menuRadiografia"})
             QVERIFY2(w_->findChild<QAction*>(n)->isEnabled(), n);
         // The lock turns the wired ones off and back on.
         w_->BloquearPantalla();
@@ -465,8 +467,13 @@ class frmCondiciMenusTest : public prueba::VentanaPrincipal {
             QVERIFY(!subrayado(k));
             QVERIFY(!bola(k));
         }
-        for (int i : {0, 2}) {
-            QMetaObject::invokeMethod(L(QString("lblOpcionesReduccion_%1").arg(i)), "hovered");
+        auto mover = [](QWidget* sobre) {
+            QMouseEvent e(QEvent::MouseMove, QPointF(3, 3), sobre->mapToGlobal(QPointF(3, 3)),
+                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(sobre, &e);
+        };
+        for (int i : {0, 1, 2, 3}) {
+            mover(L(QString("lblOpcionesReduccion_%1").arg(i)));
             for (int k = 0; k < 4; ++k) {
                 QCOMPARE(subrayado(k), k == i);
                 QCOMPARE(bola(k), k == i);

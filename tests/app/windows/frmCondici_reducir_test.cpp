@@ -86,7 +86,7 @@ class frmCondiciReducirTest : public prueba::VentanaPrincipal {
         QVERIFY(!w_->Bloqueada());
         QVERIFY(C<QWidget>("cmdReducir")->isEnabled());
 
-        // The reduced bets survive every consumer; the links now open.
+        // The reduced bets survive every consumer; the links' refusals now let them pass.
         const auto reducidas = modelo_->ApuestasFinales;
         guion.Limpiar();
         QVERIFY(w_->PrepararApuestas());

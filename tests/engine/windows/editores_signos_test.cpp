@@ -15,15 +15,22 @@
 #include <functional>
 #include <memory>
 
-#include "model/combinacion.h"
-#include "kit/mensajes.h"
 #include "engine/windows/base_en_filtro.h"
 #include "engine/windows/editores.h"
 #include "engine/windows/frmAciertos.h"
+#include "kit/mensajes.h"
+#include "model/combinacion.h"
 
 using namespace mv;
 
 namespace {
+
+// Opens through the family's hook, as the main window does; false: no editor there.
+bool AbrirEditorMotor(QWidget* padre, Modelo& m, int indice, bool soloLectura) {
+    if (!EditoresMotor().tiene(indice)) return false;
+    EditoresMotor().abrir(padre, m, indice, soloLectura);
+    return true;
+}
 
 struct Caso {
     int indice;
