@@ -105,6 +105,9 @@ struct Modelo {
     std::array<std::int64_t, kNumFiltros + 1> EliminadasPorFiltro{};  // entries 1..22
     std::vector<Columna> ApuestasFinales;
     std::int64_t NumeroApuestas = 0;
+    // PronosticoBase: the letters of matches 1..15 as the last reduction took them ('\0'
+    // before any); the reduction report shows them.
+    std::array<char, kPartidosConPleno> PronosticoBase{};
     // Bets read by the last import, repeats included: the "desde fichero" base's count,
     // which stands until another import, a mode switch or a new base.
     std::int64_t NumeroImportadas = 0;

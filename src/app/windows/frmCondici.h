@@ -123,6 +123,9 @@ class frmCondici : public QMainWindow {
     void AbrirOpcionesReduccion();
     void VerPorcentajesReduccion();
     void VerIntervalosReduccion();
+    void VerInformeReduccion();
+    // The sign percentages of the conditioned columns against `finales`.
+    void MostrarPorcentajesReduccion(QWidget* owner, const std::vector<Columna>& finales);
     void RellenarPartidosJornada();
     void AbrirAlAzar();
     void AcercaDe();
