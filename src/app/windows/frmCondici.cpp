@@ -246,13 +246,16 @@ void frmCondici::ConstruirMenus() {
     QMenu* analisis = mb->addMenu(QStringLiteral("A&nálisis"));
     analisis->setObjectName("menuAnalisis");
     item(analisis, "menuAnalisisFiltros", QStringLiteral("Análisis de Filtros"), false);
-    item(analisis, "menuAnalisisSignos", QStringLiteral("Análisis de Signos"), false);
+    connect(item(analisis, "menuAnalisisSignos", QStringLiteral("Análisis de Signos"), true),
+            &QAction::triggered, this, &frmCondici::VerAnalisisSignos);
 
     QMenu* ver = mb->addMenu(QStringLiteral("&Ver"));
     ver->setObjectName("menuVer");
     item(ver, "menuBoletosCombinaciones",
          QStringLiteral("Realizar Escrutinios (Boletos, Apuestas y Aciertos)"), false);
-    item(ver, "menuRadiografia", QStringLiteral("Radiografía de la Columna Ganadora"), false);
+    connect(
+        item(ver, "menuRadiografia", QStringLiteral("Radiografía de la Columna Ganadora"), true),
+        &QAction::triggered, this, &frmCondici::VerRadiografia);
     ver->addSeparator()->setObjectName("menuSeparacion6");
     item(ver, "menuInformeGeneral", QStringLiteral("Informe General de Filtros"), false);
 
@@ -351,7 +354,7 @@ QWidget* frmCondici::ConstruirBase() {
     cmdR->setObjectName("cmdRadiografia");
     cmdR->setToolTip(QStringLiteral("Radiografía de la columna ganadora"));
     cmdR->setFixedWidth(28);
-    cmdR->setEnabled(false);
+    connect(cmdR, &QPushButton::clicked, this, &frmCondici::VerRadiografia);
     cmdALAZAR_ = new QPushButton(QStringLiteral("Al azar"), picQuinielaBase_);
     cmdALAZAR_->setObjectName("cmdALAZAR");
     hj->addWidget(new QLabel(QStringLiteral("Jornada"), picQuinielaBase_));
@@ -625,7 +628,7 @@ QWidget* frmCondici::ConstruirCuentas() {
         {"imgCalcularGarantias_0", ":/img/garantias.svg",
          "Garantías y Premios sobre Sistema Actual", true},
         {"imgAnalisisFiltros_0", ":/img/analisisfiltros.svg", "Análisis de Filtros", false},
-        {"imgAnalisisSignos_0", ":/img/analisissignos.svg", "Análisis de Signos", false},
+        {"imgAnalisisSignos_0", ":/img/analisissignos.svg", "Análisis de Signos", true},
         {"imgImprimirInformes_0", ":/img/informes.svg", "Informe General de Filtros", false},
         {"imgAyuda_0", ":/img/ayuda.svg", "Manual", true},
         {"imgVolver_0", ":/img/volver.svg", "Salir", true},
@@ -641,6 +644,8 @@ QWidget* frmCondici::ConstruirCuentas() {
     v->addLayout(gi);
     connect(caja->findChild<QToolButton*>("imgCondicionar_0"), &QToolButton::clicked, this,
             [this] { Condicionar(); });
+    connect(caja->findChild<QToolButton*>("imgAnalisisSignos_0"), &QToolButton::clicked, this,
+            &frmCondici::VerAnalisisSignos);
     connect(caja->findChild<QToolButton*>("imgCalcularGarantias_0"), &QToolButton::clicked, this,
             &frmCondici::CalcularGarantiasSistemaActual);
     connect(caja->findChild<QToolButton*>("imgAyuda_0"), &QToolButton::clicked, this,

@@ -100,6 +100,10 @@ class frmCondici : public QMainWindow {
     // True to go on (the sign statistics and the scrutiny also get the bet set ready).
     bool ConfirmarAnalisisFiltros();
     bool ConfirmarAnalisisSignos();
+    // "Análisis de Signos": the statistics of the bet set.
+    void VerAnalisisSignos();
+    // The X-ray of the winning column.
+    void VerRadiografia();
     bool ConfirmarInformeGeneral();
     bool ConfirmarEscrutinioMultiple();
     // "Escrutinio Múltiple": the window over the bet set, when there is one.
