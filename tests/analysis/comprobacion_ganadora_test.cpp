@@ -83,8 +83,9 @@ TEST(ComprobacionGanadora, FailureLinesNameExactlyTheFiltersThatEliminateTheColu
             const auto r = ComprobarColumnaGanadora(c, {}, precio, z.Moneda(0.5));
             std::set<int> fallan, esperados;
             for (const auto& l : r.lineas) {
-                if (l.filtro >= 0)
+                if (l.filtro >= 0) {
                     ASSERT_EQ(l.fallo, l.texto.find(": OK") == std::string::npos) << l.texto;
+                }
                 if (!l.fallo) continue;
                 ASSERT_GE(l.filtro, 0) << l.texto;  // a column of the system is in the base
                 fallan.insert(l.filtro);
