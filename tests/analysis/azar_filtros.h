@@ -117,4 +117,19 @@ inline void SignosYPatronesAzar(Azar& z, DefinicionesFiltros& d) {
             r.RangosAceptados[std::size_t(k)] = 1;
 }
 
+// A few COLUMNAS BASE with random prognoses (blanks and "---" rows too) and sets.
+inline void ColumnasBaseAzar(Azar& z, DefColumnasBase& d) {
+    const char* celdas[] = {"1", "X", "2", "1X", "12", "X2", "1X2", "---", " X "};
+    const int n = z.Entre(0, 4);
+    for (int i = 0; i < n; ++i) {
+        const auto cb = std::size_t(z.Entre(1, 400));
+        for (std::size_t r = 1; r <= 14; ++r)
+            d.CBSignos[cb][r] = z.Moneda(0.3) ? "---" : celdas[z.Entre(0, 8)];
+        ConjuntoAzar(z, d.CBAciertosNormales[cb], 14);
+        ConjuntoAzar(z, d.CBAciertosSeguidos[cb], 14);
+        ConjuntoAzar(z, d.CBFallosSeguidos[cb], 14);
+        d.CBActiva[cb] = std::uint8_t(z.Moneda(0.85) ? 1 : z.Entre(0, 2));
+    }
+}
+
 }  // namespace mv::prueba

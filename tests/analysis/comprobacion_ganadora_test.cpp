@@ -59,6 +59,7 @@ TEST(ComprobacionGanadora, FailureLinesNameExactlyTheFiltersThatEliminateTheColu
         Combinacion c;
         prueba::BaseAzar(z, c.base, 2000);
         prueba::SignosYPatronesAzar(z, c.filtros);
+        prueba::ColumnasBaseAzar(z, c.filtros.columnasBase);
         for (std::size_t f = 0; f < kNumFiltros; ++f) {
             c.chkCondicionar[f] = z.Moneda(0.4);
             c.OrdenFiltros[f + 1] = z.Entre(0, 23);
@@ -100,7 +101,7 @@ TEST(ComprobacionGanadora, FailureLinesNameExactlyTheFiltersThatEliminateTheColu
             (todo.marcas[i] ? eliminadas : vivas)++;
         }
     }
-    for (int f : {0, 1, 2, 6, 7, 16, 19, 21}) EXPECT_GE(conFallo[std::size_t(f)], 50) << f;
+    for (int f : {0, 1, 2, 3, 6, 7, 16, 19, 21}) EXPECT_GE(conFallo[std::size_t(f)], 50) << f;
     EXPECT_GE(eliminadas, 1000);
     EXPECT_GE(vivas, 100);
 }
@@ -259,6 +260,35 @@ TEST(ComprobacionGanadora, FiltersInIndexOrderAndOnlyThoseTheEngineRuns) {
         c.OrdenFiltros[kFiltroInterrupciones + 1] = pos;
         EXPECT_EQ(Lineas(c), (std::vector<std::string>{"0 FALLOS EN LA BASE", "CUARTETOS: OK"}));
     }
+}
+
+TEST(ComprobacionGanadora, ColumnBaseLinesOverTheirSpan) {
+    Combinacion c = Vacia();
+    c.chkCondicionar[kFiltroColumnasBase] = true;
+    Poner(c, "11111111111111");
+    auto& d = c.filtros.columnasBase;
+    // Signs in rows 3, 5 and 6 only: the span is 3..6 and row 4 ("---") is a miss.
+    d.CBSignos[7][3] = "1";
+    d.CBSignos[7][5] = "1X";
+    d.CBSignos[7][6] = "2";
+    d.CBSignos[9][1] = "X";  // no set tests it: still its OK line
+    d.CBSignos[12][1] = "1";
+    d.CBActiva[12] = 0;  // off: no line
+    EXPECT_EQ(Lineas(c), (std::vector<std::string>{"0 FALLOS EN LA BASE", "COLUMNA BASE 7: OK",
+                                                   "COLUMNA BASE 9: OK"}));
+    d.CBAciertosSeguidos[7][2] = 1;  // the longest run of hits is 1
+    d.CBFallosSeguidos[7][1] = 1;
+    EXPECT_EQ(Lineas(c, false),
+              std::vector<std::string>{"COLUMNA BASE 7: FALLO (hay 1 aciertos seguidos)"});
+    d.CBAciertosNormales[7][1] = 1;  // two hits: refused first
+    EXPECT_EQ(Lineas(c, false),
+              std::vector<std::string>{"COLUMNA BASE 7: FALLO (hay 2 aciertos normales)"});
+    d.CBAciertosNormales[7][2] = 1;
+    d.CBAciertosSeguidos[7][1] = 1;
+    d.CBFallosSeguidos[7] = {};
+    d.CBFallosSeguidos[7][2] = 1;
+    EXPECT_EQ(Lineas(c, false),
+              std::vector<std::string>{"COLUMNA BASE 7: FALLO (hay 1 fallos seguidos)"});
 }
 
 TEST(ComprobacionGanadora, ExportIsTheLinesEachEndedByCrLf) {
