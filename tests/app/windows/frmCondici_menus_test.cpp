@@ -434,14 +434,14 @@ class frmCondiciMenusTest : public prueba::VentanaPrincipal {
 
     void LaterWindowsStayOffUntilTheyExist() {
         for (const char* n :
-             {"menuAnalisisFiltros", "menuBoletosCombinaciones", "menuInformeGeneral"})
+             {"menuBoletosCombinaciones", "menuInformeGeneral"})
             QVERIFY2(!w_->findChild<QAction*>(n)->isEnabled(), n);
         for (const char* n :
              {"menuNuevaQuinielaBase", "menuAbrirQuinielaBase", "menuGuardarQuinielaBase",
               "menuRellenarPartidosJornada", "menuSalir", "menuGenerarCombinacion",
               "menuReducirCombinacion", "menuManual", "menuWebMarvento", "menuAcercade",
               "menuEscrutinioMultiple", "menuGarantiasYPremiosSistemaActual", "menuAnalisisSignos",
-              "menuRadiografia", "menuCalculadoraPremios"})
+              "menuRadiografia", "menuCalculadoraPremios", "menuAnalisisFiltros"})
             QVERIFY2(w_->findChild<QAction*>(n)->isEnabled(), n);
         // The lock turns the wired ones off and back on.
         w_->BloquearPantalla();
