@@ -64,6 +64,13 @@ struct DefCoincidencias {
                 detalle_secuencias::Relleno<std::string, kParejasCoincidencias + 1>(kParejaVacia));
     // [group][j]: accepted numbers of pairs with equal signs.
     std::array<Aciertos16, kGruposCoincidencias + 1> CoincidenciasAciertos{};
+
+    // In use: a slot other than "------".
+    bool EnUso(int g) const {
+        for (int k = 1; k <= kParejasCoincidencias; ++k)
+            if (CoincidenciasParejas[std::size_t(g)][std::size_t(k)] != kParejaVacia) return true;
+        return false;
+    }
 };
 
 struct DefDiferencias {
@@ -77,6 +84,15 @@ struct DefDiferencias {
     // [group][d]: accepted differences +d (d >= 0) and -d (d >= 1; entry 0 unused).
     std::array<Aciertos16, kGruposDiferencias + 1> DiferenciasPositivas{};
     std::array<Aciertos16, kGruposDiferencias + 1> DiferenciasNegativas{};
+
+    // In use: a cell other than "---" in either column, positions 1..15.
+    bool EnUso(int g) const {
+        for (int m = 1; m <= 15; ++m)
+            if (DiferenciasColumna1[std::size_t(g)][std::size_t(m)] != kCeldaVacia ||
+                DiferenciasColumna2[std::size_t(g)][std::size_t(m)] != kCeldaVacia)
+                return true;
+        return false;
+    }
 };
 
 struct DefSecuencias {
@@ -99,6 +115,13 @@ struct DefSecuencias {
     std::array<std::int16_t, kGruposSecuencias + 1> SecuenciasReserva{};
 
     static constexpr int Slot(int g, int k) { return kSecuenciasPorGrupo * (g - 1) + k; }
+
+    // In use: a value of the group's accepted set is flagged.
+    bool EnUso(int g) const {
+        for (auto v : SecuenciasAcertadas[std::size_t(g)])
+            if (v == 1) return true;
+        return false;
+    }
 };
 
 struct DefFiguras {
@@ -108,11 +131,25 @@ struct DefFiguras {
             detalle_secuencias::Partidos1a14());
     // [group][number of X 0..15][number of 2 0..15]: 1 = the figure is accepted.
     std::array<std::array<Aciertos16, 16>, kGruposFiguras + 1> FigurasAceptadas{};
+
+    // In use: some figure entry is not 0.
+    bool EnUso(int g) const {
+        for (const auto& fila : FigurasAceptadas[std::size_t(g)])
+            for (auto v : fila)
+                if (v != 0) return true;
+        return false;
+    }
 };
 
 struct DefReservas {
     // [reserve 1..10][p 0..79]: accepted numbers of member groups passed.
     std::array<Aciertos80, kGruposReservas + 1> ReservasAcertados{};
+
+    bool EnUso(int r) const {
+        for (auto v : ReservasAcertados[std::size_t(r)])
+            if (v == 1) return true;
+        return false;
+    }
 };
 
 struct DefDibujos {
@@ -125,6 +162,13 @@ struct DefDibujos {
     std::array<Aciertos16, kGruposDibujos + 1> DibujosNumeros{};
     // [group][N]: the accepted drawings ("5-3-2", "4", "0"); read only while N is flagged.
     std::array<std::array<std::vector<std::string>, 16>, kGruposDibujos + 1> DibujosAceptados{};
+
+    // In use: a count 0..15 is flagged.
+    bool EnUso(int g) const {
+        for (auto v : DibujosNumeros[std::size_t(g)])
+            if (v == 1) return true;
+        return false;
+    }
 };
 
 struct DefIfThen {
@@ -137,6 +181,13 @@ struct DefIfThen {
             detalle_secuencias::ColumnaVacia());
     std::array<Aciertos16, kGruposIfThen + 1> IfThenAciertosIF{};
     std::array<Aciertos16, kGruposIfThen + 1> IfThenAciertosTHEN{};
+
+    // In use: an IF cell other than "---", positions 1..15.
+    bool EnUso(int g) const {
+        for (int m = 1; m <= 15; ++m)
+            if (IfThenColumnaIF[std::size_t(g)][std::size_t(m)] != kCeldaVacia) return true;
+        return false;
+    }
 };
 
 }  // namespace mv
