@@ -101,7 +101,8 @@ frmDibujosVariantes::frmDibujosVariantes(Modelo& modelo, bool soloLectura, QWidg
 
     auto* cuadro = new QWidget(this);
     auto* g = new QGridLayout(cuadro);
-    g->setHorizontalSpacing(3);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setHorizontalSpacing(1);
     g->setVerticalSpacing(1);
     QFont fuente = font();
     fuente.setPointSizeF(8);
@@ -111,7 +112,7 @@ frmDibujosVariantes::frmDibujosVariantes(Modelo& modelo, bool soloLectura, QWidg
         const std::vector<std::string> familia = Familia(n);
         int ancho = 0;
         for (const auto& t : familia)
-            ancho = std::max(ancho, fm.horizontalAdvance(QString::fromStdString(t)) + 8);
+            ancho = std::max(ancho, fm.horizontalAdvance(QString::fromStdString(t)) + 4);
         const bool doble = Segunda(n) < int(familia.size());
         for (int k = 0; k < int(familia.size()); ++k) {
             auto* l = new EtiquetaClic(QString::fromStdString(familia[std::size_t(k)]), cuadro);
@@ -122,7 +123,7 @@ frmDibujosVariantes::frmDibujosVariantes(Modelo& modelo, bool soloLectura, QWidg
             dibujos_[std::size_t(n)].push_back(l);
             elegidos_[std::size_t(n)].push_back(false);
             if (k == 0) {
-                l->setFixedWidth(doble ? 2 * ancho + 3 : ancho);
+                l->setFixedWidth(doble ? 2 * ancho + 1 : ancho);
                 g->addWidget(l, 0, columna, 1, doble ? 2 : 1);
             } else {
                 l->setFixedWidth(ancho);
