@@ -110,7 +110,7 @@ frmDibujosVariantes::frmDibujosVariantes(Modelo& modelo, bool soloLectura, QWidg
     int columna = 0;
     for (int n = 0; n <= 14; ++n) {
         const std::vector<std::string> familia = Familia(n);
-        int ancho = 0;
+        int ancho = 22;
         for (const auto& t : familia)
             ancho = std::max(ancho, fm.horizontalAdvance(QString::fromStdString(t)) + 4);
         const bool doble = Segunda(n) < int(familia.size());
