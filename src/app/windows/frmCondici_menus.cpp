@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <optional>
 
+#include "analysis/windows/frmAnalisisSignos.h"
 #include "app/windows/frmAcercaDe.h"
 #include "app/windows/frmAlazar.h"
 #include "app/windows/frmCondici.h"
@@ -22,7 +23,9 @@
 #include "reduction/opciones_reglas.h"
 #include "reduction/windows/frmOpcionesReduccion.h"
 #include "reduction/windows/lanzador.h"
+#include "results/garantias.h"
 #include "results/windows/frmEscrutinioMultiple.h"
+#include "results/windows/frmGarantiasTOTALNUEVO.h"
 #include "submission/windows/frmVELTORConexionSellado.h"
 
 namespace mv {
@@ -95,6 +98,12 @@ bool frmCondici::ConfirmarAnalisisFiltros() {
                      false);
 }
 
+void frmCondici::VerAnalisisSignos() {
+    if (!ConfirmarAnalisisSignos()) return;
+    frmAnalisisSignos ventana(modelo_, this);
+    ventana.exec();
+}
+
 bool frmCondici::ConfirmarAnalisisSignos() {
     if (modelo_.cambiosFiltros &&
         !Preguntar(this,
@@ -131,6 +140,32 @@ void frmCondici::VerEscrutinioMultiple() {
     if (!ConfirmarEscrutinioMultiple()) return;
     frmEscrutinioMultiple ventana(modelo_, this);
     ventana.exec();
+}
+
+void frmCondici::CalcularGarantiasSistemaActual() {
+    if (Condicionadas() == 0) {
+        Error(this, QStringLiteral("ERROR: NO SE HAN GENERADO APUESTAS"));
+        return;
+    }
+    if (modelo_.ContarDoblesTriples()) {
+        Error(this, QStringLiteral("ERROR: ALGUN PARTIDO NO TIENE PRONOSTICO"));
+        ReiniciarContadores();
+        return;
+    }
+    const auto sistema = std::int64_t(modelo_.comb.base.ColumnasSistema());
+    if (Reducidas() == sistema && Condicionadas() == sistema) {
+        Avisar(this,
+               QString::fromUtf8("Combinación 100% al 15 y al 14\r\nPremios al directo : \r\n") +
+                   Q(CalcularPremiosAlDirecto(modelo_.auxT, modelo_.auxD, 1)));
+        return;
+    }
+    CopiarApuestasFinales();
+    BloquearPantalla();
+    {
+        frmGarantiasTOTALNUEVO ventana(modelo_, this);
+        ventana.exec();
+    }
+    DesbloquearPantalla();
 }
 
 // ---- Reduction -------------------------------------------------------------------
@@ -199,7 +234,7 @@ void frmCondici::ResaltarEnlace(int indice) {
         lblOpcionesReduccion_[k]->setFont(f);
         lblOpcionesReduccion_[k]->setStyleSheet(
             activo
-                ? QStringLiteral("QLabel { color: %1; }").arg(ColorVB(kColorResalte).name())
+                ? QStringLiteral("QLabel { color: %1; }").arg(ColorNumero(kColorResalte).name())
                 : QStringLiteral("QLabel { color: white; } QLabel:disabled { color: #8a9ab0; }"));
         imgBola_[k]->setVisible(activo);
     }

@@ -13,6 +13,7 @@
 #include "kit/dialogos.h"
 #include "kit/mensajes.h"
 #include "model/combinacion.h"
+#include "support/controles.h"
 
 using namespace mv;
 
@@ -34,13 +35,11 @@ void Preparar(Modelo& m) {
 }
 
 template <class T>
-T* Hijo(QWidget& w, const QString& n) {
-    T* h = w.findChild<T*>(n);
-    if (!h) qFatal("no hay %s", qPrintable(n));
-    return h;
+T* Hijo(QWidget& w, const char* n) {
+    return prueba::Control<T>(w, n);
 }
 
-void Click(QWidget& w, const QString& n) { QTest::mouseClick(Hijo<QWidget>(w, n), Qt::LeftButton); }
+void Click(QWidget& w, const char* n) { QTest::mouseClick(Hijo<QWidget>(w, n), Qt::LeftButton); }
 
 }  // namespace
 
@@ -78,7 +77,7 @@ class frmEscrutinioMultipleTest : public QObject {
         frmEscrutinioMultiple w(m);
         // Six singles are decided already; unticking none, the eight triples stay open.
         for (int i = 8; i < 14; ++i)
-            QVERIFY(Hijo<QCheckBox>(w, QStringLiteral("chkMarcado_%1").arg(i))->isChecked());
+            QVERIFY(w.findChild<QCheckBox*>(QStringLiteral("chkMarcado_%1").arg(i))->isChecked());
         Click(w, "cmdGenerarColumnas");
         QCOMPARE(w.Apuestas().size(), 6561);
         QCOMPARE(w.Apuestas().front(), QStringLiteral("11111111111111"));
