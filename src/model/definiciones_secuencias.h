@@ -71,6 +71,8 @@ struct DefCoincidencias {
             if (CoincidenciasParejas[std::size_t(g)][std::size_t(k)] != kParejaVacia) return true;
         return false;
     }
+
+    bool operator==(const DefCoincidencias&) const = default;
 };
 
 struct DefDiferencias {
@@ -93,6 +95,8 @@ struct DefDiferencias {
                 return true;
         return false;
     }
+
+    bool operator==(const DefDiferencias&) const = default;
 };
 
 struct DefSecuencias {
@@ -122,6 +126,8 @@ struct DefSecuencias {
             if (v == 1) return true;
         return false;
     }
+
+    bool operator==(const DefSecuencias&) const = default;
 };
 
 struct DefFiguras {
@@ -139,6 +145,8 @@ struct DefFiguras {
                 if (v != 0) return true;
         return false;
     }
+
+    bool operator==(const DefFiguras&) const = default;
 };
 
 struct DefReservas {
@@ -150,6 +158,8 @@ struct DefReservas {
             if (v == 1) return true;
         return false;
     }
+
+    bool operator==(const DefReservas&) const = default;
 };
 
 struct DefDibujos {
@@ -169,6 +179,8 @@ struct DefDibujos {
             if (v == 1) return true;
         return false;
     }
+
+    bool operator==(const DefDibujos&) const = default;
 };
 
 struct DefIfThen {
@@ -188,6 +200,8 @@ struct DefIfThen {
             if (IfThenColumnaIF[std::size_t(g)][std::size_t(m)] != kCeldaVacia) return true;
         return false;
     }
+
+    bool operator==(const DefIfThen&) const = default;
 };
 
 }  // namespace mv

@@ -8,21 +8,9 @@
 
 namespace mv {
 
-std::uint8_t SignosDeCelda(std::string_view celda) {
-    const std::string t = Recortar(celda);
-    if (t == "1") return 1;
-    if (t == "X") return 2;
-    if (t == "2") return 4;
-    if (t == "1X") return 3;
-    if (t == "12") return 5;
-    if (t == "X2") return 6;
-    if (t == "1X2") return 7;
-    return 0;
-}
-
 int AciertosColumnaPronostico(const ColumnaPronostico& c, const std::uint8_t* s) {
     int n = 0;
-    for (int m = 1; m <= 14; ++m) n += SignosDeCelda(c[std::size_t(m)]) >> s[m - 1] & 1;
+    for (int m = 1; m <= 14; ++m) n += SignosCelda(c[std::size_t(m)]) >> s[m - 1] & 1;
     return n;
 }
 
@@ -243,7 +231,7 @@ MedidaSecuencias MedirSecuencias(const DefSecuencias& d, int g, const std::uint8
         for (const auto& v : ventanas) {
             bool es = true;
             for (int i = 0; i < largo && es; ++i)
-                es = SignosDeCelda(filas[std::size_t(i + 1)]) >> s[v[std::size_t(i)]] & 1;
+                es = SignosCelda(filas[std::size_t(i + 1)]) >> s[v[std::size_t(i)]] & 1;
             r.veces[std::size_t(k - 1)] += es;
         }
         r.acertadas += d.SecuenciasVeces[std::size_t(DefSecuencias::Slot(g, k))]
@@ -266,6 +254,10 @@ std::string NombreReserva(int r) {
 std::vector<MiembroReserva> MiembrosReserva(const Combinacion& c, int r, bool soloActivados) {
     std::vector<MiembroReserva> m;
     const auto activado = [&](int f) { return !soloActivados || c.chkCondicionar[std::size_t(f)]; };
+    if (activado(kFiltroCBRelacionadas))
+        for (int g = 1; g <= kCBRelGrupos; ++g)
+            if (c.filtros.cbRelacionadas.CBRelacionadasReserva[std::size_t(g)] == r)
+                m.push_back({kFiltroCBRelacionadas, g});
     if (activado(kFiltroSecuencias))
         for (int g = 1; g <= kGruposSecuencias; ++g)
             if (c.filtros.secuencias.SecuenciasReserva[std::size_t(g)] == r)

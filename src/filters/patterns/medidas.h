@@ -9,14 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "filters/cb/medidas.h"  // SignosCelda: the signs a prognosis cell allows
 #include "model/combinacion.h"
 
 namespace mv {
 
-// The signs a prognosis cell allows, bit s for sign code s: "1", "X", "2", "1X", "12",
-// "X2", "1X2" after removing blanks at both ends, exact case; anything else ("---"
-// included) allows none.
-std::uint8_t SignosDeCelda(std::string_view celda);
 // Hits of a column on a prognosis column over positions 1..14.
 int AciertosColumnaPronostico(const ColumnaPronostico& c, const std::uint8_t* s);
 // Some position 1..14 holds a cell other than exactly "---".

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "engine/registro.h"
+#include "filters/cb/pruebas.h"
 #include "filters/patterns/medidas.h"
 
 namespace mv {
@@ -15,7 +16,7 @@ using Mascaras = std::array<std::uint8_t, 14>;  // signs each match's cell allow
 
 Mascaras MascarasDe(const ColumnaPronostico& c) {
     Mascaras m{};
-    for (int i = 0; i < 14; ++i) m[std::size_t(i)] = SignosDeCelda(c[std::size_t(i + 1)]);
+    for (int i = 0; i < 14; ++i) m[std::size_t(i)] = SignosCelda(c[std::size_t(i + 1)]);
     return m;
 }
 
@@ -252,7 +253,7 @@ class PruebaSecuenciasGrupo final : public Prueba {
             const int slot = DefSecuencias::Slot(g, k + 1);
             for (int j = 0; j < largo_; ++j) {
                 const std::uint8_t m =
-                    SignosDeCelda(d.SecuenciasPatrones[std::size_t(slot)][std::size_t(j + 1)]);
+                    SignosCelda(d.SecuenciasPatrones[std::size_t(slot)][std::size_t(j + 1)]);
                 for (int s = 0; s < 3; ++s)
                     if (m >> s & 1)
                         filas_[std::size_t(j)][std::size_t(s)] |= std::uint16_t(1u << k);
@@ -363,6 +364,8 @@ Pasada PasadaReserva(const Combinacion& c, int r) {
     for (const MiembroReserva& m : MiembrosReserva(c, r, true)) {
         std::unique_ptr<Prueba> t;
         if (m.filtro == kFiltroSecuencias) t = PruebaSecuencias(c.filtros.secuencias, m.grupo);
+        if (m.filtro == kFiltroCBRelacionadas)
+            t = PruebaCBRelacionadas(c.filtros.cbRelacionadas, m.grupo);
         p.pruebas.push_back(t ? std::move(t) : PruebaSiempre());
     }
     if (!p.EnUso()) return p;

@@ -131,6 +131,21 @@ struct AzarSec {
                 d.SecuenciasReserva[std::size_t(g)] = std::int16_t(Entre(1, reservas));
         }
     }
+    // CB RELACIONADAS groups linked to reserves (their own filter skips them).
+    void CBRelacionadas(DefCBRelacionadas& d, int reservas) {
+        for (int g = 1; g <= 100; ++g) {
+            if (!Moneda(0.05)) continue;
+            const int n = Entre(0, 3);
+            for (int k = 1; k <= n; ++k)
+                for (int m = 1; m <= 14; ++m)
+                    if (Moneda(0.5))
+                        d.CBRelacionadasSignos[std::size_t(8 * (g - 1) + k)][std::size_t(m)] =
+                            Celda(false);
+            for (int k = 1; k <= Entre(0, 2); ++k)
+                Banderas(d.CBRelacionadasAciertos[std::size_t(8 * (g - 1) + k)], 0.4);
+            d.CBRelacionadasReserva[std::size_t(g)] = std::int16_t(Entre(1, reservas));
+        }
+    }
     void Reservas(DefReservas& d) {
         for (int r = 1; r <= kGruposReservas; ++r)
             Banderas(d.ReservasAcertados[std::size_t(r)], 0.5, 8);

@@ -33,7 +33,9 @@ Combinacion CombinacionAzar(AzarSec& z) {
     z.Figuras(d.figuras);
     z.Dibujos(d.dibujos);
     z.Secuencias(d.secuencias, 3);
+    z.CBRelacionadas(d.cbRelacionadas, 3);
     z.Reservas(d.reservas);
+    c.chkCondicionar[kFiltroCBRelacionadas] = z.Moneda(0.6);  // its groups here are all members
     for (int f : kFiltrosFamilia) {
         c.chkCondicionar[std::size_t(f)] = z.Moneda(0.6);
         c.OrdenFiltros[std::size_t(f + 1)] = z.Entre(1, 22);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "filters/cb/medidas.h"
 #include "model/combinacion.h"
 
 namespace refsec {
@@ -260,20 +261,32 @@ inline Resultado Correr(const mv::Combinacion& comb) {
             } else if (f == 13) {
                 // The reserve marker: 200 - failures while a reserve is scored.
                 for (int rv = 1; rv <= 10; ++rv) {
-                    std::vector<int> miembros;
+                    std::vector<int> cbs, secs;
+                    if (comb.chkCondicionar[9])
+                        for (int g = 1; g <= 100; ++g)
+                            if (d.cbRelacionadas.CBRelacionadasReserva[g] == rv) cbs.push_back(g);
                     if (comb.chkCondicionar[11])
                         for (int g = 1; g <= 50; ++g)
-                            if (d.secuencias.SecuenciasReserva[g] == rv) miembros.push_back(g);
-                    const int m = int(miembros.size());
+                            if (d.secuencias.SecuenciasReserva[g] == rv) secs.push_back(g);
+                    const int m = int(cbs.size() + secs.size());
                     if (!m) continue;
-                    for (int g : miembros) {
-                        const GrupoSec gs = PrepararSec(d.secuencias, g);
-                        if (gs.n == 0) continue;
+                    auto marcar = [&](auto pasa) {
                         for (std::size_t c = 0; c < sis.size(); ++c) {
                             if (r.marcas[c] == 1) continue;
                             if (r.marcas[c] == 0) r.marcas[c] = 200;
-                            if (!PasaSec(d.secuencias, g, gs, sis[c])) --r.marcas[c];
+                            if (!pasa(sis[c])) --r.marcas[c];
                         }
+                    };
+                    for (int g : cbs) {
+                        if (mv::LeerGrupoCBRelacionadas(d.cbRelacionadas, g).n == 0) continue;
+                        marcar([&](const S& s) {
+                            return mv::MedirCBRelacionadas(d.cbRelacionadas, g, s.data()).cumple;
+                        });
+                    }
+                    for (int g : secs) {
+                        const GrupoSec gs = PrepararSec(d.secuencias, g);
+                        if (gs.n == 0) continue;
+                        marcar([&](const S& s) { return PasaSec(d.secuencias, g, gs, s); });
                     }
                     std::int64_t n = 0;
                     for (std::size_t c = 0; c < sis.size(); ++c) {

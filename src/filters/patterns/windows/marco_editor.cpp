@@ -21,7 +21,7 @@ QToolButton* BotonImagenAnadir(QWidget* padre) {
 }
 
 QString Estilo(unsigned fondo, unsigned letra) {
-    const QColor f = ColorVB(fondo), l = ColorVB(letra);
+    const QColor f = ColorNumero(fondo), l = ColorNumero(letra);
     return QStringLiteral("QLabel{background:%1;color:%2;border:1px solid #A0A0A0;}")
         .arg(f.name(), l.name());
 }
