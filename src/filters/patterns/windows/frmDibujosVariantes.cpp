@@ -78,9 +78,13 @@ frmDibujosVariantes::frmDibujosVariantes(Modelo& modelo, bool soloLectura, QWidg
         c->setToolTip(QStringLiteral("Partido %1 en el grupo").arg(i + 1));
         Partidos()->addWidget(c, i + 1, kColumnaLibre, Qt::AlignCenter);
         partidos_[std::size_t(i)] = c;
+        // The check reads the matches: the run is out of date, the switch stays as it is.
+        connect(c, &QCheckBox::clicked, this, [this] { MarcarSoloCambios(); });
     }
     connect(m, &QToolButton::clicked, this, [this] {
-        if (!SoloLectura()) MarcarTodos(QList<QCheckBox*>(partidos_.begin(), partidos_.end()));
+        if (SoloLectura()) return;
+        MarcarTodos(QList<QCheckBox*>(partidos_.begin(), partidos_.end()));
+        MarcarSoloCambios();
     });
 
     auto* opciones = new QHBoxLayout;
@@ -92,6 +96,7 @@ frmDibujosVariantes::frmDibujosVariantes(Modelo& modelo, bool soloLectura, QWidg
     tipo_->addItems(
         {QStringLiteral("Variantes"), QStringLiteral("Equis"), QStringLiteral("Doses")});
     opciones->addWidget(tipo_);
+    connect(tipo_, &QComboBox::activated, this, [this] { MarcarSoloCambios(); });
     opciones->addStretch();
     Zona()->addLayout(opciones);
     auto* titulo =
