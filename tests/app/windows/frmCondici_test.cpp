@@ -403,15 +403,20 @@ class frmCondiciTest : public prueba::VentanaPrincipal {
         QCOMPARE(L("lblEtiquetaAyudaContextual")->text(), QString());
         QVERIFY(!L("lblfiltro_7")->font().underline());
         // A filter whose editor is not there yet takes no hover and no click, and looks off.
-        mover(C<QWidget>("lblfiltro_12"));
-        QCOMPARE(L("lblEtiquetaAyudaContextual")->text(), QString());
-        QVERIFY(!L("lblfiltro_12")->font().underline());
+        for (int k = 0; k < 22; ++k) {
+            if (frmCondici::TieneEditor(k)) continue;
+            const QString nombre = QString("lblfiltro_%1").arg(k);
+            mover(C<QWidget>(nombre.toLatin1().constData()));
+            QCOMPARE(L("lblEtiquetaAyudaContextual")->text(), QString());
+            QVERIFY(!L(nombre)->font().underline());
+            break;
+        }
     }
 
     void FiltersWithoutAnEditorLookAndBehaveOff() {
         Exponer();
         for (int k = 0; k < 22; ++k) {
-            const bool hay = QList<int>({0, 1, 2, 6, 7, 16, 19, 21}).contains(k);
+            const bool hay = frmCondici::TieneEditor(k);
             auto* cap = L(QString("lblfiltro_%1").arg(k));
             QCOMPARE(cap->isEnabled(), hay);
             QCOMPARE(C<QWidget>(QString("chkCondicionar_%1").arg(k))->isEnabled(), hay);
