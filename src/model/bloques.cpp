@@ -27,11 +27,50 @@ constexpr std::array<Familia, 14> kFamilias{{
     {"IFTHEN", 20},
 }};
 
-// Blocks of a family that count as active / the highest used block. The block
-// definitions of the group, column-base and pattern families carry no blocks yet, so
-// none counts; each family's test joins here as its definition grows.
-int BloquesActivos(const DefinicionesFiltros&, std::string_view) { return 0; }
-int UltimoBloque(const DefinicionesFiltros&, std::string_view) { return 0; }
+// The column-base filters' counts; -1 for another key.
+int BloquesActivosCB(const DefinicionesFiltros& d, std::string_view clave) {
+    int n = 0;
+    if (clave == "COLUMNAS BASE") {
+        for (int c = 1; c <= kCBMaximo; ++c)
+            n += d.columnasBase.CBActiva[std::size_t(c)] == 1 && d.columnasBase.ConSignos(c);
+    } else if (clave == "CBRELACIONADAS") {
+        for (int g = 1; g <= kCBRelGrupos; ++g) n += d.cbRelacionadas.GrupoEnUso(g);
+    } else if (clave == "GRUPODECB") {
+        for (int g = 1; g <= kGruposCBMaximo; ++g)
+            n += d.gruposCB.GruposCBNumColumnas[std::size_t(g)] > 0;
+    } else if (clave == "SUMASENCB") {
+        for (int g = 1; g <= kSumasCBGrupos; ++g) n += d.sumasCB.GrupoConSignos(g);
+    } else {
+        return -1;
+    }
+    return n;
+}
+int UltimoBloqueCB(const DefinicionesFiltros& d, std::string_view clave) {
+    if (clave == "COLUMNAS BASE") {
+        for (int c = kCBMaximo; c >= 1; --c)
+            if (d.columnasBase.ConSignos(c)) return c;
+    } else if (clave == "CBRELACIONADAS") {
+        for (int g = kCBRelGrupos; g >= 1; --g)
+            if (d.cbRelacionadas.GrupoEnUso(g)) return g;
+    } else if (clave == "SUMASENCB") {
+        for (int g = kSumasCBGrupos; g >= 1; --g)
+            if (d.sumasCB.GrupoConSignos(g)) return g;
+    } else {
+        return -1;
+    }
+    return 0;
+}
+
+// Blocks of a family that count as active / the highest used block. Each family's test
+// joins here as its definition grows; the others count none.
+int BloquesActivos(const DefinicionesFiltros& d, std::string_view clave) {
+    if (const int n = BloquesActivosCB(d, clave); n >= 0) return n;
+    return 0;
+}
+int UltimoBloque(const DefinicionesFiltros& d, std::string_view clave) {
+    if (const int n = UltimoBloqueCB(d, clave); n >= 0) return n;
+    return 0;
+}
 }  // namespace
 
 std::string ContarBloquesFiltro(const DefinicionesFiltros& filtros, const std::string& clave,
