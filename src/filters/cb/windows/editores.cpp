@@ -2,6 +2,7 @@
 
 #include "engine/registro.h"
 #include "filters/cb/windows/frmCB.h"
+#include "filters/cb/windows/frmCBRelacionadasNUEVO.h"
 
 namespace mv {
 
@@ -15,12 +16,17 @@ void AbrirCB(QWidget* padre, Modelo& modelo, bool soloLectura) {
     w.exec();
 }
 
+void AbrirCBRelacionadas(QWidget* padre, Modelo& modelo, bool soloLectura) {
+    frmCBRelacionadasNUEVO w(modelo, soloLectura, padre);
+    w.exec();
+}
+
 struct Editor {
     int indice;
     void (*abrir)(QWidget* padre, Modelo& modelo, bool soloLectura);
 };
 constexpr Editor kEditores[] = {
-    {kFiltroColumnasBase, &AbrirCB},
+    {kFiltroColumnasBase, &AbrirCB}, {kFiltroCBRelacionadas, &AbrirCBRelacionadas},
     // {kFiltroGruposCB, &AbrirGruposdeCB},
     // {kFiltroSumasCB, &AbrirSumasEnCB},
 };

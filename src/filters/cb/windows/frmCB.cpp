@@ -12,6 +12,7 @@
 #include "engine/windows/base_en_filtro.h"
 #include "filters/cb/apuestas_cb.h"
 #include "filters/cb/windows/frmVentanaCopiarCB.h"
+#include "filters/cb/windows/marco_cb.h"
 #include "kit/botones.h"
 #include "kit/dialogos.h"
 #include "kit/editor_filtro.h"
@@ -70,26 +71,10 @@ QString Resumen(const FilasCB& f) {
 frmCB::frmCB(Modelo& modelo, bool soloLectura, QWidget* padre)
     : VentanaEditorPatron(modelo, kFiltroColumnasBase, soloLectura, padre),
       def_(modelo.comb.filtros.columnasBase, soloLectura) {
-    const QFont fijo = FuenteFija(9);
-
     auto* g = new QGridLayout;
     g->setHorizontalSpacing(3);
     g->setVerticalSpacing(2);
-    auto* base = BotonTexto(this, QStringLiteral("cmdTituloBASE"), QStringLiteral("BASE"),
-                            QStringLiteral("Muestra los equipos"));
-    g->addWidget(base, 0, 0, 1, 2);
-    for (int m = 0; m < 14; ++m) {
-        auto* n =
-            Etiqueta(this, QStringLiteral("lblNumero_%1").arg(m), QStringLiteral("%1.").arg(m + 1));
-        n->setFont(fijo);
-        n->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        g->addWidget(n, 2 + m, 0);
-        auto* b = Etiqueta(this, QStringLiteral("lblBase_%1").arg(m), QString());
-        b->setFont(fijo);
-        b->setFixedWidth(QFontMetrics(fijo).horizontalAdvance(QStringLiteral(" 1X2")) + 8);
-        b->setStyleSheet(QStringLiteral("QLabel{background:#FFFFFF;border:1px solid #B0B0B0;}"));
-        g->addWidget(b, 2 + m, 1);
-    }
+    auto* base = CrearColumnaBase(this, g, 0, 2);
     const int anchoCaja = 3 * 24 + 2 * 3 - 27;
     for (int k = 1; k <= 4; ++k) {
         const int col = 3 + 4 * (k - 1);
@@ -155,28 +140,7 @@ frmCB::frmCB(Modelo& modelo, bool soloLectura, QWidget* padre)
     }
 
     // The team names beside the base column, shown by "BASE".
-    picTooltip_ = new QFrame(this);
-    picTooltip_->setObjectName(QStringLiteral("picTooltip"));
-    picTooltip_->setStyleSheet(
-        QStringLiteral("#picTooltip { background: #FFFFC0; border: 1px solid #b0a060; }"));
-    auto* lt = new QVBoxLayout(picTooltip_);
-    lt->setContentsMargins(4, 2, 4, 2);
-    lt->setSpacing(1);
-    for (int m = 0; m < 14; ++m) {
-        auto* l = new QLabel(picTooltip_);
-        l->setObjectName(QStringLiteral("lblTooltip_%1").arg(m));
-        l->setFont(fijo);
-        lt->addWidget(l);
-        if (m == 3 || m == 7 || m == 10) {
-            auto* linea = new QFrame(picTooltip_);
-            linea->setObjectName(QStringLiteral("picLinea_%1").arg(m == 3 ? 0 : m == 7 ? 1 : 2));
-            linea->setFrameShape(QFrame::HLine);
-            lt->addWidget(linea);
-        }
-    }
-    picTooltip_->setVisible(false);
-    connect(base, &QToolButton::clicked, this,
-            [this] { picTooltip_->setVisible(!picTooltip_->isVisible()); });
+    picTooltip_ = CrearPanelEquipos(this, base);
 
     // Paging, the companion windows and the images.
     auto* der = new QVBoxLayout;
@@ -236,13 +200,8 @@ frmCB::frmCB(Modelo& modelo, bool soloLectura, QWidget* padre)
     QToolButton* orden[6] = {cmdAbrir, cmdAdd, cmdCargar, cmdIni1, cmdIniAll, cmdVolver};
     const char* marcos[6] = {"ShapeBorde_0", "ShapeBorde_2", "ShapeBorde_3",
                              "marcoIni1",    "marcoIniAll",  "ShapeBorde_1"};
-    for (int i = 0; i < 6; ++i) {
-        auto* marco = MarcoResalte(this, QString::fromLatin1(marcos[i]), orden[i]);
-        imagenes->addWidget(marco, i / 2, i % 2);
-        orden[i]->setAttribute(Qt::WA_Hover);
-        orden[i]->installEventFilter(this);
-        orden[i]->setProperty("marco", QVariant::fromValue(static_cast<QObject*>(marco)));
-    }
+    for (int i = 0; i < 6; ++i)
+        imagenes->addWidget(ConMarco(this, orden[i], QString::fromLatin1(marcos[i])), i / 2, i % 2);
     der->addLayout(imagenes);
 
     connect(cmdMas_, &QToolButton::clicked, this, [this] { IrABloque(Bloque() + 1); });
@@ -273,13 +232,6 @@ frmCB::frmCB(Modelo& modelo, bool soloLectura, QWidget* padre)
     IrAlPrimerBloque();
     MostrarResumen();
     if (soloLectura) DeshabilitarControlesFiltro(this);
-}
-
-bool frmCB::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::HoverEnter || e->type() == QEvent::HoverLeave)
-        if (auto* marco = qobject_cast<QFrame*>(o->property("marco").value<QObject*>()))
-            MostrarMarcoResalte(marco, e->type() == QEvent::HoverEnter);
-    return VentanaEditorPatron::eventFilter(o, e);
 }
 
 void frmCB::RefrescarTitulo() {

@@ -24,9 +24,6 @@ class frmCB : public VentanaEditorPatron {
     int CBInvalida(QString& mensaje) const;
     ColumnaSignos* Columna(int k) const { return columnas_[std::size_t(k)]; }  // k 1..4
 
-  protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
   private:
     int CB(int k) const { return 4 * (def_->CBBloqueActual - 1) + k; }
     void GuardarBloque();
