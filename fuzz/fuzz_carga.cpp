@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
     comb.temporada = "2024/2025";  // a season of the list, as the window always shows one
     CargarQuinielaBase(bytes, comb, {"", true, "2024/2025"});
     // One filter, in both modes; the input's length chooses which.
-    static constexpr const char* kClaves[] = {"PAREJAS", "RANGOS", "NUMERO SIGNOS", "CUARTETOS",
-                                              "TRIOS", "DISTANCIAS"};
+    static constexpr const char* kClaves[] = {"PAREJAS",   "RANGOS", "NUMERO SIGNOS",
+                                              "CUARTETOS", "TRIOS",  "DISTANCIAS"};
     Combinacion uno;
     const char* clave = kClaves[n % 6];
     CargarQuinielaBase(bytes, uno, {clave, true, ""});

@@ -3,18 +3,21 @@
 #include <QStandardPaths>
 #include <QStyleFactory>
 
-#include "model/combinacion.h"
 #include "app/windows/frmAcercaDe.h"
 #include "app/windows/frmCondici.h"
-#include "kit/ayuda.h"
 #include "common/formato.h"
+#include "kit/ayuda.h"
+#include "kit/traducciones.h"
+#include "model/combinacion.h"
 #include "platform/carpeta.h"
+#include "platform/texto.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Marvento"));
     QApplication::setOrganizationName(QStringLiteral("Marvento"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    mv::CargarTraduccionesQt();
 
     // Numbers are shown and read with the player's own separators.
     const QLocale locale;
@@ -29,6 +32,8 @@ int main(int argc, char** argv) {
 
     const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (!carpeta.isEmpty()) mv::FijarCarpetaPrograma(carpeta.toStdString());
+    // Saves cut short by an earlier run that ended mid-write leave their temporary files.
+    mv::LimpiarTemporalesHuerfanos(mv::CarpetaPrograma());
     mv::InstalarAyuda(QApplication::applicationDirPath());
     mv::frmAcercaDe::InstalarHistoria();
 

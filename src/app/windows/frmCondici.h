@@ -28,6 +28,10 @@ namespace mv {
 class EtiquetaClic;
 class PanelFiltros;
 
+// Applies (widget, visible) pairs, hiding before showing, so the window never grows
+// for a control that only takes another's place.
+void CambiarVisibles(const QList<QPair<QWidget*, bool>>& vistos);
+
 class frmCondici : public QMainWindow {
     Q_OBJECT
   public:
@@ -96,6 +100,10 @@ class frmCondici : public QMainWindow {
     // True to go on (the sign statistics and the scrutiny also get the bet set ready).
     bool ConfirmarAnalisisFiltros();
     bool ConfirmarAnalisisSignos();
+    // "Análisis de Signos": the statistics of the bet set.
+    void VerAnalisisSignos();
+    // The X-ray of the winning column.
+    void VerRadiografia();
     bool ConfirmarInformeGeneral();
     bool ConfirmarEscrutinioMultiple();
     // "Escrutinio Múltiple": the window over the bet set, when there is one.
@@ -143,8 +151,10 @@ class frmCondici : public QMainWindow {
     void ClicGoles(int fila, int goles);
     // After a whole-base edit (mark all, a triple image, a random draw).
     void TrasCambiarBase();
-    // What a base reset and a switch of the base source show alike.
-    void MostrarBaseReiniciada();
+    // What a base reset and a switch of the base source show alike; a switch (ronda
+    // false) leaves the round's boxes as they stand, the result boxes above all.
+    void MostrarBaseReiniciada(bool ronda = true);
+    void MostrarFicheros();  // the base file and imported file boxes
     bool TeclaJornada(int i, QKeyEvent* e);
     bool TeclaPartido(int i, QKeyEvent* e);
     void TicTitulo();

@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <optional>
 
+#include "analysis/windows/frmAnalisisSignos.h"
+#include "analysis/windows/frmRadiografia.h"
 #include "app/windows/frmAcercaDe.h"
 #include "app/windows/frmAlazar.h"
 #include "app/windows/frmCondici.h"
@@ -97,6 +99,27 @@ bool frmCondici::ConfirmarAnalisisFiltros() {
                      false);
 }
 
+void frmCondici::VerRadiografia() {
+    frmRadiografia ventana(modelo_.comb.ColumnaGanadora, this);
+    ventana.exec();
+}
+
+void frmCondici::VerEscrutinioMultiple() {
+    if (!ConfirmarEscrutinioMultiple()) return;
+    frmEscrutinioMultiple ventana(modelo_, this);
+    ventana.FijarRadiografia([](QWidget* padre, Modelo& m) {
+        frmRadiografia r(m.comb.ColumnaGanadora, padre);
+        r.exec();
+    });
+    ventana.exec();
+}
+
+void frmCondici::VerAnalisisSignos() {
+    if (!ConfirmarAnalisisSignos()) return;
+    frmAnalisisSignos ventana(modelo_, this);
+    ventana.exec();
+}
+
 bool frmCondici::ConfirmarAnalisisSignos() {
     if (modelo_.cambiosFiltros &&
         !Preguntar(this,
@@ -127,12 +150,6 @@ bool frmCondici::ConfirmarEscrutinioMultiple() {
     }
     CopiarApuestasFinales();
     return true;
-}
-
-void frmCondici::VerEscrutinioMultiple() {
-    if (!ConfirmarEscrutinioMultiple()) return;
-    frmEscrutinioMultiple ventana(modelo_, this);
-    ventana.exec();
 }
 
 void frmCondici::CalcularGarantiasSistemaActual() {
@@ -227,7 +244,7 @@ void frmCondici::ResaltarEnlace(int indice) {
         lblOpcionesReduccion_[k]->setFont(f);
         lblOpcionesReduccion_[k]->setStyleSheet(
             activo
-                ? QStringLiteral("QLabel { color: %1; }").arg(ColorVB(kColorResalte).name())
+                ? QStringLiteral("QLabel { color: %1; }").arg(ColorNumero(kColorResalte).name())
                 : QStringLiteral("QLabel { color: white; } QLabel:disabled { color: #8a9ab0; }"));
         imgBola_[k]->setVisible(activo);
     }

@@ -140,8 +140,7 @@ void frmCondici::FinCondicionar() {
 }
 
 void frmCondici::MostrarDetener(bool enMarcha) {
-    cmdCalcularSINReducir_->setVisible(!enMarcha);
-    cmdDETENER_->setVisible(enMarcha);
+    CambiarVisibles({{cmdCalcularSINReducir_, !enMarcha}, {cmdDETENER_, enMarcha}});
 }
 
 void frmCondici::TerminarProceso(bool terminado) {

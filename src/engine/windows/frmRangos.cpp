@@ -267,9 +267,11 @@ frmRangos::frmRangos(Modelo& modelo, bool soloLectura, QWidget* padre)
     connect(analisis, &QPushButton::clicked, this, &frmRangos::AnalisisRangos);
 
     MostrarBaseEnFiltro(this, modelo_.comb.base);
-    for (int i = 0; i < 14; ++i)
-        txtJornada_[i]->setText(
-            QString(QLatin1Char(CaracterSigno(modelo_.comb.ColumnaGanadora[i]))));
+    // The result column starts as the main window's result boxes show it.
+    for (int i = 0; i < 14; ++i) {
+        const char c = modelo_.ResultadoVisible[i];
+        txtJornada_[i]->setText(c ? QString(QLatin1Char(c)) : QString());
+    }
     MostrarFiltroRangos();
     CalcularRangos();
     if (soloLectura) DeshabilitarControlesFiltro(this);

@@ -12,7 +12,7 @@
 namespace mv {
 
 namespace {
-const QString kResaltado = ColorVB(kColorResalte).name();
+const QString kResaltado = ColorNumero(kColorResalte).name();
 const QString kBlanco = QStringLiteral("#ffffff");
 }  // namespace
 

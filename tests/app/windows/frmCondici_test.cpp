@@ -11,9 +11,12 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "common/formato.h"
+#include "engine/registro.h"
 #include "kit/mensajes.h"
 #include "support/ventana_principal.h"
 
@@ -144,6 +147,25 @@ class frmCondiciTest : public prueba::VentanaPrincipal {
         QTest::keyClick(r0, Qt::Key_Backspace);
         QCOMPARE(r0->text(), QString());
         QCOMPARE(modelo_->comb.ColumnaGanadora[0], std::uint8_t(0));
+        QCOMPARE(modelo_->ResultadoVisible[0], '\0');
+        QCOMPARE(modelo_->ResultadoVisible[4], 'X');
+        // A switch of the base source leaves the result boxes as they stand, and the RANGOS
+        // editor starts from them.
+        for (int modo : {1, 0}) {
+            C<QRadioButton>(QString("optQuinielaBase_%1").arg(modo))->click();
+            QCOMPARE(r0->text(), QString());
+            QCOMPARE(C<QLineEdit>("txtJornada_4")->text(), QString("X"));
+        }
+        QStringList enRangos;
+        QTimer::singleShot(0, this, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d) return;
+            for (int i : {0, 4, 13})
+                enRangos << d->findChild<QLineEdit*>(QString("txtJornada_%1").arg(i))->text();
+            d->findChild<QToolButton*>("cmdVolver")->click();
+        });
+        Clic("lblfiltro_21");
+        QCOMPARE(enRangos, QStringList({"", "X", "2"}));
     }
 
     void EnterInTheLastTeamBoxWrapsToTheFirst() {
@@ -248,7 +270,7 @@ class frmCondiciTest : public prueba::VentanaPrincipal {
         w_->BloquearPantalla();
         for (QAction* a : w_->menuBar()->actions()) QVERIFY(!a->isEnabled());
         for (const char* n :
-             {"picTituloQuinielaBase", "picQuinielaBase", "cmdCalcularSINReducir", "lblfiltro_4",
+             {"picTituloQuinielaBase", "picQuinielaBase", "cmdCalcularSINReducir", "lblfiltro_6",
               "chkCondicionar_21", "txtOrden_22", "imgDesactivarFiltros", "cmdIniOrdenFiltros",
               "imgVolver_0", "imgAyuda_0", "cmdMarcarQuinielaBase", "picPlenoGOLES",
               "imgCondicionar_0"})
@@ -257,7 +279,7 @@ class frmCondiciTest : public prueba::VentanaPrincipal {
         w_->DesbloquearPantalla();
         for (QAction* a : w_->menuBar()->actions()) QVERIFY(a->isEnabled());
         for (const char* n :
-             {"picTituloQuinielaBase", "picQuinielaBase", "cmdCalcularSINReducir", "lblfiltro_4",
+             {"picTituloQuinielaBase", "picQuinielaBase", "cmdCalcularSINReducir", "lblfiltro_6",
               "chkCondicionar_21", "txtOrden_22", "imgDesactivarFiltros", "cmdIniOrdenFiltros",
               "imgVolver_0", "imgCondicionar_0"})
             QVERIFY2(C<QWidget>(n)->isEnabled(), n);
@@ -369,6 +391,7 @@ class frmCondiciTest : public prueba::VentanaPrincipal {
         QTimer::singleShot(0, this, [&] {
             if (QApplication::activeModalWidget()) abierta = "algo";
         });
+        QVERIFY(!C<QWidget>(QString("lblfiltro_%1").arg(sinEditor))->isEnabled());
         Clic(QString("lblfiltro_%1").arg(sinEditor));
         QTest::qWait(20);
         QCOMPARE(abierta, QString());
@@ -381,17 +404,53 @@ class frmCondiciTest : public prueba::VentanaPrincipal {
                           Qt::NoButton, Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(sobre, &e);
         };
-        mover(C<QWidget>("lblfiltro_12"));
+        mover(C<QWidget>("lblfiltro_7"));
         QCOMPARE(L("lblEtiquetaAyudaContextual")->text(),
-                 QString("Filtro clásico de figuras de variantes (X-2)."));
-        QVERIFY(L("lblfiltro_12")->font().underline());
-        QVERIFY(!L("lblfiltro_11")->font().underline());
-        QVERIFY(L("lblfiltro_12")->styleSheet().contains("#FF8080", Qt::CaseInsensitive));
-        QVERIFY(C<QWidget>("txtOrden_13")->styleSheet().contains("#FF8080", Qt::CaseInsensitive));
+                 QString("Posibilidad de elección de los tríos que pueden aparecer en la columna "
+                         "de la quiniela ganadora."));
+        QVERIFY(L("lblfiltro_7")->font().underline());
+        QVERIFY(!L("lblfiltro_6")->font().underline());
+        QVERIFY(L("lblfiltro_7")->styleSheet().contains("#FF8080", Qt::CaseInsensitive));
+        QVERIFY(C<QWidget>("txtOrden_8")->styleSheet().contains("#FF8080", Qt::CaseInsensitive));
         // The bare background restores every caption.
         mover(C<QWidget>("picFiltros"));
         QCOMPARE(L("lblEtiquetaAyudaContextual")->text(), QString());
+        QVERIFY(!L("lblfiltro_7")->font().underline());
+        // A filter whose editor is not there yet takes no hover and no click, and looks off.
+        mover(C<QWidget>("lblfiltro_12"));
+        QCOMPARE(L("lblEtiquetaAyudaContextual")->text(), QString());
         QVERIFY(!L("lblfiltro_12")->font().underline());
+    }
+
+    void FiltersWithoutAnEditorLookAndBehaveOff() {
+        Exponer();
+        for (int k = 0; k < 22; ++k) {
+            const bool hay = QList<int>({0, 1, 2, 3, 6, 7, 9, 16, 19, 21}).contains(k);
+            auto* cap = L(QString("lblfiltro_%1").arg(k));
+            QCOMPARE(cap->isEnabled(), hay);
+            QCOMPARE(C<QWidget>(QString("chkCondicionar_%1").arg(k))->isEnabled(), hay);
+            QCOMPARE(cap->testAttribute(Qt::WA_SetCursor), hay);
+            // Their order still counts: the boxes stay usable.
+            QVERIFY(C<QWidget>(QString("txtOrden_%1").arg(k + 1))->isEnabled());
+            // Painted in the panel's dim colour, not in the white of a live caption.
+            const QImage img = cap->grab().toImage();
+            int blancos = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if (img.pixelColor(x, y) == QColor(Qt::white)) ++blancos;
+            QCOMPARE(blancos > 0, hay);
+        }
+    }
+
+    void HelpLabelHoldsTheLongestHelpText() {
+        Exponer();
+        QLabel* ayuda = L("lblEtiquetaAyudaContextual");
+        for (const auto& f : kRegistroFiltros) {
+            ayuda->setText(Q(std::string(f.ayuda)));
+            QVERIFY2(ayuda->heightForWidth(ayuda->width()) <= ayuda->height(),
+                     qPrintable(ayuda->text()));
+        }
+        QCOMPARE(ayuda->width(), C<QWidget>("picFiltros")->width());
     }
 
     void ConfigurationPriceReachesTheMoneyLabels_data() {
@@ -507,6 +566,14 @@ class frmCondiciTest : public prueba::VentanaPrincipal {
         C<QCheckBox>("chkCondicionar_0")->setChecked(true);
         for (int v = 0; v <= 5; ++v) modelo_->comb.filtros.numeroSignos.NumeroSignosUnos[v] = 1;
         modelo_->ApuestasCondicionadas.resize(4);
+        // The real engine, started only once the player has pressed the stop: a run of
+        // a few milliseconds could otherwise end before the click.
+        frmCondici::FijarMotor([](const Combinacion& c, const std::vector<std::uint8_t>* m,
+                                  const Trabajo& t, double precio) {
+            for (int i = 0; i < 2000 && !t.Detenido(); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return mv::Condicionar(c, m, t, precio);
+        });
         C<QPushButton>("cmdCalcularSINReducir")->click();
         QVERIFY(w_->EnProceso());
         QVERIFY(C<QWidget>("cmdDETENER")->isVisible());
@@ -530,6 +597,7 @@ class frmCondiciTest : public prueba::VentanaPrincipal {
         QVERIFY(C<QWidget>("picQuinielaBase")->isEnabled());
         QVERIFY(!w_->findChild<QTimer*>("Timer1")->isActive());
         QVERIFY(L("lblTitulo")->styleSheet().contains("white"));
+        frmCondici::FijarMotor({});
     }
 
     void NoMemoryEndsLikeAStopWithItsOwnMessage_data() {
@@ -566,6 +634,29 @@ class frmCondiciTest : public prueba::VentanaPrincipal {
         QVERIFY(w_->minimumSizeHint().width() <= 1280);
         QVERIFY(w_->minimumSizeHint().height() <= 760);
         QVERIFY(w_->width() <= 1280 && w_->height() <= 800);
+    }
+
+    void ModeSwitchesKeepTheWindowSizeInsideTheScreen() {
+        Mostrar();
+        const QSize antes = w_->size();
+        for (int vuelta = 0; vuelta < 4; ++vuelta)
+            for (int modo : {1, 0}) {
+                C<QRadioButton>(QString("optQuinielaBase_%1").arg(modo))->click();
+                QCoreApplication::processEvents();
+                QCOMPARE(w_->size(), antes);
+                QVERIFY2(w_->minimumSizeHint().width() <= 1280,
+                         qPrintable(QString::number(w_->minimumSizeHint().width())));
+                QVERIFY(w_->frameGeometry().width() <= 1280);
+                QVERIFY(w_->frameGeometry().height() <= 800);
+            }
+        // A run swaps "DETENER" in and out and writes the long progress titles.
+        MensajesGuion guion;
+        Clic("lblSignoX_0");
+        C<QCheckBox>("chkCondicionar_0")->setChecked(true);
+        C<QPushButton>("cmdCalcularSINReducir")->click();
+        Esperar();
+        QCOMPARE(L("lblApuCondicionadas")->text(), QString("2"));
+        QCOMPARE(w_->size(), antes);
     }
 };
 

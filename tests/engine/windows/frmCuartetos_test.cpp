@@ -4,10 +4,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "model/combinacion.h"
-#include "kit/mensajes.h"
 #include "engine/windows/etiqueta_acierto.h"
 #include "engine/windows/frmAciertos.h"
+#include "kit/mensajes.h"
+#include "model/combinacion.h"
 #include "patrones_prueba.h"
 
 using namespace mv;

@@ -67,8 +67,8 @@ bool ColumnaSignos::Encendida(int fila, int signo) const {
 void ColumnaSignos::Encender(int fila, int signo, bool si) const {
     EtiquetaClic* e = et_[fila][signo];
     e->setProperty("encendida", si);
-    const QColor fondo = ColorVB(si ? kColorElegido : kColorApagado);
-    const QColor texto = ColorVB(si ? 0 : kTextoApagado);
+    const QColor fondo = ColorNumero(si ? kColorElegido : kColorApagado);
+    const QColor texto = ColorNumero(si ? 0 : kTextoApagado);
     e->setStyleSheet(QStringLiteral("QLabel{background:%1;color:%2;border:1px solid #A0A0A0;}")
                          .arg(fondo.name(), texto.name()));
 }
