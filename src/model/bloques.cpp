@@ -27,6 +27,40 @@ constexpr std::array<Familia, 14> kFamilias{{
     {"IFTHEN", 20},
 }};
 
+// The column-base filters' counts; -1 for another key.
+int BloquesActivosCB(const DefinicionesFiltros& d, std::string_view clave) {
+    int n = 0;
+    if (clave == "COLUMNAS BASE") {
+        for (int c = 1; c <= kCBMaximo; ++c)
+            n += d.columnasBase.CBActiva[std::size_t(c)] == 1 && d.columnasBase.ConSignos(c);
+    } else if (clave == "CBRELACIONADAS") {
+        for (int g = 1; g <= kCBRelGrupos; ++g) n += d.cbRelacionadas.GrupoEnUso(g);
+    } else if (clave == "GRUPODECB") {
+        for (int g = 1; g <= kGruposCBMaximo; ++g)
+            n += d.gruposCB.GruposCBNumColumnas[std::size_t(g)] > 0;
+    } else if (clave == "SUMASENCB") {
+        for (int g = 1; g <= kSumasCBGrupos; ++g) n += d.sumasCB.GrupoConSignos(g);
+    } else {
+        return -1;
+    }
+    return n;
+}
+int UltimoBloqueCB(const DefinicionesFiltros& d, std::string_view clave) {
+    if (clave == "COLUMNAS BASE") {
+        for (int c = kCBMaximo; c >= 1; --c)
+            if (d.columnasBase.ConSignos(c)) return c;
+    } else if (clave == "CBRELACIONADAS") {
+        for (int g = kCBRelGrupos; g >= 1; --g)
+            if (d.cbRelacionadas.GrupoEnUso(g)) return g;
+    } else if (clave == "SUMASENCB") {
+        for (int g = kSumasCBGrupos; g >= 1; --g)
+            if (d.sumasCB.GrupoConSignos(g)) return g;
+    } else {
+        return -1;
+    }
+    return 0;
+}
+
 // Whether block g of the pattern, sequence and reserve filters is in use; the number
 // of blocks of the key, 0 for a key of another family.
 int BloquesSecuencias(const DefinicionesFiltros& d, std::string_view clave,
@@ -64,6 +98,7 @@ int BloquesSecuencias(const DefinicionesFiltros& d, std::string_view clave,
 // Blocks of a family that count as active / the highest used block. Each family's test
 // joins here as its definition grows; the others count none.
 int BloquesActivos(const DefinicionesFiltros& d, std::string_view clave) {
+    if (const int n = BloquesActivosCB(d, clave); n >= 0) return n;
     bool (*enUso)(const DefinicionesFiltros&, int) = nullptr;
     int n = 0;
     for (int g = 1, bloques = BloquesSecuencias(d, clave, enUso); g <= bloques; ++g)
@@ -71,6 +106,7 @@ int BloquesActivos(const DefinicionesFiltros& d, std::string_view clave) {
     return n;
 }
 int UltimoBloque(const DefinicionesFiltros& d, std::string_view clave) {
+    if (const int n = UltimoBloqueCB(d, clave); n >= 0) return n;
     bool (*enUso)(const DefinicionesFiltros&, int) = nullptr;
     for (int g = BloquesSecuencias(d, clave, enUso); g >= 1; --g)
         if (enUso(d, g)) return g;

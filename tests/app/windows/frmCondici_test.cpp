@@ -372,13 +372,27 @@ class frmCondiciTest : public prueba::VentanaPrincipal {
         Clic("lblfiltro_0");
         QCOMPARE(abierta, QString("frmSignosGenerales"));
         QVERIFY(C<QCheckBox>("chkCondicionar_0")->isChecked());
-        // A family whose editors are not here yet: nothing opens.
+        // The column-base family's editor comes from its own hook.
+        abierta.clear();
+        QTimer::singleShot(0, this, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d) return;
+            abierta = d->objectName();
+            d->done(QDialog::Rejected);
+        });
+        Clic("lblfiltro_3");
+        QCOMPARE(abierta, QString("frmCB"));
+        // A filter whose editor is not here yet: nothing opens.
+        int sinEditor = -1;
+        for (int k = 0; k < 22 && sinEditor < 0; ++k)
+            if (!frmCondici::TieneEditor(k)) sinEditor = k;
+        if (sinEditor < 0) return;
         abierta.clear();
         QTimer::singleShot(0, this, [&] {
             if (QApplication::activeModalWidget()) abierta = "algo";
         });
-        QVERIFY(!C<QWidget>("lblfiltro_3")->isEnabled());
-        Clic("lblfiltro_3");
+        QVERIFY(!C<QWidget>(QString("lblfiltro_%1").arg(sinEditor))->isEnabled());
+        Clic(QString("lblfiltro_%1").arg(sinEditor));
         QTest::qWait(20);
         QCOMPARE(abierta, QString());
     }

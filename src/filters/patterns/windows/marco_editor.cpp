@@ -29,7 +29,7 @@ QString Estilo(unsigned fondo, unsigned letra) {
 
 // ---- sign-label columns ---------------------------------------------------------------
 
-ColumnaSignos::ColumnaSignos(QWidget* padre, QGridLayout* rejilla, int columna, int n,
+ColumnaSignosPronostico::ColumnaSignosPronostico(QWidget* padre, QGridLayout* rejilla, int columna, int n,
                              const QuinielaBase& base)
     : QObject(padre) {
     static const char* nombres[3] = {"lblSigno1_CB%1_%2", "lblSignoX_CB%1_%2", "lblSigno2_CB%1_%2"};
@@ -60,13 +60,13 @@ ColumnaSignos::ColumnaSignos(QWidget* padre, QGridLayout* rejilla, int columna, 
         }
 }
 
-void ColumnaSignos::Pintar(int i, int s) {
+void ColumnaSignosPronostico::Pintar(int i, int s) {
     const bool e = elegida_[std::size_t(i)][std::size_t(s)];
     etiquetas_[std::size_t(i)][std::size_t(s)]->setStyleSheet(e ? Estilo(kColorElegido, 0)
                                                                 : Estilo(16777215, 12632256));
 }
 
-void ColumnaSignos::Cargar(ColumnaPronostico& celdas) {
+void ColumnaSignosPronostico::Cargar(ColumnaPronostico& celdas) {
     static const char signos[3] = {'1', 'X', '2'};
     for (int i = 0; i < 15; ++i) {
         const std::string& celda = celdas[std::size_t(i + 1)];
@@ -82,7 +82,7 @@ void ColumnaSignos::Cargar(ColumnaPronostico& celdas) {
     }
 }
 
-void ColumnaSignos::Guardar(ColumnaPronostico& celdas) const {
+void ColumnaSignosPronostico::Guardar(ColumnaPronostico& celdas) const {
     static const char signos[3] = {'1', 'X', '2'};
     for (int i = 0; i < 15; ++i) {
         std::string c;
@@ -92,7 +92,7 @@ void ColumnaSignos::Guardar(ColumnaPronostico& celdas) const {
     }
 }
 
-void ColumnaSignos::Limpiar() {
+void ColumnaSignosPronostico::Limpiar() {
     for (int i = 0; i < 15; ++i)
         for (int s = 0; s < 3; ++s) {
             elegida_[std::size_t(i)][std::size_t(s)] = false;
@@ -100,13 +100,13 @@ void ColumnaSignos::Limpiar() {
         }
 }
 
-int ColumnaSignos::Llenas() const {
+int ColumnaSignosPronostico::Llenas() const {
     int n = 0;
     for (const auto& f : elegida_) n += f[0] || f[1] || f[2];
     return n;
 }
 
-bool ColumnaSignos::Elegida(int posicion, int signo) const {
+bool ColumnaSignosPronostico::Elegida(int posicion, int signo) const {
     return elegida_[std::size_t(posicion - 1)][std::size_t(signo)];
 }
 

@@ -28,10 +28,10 @@ struct MarcoConfig {
 // One sign-label column: labels lblSigno1_CBn_i, lblSignoX_CBn_i, lblSigno2_CBn_i for
 // positions i + 1 = 1..15 (position 15 hidden). A sign the base does not allow at a
 // match has an empty caption and can never be chosen.
-class ColumnaSignos : public QObject {
+class ColumnaSignosPronostico : public QObject {
     Q_OBJECT
   public:
-    ColumnaSignos(QWidget* padre, QGridLayout* rejilla, int columna, int n,
+    ColumnaSignosPronostico(QWidget* padre, QGridLayout* rejilla, int columna, int n,
                   const QuinielaBase& base);
     // Shows `celdas`; a cell none of whose signs can be shown becomes "---" in it.
     void Cargar(ColumnaPronostico& celdas);
