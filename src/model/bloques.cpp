@@ -27,11 +27,37 @@ constexpr std::array<Familia, 14> kFamilias{{
     {"IFTHEN", 20},
 }};
 
-// Blocks of a family that count as active / the highest used block. The block
-// definitions of the group, column-base and pattern families carry no blocks yet, so
-// none counts; each family's test joins here as its definition grows.
-int BloquesActivos(const DefinicionesFiltros&, std::string_view) { return 0; }
-int UltimoBloque(const DefinicionesFiltros&, std::string_view) { return 0; }
+// Blocks of a family that count as active / the highest used block. Each family's test
+// joins here as its definition grows; the others count none.
+int BloquesActivos(const DefinicionesFiltros& d, std::string_view clave) {
+    int n = 0;
+    if (clave == "GRUPOS GENERALES") {
+        for (int g = 1; g <= kGruposGenerales; ++g)
+            n += d.gruposGenerales.GruposGeneralesActivo[std::size_t(g)] == 1 &&
+                 d.gruposGenerales.TieneCondicion(g);
+    } else if (clave == "VALORACIONES") {
+        for (int g = 1; g <= kGruposValoraciones; ++g) n += d.valoraciones.TieneCotaPositiva(g);
+    } else if (clave == "GRUPOSRELACIONADOS") {
+        for (int g = 1; g <= kGruposRelacionados; ++g)
+            n += d.gruposRelacionados.CondicionesEnUso(g) > 0;
+    }
+    return n;
+}
+// Groups added from a base file go after this one, so it is the highest group holding
+// anything at all: an added group never lands on a group the player filled in part.
+int UltimoBloque(const DefinicionesFiltros& d, std::string_view clave) {
+    if (clave == "GRUPOS GENERALES") {
+        for (int g = kGruposGenerales; g >= 1; --g)
+            if (d.gruposGenerales.ConDatos(g)) return g;
+    } else if (clave == "VALORACIONES") {
+        for (int g = kGruposValoraciones; g >= 1; --g)
+            if (d.valoraciones.ConDatos(g)) return g;
+    } else if (clave == "GRUPOSRELACIONADOS") {
+        for (int g = kGruposRelacionados; g >= 1; --g)
+            if (d.gruposRelacionados.ConDatos(g)) return g;
+    }
+    return 0;
+}
 }  // namespace
 
 std::string ContarBloquesFiltro(const DefinicionesFiltros& filtros, const std::string& clave,
