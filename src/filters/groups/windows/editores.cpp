@@ -1,10 +1,24 @@
 #include "filters/groups/windows/editores.h"
 
+#include "filters/groups/windows/frmGrupos.h"
+#include "filters/groups/windows/frmGruposRelacionados.h"
+
 namespace mv {
 
 namespace {
-bool Tiene(int) { return false; }
-void AbrirEditor(QWidget*, Modelo&, int, bool) {}
+constexpr int kGruposGeneralesIndice = 4, kRelacionadosIndice = 17;
+
+bool Tiene(int indice) { return indice == kGruposGeneralesIndice || indice == kRelacionadosIndice; }
+
+void AbrirEditor(QWidget* padre, Modelo& modelo, int indice, bool soloLectura) {
+    if (indice == kGruposGeneralesIndice) {
+        frmGrupos w(modelo, soloLectura, padre);
+        w.exec();
+    } else if (indice == kRelacionadosIndice) {
+        frmGruposRelacionados w(modelo, soloLectura, padre);
+        w.exec();
+    }
+}
 }  // namespace
 
 const EditoresFamilia& EditoresGrupos() {
