@@ -47,7 +47,7 @@ frmGrupos::frmGrupos(Modelo& modelo, bool soloLectura, QWidget* padre)
         cab->addWidget(cmdTitulo_[std::size_t(i)], 0, Qt::AlignCenter);
         cab->addWidget(txtNombre_[std::size_t(i)]);
         cab->addWidget(chkActivar_[std::size_t(i)], 0, Qt::AlignCenter);
-        g->addLayout(cab, 0, col);
+        g->addLayout(cab, 0, col, 1, 2);
     });
     raiz->addWidget(rejilla_);
     connect(rejilla_, &RejillaGrupos::CasillaCambiada, this, &frmGrupos::CasillaCambiada);

@@ -30,7 +30,7 @@ frmGruposRelacionados::frmGruposRelacionados(Modelo& modelo, bool soloLectura, Q
             b->setMinimumWidth(AnchoLista(this, 8));
             connect(b, &QToolButton::clicked, this, [this, s] { LimpiarSubgrupo(s); });
             cmdSubgrupo_[std::size_t(s)] = b;
-            g->addWidget(b, 0, col, Qt::AlignCenter);
+            g->addWidget(b, 0, col, 1, 2, Qt::AlignCenter);
         },
         QStringLiteral("CONDICIONES EN CUALQUIERA DE LOS SUBGRUPOS"));
     raiz->addWidget(rejilla_);

@@ -68,8 +68,10 @@ RejillaGrupos::RejillaGrupos(QWidget* padre,
         g->addWidget(num, m + 1, 0);
         g->addWidget(signos, m + 1, 1);
     }
+    // Column i of boxes takes grid columns 2i and 2i+1, so that each set's list and its
+    // "M" below stand under the column's member boxes.
     for (int i = 1; i <= 4; ++i) {
-        const int col = 1 + i;
+        const int col = 2 * i;
         cabecera(i, g, col);
         auto* marcar = new QToolButton(this);
         marcar->setObjectName(QStringLiteral("cmdMarcarPartidos_%1").arg(i - 1));
@@ -77,7 +79,7 @@ RejillaGrupos::RejillaGrupos(QWidget* padre,
         marcar->setToolTip(QStringLiteral("Marca/desmarca todos los partidos"));
         marcar->setFixedSize(24, 22);
         connect(marcar, &QToolButton::clicked, this, [this, i] { emit MarcarPulsado(i); });
-        g->addWidget(marcar, 1, col, Qt::AlignCenter);
+        g->addWidget(marcar, 1, col, 1, 2, Qt::AlignCenter);
         for (int m = 0; m <= 15; ++m) {
             auto* c = new QCheckBox(this);
             c->setObjectName(QStringLiteral("chkGRU_C%1_%2").arg(i).arg(m));
@@ -87,7 +89,7 @@ RejillaGrupos::RejillaGrupos(QWidget* padre,
                 c->setVisible(false);
                 continue;
             }
-            g->addWidget(c, m + 1, col, Qt::AlignCenter);
+            g->addWidget(c, m + 1, col, 1, 2, Qt::AlignCenter);
         }
     }
     arriba->addLayout(g);
@@ -119,23 +121,23 @@ RejillaGrupos::RejillaGrupos(QWidget* padre,
     connect(base, &QToolButton::clicked, this,
             [this] { picTooltip_->setVisible(!picTooltip_->isVisible()); });
 
+    g->setRowMinimumHeight(16, 8);
     if (!tituloCondiciones.isEmpty()) {
         auto* t = Etiqueta(this, QStringLiteral("lblCondiciones"), tituloCondiciones);
         QFont f = t->font();
         f.setBold(true);
         t->setFont(f);
-        v->addSpacing(6);
-        v->addWidget(t);
+        g->addWidget(t, 17, 0, 1, 10);
     }
-    auto* s = new QGridLayout;
-    s->setHorizontalSpacing(4);
-    s->setVerticalSpacing(3);
+    auto* s = g;
+    constexpr int kFilaSets = 18;
     const int ancho = AnchoLista(this, 8);
     for (int q = 0; q < 6; ++q) {
         auto* l =
             Etiqueta(this, QStringLiteral("lblFila_%1").arg(q), QString::fromUtf8(kFilas[q]), 80);
         l->setToolTip(QString::fromUtf8(kAyudas[q]));
-        s->addWidget(l, q, 0);
+        s->addWidget(l, kFilaSets + q, 0, 1, 2);
+        s->setRowMinimumHeight(kFilaSets + q, 26);
         for (int i = 1; i <= 4; ++i) {
             auto* caja = CajaLista(
                 this, QStringLiteral("txtAciertos%1_G%2").arg(QLatin1String(kNombres[q])).arg(i),
@@ -146,12 +148,10 @@ RejillaGrupos::RejillaGrupos(QWidget* padre,
                 this,
                 QStringLiteral("cmdModificar%1_%2").arg(QLatin1String(kNombres[q])).arg(i - 1));
             connect(m, &QToolButton::clicked, this, [this, q, i] { emit ModificarPulsado(q, i); });
-            s->addWidget(caja, q, 2 * i - 1);
-            s->addWidget(m, q, 2 * i);
+            s->addWidget(caja, kFilaSets + q, 2 * i);
+            s->addWidget(m, kFilaSets + q, 2 * i + 1);
         }
     }
-    s->setColumnStretch(9, 1);
-    v->addLayout(s);
 }
 
 void RejillaGrupos::PonerMiembros(int i, const Miembros16& p) {
