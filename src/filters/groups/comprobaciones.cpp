@@ -1,6 +1,8 @@
 #include "filters/groups/comprobaciones.h"
 
+#include <algorithm>
 #include <cstring>
+#include <map>
 
 #include "filters/groups/preparacion.h"
 
@@ -78,10 +80,143 @@ class PruebaGrupoGeneral final : public Prueba {
     Necesita necesita_;
 };
 
+// The lowest sum whose value is at least `min` and the highest whose value is at most
+// `max` (values grow with the sum), within the sums that can occur.
+constexpr std::int64_t kSumaExtrema = std::int64_t{1} << 62;
+// The middle of [a, b], rounded down or up; b - a may not fit a signed word.
+std::int64_t Medio(std::int64_t a, std::int64_t b, bool arriba) {
+    const std::uint64_t d = std::uint64_t(b) - std::uint64_t(a);
+    return std::int64_t(std::uint64_t(a) + d / 2 + (arriba ? d % 2 : 0));
+}
+std::int64_t PrimeraSuma(double min, int tipo) {
+    std::int64_t a = -kSumaExtrema, b = kSumaExtrema;  // answer in [a, b], b+1 = none
+    if (!(ValorValoracion(b, tipo) >= min)) return kSumaExtrema + 1;
+    while (a < b) {
+        const std::int64_t m = Medio(a, b, false);
+        if (ValorValoracion(m, tipo) >= min)
+            b = m;
+        else
+            a = m + 1;
+    }
+    return a;
+}
+std::int64_t UltimaSuma(double max, int tipo) {
+    std::int64_t a = -kSumaExtrema, b = kSumaExtrema;
+    if (!(ValorValoracion(a, tipo) <= max)) return -kSumaExtrema - 1;
+    while (a < b) {
+        const std::int64_t m = Medio(a, b, true);
+        if (ValorValoracion(m, tipo) <= max)
+            a = m;
+        else
+            b = m - 1;
+    }
+    return a;
+}
+
 class PruebaValoracion final : public Prueba {
   public:
     explicit PruebaValoracion(ValoracionPreparada v) : v_(std::move(v)) {}
     bool Pasa(const std::uint8_t* s) const override { return v_.Pasa(s); }
+
+    // Sums add exactly, so a part's test on a column is "the second half's partial sum
+    // lies within the bounds less the first half's". With the second half's patterns
+    // sorted by their partial sum, the patterns within such a range are a stretch of
+    // that order, and a table of prefix sets gives it with a few word operations.
+    bool Tabla(const std::vector<std::uint32_t>& hi, const std::vector<std::uint32_t>& lo,
+               int corte, std::vector<std::int32_t>& claseHi,
+               std::vector<std::uint64_t>& mapas) const override {
+        if (v_.tipo == kProductos) return false;
+        const std::size_t nLo = lo.size(), W = (nLo + 63) / 64;
+        auto sumas = [&](std::uint32_t x, int desde, int hasta) {
+            std::uint8_t sg[14];
+            for (int m = 0; m < 14; ++m) sg[m] = std::uint8_t((x >> (2 * m)) & 3);
+            return v_.Sumas(sg, desde, hasta);
+        };
+        // The ranges of each interval's constrained parts, as sums; an interval none of
+        // whose values can occur is dropped.
+        struct Rango {
+            int parte;
+            std::int64_t desde, hasta;
+        };
+        std::vector<std::vector<Rango>> intervalos;
+        for (const auto& iv : v_.intervalos) {
+            std::vector<Rango> r;
+            bool posible = true;
+            for (int p = 0; p < 4; ++p) {
+                const auto& parte = iv.partes[std::size_t(p)];
+                if (parte.libre) continue;
+                const Rango x{p, PrimeraSuma(parte.min, v_.tipo), UltimaSuma(parte.max, v_.tipo)};
+                if (x.desde > x.hasta) posible = false;
+                r.push_back(x);
+            }
+            if (posible) intervalos.push_back(std::move(r));
+        }
+        // The second half: partial sums, order by each part, prefix sets.
+        std::vector<std::array<std::int64_t, 4>> b(nLo);
+        for (std::size_t l = 0; l < nLo; ++l) b[l] = sumas(lo[l], corte, 14);
+        struct Orden {
+            std::vector<std::int64_t> valores;    // sorted partial sums
+            std::vector<std::uint64_t> prefijos;  // (nLo + 1) * W: the first r in the order
+        };
+        std::array<Orden, 4> orden;
+        for (int p = 0; p < 4; ++p) {
+            if (!v_.parteUsada[std::size_t(p)]) continue;
+            std::vector<std::uint32_t> idx(nLo);
+            for (std::size_t l = 0; l < nLo; ++l) idx[l] = std::uint32_t(l);
+            std::sort(idx.begin(), idx.end(), [&](std::uint32_t x, std::uint32_t y) {
+                return b[x][std::size_t(p)] < b[y][std::size_t(p)];
+            });
+            Orden& o = orden[std::size_t(p)];
+            o.valores.resize(nLo);
+            o.prefijos.assign((nLo + 1) * W, 0);
+            for (std::size_t r = 0; r < nLo; ++r) {
+                o.valores[r] = b[idx[r]][std::size_t(p)];
+                std::copy_n(&o.prefijos[r * W], W, &o.prefijos[(r + 1) * W]);
+                o.prefijos[(r + 1) * W + idx[r] / 64] |= std::uint64_t{1} << (idx[r] % 64);
+            }
+        }
+        // The first half by its partial sums of the used parts.
+        std::map<std::array<std::int64_t, 4>, std::int32_t> clases;
+        claseHi.resize(hi.size());
+        std::vector<std::array<std::int64_t, 4>> reps;
+        for (std::size_t h = 0; h < hi.size(); ++h) {
+            auto a = sumas(hi[h], 0, corte);
+            for (int p = 0; p < 4; ++p)
+                if (!v_.parteUsada[std::size_t(p)]) a[std::size_t(p)] = 0;
+            const auto [it, nueva] = clases.try_emplace(a, std::int32_t(reps.size()));
+            if (nueva) reps.push_back(a);
+            claseHi[h] = it->second;
+        }
+        mapas.assign(reps.size() * W, 0);
+        std::vector<std::uint64_t> acc(W);
+        for (std::size_t c = 0; c < reps.size(); ++c) {
+            std::uint64_t* m = &mapas[c * W];
+            for (const auto& rangos : intervalos) {
+                std::fill(acc.begin(), acc.end(), ~std::uint64_t{0});
+                for (const Rango& r : rangos) {
+                    const Orden& o = orden[std::size_t(r.parte)];
+                    const std::int64_t a = reps[c][std::size_t(r.parte)];
+                    // Sums stay within +-2^61 and the bounds within +-(2^62+1): no overflow.
+                    const auto i0 = std::size_t(
+                        std::lower_bound(o.valores.begin(), o.valores.end(), r.desde - a) -
+                        o.valores.begin());
+                    const auto i1 = std::size_t(
+                        std::upper_bound(o.valores.begin(), o.valores.end(), r.hasta - a) -
+                        o.valores.begin());
+                    if (i1 <= i0) {
+                        std::fill(acc.begin(), acc.end(), 0);
+                        break;
+                    }
+                    const std::uint64_t* p1 = &o.prefijos[i1 * W];
+                    const std::uint64_t* p0 = &o.prefijos[i0 * W];
+                    for (std::size_t w = 0; w < W; ++w) acc[w] &= p1[w] & ~p0[w];
+                }
+                for (std::size_t w = 0; w < W; ++w) m[w] |= acc[w];
+            }
+            if (W && nLo % 64) m[W - 1] &= (std::uint64_t{1} << (nLo % 64)) - 1;
+        }
+        return true;
+    }
     // Sums add exactly, so a stretch is summed up by its partial sums of the parts that
     // some interval constrains. Products are taken in match order: a stretch from match
     // 1 by its partial products, any other by its members' signs.
