@@ -7,21 +7,26 @@
 #include <QUrl>
 #include <optional>
 
-#include "model/configuracion.h"
+#include "analysis/windows/frmAnalisisSignos.h"
 #include "app/windows/frmAcercaDe.h"
 #include "app/windows/frmAlazar.h"
 #include "app/windows/frmCondici.h"
 #include "app/windows/frmSeleccionEquipos.h"
+#include "app/windows/panel_filtros.h"
+#include "common/columna.h"
 #include "kit/escritorio.h"
 #include "kit/etiqueta.h"
 #include "kit/mensajes.h"
 #include "kit/texto_qt.h"
 #include "kit/ventanas.h"
-#include "app/windows/panel_filtros.h"
-#include "common/columna.h"
+#include "model/configuracion.h"
 #include "reduction/opciones_reglas.h"
 #include "reduction/windows/frmOpcionesReduccion.h"
 #include "reduction/windows/lanzador.h"
+#include "results/garantias.h"
+#include "results/windows/frmEscrutinioMultiple.h"
+#include "results/windows/frmGarantiasTOTALNUEVO.h"
+#include "submission/windows/frmVELTORConexionSellado.h"
 
 namespace mv {
 
@@ -93,6 +98,12 @@ bool frmCondici::ConfirmarAnalisisFiltros() {
                      false);
 }
 
+void frmCondici::VerAnalisisSignos() {
+    if (!ConfirmarAnalisisSignos()) return;
+    frmAnalisisSignos ventana(modelo_, this);
+    ventana.exec();
+}
+
 bool frmCondici::ConfirmarAnalisisSignos() {
     if (modelo_.cambiosFiltros &&
         !Preguntar(this,
@@ -123,6 +134,38 @@ bool frmCondici::ConfirmarEscrutinioMultiple() {
     }
     CopiarApuestasFinales();
     return true;
+}
+
+void frmCondici::VerEscrutinioMultiple() {
+    if (!ConfirmarEscrutinioMultiple()) return;
+    frmEscrutinioMultiple ventana(modelo_, this);
+    ventana.exec();
+}
+
+void frmCondici::CalcularGarantiasSistemaActual() {
+    if (Condicionadas() == 0) {
+        Error(this, QStringLiteral("ERROR: NO SE HAN GENERADO APUESTAS"));
+        return;
+    }
+    if (modelo_.ContarDoblesTriples()) {
+        Error(this, QStringLiteral("ERROR: ALGUN PARTIDO NO TIENE PRONOSTICO"));
+        ReiniciarContadores();
+        return;
+    }
+    const auto sistema = std::int64_t(modelo_.comb.base.ColumnasSistema());
+    if (Reducidas() == sistema && Condicionadas() == sistema) {
+        Avisar(this,
+               QString::fromUtf8("Combinación 100% al 15 y al 14\r\nPremios al directo : \r\n") +
+                   Q(CalcularPremiosAlDirecto(modelo_.auxT, modelo_.auxD, 1)));
+        return;
+    }
+    CopiarApuestasFinales();
+    BloquearPantalla();
+    {
+        frmGarantiasTOTALNUEVO ventana(modelo_, this);
+        ventana.exec();
+    }
+    DesbloquearPantalla();
 }
 
 // ---- Reduction -------------------------------------------------------------------
@@ -191,7 +234,7 @@ void frmCondici::ResaltarEnlace(int indice) {
         lblOpcionesReduccion_[k]->setFont(f);
         lblOpcionesReduccion_[k]->setStyleSheet(
             activo
-                ? QStringLiteral("QLabel { color: %1; }").arg(ColorVB(kColorResalte).name())
+                ? QStringLiteral("QLabel { color: %1; }").arg(ColorNumero(kColorResalte).name())
                 : QStringLiteral("QLabel { color: white; } QLabel:disabled { color: #8a9ab0; }"));
         imgBola_[k]->setVisible(activo);
     }
@@ -221,6 +264,15 @@ void frmCondici::AbrirAlAzar() {
 
 void frmCondici::AcercaDe() {
     frmAcercaDe w(this);
+    w.exec();
+}
+
+void frmCondici::AbrirSellado() {
+    if (!PrepararApuestas()) return;
+    frmVELTORConexionSellado w(modelo_, this);
+    w.apuestas_VELTOR = std::int32_t(modelo_.NumeroApuestas);
+    w.importe_VELTOR = double(modelo_.NumeroApuestas) * modelo_.PrecioApuesta;
+    w.tipojuego_VELTOR = kJuegoSellado;
     w.exec();
 }
 
