@@ -234,6 +234,13 @@ struct DefGruposRelacionados {
         return n;
     }
 
+    // Group g counts as a member of RESERVAS group r: linked to it, with a subgroup filled
+    // on matches 1..15. A link of a group without one is not kept by a base file, so it
+    // must not count either, or a saved and reloaded set-up would condition otherwise.
+    bool MiembroDeReserva(int g, int r) const {
+        return r >= 1 && GruposRelacionadosReserva[std::size_t(g)] == r && SubgruposLlenos(g) > 0;
+    }
+
     // Anything other than the initial values (see DefGruposGenerales::ConDatos).
     bool ConDatos(int g) const {
         return SubgruposLlenos(g) > 0 || CondicionesEnUso(g) > 0 ||

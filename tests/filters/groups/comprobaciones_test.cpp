@@ -477,6 +477,19 @@ TEST(FamiliaGrupos, StepsTitlesAndGroupsTheEngineWalks) {
     EXPECT_EQ(FamiliaMotorGrupos().grupos(kFiltroGruposRelacionados).numero, 100);
 }
 
+TEST(FamiliaGrupos, OnlyGroupsTheBaseFileKeepsAreReserveMembers) {
+    DefGruposRelacionados d;
+    d.GruposRelacionadosReserva[2] = d.GruposRelacionadosReserva[3] = 4;
+    d.GruposRelacionadosSubgrupos[DefGruposRelacionados::Fila(2, 3)][15] = 1;
+    d.GruposRelacionadosUnos[DefGruposRelacionados::Fila(3, 1)][1] = 1;  // no subgroup
+    EXPECT_TRUE(d.MiembroDeReserva(2, 4));
+    EXPECT_FALSE(d.MiembroDeReserva(3, 4));
+    EXPECT_FALSE(d.MiembroDeReserva(2, 3));
+    // Such a member passes every column: nothing filled on matches 1..14.
+    const S s = Col("11111111111111");
+    EXPECT_TRUE(PruebaGrupoRelacionado(d, 2)->Pasa(s.data()));
+}
+
 TEST(FamiliaGrupos, ResetGivesTheInitialValues) {
     DefinicionesFiltros d;
     d.gruposGenerales.GruposGeneralesActivo[9] = 0;

@@ -6,10 +6,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "basefile/windows/base_ventanas.h"
 #include "engine/windows/frmAciertos.h"
 #include "filters/groups/windows/rejilla_grupos.h"
 #include "kit/botones.h"
 #include "kit/ventanas.h"
+#include "model/combinacion.h"
 
 namespace mv {
 
@@ -52,9 +54,6 @@ Imagenes CrearImagenes(QWidget* padre, const QString& ayudaPantalla, const QStri
     i.anadir =
         BotonImagen(padre, QStringLiteral("cmdADDFiltro"), QStringLiteral(":/img/cargar.svg"),
                     QStringLiteral("Añadir datos al Filtro sin eliminar los actuales"));
-    // Loading and adding from a base file come with the base file itself.
-    i.abrir->setEnabled(false);
-    i.anadir->setEnabled(false);
     i.volver = BotonVolver(padre);
     for (QToolButton* b : {i.iniPantalla, i.iniTodos, i.abrir, i.anadir, i.volver}) {
         b->setFocusPolicy(Qt::NoFocus);
@@ -84,6 +83,24 @@ void ElegirConjunto(QWidget* padre, const QString& titulo, Aciertos16& set, int 
         sel[std::size_t(v)] = set[std::size_t(v)] == 1 && v <= maximo ? 1 : 0;
     ElegirAciertos(padre, titulo, sel, maximo);
     for (int v = 0; v <= 15; ++v) set[std::size_t(v)] = sel[std::size_t(v)] == 1 ? 1 : 0;
+}
+
+}  // namespace mv
+
+namespace mv {
+
+bool LeerDeBase(QWidget* editor, Modelo& modelo, int filtro, bool reemplazar) {
+    const Combinacion antes = modelo.comb;
+    if (!CargarFiltroDesdeBase(editor, modelo, filtro, reemplazar)) return false;
+    const auto f = std::size_t(filtro);
+    // What the file changed of what the checks read is a change like any edit.
+    if (!(modelo.comb.filtros.gruposGenerales == antes.filtros.gruposGenerales &&
+          modelo.comb.filtros.valoraciones == antes.filtros.valoraciones &&
+          modelo.comb.filtros.gruposRelacionados == antes.filtros.gruposRelacionados &&
+          modelo.comb.chkCondicionar[f] == antes.chkCondicionar[f] &&
+          modelo.comb.OrdenFiltros[f + 1] == antes.OrdenFiltros[f + 1]))
+        modelo.cambiosFiltros = true;
+    return true;
 }
 
 }  // namespace mv

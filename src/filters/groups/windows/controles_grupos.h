@@ -13,6 +13,11 @@ class QWidget;
 namespace mv {
 
 class RejillaGrupos;
+struct Modelo;
+
+// Loads (reemplazar) or adds to filter `filtro` from a base file the player picks. True
+// when a file was read; what it changed of the filter marks the filters as changed.
+bool LeerDeBase(QWidget* editor, Modelo& modelo, int filtro, bool reemplazar);
 
 struct Navegacion {
     QToolButton* menos = nullptr;

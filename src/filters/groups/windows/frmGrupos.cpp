@@ -77,6 +77,8 @@ frmGrupos::frmGrupos(Modelo& modelo, bool soloLectura, QWidget* padre)
     connect(img.iniPantalla, &QToolButton::clicked, this, &frmGrupos::InicializarPantalla);
     connect(img.iniTodos, &QToolButton::clicked, this, &frmGrupos::InicializarTodo);
     connect(img.volver, &QToolButton::clicked, this, &frmGrupos::Volver);
+    connect(img.abrir, &QToolButton::clicked, this, [this] { LeerFichero(true); });
+    connect(img.anadir, &QToolButton::clicked, this, [this] { LeerFichero(false); });
 
     rejilla_->MostrarBase(modelo.comb.base);
     RefrescarTitulo();
@@ -239,6 +241,17 @@ int frmGrupos::GrupoInvalido(QString& mensaje) const {
         }
     }
     return 0;
+}
+
+void frmGrupos::LeerFichero(bool reemplazar) {
+    if (SoloLectura()) return;
+    if (!reemplazar) {
+        cargando_ = true;
+        GuardarBloque();
+        cargando_ = false;
+    }
+    if (LeerDeBase(this, modelo_, kFiltroGruposGenerales, reemplazar)) MostrarPrimerBloque();
+    RefrescarTitulo();
 }
 
 void frmGrupos::Volver() {

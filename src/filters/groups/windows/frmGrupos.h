@@ -37,6 +37,7 @@ class frmGrupos : public VentanaEditorPatron {
     void InicializarPantalla();
     void InicializarTodo();
     void CasillaCambiada();
+    void LeerFichero(bool reemplazar);
     void Volver();
 
     DefinicionEditada<DefGruposGenerales> def_;

@@ -78,6 +78,8 @@ frmGruposRelacionados::frmGruposRelacionados(Modelo& modelo, bool soloLectura, Q
     connect(img.iniPantalla, &QToolButton::clicked, this, &frmGruposRelacionados::InicializarGrupo);
     connect(img.iniTodos, &QToolButton::clicked, this, &frmGruposRelacionados::InicializarTodo);
     connect(img.volver, &QToolButton::clicked, this, &frmGruposRelacionados::Volver);
+    connect(img.abrir, &QToolButton::clicked, this, [this] { LeerFichero(true); });
+    connect(img.anadir, &QToolButton::clicked, this, [this] { LeerFichero(false); });
 
     rejilla_->MostrarBase(modelo.comb.base);
     RefrescarTitulo();
@@ -248,6 +250,18 @@ void frmGruposRelacionados::CompactarSubgrupos(DefGruposRelacionados& d) {
             d.GruposRelacionadosSubgrupos[std::size_t(DefGruposRelacionados::Fila(g, s))] =
                 s <= n ? llenos[std::size_t(s - 1)] : Miembros16{};
     }
+}
+
+void frmGruposRelacionados::LeerFichero(bool reemplazar) {
+    if (SoloLectura()) return;
+    if (!reemplazar) {
+        cargando_ = true;
+        GuardarGrupoRelacionadoDePantalla();
+        cargando_ = false;
+    }
+    if (LeerDeBase(this, modelo_, kFiltroGruposRelacionados, reemplazar))
+        IrAlPrimerGrupoRelacionado();
+    RefrescarTitulo();
 }
 
 void frmGruposRelacionados::Volver() {

@@ -39,6 +39,7 @@ class frmGruposRelacionados : public VentanaEditorPatron {
     int CalcularMaximoPartidosGrupo();
     void InicializarGrupo();
     void InicializarTodo();
+    void LeerFichero(bool reemplazar);
     void Volver();
 
     DefinicionEditada<DefGruposRelacionados> def_;

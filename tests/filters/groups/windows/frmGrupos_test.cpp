@@ -4,11 +4,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "engine/windows/patrones_prueba.h"
 #include "filters/groups/windows/frmGruposRelacionados.h"
+#include "kit/dialogos.h"
 #include "kit/mensajes.h"
 #include "model/combinacion.h"
 
@@ -29,6 +32,15 @@ void IrA(QWidget* w, const QString& n) {
     QTest::keyClicks(t, n);
     QTest::keyClick(t, Qt::Key_Return);
 }
+// A base file holding one filter's section.
+QString Fichero(const QTemporaryDir& dir, const QString& filtro) {
+    const QString ruta = dir.filePath(QStringLiteral("base.xml"));
+    QFile f(ruta);
+    f.open(QIODevice::WriteOnly);
+    f.write(("<XML><QuinielaBASE><Filtros>" + filtro + "</Filtros></QuinielaBASE></XML>").toUtf8());
+    return ruta;
+}
+
 // Saves the window as a player sees it, for a look at the layout.
 void Foto(QWidget* w, const QString& nombre) {
     w->resize(w->sizeHint());
@@ -50,6 +62,7 @@ class FrmGruposTest : public QObject {
     void ClearingAsksFirst();
     void GroupSwitchMarksAChangeOnly();
     void ReadOnlyOpeningPagesAndLeavesEvenWithInvalidData();
+    void LoadReplacesTheFilterAndAddPlacesAfterTheLastGroup();
     void RelacionadosOpensAndEditsConditions();
     void RelacionadosReturnValidatesThenCompacts();
     void RelacionadosReserveAndClearing();
@@ -72,7 +85,7 @@ void FrmGruposTest::OpensOnBlockOneWithTheCountInTheTitle() {
     QVERIFY(Casilla(&w, 2, 3)->isChecked());
     QVERIFY(!Hijo(&w, "cmdMENOSBloque")->isEnabled());
     QVERIFY(Hijo(&w, "cmdMASBloque")->isEnabled());
-    QVERIFY(!Hijo(&w, "cmdAbrirFiltro")->isEnabled());
+    QVERIFY(Hijo(&w, "cmdAbrirFiltro")->isEnabled());
     Foto(&w, "frmGrupos");
     QVERIFY(!Casilla(&w, 1, 15)->isVisible() && !Casilla(&w, 1, 0)->isVisible());
     QVERIFY(!Hijo(&w, "picTooltip")->isVisible());
@@ -258,6 +271,47 @@ void FrmGruposTest::ReadOnlyOpeningPagesAndLeavesEvenWithInvalidData() {
     }
     QVERIFY(picker.llamadas.empty());
     ComprobarSalidaSoloLectura(&w, cajas, m, 4, d, antes);
+}
+
+void FrmGruposTest::LoadReplacesTheFilterAndAddPlacesAfterTheLastGroup() {
+    QTemporaryDir dir;
+    const QString ruta = Fichero(
+        dir,
+        QStringLiteral("<Filtro orden='9' nombre='GRUPOS GENERALES' activado='1'>"
+                       "<grupo numero='2' descripcion='del fichero'>"
+                       "<partidosActivos valores='1,2'/><unos valores='1'/></grupo></Filtro>"));
+    Modelo m;
+    auto& d = m.comb.filtros.gruposGenerales;
+    d.GruposGeneralesUnos[7][3] = 1;
+    MensajesGuion cajas;
+    DialogosGuion dialogos;
+    frmGrupos w(m);
+    Tocar(&w, 1, {5});             // not stored by a load
+    dialogos.Devolver(QString());  // cancelled: nothing changes
+    Pulsar(&w, "cmdAbrirFiltro");
+    QCOMPARE(dialogos.Llamadas().back().titulo, QStringLiteral("Cargar Filtro GRUPOS GENERALES"));
+    QVERIFY(Casilla(&w, 1, 5)->isChecked());
+    m.cambiosFiltros = false;
+    dialogos.Devolver(ruta);
+    Pulsar(&w, "cmdAbrirFiltro");
+    QCOMPARE(int(d.GruposGeneralesUnos[7][3]), 0);  // replaced
+    QCOMPARE(int(d.GruposGeneralesPartidos[1][5]), 0);
+    QVERIFY(Casilla(&w, 2, 1)->isChecked() && !Casilla(&w, 1, 5)->isChecked());
+    QCOMPARE(Texto(&w, "txtNombreGrupo_1"), QStringLiteral("del fichero"));
+    QCOMPARE(m.comb.OrdenFiltros[5], 9);
+    QVERIFY(m.comb.chkCondicionar[4]);
+    QVERIFY(m.cambiosFiltros);
+    QCOMPARE(w.windowTitle(), QStringLiteral("GRUPOS GENERALES  (Grupos Activos 1/400)"));
+    // Adding stores the screen first, then places the file's group after group 4.
+    Tocar(&w, 4, {9});
+    dialogos.Devolver(ruta);
+    Pulsar(&w, "cmdADDFiltro");
+    QCOMPARE(dialogos.Llamadas().back().titulo,
+             QStringLiteral("Añadir datos al Filtro GRUPOS GENERALES"));
+    QCOMPARE(int(d.GruposGeneralesPartidos[4][9]), 1);
+    QCOMPARE(d.GruposGeneralesNombre[5], std::string("del fichero"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("GRUPOS GENERALES  (Grupos Activos 2/400)"));
+    QVERIFY(cajas.Cajas().empty());
 }
 
 // ---- GRUPOS RELACIONADOS ---------------------------------------------------------------
