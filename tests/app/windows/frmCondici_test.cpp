@@ -409,7 +409,7 @@ class frmCondiciTest : public prueba::VentanaPrincipal {
     void FiltersWithoutAnEditorLookAndBehaveOff() {
         Exponer();
         for (int k = 0; k < 22; ++k) {
-            const bool hay = QList<int>({0, 1, 2, 4, 6, 7, 16, 17, 19, 21}).contains(k);
+            const bool hay = QList<int>({0, 1, 2, 4, 5, 6, 7, 16, 17, 19, 21}).contains(k);
             auto* cap = L(QString("lblfiltro_%1").arg(k));
             QCOMPARE(cap->isEnabled(), hay);
             QCOMPARE(C<QWidget>(QString("chkCondicionar_%1").arg(k))->isEnabled(), hay);
