@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <unordered_map>
 
 #include "filters/groups/preparacion.h"
 
@@ -257,6 +258,125 @@ class PruebaRelacionado final : public Prueba {
         if (g_.condiciones.empty() || g_.condiciones.size() > g_.subgrupos.size()) return;
         for (const MedidorGrupo& sub : g_.subgrupos)
             ResumirMiembros(s, sub.Miembros(), desde, hasta, necesita_, r);
+    }
+
+    // The summaries of a whole group multiply over its subgroups. Each condition on each
+    // subgroup is a small test of its own (a handful of classes per half); the group's
+    // table is the union, over the ways of giving each condition its own subgroup, of
+    // the intersections of those tests' tables, built a word at a time.
+    bool Tabla(const std::vector<std::uint32_t>& hi, const std::vector<std::uint32_t>& lo,
+               int corte, std::vector<std::int32_t>& claseHi,
+               std::vector<std::uint64_t>& mapas) const override {
+        const int n = int(g_.subgrupos.size()), c = int(g_.condiciones.size());
+        const std::size_t nLo = lo.size(), W = (nLo + 63) / 64;
+        claseHi.assign(hi.size(), 0);
+        if (n == 0 || c == 0 || c > n) {
+            mapas.assign(W, n == 0 ? ~std::uint64_t{0} : 0);
+            if (n == 0 && W && nLo % 64) mapas[W - 1] &= (std::uint64_t{1} << (nLo % 64)) - 1;
+            return true;
+        }
+        auto desempaquetar = [](std::uint32_t x, std::uint8_t* sg) {
+            for (int m = 0; m < 14; ++m) sg[m] = std::uint8_t((x >> (2 * m)) & 3);
+        };
+        // One small test per condition k and subgroup s: classes of each half by the
+        // summary of the subgroup's members there, and the passing bit sets.
+        struct Par {
+            std::vector<std::int32_t> claseHi;
+            std::vector<std::uint64_t> mapas;  // per class of hi, W words
+        };
+        std::vector<Par> pares(std::size_t(c * n));
+        std::uint8_t sg[14];
+        std::string clave;
+        for (int s = 0; s < n; ++s) {
+            const std::uint16_t miembros = g_.subgrupos[std::size_t(s)].Miembros();
+            auto clasificar = [&](const std::vector<std::uint32_t>& mitad, int desde, int hasta,
+                                  std::vector<std::int32_t>& clase,
+                                  std::vector<std::uint32_t>& reps) {
+                std::unordered_map<std::string, std::int32_t> indice;
+                clase.resize(mitad.size());
+                for (std::size_t i = 0; i < mitad.size(); ++i) {
+                    desempaquetar(mitad[i], sg);
+                    clave.clear();
+                    ResumirMiembros(sg, miembros, desde, hasta, necesita_, clave);
+                    const auto [it, nueva] = indice.try_emplace(clave, std::int32_t(reps.size()));
+                    if (nueva) reps.push_back(mitad[i]);
+                    clase[i] = it->second;
+                }
+            };
+            std::vector<std::int32_t> cHi, cLo;
+            std::vector<std::uint32_t> rHi, rLo;
+            clasificar(hi, 0, corte, cHi, rHi);
+            clasificar(lo, corte, 14, cLo, rLo);
+            for (int k = 0; k < c; ++k) {
+                const auto& cond = g_.condiciones[std::size_t(k)];
+                Par& par = pares[std::size_t(k * n + s)];
+                par.claseHi = cHi;
+                par.mapas.assign(rHi.size() * W, 0);
+                std::vector<std::uint8_t> fila(rLo.size());
+                for (std::size_t a = 0; a < rHi.size(); ++a) {
+                    for (std::size_t b = 0; b < rLo.size(); ++b) {
+                        desempaquetar(rHi[a] | rLo[b], sg);
+                        const MedidasGrupo m =
+                            g_.subgrupos[std::size_t(s)].Medir(MascarasColumna(sg));
+                        bool ok = true;
+                        for (int q = 0; q < 6 && ok; ++q)
+                            ok = cond[std::size_t(q)].Acepta(m[std::size_t(q)]);
+                        fila[b] = ok;
+                    }
+                    std::uint64_t* mm = &par.mapas[a * W];
+                    for (std::size_t l = 0; l < nLo; ++l)
+                        if (fila[std::size_t(cLo[l])]) mm[l / 64] |= std::uint64_t{1} << (l % 64);
+                }
+            }
+        }
+        // The group's classes of the first half: the tuple of the small tests' classes.
+        std::map<std::vector<std::int32_t>, std::int32_t> clases;
+        std::vector<std::vector<std::int32_t>> reps;
+        std::vector<std::int32_t> tupla(pares.size());
+        for (std::size_t h = 0; h < hi.size(); ++h) {
+            for (std::size_t p = 0; p < pares.size(); ++p) tupla[p] = pares[p].claseHi[h];
+            const auto [it, nueva] = clases.try_emplace(tupla, std::int32_t(reps.size()));
+            if (nueva) reps.push_back(tupla);
+            claseHi[h] = it->second;
+        }
+        mapas.assign(reps.size() * W, 0);
+        // Subsets of the subgroups already given to the first conditions, with the
+        // columns for which such a giving holds so far.
+        std::vector<std::uint64_t> f(16 * W), sig(16 * W);
+        std::array<bool, 16> hay{}, hayS{};
+        for (std::size_t r = 0; r < reps.size(); ++r) {
+            hay.fill(false);
+            hay[0] = true;
+            std::fill(f.begin(), f.begin() + std::ptrdiff_t(W), ~std::uint64_t{0});
+            for (int k = 0; k < c; ++k) {
+                hayS.fill(false);
+                for (unsigned S = 0; S < 16; ++S) {
+                    if (!hay[S]) continue;
+                    for (int s = 0; s < n; ++s) {
+                        if ((S >> s) & 1) continue;
+                        const Par& par = pares[std::size_t(k * n + s)];
+                        const std::uint64_t* b =
+                            &par.mapas[std::size_t(reps[r][std::size_t(k * n + s)]) * W];
+                        const unsigned T = S | (1u << s);
+                        std::uint64_t* d = &sig[T * W];
+                        const std::uint64_t* o = &f[S * W];
+                        if (!hayS[T]) {
+                            for (std::size_t w = 0; w < W; ++w) d[w] = o[w] & b[w];
+                            hayS[T] = true;
+                        } else {
+                            for (std::size_t w = 0; w < W; ++w) d[w] |= o[w] & b[w];
+                        }
+                    }
+                }
+                f.swap(sig);
+                hay = hayS;
+            }
+            std::uint64_t* m = &mapas[r * W];
+            for (unsigned S = 0; S < 16; ++S)
+                if (hay[S])
+                    for (std::size_t w = 0; w < W; ++w) m[w] |= f[S * W + w];
+        }
+        return true;
     }
 
   private:
