@@ -356,15 +356,15 @@ class frmCondiciMenusTest : public prueba::VentanaPrincipal {
 
     void LaterWindowsStayOffUntilTheyExist() {
         for (const char* n :
-             {"menuAnalisisFiltros", "menuBoletosCombinaciones",
-              "menuRadiografia", "menuInformeGeneral", "menuCalculadoraPremios"})
+             {"menuAnalisisFiltros", "menuBoletosCombinaciones", "menuInformeGeneral",
+              "menuCalculadoraPremios"})
             QVERIFY2(!w_->findChild<QAction*>(n)->isEnabled(), n);
         for (const char* n :
              {"menuNuevaQuinielaBase", "menuAbrirQuinielaBase", "menuGuardarQuinielaBase",
               "menuRellenarPartidosJornada", "menuSalir", "menuGenerarCombinacion",
               "menuReducirCombinacion", "menuManual", "menuWebMarvento", "menuAcercade",
               "menuEscrutinioMultiple", "menuGarantiasYPremiosSistemaActual",
-              "menuAnalisisSignos"})
+              "menuAnalisisSignos", "menuRadiografia"})
             QVERIFY2(w_->findChild<QAction*>(n)->isEnabled(), n);
         // The lock turns the wired ones off and back on.
         w_->BloquearPantalla();
