@@ -196,6 +196,73 @@ CASO(Dibujos, L(18), false);
 CASO(IfThen, L(20), false);
 CASO(SieteDeSecuencias, L(8, 10, 11, 12, 13, 18, 20), false);
 
+// ---- group and valuation filters -----------------------------------------------------
+// Typical groups: GRUPOS GENERALES over 5 to 7 matches with counts and changes allowed,
+// VALORACIONES over the fourteen matches with public percentages and two intervals,
+// GRUPOS RELACIONADOS with four subgroups of three or four matches and three
+// conditions. Each filter with 10 groups and with as many as its editor allows.
+namespace grupos {
+
+void GrupoGeneral(DefGruposGenerales& d, int g) {
+    for (int k = 0; k < 5 + g % 3; ++k) d.GruposGeneralesPartidos[g][1 + (g * 5 + k * 3) % 14] = 1;
+    Permitir(d.GruposGeneralesUnos[g], 1, 4);
+    Permitir(d.GruposGeneralesEquis[g], 0, 3);
+    Permitir(d.GruposGeneralesDoses[g], 0, 3);
+    Permitir(d.GruposGeneralesIntNormales[g], 1, 5);
+    if (g % 2) Permitir(d.GruposGeneralesIntSeguidas[g], 0, 3);
+}
+
+void Valoracion(DefValoraciones& d, int g) {
+    for (int m = 1; m <= 14; ++m) {
+        d.ValoracionesPorcentaje1[g][m] = 35 + (m * 7 + g) % 30 + 0.25;
+        d.ValoracionesPorcentajeX[g][m] = 20 + (m * 3 + g) % 15 + 0.5;
+        d.ValoracionesPorcentaje2[g][m] =
+            100 - d.ValoracionesPorcentaje1[g][m] - d.ValoracionesPorcentajeX[g][m];
+    }
+    d.ValoracionesMinTotal[g][1] = 520 + g % 7;
+    d.ValoracionesMaxTotal[g][1] = 640;
+    d.ValoracionesMinTotal[g][2] = 450;
+    d.ValoracionesMaxTotal[g][2] = 700;
+    d.ValoracionesMin1[g][2] = 300;
+    d.ValoracionesMax1[g][2] = 520;
+}
+
+void Relacionado(DefGruposRelacionados& d, int g) {
+    for (int s = 1; s <= 4; ++s)
+        for (int k = 0; k < 3 + (s + g) % 2; ++k)
+            d.GruposRelacionadosSubgrupos[DefGruposRelacionados::Fila(g, s)]
+                                         [1 + (g + s * 4 + k * 5) % 14] = 1;
+    Permitir(d.GruposRelacionadosUnos[DefGruposRelacionados::Fila(g, 1)], 2, 3);
+    Permitir(d.GruposRelacionadosEquis[DefGruposRelacionados::Fila(g, 2)], 1, 2);
+    Permitir(d.GruposRelacionadosVariantes[DefGruposRelacionados::Fila(g, 3)], 0, 2);
+}
+
+Combinacion Base(int filtro, int grupos) {
+    Combinacion c;
+    for (auto& s : c.base.signos) s = {true, true, true};
+    auto& d = c.filtros;
+    for (int g = 1; g <= grupos; ++g) {
+        if (filtro == 4) GrupoGeneral(d.gruposGenerales, g);
+        if (filtro == 5) Valoracion(d.valoraciones, g);
+        if (filtro == 17) Relacionado(d.gruposRelacionados, g);
+    }
+    c.chkCondicionar[filtro] = true;
+    return c;
+}
+
+#define CASO_GRUPOS(nombre, filtro, grupos)                                 \
+    void nombre(benchmark::State& st) { Correr(st, Base(filtro, grupos)); } \
+    BENCHMARK(nombre)->Args({1, 0})->Args({8, 0})->Unit(benchmark::kMillisecond)
+
+CASO_GRUPOS(GruposGenerales10, 4, 10);
+CASO_GRUPOS(GruposGenerales400, 4, 400);
+CASO_GRUPOS(Valoraciones10, 5, 10);
+CASO_GRUPOS(Valoraciones50, 5, 50);
+CASO_GRUPOS(GruposRelacionados10, 17, 10);
+CASO_GRUPOS(GruposRelacionados100, 17, 100);
+
+}  // namespace grupos
+
 }  // namespace
 }  // namespace mv
 

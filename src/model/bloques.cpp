@@ -95,10 +95,46 @@ int BloquesSecuencias(const DefinicionesFiltros& d, std::string_view clave,
     return 0;
 }
 
+// The group filters' counts; -1 for another key.
+int BloquesActivosGrupos(const DefinicionesFiltros& d, std::string_view clave) {
+    int n = 0;
+    if (clave == "GRUPOS GENERALES") {
+        for (int g = 1; g <= kGruposGenerales; ++g)
+            n += d.gruposGenerales.GruposGeneralesActivo[std::size_t(g)] == 1 &&
+                 d.gruposGenerales.TieneCondicion(g);
+    } else if (clave == "VALORACIONES") {
+        for (int g = 1; g <= kGruposValoraciones; ++g) n += d.valoraciones.TieneCotaPositiva(g);
+    } else if (clave == "GRUPOSRELACIONADOS") {
+        for (int g = 1; g <= kGruposRelacionados; ++g)
+            n += d.gruposRelacionados.CondicionesEnUso(g) > 0;
+    } else {
+        return -1;
+    }
+    return n;
+}
+// Groups added from a base file go after this one, so it is the highest group holding
+// anything at all: an added group never lands on a group the player filled in part.
+int UltimoBloqueGrupos(const DefinicionesFiltros& d, std::string_view clave) {
+    if (clave == "GRUPOS GENERALES") {
+        for (int g = kGruposGenerales; g >= 1; --g)
+            if (d.gruposGenerales.ConDatos(g)) return g;
+    } else if (clave == "VALORACIONES") {
+        for (int g = kGruposValoraciones; g >= 1; --g)
+            if (d.valoraciones.ConDatos(g)) return g;
+    } else if (clave == "GRUPOSRELACIONADOS") {
+        for (int g = kGruposRelacionados; g >= 1; --g)
+            if (d.gruposRelacionados.ConDatos(g)) return g;
+    } else {
+        return -1;
+    }
+    return 0;
+}
+
 // Blocks of a family that count as active / the highest used block. Each family's test
 // joins here as its definition grows; the others count none.
 int BloquesActivos(const DefinicionesFiltros& d, std::string_view clave) {
     if (const int n = BloquesActivosCB(d, clave); n >= 0) return n;
+    if (const int n = BloquesActivosGrupos(d, clave); n >= 0) return n;
     bool (*enUso)(const DefinicionesFiltros&, int) = nullptr;
     int n = 0;
     for (int g = 1, bloques = BloquesSecuencias(d, clave, enUso); g <= bloques; ++g)
@@ -107,6 +143,7 @@ int BloquesActivos(const DefinicionesFiltros& d, std::string_view clave) {
 }
 int UltimoBloque(const DefinicionesFiltros& d, std::string_view clave) {
     if (const int n = UltimoBloqueCB(d, clave); n >= 0) return n;
+    if (const int n = UltimoBloqueGrupos(d, clave); n >= 0) return n;
     bool (*enUso)(const DefinicionesFiltros&, int) = nullptr;
     for (int g = BloquesSecuencias(d, clave, enUso); g >= 1; --g)
         if (enUso(d, g)) return g;

@@ -130,6 +130,34 @@ inline Combinacion MontajeDorado() {
     su.SumasCBMaximo[5][1] = 11;
     su.SumasCBMinimo[5][6] = 30;
     su.SumasCBMaximo[5][6] = 112;
+    auto& gg = f.gruposGenerales;
+    for (int m : {1, 2, 15}) gg.GruposGeneralesPartidos[3][m] = 1;
+    gg.GruposGeneralesNombre[3] = "Ñ & <x>";
+    gg.GruposGeneralesActivo[3] = 0;
+    gg.GruposGeneralesUnos[3][1] = gg.GruposGeneralesUnos[3][2] = 1;
+    gg.GruposGeneralesIntSeguidas[3][0] = gg.GruposGeneralesIntSeguidas[3][15] = 1;
+    gg.GruposGeneralesDoses[9][1] = 1;  // a condition without members is not written
+    auto& v = f.valoraciones;
+    v.ValoracionesTipo[2] = 2;
+    for (int m = 3; m <= 14; ++m) v.ValoracionesPartidos[2][m] = 0;
+    v.ValoracionesPorcentaje1[2][1] = 50;
+    v.ValoracionesPorcentajeX[2][1] = 30;
+    v.ValoracionesPorcentaje2[2][1] = 20;
+    v.ValoracionesPorcentaje1[2][2] = 33.5;
+    v.ValoracionesPorcentajeX[2][2] = 33.25;
+    v.ValoracionesPorcentaje2[2][2] = 33.25;
+    v.ValoracionesPorcentaje1[2][15] = 1;
+    v.ValoracionesMinTotal[2][1] = 2.5;
+    v.ValoracionesMaxTotal[2][1] = 7.25;
+    v.ValoracionesMin1[2][3] = -1.5;
+    v.ValoracionesNombre[4] = "sin datos";  // nothing but a name: not written
+    auto& gr = f.gruposRelacionados;
+    gr.GruposRelacionadosReserva[4] = 2;
+    gr.GruposRelacionadosSubgrupos[13][1] = gr.GruposRelacionadosSubgrupos[13][2] = 1;
+    gr.GruposRelacionadosSubgrupos[14][5] = gr.GruposRelacionadosSubgrupos[14][15] = 1;
+    gr.GruposRelacionadosUnos[13][0] = gr.GruposRelacionadosUnos[13][1] = 1;
+    gr.GruposRelacionadosVariantes[15][2] = 1;
+    gr.GruposRelacionadosReserva[6] = 1;  // linked but empty: not written
     return c;
 }
 
