@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include "common/cadenas.h"
+#include "common/columna.h"
 #include "platform/texto.h"
 
 namespace mv {
@@ -348,6 +349,41 @@ AperturaGrupoCB LeerTextoGrupoCB(std::string_view bytes) {
         r = {};
         r.error = "memoria insuficiente";
         return r;
+    }
+}
+
+bool LeerApuestasGrupoCB(const std::filesystem::path& ruta, int k,
+                         std::vector<ColumnaGrupoCB>& columnas) {
+    columnas.clear();
+    if (k < 1 || k > 14) return false;
+    try {
+        LimitesLineas lim;
+        lim.lineas = kGruposCBColumnasMaximo;
+        lim.bytesLinea = 64;
+        lim.bytesFichero = kMaxFicheroTexto;
+        LineasLeidas leidas;
+        std::string error;
+        if (!LeerLineas(ruta, lim, leidas, error) || leidas.demasiadoGrande ||
+            leidas.lineas.empty())
+            return false;
+        std::vector<ColumnaGrupoCB> r(leidas.lineas.size());
+        for (std::size_t i = 0; i < r.size(); ++i) {
+            const std::string& l = leidas.lineas[i];
+            ColumnaGrupoCB& c = r[i];
+            c.signos.fill(3);
+            c.AciertosMin = 0;
+            c.AciertosMax = 14;
+            for (int p = 0; p < k; ++p) {
+                const int s = p < static_cast<int>(l.size()) ? CodigoSigno(l[p]) : -1;
+                if (s < 0) return false;
+                c.signos[p] = static_cast<std::uint8_t>(s);
+            }
+        }
+        columnas = std::move(r);
+        return true;
+    } catch (...) {  // out of memory
+        columnas.clear();
+        return false;
     }
 }
 

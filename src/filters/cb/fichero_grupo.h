@@ -71,4 +71,12 @@ inline constexpr std::size_t kMaxBytesFicheroGrupoCB = std::size_t{8} << 20;
 AperturaGrupoCB LeerTextoGrupoCB(std::string_view bytes);
 AperturaGrupoCB LeerFicheroGrupoCB(const std::filesystem::path& ruta);
 
+// Loaded columns from a bets text file: at most 10000 lines, each upper-cased, its first
+// k characters "1", "X" or "2" (the rest of the line ignored); positions past k hold no
+// sign and every range is 0..14. The whole file is read first: false (nothing in
+// `columnas`) when it cannot be read, holds no line, or a line's first k characters are
+// not all signs.
+bool LeerApuestasGrupoCB(const std::filesystem::path& ruta, int k,
+                         std::vector<ColumnaGrupoCB>& columnas);
+
 }  // namespace mv

@@ -1,12 +1,12 @@
 // The GRUPOS DE CBS group file: the text the save writes, the round trip through a file,
 // and the files the reader refuses whole.
-#include "common/columna.h"
 #include "filters/cb/fichero_grupo.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
+#include "common/columna.h"
 #include "support/carpeta_temporal.h"
 
 namespace mv {
@@ -209,6 +209,25 @@ TEST(FicheroGrupoCB, FicherosRechazadosEnteros) {
             EXPECT_FALSE(a.error.empty()) << c.caso;
         }
     }
+}
+
+TEST_F(FicheroGrupoCBDisco, ApuestasDeUnGrupo) {
+    std::vector<ColumnaGrupoCB> cols;
+    // k = 3: the first three characters, any case; the rest of the line is ignored.
+    ASSERT_TRUE(LeerApuestasGrupoCB(Escribir("a.txt", "1X2XXXX\r\nx12 basura\n222"), 3, cols));
+    ASSERT_EQ(cols.size(), 3u);
+    EXPECT_EQ(cols[0], Col("1X2", 0, 14));
+    EXPECT_EQ(cols[1], Col("X12", 0, 14));
+    EXPECT_EQ(cols[2], Col("222", 0, 14));
+    std::string mil;
+    for (int i = 0; i < 12000; ++i) mil += "11111111111111\r\n";
+    ASSERT_TRUE(LeerApuestasGrupoCB(Escribir("b.txt", mil), 14, cols));
+    EXPECT_EQ(cols.size(), 10000u);
+    for (const char* malo : {"", "1X\r\n", "1X2\r\n1 2\r\n", "1X2\r\n\r\n1X2", "1D2"}) {
+        EXPECT_FALSE(LeerApuestasGrupoCB(Escribir("c.txt", malo), 3, cols)) << malo;
+        EXPECT_TRUE(cols.empty());
+    }
+    EXPECT_FALSE(LeerApuestasGrupoCB(dir_ / "no.txt", 3, cols));
 }
 
 }  // namespace
