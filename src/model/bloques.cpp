@@ -27,11 +27,55 @@ constexpr std::array<Familia, 14> kFamilias{{
     {"IFTHEN", 20},
 }};
 
-// Blocks of a family that count as active / the highest used block. The block
-// definitions of the group, column-base and pattern families carry no blocks yet, so
-// none counts; each family's test joins here as its definition grows.
-int BloquesActivos(const DefinicionesFiltros&, std::string_view) { return 0; }
-int UltimoBloque(const DefinicionesFiltros&, std::string_view) { return 0; }
+// Whether block g of the pattern, sequence and reserve filters is in use; the number
+// of blocks of the key, 0 for a key of another family.
+int BloquesSecuencias(const DefinicionesFiltros& d, std::string_view clave,
+                      bool (*&enUso)(const DefinicionesFiltros&, int)) {
+    struct Clave {
+        std::string_view clave;
+        int bloques;
+        bool (*enUso)(const DefinicionesFiltros&, int);
+    };
+    static constexpr Clave kClaves[] = {
+        {"COINCIDENCIAS", kGruposCoincidencias,
+         [](const DefinicionesFiltros& f, int g) { return f.coincidencias.EnUso(g); }},
+        {"DIFERENCIAS", kGruposDiferencias,
+         [](const DefinicionesFiltros& f, int g) { return f.diferencias.EnUso(g); }},
+        {"SECUENCIAS", kGruposSecuencias,
+         [](const DefinicionesFiltros& f, int g) { return f.secuencias.EnUso(g); }},
+        {"FIGURAS", kGruposFiguras,
+         [](const DefinicionesFiltros& f, int g) { return f.figuras.EnUso(g); }},
+        {"RESERVAS", kGruposReservas,
+         [](const DefinicionesFiltros& f, int g) { return f.reservas.EnUso(g); }},
+        {"DIBUJOSVARIANTES", kGruposDibujos,
+         [](const DefinicionesFiltros& f, int g) { return f.dibujos.EnUso(g); }},
+        {"IFTHEN", kGruposIfThen,
+         [](const DefinicionesFiltros& f, int g) { return f.ifThen.EnUso(g); }},
+    };
+    (void)d;
+    for (const Clave& c : kClaves)
+        if (c.clave == clave) {
+            enUso = c.enUso;
+            return c.bloques;
+        }
+    return 0;
+}
+
+// Blocks of a family that count as active / the highest used block. Each family's test
+// joins here as its definition grows; the others count none.
+int BloquesActivos(const DefinicionesFiltros& d, std::string_view clave) {
+    bool (*enUso)(const DefinicionesFiltros&, int) = nullptr;
+    int n = 0;
+    for (int g = 1, bloques = BloquesSecuencias(d, clave, enUso); g <= bloques; ++g)
+        n += enUso(d, g);
+    return n;
+}
+int UltimoBloque(const DefinicionesFiltros& d, std::string_view clave) {
+    bool (*enUso)(const DefinicionesFiltros&, int) = nullptr;
+    for (int g = BloquesSecuencias(d, clave, enUso); g >= 1; --g)
+        if (enUso(d, g)) return g;
+    return 0;
+}
 }  // namespace
 
 std::string ContarBloquesFiltro(const DefinicionesFiltros& filtros, const std::string& clave,

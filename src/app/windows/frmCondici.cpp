@@ -245,7 +245,8 @@ void frmCondici::ConstruirMenus() {
 
     QMenu* analisis = mb->addMenu(QStringLiteral("A&nálisis"));
     analisis->setObjectName("menuAnalisis");
-    item(analisis, "menuAnalisisFiltros", QStringLiteral("Análisis de Filtros"), false);
+    connect(item(analisis, "menuAnalisisFiltros", QStringLiteral("Análisis de Filtros"), true),
+            &QAction::triggered, this, &frmCondici::VerAnalisisFiltros);
     connect(item(analisis, "menuAnalisisSignos", QStringLiteral("Análisis de Signos"), true),
             &QAction::triggered, this, &frmCondici::VerAnalisisSignos);
 
@@ -261,7 +262,9 @@ void frmCondici::ConstruirMenus() {
 
     QMenu* herramientas = mb->addMenu(QStringLiteral("&Herramientas"));
     herramientas->setObjectName("menuHerramientas");
-    item(herramientas, "menuCalculadoraPremios", QStringLiteral("Calculadora de Premios"), false);
+    connect(item(herramientas, "menuCalculadoraPremios", QStringLiteral("Calculadora de Premios"),
+                 true),
+            &QAction::triggered, this, &frmCondici::VerCalculadoraPremios);
     connect(
         item(herramientas, "menuEscrutinioMultiple", QStringLiteral("Escrutinio Múltiple"), true),
         &QAction::triggered, this, &frmCondici::VerEscrutinioMultiple);
@@ -602,15 +605,14 @@ QWidget* frmCondici::ConstruirCuentas() {
         imgBola_[k] = bola;
         connect(l, &EtiquetaClic::hovered, this, [this, k] { ResaltarEnlace(k); });
     }
-    // The windows of the sign percentages, the coverage intervals and the report of the
-    // reduction arrive later: until then their links are off.
-    for (int k = 1; k <= 3; ++k) lblOpcionesReduccion_[k]->setEnabled(false);
     connect(lblOpcionesReduccion_[0], &EtiquetaClic::clicked, this,
             &frmCondici::AbrirOpcionesReduccion);
     connect(lblOpcionesReduccion_[1], &EtiquetaClic::clicked, this,
             &frmCondici::VerPorcentajesReduccion);
     connect(lblOpcionesReduccion_[2], &EtiquetaClic::clicked, this,
             &frmCondici::VerIntervalosReduccion);
+    connect(lblOpcionesReduccion_[3], &EtiquetaClic::clicked, this,
+            &frmCondici::VerInformeReduccion);
     enlaces->setColumnStretch(1, 1);
     v->addWidget(marcoEnlaces);
 
@@ -627,7 +629,7 @@ QWidget* frmCondici::ConstruirCuentas() {
          "Realizar Escrutinios (Boletos, Apuestas y Aciertos)", false},
         {"imgCalcularGarantias_0", ":/img/garantias.svg",
          "Garantías y Premios sobre Sistema Actual", true},
-        {"imgAnalisisFiltros_0", ":/img/analisisfiltros.svg", "Análisis de Filtros", false},
+        {"imgAnalisisFiltros_0", ":/img/analisisfiltros.svg", "Análisis de Filtros", true},
         {"imgAnalisisSignos_0", ":/img/analisissignos.svg", "Análisis de Signos", true},
         {"imgImprimirInformes_0", ":/img/informes.svg", "Informe General de Filtros", false},
         {"imgAyuda_0", ":/img/ayuda.svg", "Manual", true},
@@ -646,6 +648,8 @@ QWidget* frmCondici::ConstruirCuentas() {
             [this] { Condicionar(); });
     connect(caja->findChild<QToolButton*>("imgAnalisisSignos_0"), &QToolButton::clicked, this,
             &frmCondici::VerAnalisisSignos);
+    connect(caja->findChild<QToolButton*>("imgAnalisisFiltros_0"), &QToolButton::clicked, this,
+            &frmCondici::VerAnalisisFiltros);
     connect(caja->findChild<QToolButton*>("imgCalcularGarantias_0"), &QToolButton::clicked, this,
             &frmCondici::CalcularGarantiasSistemaActual);
     connect(caja->findChild<QToolButton*>("imgAyuda_0"), &QToolButton::clicked, this,
@@ -912,6 +916,7 @@ void frmCondici::MostrarBaseReiniciada(bool ronda) {
         MostrarRonda();
     else
         MostrarFicheros();
+    SanearOpciones(modelo_.comb.opciones);
     cmdReducir_->setText(Q(TextoBotonReducir(modelo_.comb.opciones.TipoReduccion)));
     lblTitulo_->clear();
 }
@@ -960,10 +965,10 @@ const EditoresFamilia* EditoresDe(int indice) {
 
 bool frmCondici::TieneEditor(int indice) { return EditoresDe(indice) != nullptr; }
 
-void frmCondici::AbrirFiltro(int indice, bool soloLectura) {
+void frmCondici::AbrirFiltro(int indice, bool soloLectura, QWidget* padre) {
     if (indice < 0 || indice >= kNumFiltros) return;
     if (const EditoresFamilia* f = EditoresDe(indice)) {
-        f->abrir(this, modelo_, indice, soloLectura);
+        f->abrir(padre ? padre : this, modelo_, indice, soloLectura);
         MostrarFiltros();
     }
 }

@@ -57,7 +57,8 @@ class frmCondici : public QMainWindow {
     bool Salir();
 
     // Opens a filter's editor, modally; an index without an editor here does nothing.
-    void AbrirFiltro(int indice, bool soloLectura);
+    // `padre`: the window the editor opens over (the main window when null).
+    void AbrirFiltro(int indice, bool soloLectura, QWidget* padre = nullptr);
     // Filter `indice` has an editor that opens (its caption is live).
     static bool TieneEditor(int indice);
 
@@ -102,12 +103,14 @@ class frmCondici : public QMainWindow {
     bool ConfirmarAnalisisSignos();
     // "Análisis de Signos": the statistics of the bet set.
     void VerAnalisisSignos();
+    void VerAnalisisFiltros();
     // The X-ray of the winning column.
     void VerRadiografia();
     bool ConfirmarInformeGeneral();
     bool ConfirmarEscrutinioMultiple();
     // "Escrutinio Múltiple": the window over the bet set, when there is one.
     void VerEscrutinioMultiple();
+    void VerCalculadoraPremios();
     // "Garantías y Premios sobre Sistema Actual": the direct prizes of a whole system, or
     // the guarantees window over the bet set.
     void CalcularGarantiasSistemaActual();
@@ -122,6 +125,9 @@ class frmCondici : public QMainWindow {
     void AbrirOpcionesReduccion();
     void VerPorcentajesReduccion();
     void VerIntervalosReduccion();
+    void VerInformeReduccion();
+    // The sign percentages of the conditioned columns against `finales`.
+    void MostrarPorcentajesReduccion(QWidget* owner, const std::vector<Columna>& finales);
     void RellenarPartidosJornada();
     void AbrirAlAzar();
     void AcercaDe();
