@@ -1,6 +1,7 @@
 #include "filters/cb/windows/editores.h"
 
 #include "engine/registro.h"
+#include "filters/cb/windows/abrir_grupos_sumas.h"
 #include "filters/cb/windows/frmCB.h"
 #include "filters/cb/windows/frmCBRelacionadasNUEVO.h"
 
@@ -8,9 +9,7 @@ namespace mv {
 
 namespace {
 
-// Each editor of the family, opened modally. GRUPOS DE CBS (frmGruposdeCB) and SUMAS
-// ACIERTOS CBS (frmSumasEnCB) join this table with their own windows, each through a
-// small opening function of the same form as these.
+// Each editor of the family, opened modally.
 void AbrirCB(QWidget* padre, Modelo& modelo, bool soloLectura) {
     frmCB w(modelo, soloLectura, padre);
     w.exec();
@@ -26,9 +25,10 @@ struct Editor {
     void (*abrir)(QWidget* padre, Modelo& modelo, bool soloLectura);
 };
 constexpr Editor kEditores[] = {
-    {kFiltroColumnasBase, &AbrirCB}, {kFiltroCBRelacionadas, &AbrirCBRelacionadas},
-    // {kFiltroGruposCB, &AbrirGruposdeCB},
-    // {kFiltroSumasCB, &AbrirSumasEnCB},
+    {kFiltroColumnasBase, &AbrirCB},
+    {kFiltroCBRelacionadas, &AbrirCBRelacionadas},
+    {kFiltroGruposCB, &AbrirFrmGruposdeCB},
+    {kFiltroSumasCB, &AbrirFrmSumasEnCB},
 };
 
 bool Tiene(int indice) {

@@ -11,6 +11,7 @@
 #include "engine/registro.h"
 #include "engine/windows/base_en_filtro.h"
 #include "filters/cb/apuestas_cb.h"
+#include "filters/cb/windows/abrir_grupos_sumas.h"
 #include "filters/cb/windows/frmVentanaCopiarCB.h"
 #include "filters/cb/windows/marco_cb.h"
 #include "kit/botones.h"
@@ -176,8 +177,6 @@ frmCB::frmCB(Modelo& modelo, bool soloLectura, QWidget* padre)
     auto* analisis = BotonTexto(
         this, QStringLiteral("cmdAnalisisCBNormales"), QStringLiteral("ANALISIS NORMALES"),
         QStringLiteral("Realiza el análisis de aciertos Normales de las Columnas Base"));
-    // The hit analysis window joins this editor with its own change.
-    analisis->setEnabled(false);
     der->addWidget(copiar);
     der->addWidget(analisis);
     der->addStretch();
@@ -207,6 +206,17 @@ frmCB::frmCB(Modelo& modelo, bool soloLectura, QWidget* padre)
     connect(cmdMas_, &QToolButton::clicked, this, [this] { IrABloque(Bloque() + 1); });
     connect(cmdMenos_, &QToolButton::clicked, this, [this] { IrABloque(Bloque() - 1); });
     connect(copiar, &QToolButton::clicked, this, &frmCB::CopiarCB);
+    connect(analisis, &QToolButton::clicked, this, [this] {
+        if (modelo_.cambiosFiltros &&
+            !Preguntar(this,
+                       QStringLiteral("Han cambiado algunos datos de las CBs y no se ha generado "
+                                      "la quiniela de nuevo,\r\n¿ DESEA VER LOS ANALISIS DE "
+                                      "TODAS FORMAS ?"),
+                       false))
+            return;
+        GuardarBloque();
+        AbrirFrmAnalisisCB(this, modelo_);
+    });
     connect(cmdVolver, &QToolButton::clicked, this, &frmCB::Volver);
     connect(cmdAbrir, &QToolButton::clicked, this, [this] { CargarFiltroBase(true); });
     connect(cmdAdd, &QToolButton::clicked, this, [this] { CargarFiltroBase(false); });

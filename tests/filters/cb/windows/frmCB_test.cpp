@@ -102,7 +102,7 @@ void FrmCBTest::OpensOnBlockOneShowingWithoutWriting() {
     QCOMPARE(Hijo<QLabel>(&w, "lblBaseCB_2")->text(), QStringLiteral("2 F"));
     QCOMPARE(Texto(&w, "txtNumeroCB"), QStringLiteral("1"));
     QVERIFY(!Hijo(&w, "cmdMENOSBloque")->isEnabled());
-    QVERIFY(!Hijo(&w, "cmdAnalisisCBNormales")->isEnabled());
+    QVERIFY(Hijo(&w, "cmdAnalisisCBNormales")->isEnabled());
     // Showing and paging an untouched block write nothing.
     Pulsar(&w, "cmdMASBloque");
     Pulsar(&w, "cmdMENOSBloque");
