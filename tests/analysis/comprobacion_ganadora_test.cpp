@@ -7,6 +7,9 @@
 #include "azar_filtros.h"
 #include "engine/motor.h"
 #include "engine/registro.h"
+#include "filters/cb/azar_cb.h"
+#include "filters/groups/azar_grupos.h"
+#include "filters/patterns/azar_secuencias.h"
 
 namespace mv {
 namespace {
@@ -51,6 +54,13 @@ std::vector<std::string> Lineas(const Combinacion& c, bool todos = true) {
     return Textos(ComprobarColumnaGanadora(c, {}, 0.75, todos));
 }
 
+// The refusals that show no value: ": FALLO" ends the line.
+bool SinValor(int filtro) {
+    return filtro == kFiltroValoraciones || filtro == kFiltroCBRelacionadas ||
+           filtro == kFiltroSecuencias || filtro == kFiltroGruposRelacionados ||
+           filtro == kFiltroIfThen;
+}
+
 TEST(ComprobacionGanadora, FailureLinesNameExactlyTheFiltersThatEliminateTheColumn) {
     Azar z(2020);
     std::array<int, kNumFiltros> conFallo{};
@@ -60,6 +70,22 @@ TEST(ComprobacionGanadora, FailureLinesNameExactlyTheFiltersThatEliminateTheColu
         prueba::BaseAzar(z, c.base, 2000);
         prueba::SignosYPatronesAzar(z, c.filtros);
         prueba::ColumnasBaseAzar(z, c.filtros.columnasBase);
+        // The block filters, from each family's own generators.
+        azar_grupos::Azar zg(z.g());
+        azar_grupos::DefinicionesAzar(zg, c.filtros);
+        std::mt19937 rng(z.g());
+        azar_cb::RelacionadasAlAzar(rng, c.filtros.cbRelacionadas, 4);
+        azar_cb::GruposAlAzar(rng, c.filtros.gruposCB, 2, 30);
+        azar_cb::SumasAlAzar(rng, c.filtros.sumasCB, 3);
+        AzarSec zs(z.g());
+        auto& d = c.filtros;
+        zs.Coincidencias(d.coincidencias);
+        zs.Diferencias(d.diferencias);
+        zs.IfThen(d.ifThen);
+        zs.Figuras(d.figuras);
+        zs.Dibujos(d.dibujos);
+        zs.Secuencias(d.secuencias, 3);
+        zs.Reservas(d.reservas);
         for (std::size_t f = 0; f < kNumFiltros; ++f) {
             c.chkCondicionar[f] = z.Moneda(0.4);
             c.OrdenFiltros[f + 1] = z.Entre(0, 23);
@@ -72,8 +98,10 @@ TEST(ComprobacionGanadora, FailureLinesNameExactlyTheFiltersThatEliminateTheColu
             const int pos = c.OrdenFiltros[f + 1];
             if (!c.chkCondicionar[f] || pos < 1 || pos > 22) continue;
             Combinacion s = c;
-            s.chkCondicionar.fill(false);
-            s.chkCondicionar[f] = true;
+            // The others keep their switches (a reserve's members are the groups of
+            // switched-on filters) but leave the run: the engine runs only positions 1..22.
+            for (std::size_t o = 0; o < kNumFiltros; ++o)
+                if (o != f) s.OrdenFiltros[o + 1] = 0;
             solo[f] = Condicionar(s, nullptr, Trabajo{}, precio).marcas;
         }
         const auto sis = Sistema(c.base);
@@ -90,8 +118,11 @@ TEST(ComprobacionGanadora, FailureLinesNameExactlyTheFiltersThatEliminateTheColu
                 if (!l.fallo) continue;
                 ASSERT_GE(l.filtro, 0) << l.texto;  // a column of the system is in the base
                 fallan.insert(l.filtro);
-                // The measures explain every refusal the engine makes.
-                ASSERT_NE(l.texto.substr(l.texto.size() - 7), ": FALLO") << l.texto;
+                // The measures explain every refusal the engine makes, but for the
+                // filters whose refusal names no value.
+                if (!SinValor(l.filtro)) {
+                    ASSERT_NE(l.texto.substr(l.texto.size() - 7), ": FALLO") << l.texto;
+                }
             }
             for (std::size_t f = 0; f < kNumFiltros; ++f)
                 if (!solo[f].empty() && solo[f][i]) esperados.insert(int(f));
@@ -101,7 +132,7 @@ TEST(ComprobacionGanadora, FailureLinesNameExactlyTheFiltersThatEliminateTheColu
             (todo.marcas[i] ? eliminadas : vivas)++;
         }
     }
-    for (int f : {0, 1, 2, 3, 6, 7, 16, 19, 21}) EXPECT_GE(conFallo[std::size_t(f)], 50) << f;
+    for (int f = 0; f < kNumFiltros; ++f) EXPECT_GE(conFallo[std::size_t(f)], 50) << f;
     EXPECT_GE(eliminadas, 1000);
     EXPECT_GE(vivas, 100);
 }
