@@ -330,3 +330,93 @@ TEST(ComprobacionGanadora, ExportIsTheLinesEachEndedByCrLf) {
 
 }  // namespace
 }  // namespace mv
+
+namespace mv {
+namespace {
+
+void Abrir(Combinacion& c, int filtro) {
+    c.chkCondicionar[std::size_t(filtro)] = true;
+    c.OrdenFiltros[std::size_t(filtro + 1)] = filtro + 1;
+}
+
+TEST(ComprobacionGanadora, BlockLinesOfTheWorkedCases) {
+    Combinacion c = Vacia();
+    Poner(c, "111XXXXXXXXXXX");
+    // GRUPOS GENERALES: members 2, 5, 9 with only flag 12 raised do not constrain (L = 9).
+    auto& gg = c.filtros.gruposGenerales;
+    for (int m : {2, 5, 9}) gg.GruposGeneralesPartidos[2][std::size_t(m)] = 1;
+    gg.GruposGeneralesUnos[2][12] = 1;
+    for (int m : {1, 4}) gg.GruposGeneralesPartidos[3][std::size_t(m)] = 1;
+    gg.GruposGeneralesEquis[3][0] = 1;
+    Abrir(c, kFiltroGruposGenerales);
+    // SECUENCIAS: the only sequence "1  ", "1  " over all fourteen matches occurs twice
+    // overlapping; twice accepted, once not.
+    auto& sq = c.filtros.secuencias;
+    sq.SecuenciasPatrones[1][1] = sq.SecuenciasPatrones[1][2] = "1  ";
+    sq.SecuenciasVeces[1][2] = 1;
+    sq.SecuenciasAcertadas[1][1] = 1;
+    Abrir(c, kFiltroSecuencias);
+    // DIFERENCIAS: equal hits, 0 not accepted, written "+0".
+    auto& df = c.filtros.diferencias;
+    df.DiferenciasColumna1[1][1] = "1";
+    df.DiferenciasColumna2[1][2] = "1";
+    df.DiferenciasPositivas[1][3] = 1;
+    Abrir(c, kFiltroDiferencias);
+    // DIBUJOS: variants on 11 members, one run of 11; the count accepted, the drawing not.
+    auto& db = c.filtros.dibujos;
+    db.DibujosNumeros[1][11] = 1;
+    db.DibujosAceptados[1][11] = {"10-1"};
+    db.DibujosNumeros[2][5] = 1;
+    db.DibujosTipo[2] = 1;
+    Abrir(c, kFiltroDibujos);
+    EXPECT_EQ(Lineas(c), (std::vector<std::string>{
+                             "0 FALLOS EN LA BASE", "GRUPO GENERAL 2: OK",
+                             "GRUPO GENERAL 3: FALLO en Nº Equis (hay 1)",
+                             "DIFERENCIAS GRUPO 1: FALLO (hay +0)", "SECUENCIAS GRUPO 1: OK",
+                             "DIBUJOS VARIANTES GRUPO 1: FALLO en dibujo (11)",
+                             "DIBUJOS VARIANTES GRUPO 2: FALLO en dibujo con 11 Equis"}));
+    // In blocks the sequence occurs once; hits 0 on column 1 and 2 on column 2 give "-2".
+    sq.SecuenciasSolapadas[1] = 0;
+    df.DiferenciasColumna2[1][1] = "1";
+    df.DiferenciasColumna1[1][1] = "2";
+    const auto solo = Lineas(c, false);
+    ASSERT_GE(solo.size(), 3u);
+    EXPECT_EQ(solo[1], "DIFERENCIAS GRUPO 1: FALLO (hay -2)");
+    EXPECT_EQ(solo[2], "SECUENCIAS GRUPO 1: FALLO");
+}
+
+TEST(ComprobacionGanadora, ReservesCountTheirMembersOfSwitchedOnFilters) {
+    Combinacion c = Vacia();
+    Poner(c, "XXXXXXXXXXXXXX");
+    // GRUPOS RELACIONADOS group 4 in reserve A: one subgroup of matches 1..3 that must
+    // hold three "1" (the column fails it); SECUENCIAS group 2 in reserve A passes.
+    auto& gr = c.filtros.gruposRelacionados;
+    for (int m = 1; m <= 3; ++m)
+        gr.GruposRelacionadosSubgrupos[DefGruposRelacionados::Fila(4, 1)][std::size_t(m)] = 1;
+    gr.GruposRelacionadosUnos[DefGruposRelacionados::Fila(4, 1)][3] = 1;
+    gr.GruposRelacionadosReserva[4] = 1;
+    auto& sq = c.filtros.secuencias;
+    sq.SecuenciasPatrones[DefSecuencias::Slot(2, 1)][1] = "X  ";
+    sq.SecuenciasVeces[DefSecuencias::Slot(2, 1)][14] = 1;
+    sq.SecuenciasAcertadas[2][1] = 1;
+    sq.SecuenciasReserva[2] = 1;
+    c.filtros.reservas.ReservasAcertados[1][2] = 1;
+    Abrir(c, kFiltroReservas);
+    Abrir(c, kFiltroSecuencias);
+    Abrir(c, kFiltroGruposRelacionados);
+    // Members are judged only inside the reserve: no line of their own.
+    EXPECT_EQ(Lineas(c), (std::vector<std::string>{"0 FALLOS EN LA BASE",
+                                                   "RESERVAS GRUPO A: FALLO (hay 1 acertados)"}));
+    // The engine judges the reserve alike.
+    const ContextoFiltros ctx{0.75};
+    const auto juicio = JuzgarColumna(kFiltroReservas, c, ctx, c.ColumnaGanadora.data());
+    ASSERT_EQ(juicio.size(), 1u);
+    EXPECT_FALSE(juicio[0].pasa);
+    // A member of a switched-off filter is neither counted nor judged.
+    c.chkCondicionar[kFiltroGruposRelacionados] = false;
+    c.filtros.reservas.ReservasAcertados[1][1] = 1;
+    EXPECT_EQ(Lineas(c), (std::vector<std::string>{"0 FALLOS EN LA BASE", "RESERVAS GRUPO A: OK"}));
+}
+
+}  // namespace
+}  // namespace mv
