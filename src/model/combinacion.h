@@ -117,6 +117,10 @@ struct Modelo {
     std::array<std::int64_t, 3> InterrupcionesEliminadas{};  // entries 1..2
     std::array<std::int64_t, kGruposParejasPorPartido + 1> ParejasPorPartidoEliminadas{};  // 1..20
 
+    // The bets per hit count 0..15 of the tickets viewer's last hit check (entry 15: the
+    // Pleno al 15 winners, counted at 14 as well); they stand until the next check.
+    std::array<std::int64_t, kPartidosConPleno + 1> DistribucionAciertos{};
+
     std::array<std::uint8_t, 15> PartidosDecididos{};
     std::array<double, 7> PremiosCalculadora{};  // entries 1..6
 

@@ -216,8 +216,9 @@ void frmCondici::ConstruirMenus() {
 
     QMenu* ver = mb->addMenu(QStringLiteral("&Ver"));
     ver->setObjectName("menuVer");
-    item(ver, "menuBoletosCombinaciones",
-         QStringLiteral("Realizar Escrutinios (Boletos, Apuestas y Aciertos)"), false);
+    connect(item(ver, "menuBoletosCombinaciones",
+                 QStringLiteral("Realizar Escrutinios (Boletos, Apuestas y Aciertos)"), true),
+            &QAction::triggered, this, &frmCondici::VerBoletos);
     item(ver, "menuRadiografia", QStringLiteral("Radiografía de la Columna Ganadora"), false);
     ver->addSeparator()->setObjectName("menuSeparacion6");
     item(ver, "menuInformeGeneral", QStringLiteral("Informe General de Filtros"), false);
@@ -577,7 +578,7 @@ QWidget* frmCondici::ConstruirCuentas() {
     const B botones[] = {
         {"imgCondicionar_0", ":/img/condicionar.svg", "Generar Combinación", true},
         {"imgVerCombinaciones_0", ":/img/boletos.svg",
-         "Realizar Escrutinios (Boletos, Apuestas y Aciertos)", false},
+         "Realizar Escrutinios (Boletos, Apuestas y Aciertos)", true},
         {"imgCalcularGarantias_0", ":/img/garantias.svg",
          "Garantías y Premios sobre Sistema Actual", false},
         {"imgAnalisisFiltros_0", ":/img/analisisfiltros.svg", "Análisis de Filtros", false},
@@ -597,6 +598,8 @@ QWidget* frmCondici::ConstruirCuentas() {
     v->addLayout(gi);
     connect(caja->findChild<QToolButton*>("imgCondicionar_0"), &QToolButton::clicked, this,
             [this] { Condicionar(); });
+    connect(caja->findChild<QToolButton*>("imgVerCombinaciones_0"), &QToolButton::clicked, this,
+            &frmCondici::VerBoletos);
     connect(caja->findChild<QToolButton*>("imgAyuda_0"), &QToolButton::clicked, this,
             [this] { AbrirAyuda(this); });
     connect(caja->findChild<QToolButton*>("imgVolver_0"), &QToolButton::clicked, this,

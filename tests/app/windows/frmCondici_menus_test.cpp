@@ -352,12 +352,12 @@ class frmCondiciMenusTest : public prueba::VentanaPrincipal {
         for (const char* n :
              {"menuAbrirQuinielaBase", "menuGuardarQuinielaBase",
               "menuGarantiasYPremiosSistemaActual", "menuAnalisisFiltros", "menuAnalisisSignos",
-              "menuBoletosCombinaciones", "menuRadiografia", "menuInformeGeneral",
+              "menuRadiografia", "menuInformeGeneral",
               "menuCalculadoraPremios", "menuEscrutinioMultiple"})
             QVERIFY2(!w_->findChild<QAction*>(n)->isEnabled(), n);
         for (const char* n : {"menuNuevaQuinielaBase", "menuRellenarPartidosJornada", "menuSalir",
                               "menuGenerarCombinacion", "menuReducirCombinacion", "menuManual",
-                              "menuWebMarvento", "menuAcercade"})
+                              "menuWebMarvento", "menuAcercade", "menuBoletosCombinaciones"})
             QVERIFY2(w_->findChild<QAction*>(n)->isEnabled(), n);
         // The lock turns the wired ones off and back on.
         w_->BloquearPantalla();

@@ -1,0 +1,25 @@
+// The tickets viewer's entry: the bet set made ready, the viewer shown over a hidden main
+// window, and the tools the viewer opens.
+#include <QLineEdit>
+
+#include "app/windows/frmCondici.h"
+#include "results/windows/Form2.h"
+
+namespace mv {
+
+void frmCondici::VerBoletos() {
+    if (enProceso_ || bloqueada_ || !PrepararApuestas()) return;
+    // The tools of the viewer plug in here as their windows exist; an empty slot leaves
+    // its button disabled.
+    HerramientasBoletos herramientas;
+    auto* w = new Form2(modelo_, std::move(herramientas), txtFichero_->toolTip());
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    connect(w, &Form2::cerrado, this, [this] {
+        MostrarRonda();
+        show();
+    });
+    w->show();
+    hide();
+}
+
+}  // namespace mv
