@@ -136,6 +136,17 @@ QWidget* Form2::ConstruirBarra() {
     chkComprobacionAciertos_->setObjectName("chkComprobacionAciertos");
     hs->addWidget(chkComprobacionAciertos_);
     h->addWidget(marcoSwitch);
+    h->addSpacing(12);
+    // The status line, up only while a check runs.
+    lblTitulo_ = Etiqueta(barra, "lblTitulo", QStringLiteral("Comprobando aciertos ..."));
+    lblTitulo_->setStyleSheet(
+        QStringLiteral("QLabel { color: white; background: #1f3a5a; border-radius: 4px; "
+                       "padding: 3px 8px; font-weight: bold; }"));
+    QSizePolicy sp = lblTitulo_->sizePolicy();
+    sp.setRetainSizeWhenHidden(true);
+    lblTitulo_->setSizePolicy(sp);
+    lblTitulo_->hide();
+    h->addWidget(lblTitulo_);
     h->addStretch();
 
     connect(imagenes_[0], &QToolButton::clicked, this, &Form2::Volver);
@@ -288,15 +299,6 @@ QWidget* Form2::ConstruirEstadisticas() {
     v->setContentsMargins(10, 6, 10, 10);
     v->setSpacing(6);
     v->addWidget(EtiquetaNegrita(QStringLiteral(" Aciertos"), picEstadisticas_));
-
-    lblTitulo_ =
-        Etiqueta(picEstadisticas_, "lblTitulo", QStringLiteral("Comprobando aciertos ..."));
-    lblTitulo_->setStyleSheet(QStringLiteral("QLabel { color: #1f3a5a; font-weight: bold; }"));
-    QSizePolicy sp = lblTitulo_->sizePolicy();
-    sp.setRetainSizeWhenHidden(true);
-    lblTitulo_->setSizePolicy(sp);
-    lblTitulo_->hide();
-    v->addWidget(lblTitulo_);
 
     auto* hi = new QHBoxLayout;
     cmdInformeNumeroBoletos_ = new QPushButton(QStringLiteral("Inf. Boletos"), picEstadisticas_);
