@@ -12,8 +12,7 @@
 #include <thread>
 #include <unordered_map>
 
-#include "engine/comprobaciones.h"
-#include "engine/registro.h"
+#include "engine/familias.h"
 
 namespace mv {
 
@@ -239,7 +238,9 @@ inline std::int64_t Aplicar(std::uint64_t* vivas, const std::uint64_t* pasa, std
 class Motor {
   public:
     Motor(const Combinacion& comb, const Trabajo& trabajo, double precio, ResultadoCondicionar& r)
-        : comb_(comb), trabajo_(trabajo), precio_(precio), r_(r) {}
+        : comb_(comb), trabajo_(trabajo), r_(r) {
+        ctx_.precioApuesta = precio;
+    }
 
     void Desarrollar(const std::vector<std::uint8_t>* importadas) {
         s_.corte = ElegirCorte(comb_.base);
@@ -316,77 +317,35 @@ class Motor {
     }
 
   private:
+    // Walks the filter's steps from its family. The filter's count takes each stretch
+    // of steps when the stretch ends; a group counter takes its walk when the walk
+    // ends, or as it goes when the family's counters stand between runs.
     bool Filtro(int f) {
-        const DefinicionesFiltros& d = comb_.filtros;
-        std::int64_t c = 0;
-        switch (f) {
-            case kFiltroNumeroSignos:
-                return Simple(PasadaNumeroSignos(d.numeroSignos), "Filtrando Nº Signos...", f);
-            case kFiltroSignosSeguidos:
-                return Simple(PasadaSignosSeguidos(d.signosSeguidos), "Filtrando S. Seguidos...",
-                              f);
-            case kFiltroDistancias:
-                return Simple(PasadaDistancias(d.distancias), "Filtrando Distancias...", f);
-            case kFiltroCuartetos:
-                return Simple(PasadaCuartetos(d.cuartetos), "Filtrando Cuartetos...", f);
-            case kFiltroRangos:
-                return Simple(PasadaRangos(d.rangos, precio_), "Filtrando Rangos...", f);
-            case kFiltroInterrupciones: {
-                // Each pass counts straight into its entry, so a stop keeps what it
-                // had counted so far.
-                auto& ie = r_.interrupcionesEliminadas;
-                r_.interrupcionesEjecutado = true;
-                if (!Correr(PasadaInterrupcionesNormales(d.interrupciones),
-                            "Filtrando Int. Normales...", ie[1]))
-                    return false;
-                if (!Correr(PasadaInterrupcionesSeguidas(d.interrupciones),
-                            "Filtrando Int. Seguidas...", ie[2]))
-                    return false;
-                r_.eliminadas[f + 1] = ie[1] + ie[2];
-                return true;
+        const FamiliaMotor& familia = FamiliaDe(f);
+        const GruposFiltro grupos = familia.grupos(f);
+        auto& cuentasGrupo = r_.grupos[std::size_t(f)];
+        cuentasGrupo.assign(std::size_t(std::max(0, grupos.numero)) + 1, std::nullopt);
+        const std::vector<PasoFiltro> pasos = familia.pasos(f, comb_, ctx_);
+        std::int64_t total = 0, tramo = 0;
+        for (const PasoFiltro& p : pasos) {
+            if (!p.mismoTramo) {
+                total += tramo;
+                tramo = 0;
+                r_.eliminadas[std::size_t(f) + 1] = total;
             }
-            case kFiltroParejas: {
-                const std::string titulo = "Filtrando Parejas...";
-                trabajo_.Informar(titulo, 0);
-                if (!Recorrer(PasadaParejasNOSolapadas(d.parejas), titulo, c)) return false;
-                if (!Recorrer(PasadaParejasSolapadas(d.parejas), titulo, c)) return false;
-                r_.eliminadas[f + 1] = c;
-                for (int g = 1; g <= kGruposParejasPorPartido; ++g) {
-                    const Pasada pg = PasadaParejasPorPartido(d.parejas, g);
-                    if (!pg.EnUso()) continue;
-                    // A group stopped part-way keeps 0.
-                    std::int64_t cg = 0;
-                    if (!Correr(pg, "Filtrando ParXPartido Gr." + std::to_string(g) + "...", cg))
-                        return false;
-                    r_.parejasPorPartidoEliminadas[g] = cg;
-                    r_.eliminadas[f + 1] += cg;
-                }
-                return true;
-            }
-            case kFiltroTrios: {
-                const std::string titulo = "Filtrando Trios...";
-                trabajo_.Informar(titulo, 0);
-                if (!Recorrer(PasadaTriosNOSolapados(d.trios), titulo, c)) return false;
-                if (!Recorrer(PasadaTriosSolapados(d.trios), titulo, c)) return false;
-                r_.eliminadas[f + 1] = c;
-                return true;
-            }
-            default:
-                return true;  // families checked outside the engine
+            const bool conGrupo = p.grupo >= 1 && p.grupo <= grupos.numero;
+            auto& cuentaGrupo = cuentasGrupo[conGrupo ? std::size_t(p.grupo) : 0];
+            if (conGrupo && grupos.conservan) cuentaGrupo = cuentaGrupo.value_or(0);
+            if (p.anunciar) trabajo_.Informar(p.titulo, 0);
+            std::int64_t c = 0;
+            const bool completo = Recorrer(p.pasada, p.titulo, c);
+            if (conGrupo && (completo || grupos.conservan))
+                cuentaGrupo = cuentaGrupo.value_or(0) + c;
+            if (!completo) return false;
+            tramo += c;
         }
-    }
-
-    bool Simple(const Pasada& p, const std::string& titulo, int f) {
-        std::int64_t c = 0;
-        if (!Correr(p, titulo, c)) return false;
-        r_.eliminadas[f + 1] = c;
+        r_.eliminadas[std::size_t(f) + 1] = total + tramo;
         return true;
-    }
-
-    // Shows the title, then walks the pass (when it has work).
-    bool Correr(const Pasada& p, const std::string& titulo, std::int64_t& cuenta) {
-        trabajo_.Informar(titulo, 0);
-        return Recorrer(p, titulo, cuenta);
     }
 
     bool Recorrer(const Pasada& p, const std::string& titulo, std::int64_t& cuenta) {
@@ -459,7 +418,7 @@ class Motor {
 
     const Combinacion& comb_;
     const Trabajo& trabajo_;
-    double precio_;
+    ContextoFiltros ctx_;
     ResultadoCondicionar& r_;
     Sistema s_;
 };
@@ -467,6 +426,19 @@ class Motor {
 }  // namespace
 
 void FijarHilosMotor(unsigned hilos) { hilosMotor = hilos; }
+
+void AnotarGrupos(const ResultadoCondicionar& r,
+                  std::array<std::vector<std::int64_t>, kNumFiltros>& eliminadasPorGrupo) {
+    for (int f = 0; f < kNumFiltros; ++f) {
+        const GruposFiltro grupos = FamiliaDe(f).grupos(f);
+        auto& modelo = eliminadasPorGrupo[std::size_t(f)];
+        modelo.resize(std::size_t(std::max(0, grupos.numero)) + 1, 0);
+        if (!grupos.conservan) std::fill(modelo.begin(), modelo.end(), 0);
+        const auto& run = r.grupos[std::size_t(f)];
+        for (std::size_t g = 1; g < run.size() && g < modelo.size(); ++g)
+            if (run[g]) modelo[g] = *run[g];
+    }
+}
 
 namespace {
 ResultadoCondicionar Ejecutar(const Combinacion& comb,

@@ -3,11 +3,12 @@
 // filters in the player's order and keeps the survivors.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "common/trabajo.h"
 #include "model/combinacion.h"
 #include "model/configuracion.h"
-#include "common/trabajo.h"
 
 namespace mv {
 
@@ -17,13 +18,10 @@ struct ResultadoCondicionar {
     std::vector<Columna> condicionadas;  // survivors in system order, [14] = 0
     std::vector<std::uint8_t> marcas;    // MarcaColumnaSistema: 0 alive, 1 eliminated
     std::array<std::int64_t, kNumFiltros + 1> eliminadas{};  // EliminadasPorFiltro, entries 1..22
-    std::array<std::int64_t, 3> interrupcionesEliminadas{};  // entries 1..2
-    // INTERRUPCIONES ran in this run. Its two counts are rewritten only by a run in
-    // which it runs: when false the caller keeps the ones it had.
-    bool interrupcionesEjecutado = false;
-    // ParejasPorPartidoEliminadas: columns eliminated by each "Parejas por Partido"
-    // group, entries 1..20 (0 for a group stopped part-way).
-    std::array<std::int64_t, kGruposParejasPorPartido + 1> parejasPorPartidoEliminadas{};
+    // Per filter, the per-group counters this run wrote (entries 1..n of the family's
+    // groups; entry 0 unused); an entry without a value was not written by this run.
+    // `AnotarGrupos` books them into the model's counters.
+    std::array<std::vector<std::optional<std::int64_t>>, kNumFiltros> grupos;
     // Columns alive at the end: condicionadas.size() after Condicionar, and the only
     // trace of them after CondicionarSoloCuentas.
     std::int64_t supervivientes = 0;
@@ -47,6 +45,12 @@ ResultadoCondicionar CondicionarSoloCuentas(const Combinacion& comb,
                                             const std::vector<std::uint8_t>* sistemaImportadoMarcas,
                                             const Trabajo& trabajo,
                                             double precioApuesta = kPrecioApuestaPorDefecto);
+
+// Books a run's per-group counters into the model's (`Modelo::EliminadasPorGrupo`):
+// counters that stand between runs take only what the run wrote; the others are
+// cleared and take what it wrote.
+void AnotarGrupos(const ResultadoCondicionar& r,
+                  std::array<std::vector<std::int64_t>, kNumFiltros>& eliminadasPorGrupo);
 
 // Threads the engine may use to prepare its tables (0, the default: as many as the
 // machine has, at most 8). The result never depends on it.

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "model/configuracion.h"
 #include "common/columna.h"
-#include "model/definiciones_patrones.h"
-#include "model/definiciones_signos.h"
+#include "model/configuracion.h"
 #include "model/definiciones_cb.h"
 #include "model/definiciones_grupos.h"
+#include "model/definiciones_patrones.h"
 #include "model/definiciones_secuencias.h"
+#include "model/definiciones_signos.h"
 #include "model/intervalos_reduccion.h"
 #include "model/opciones_reduccion.h"
 
@@ -113,9 +113,11 @@ struct Modelo {
     std::vector<std::uint8_t> AciertosPorApuesta;
     // Coverage records of the kept cover; zeroed by conditioning, import and base reset.
     RegistrosIntervalos IntervalosReduccion{};
-    // Per-group eliminations of the last run (read by the filter analysis).
-    std::array<std::int64_t, 3> InterrupcionesEliminadas{};  // entries 1..2
-    std::array<std::int64_t, kGruposParejasPorPartido + 1> ParejasPorPartidoEliminadas{};  // 1..20
+    // Per-group eliminations, per filter (entries 1..n; read by the filter analysis):
+    // InterrupcionesEliminadas (INTERRUPCIONES, 1 "normales", 2 "seguidas"),
+    // ParejasPorPartidoEliminadas (PAREJAS), and the group arrays of the group filters
+    // (GruposGeneralesEliminadas, CBEliminadas, ...) at their filter's index.
+    std::array<std::vector<std::int64_t>, kNumFiltros> EliminadasPorGrupo;
 
     // The bets per hit count 0..15 of the tickets viewer's last hit check (entry 15: the
     // Pleno al 15 winners, counted at 14 as well); they stand until the next check.

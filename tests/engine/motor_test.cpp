@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/comprobaciones.h"
+#include "engine/familias.h"
 #include "engine/registro.h"
 #include "referencia.h"
 
@@ -18,6 +19,17 @@ Combinacion BaseTriples(int triples) {
 }
 
 Trabajo SinParada() { return Trabajo{}; }
+
+// A per-group counter as the model books it after a run from cleared counters.
+std::int64_t Grupo(const ResultadoCondicionar& r, int filtro, int g) {
+    const auto& v = r.grupos[std::size_t(filtro)];
+    return std::size_t(g) < v.size() && v[std::size_t(g)] ? *v[std::size_t(g)] : 0;
+}
+std::array<std::int64_t, 21> GruposParejas(const ResultadoCondicionar& r) {
+    std::array<std::int64_t, 21> a{};
+    for (int g = 1; g <= 20; ++g) a[std::size_t(g)] = Grupo(r, kFiltroParejas, g);
+    return a;
+}
 
 // The filters whose check the engine runs itself.
 bool Incorporado(int f) {
@@ -210,12 +222,10 @@ TEST(Motor, MatchesThePlainRunOnRandomBasesAndDefinitions) {
         if (c.chkCondicionar[kFiltroInterrupciones] &&
             c.OrdenFiltros[kFiltroInterrupciones + 1] >= 1 &&
             c.OrdenFiltros[kFiltroInterrupciones + 1] <= 22) {
-            EXPECT_TRUE(r.interrupcionesEjecutado);
-            EXPECT_EQ(r.interrupcionesEliminadas[1], esperado.inter[1]);
-            EXPECT_EQ(r.interrupcionesEliminadas[2], esperado.inter[2]);
+            EXPECT_EQ(Grupo(r, kFiltroInterrupciones, 1), esperado.inter[1]);
+            EXPECT_EQ(Grupo(r, kFiltroInterrupciones, 2), esperado.inter[2]);
         }
-        for (int g = 1; g <= 20; ++g)
-            ASSERT_EQ(r.parejasPorPartidoEliminadas[g], esperado.ppp[g]) << g;
+        for (int g = 1; g <= 20; ++g) ASSERT_EQ(Grupo(r, kFiltroParejas, g), esperado.ppp[g]) << g;
         EXPECT_EQ(r.supervivientes, std::int64_t(esperado.vivas.size()));
         const auto cuentas = CondicionarSoloCuentas(c, pi, SinParada(), precio);
         EXPECT_EQ(cuentas.supervivientes, r.supervivientes);
@@ -312,8 +322,8 @@ TEST(Motor, InterrupcionesCountsAColumnFailingBothPassesInTheFirst) {
     Todos(c.filtros.interrupciones.InterrupcionesSeguidas, {0, 1, 2, 3, 4});
     c.chkCondicionar[kFiltroInterrupciones] = true;
     auto r = Condicionar(c, nullptr, SinParada());
-    EXPECT_TRUE(r.interrupcionesEjecutado);
-    EXPECT_EQ(r.eliminadas[3], r.interrupcionesEliminadas[1] + r.interrupcionesEliminadas[2]);
+    EXPECT_EQ(r.eliminadas[3],
+              Grupo(r, kFiltroInterrupciones, 1) + Grupo(r, kFiltroInterrupciones, 2));
     EXPECT_EQ(r.eliminadas[3] + std::int64_t(r.condicionadas.size()), 4782969);
     // The alternating column fails both and belongs to the first pass.
     Columna alterna{};
@@ -321,7 +331,7 @@ TEST(Motor, InterrupcionesCountsAColumnFailingBothPassesInTheFirst) {
     EXPECT_EQ(std::find(r.condicionadas.begin(), r.condicionadas.end(), alterna),
               r.condicionadas.end());
     const ref::Resultado e = ref::Correr(c, nullptr, 0.75);
-    EXPECT_EQ(r.interrupcionesEliminadas[1], e.inter[1]);
+    EXPECT_EQ(Grupo(r, kFiltroInterrupciones, 1), e.inter[1]);
 }
 
 TEST(Motor, FilterWithNothingInUseCountsZeroAndStillShowsItsTitle) {
@@ -484,8 +494,8 @@ TEST(Motor, StopRequestedDuringAPassTakesEffectAtTheNextTestPoint) {
     const auto r = Condicionar(c, nullptr, t);
     EXPECT_EQ(r.estado, ResultadoCondicionar::Estado::Detenido);
     EXPECT_EQ(puntos, (std::vector<std::int64_t>{5000, 10000}));
-    EXPECT_EQ(r.parejasPorPartidoEliminadas[1], 19683);  // group 1 rejects all (no subgroup 1 pair)
-    EXPECT_EQ(r.parejasPorPartidoEliminadas[2], 0);      // stopped part-way: stays 0
+    EXPECT_EQ(Grupo(r, kFiltroParejas, 1), 19683);  // group 1 rejects all (no subgroup 1 pair)
+    EXPECT_FALSE(r.grupos[kFiltroParejas][2]);      // stopped part-way: not written
     EXPECT_EQ(r.eliminadas[7], 19683);
 }
 
@@ -539,7 +549,7 @@ TEST(Motor, LargeSystemAgreesWithThePlainRunWhateverTheThreads) {
         const auto r = Condicionar(c, nullptr, Trabajo{});
         EXPECT_EQ(r.marcas, e.marcas) << hilos;
         for (int k = 1; k <= 22; ++k) EXPECT_EQ(r.eliminadas[k], e.eliminadas[k]) << k;
-        EXPECT_EQ(r.parejasPorPartidoEliminadas, e.ppp);
+        EXPECT_EQ(GruposParejas(r), e.ppp);
     }
     FijarHilosMotor(0);
     // The fourteen-triple system gives the same counts on one thread and on many.
@@ -555,6 +565,84 @@ TEST(Motor, LargeSystemAgreesWithThePlainRunWhateverTheThreads) {
     std::int64_t total = uno.supervivientes;
     for (auto e : uno.eliminadas) total += e;
     EXPECT_EQ(total, 4782969);
+}
+
+}  // namespace
+}  // namespace mv
+
+namespace mv {
+namespace {
+
+TEST(Motor, JudgingOneColumnAgreesWithTheRunOnEveryColumn) {
+    Azar z(77);
+    for (int caso = 0; caso < 60; ++caso) {
+        Combinacion c = CombinacionAzar(z);
+        c.desdeFichero = false;
+        const ResultadoCondicionar r = Condicionar(c, nullptr, SinParada(), 0.75);
+        ASSERT_EQ(r.estado, ResultadoCondicionar::Estado::Completado);
+        // The system in its order (match 1 slowest), each column judged alone through
+        // the filters in the run's order; the first refusal names the eliminating filter.
+        std::vector<Columna> sistema{Columna{}};
+        for (int m = 0; m < 14; ++m) {
+            std::vector<Columna> n;
+            for (const Columna& col : sistema)
+                for (int s = 0; s < 3; ++s)
+                    if (c.base.signos[m][s]) {
+                        Columna d = col;
+                        d[m] = std::uint8_t(s);
+                        n.push_back(d);
+                    }
+            sistema.swap(n);
+        }
+        ASSERT_EQ(sistema.size(), r.marcas.size());
+        std::array<std::int64_t, kNumFiltros + 1> eliminadas{};
+        ContextoFiltros ctx;
+        ctx.precioApuesta = 0.75;
+        for (std::size_t i = 0; i < sistema.size(); ++i) {
+            int elimina = -1;
+            for (int p = 1; p <= kNumFiltros && elimina < 0; ++p)
+                for (int f = 0; f < kNumFiltros && elimina < 0; ++f) {
+                    if (c.OrdenFiltros[f + 1] != p || !c.chkCondicionar[f]) continue;
+                    for (const JuicioPaso& j : JuzgarColumna(f, c, ctx, sistema[i].data()))
+                        if (!j.pasa) elimina = f;
+                }
+            ASSERT_EQ(r.marcas[i], elimina >= 0 ? 1 : 0) << "caso " << caso << " columna " << i;
+            if (elimina >= 0) ++eliminadas[std::size_t(elimina) + 1];
+        }
+        EXPECT_EQ(eliminadas, r.eliminadas) << "caso " << caso;
+    }
+}
+
+TEST(Motor, InterrupcionesStoppedInItsFirstPassKeepsTheSecondCountOfTheLastRun) {
+    Combinacion c = BaseTriples(9);
+    Todos(c.filtros.interrupciones.InterrupcionesNormales, {0, 1, 2});
+    Todos(c.filtros.interrupciones.InterrupcionesSeguidas, {0, 1});
+    c.chkCondicionar[kFiltroInterrupciones] = true;
+    std::array<std::vector<std::int64_t>, kNumFiltros> modelo;
+    AnotarGrupos(Condicionar(c, nullptr, SinParada()), modelo);
+    const std::vector<std::int64_t> completo = modelo[kFiltroInterrupciones];
+    ASSERT_EQ(completo.size(), 3u);
+    ASSERT_GT(completo[2], 0);
+
+    std::atomic<bool> parar{false};
+    Trabajo t;
+    t.detener = &parar;
+    t.progreso = [&](const std::string& s, std::int64_t n) {
+        if (s == "Filtrando Int. Normales..." && n == 5000) parar = true;
+    };
+    const auto r = Condicionar(c, nullptr, t);
+    ASSERT_EQ(r.estado, ResultadoCondicionar::Estado::Detenido);
+    AnotarGrupos(r, modelo);
+    const auto& tras = modelo[kFiltroInterrupciones];
+    EXPECT_GT(tras[1], 0);  // what the stopped first pass had counted
+    EXPECT_LT(tras[1], completo[1]);
+    EXPECT_EQ(tras[2], completo[2]);  // the second pass never started
+    EXPECT_EQ(r.eliminadas[3], 0);    // a stopped check stores no total
+
+    // Groups of other filters are cleared by every run.
+    modelo[kFiltroParejas].assign(21, 5);
+    AnotarGrupos(r, modelo);
+    EXPECT_EQ(modelo[kFiltroParejas], std::vector<std::int64_t>(21, 0));
 }
 
 }  // namespace

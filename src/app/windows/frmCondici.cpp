@@ -19,9 +19,12 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "model/configuracion.h"
-#include "model/quiniela.h"
-#include "model/temporadas.h"
+#include "app/windows/panel_filtros.h"
+#include "common/formato.h"
+#include "engine/windows/editores.h"
+#include "filters/cb/windows/editores.h"
+#include "filters/groups/windows/editores.h"
+#include "filters/patterns/windows/editores.h"
 #include "kit/ayuda.h"
 #include "kit/botones.h"
 #include "kit/etiqueta.h"
@@ -32,9 +35,9 @@
 #include "kit/texto_limitado.h"
 #include "kit/texto_qt.h"
 #include "kit/ventanas.h"
-#include "app/windows/panel_filtros.h"
-#include "common/formato.h"
-#include "engine/windows/editores.h"
+#include "model/configuracion.h"
+#include "model/quiniela.h"
+#include "model/temporadas.h"
 #include "reduction/opciones_reglas.h"
 
 namespace mv {
@@ -226,7 +229,9 @@ void frmCondici::ConstruirMenus() {
     QMenu* herramientas = mb->addMenu(QStringLiteral("&Herramientas"));
     herramientas->setObjectName("menuHerramientas");
     item(herramientas, "menuCalculadoraPremios", QStringLiteral("Calculadora de Premios"), false);
-    item(herramientas, "menuEscrutinioMultiple", QStringLiteral("Escrutinio Múltiple"), false);
+    connect(
+        item(herramientas, "menuEscrutinioMultiple", QStringLiteral("Escrutinio Múltiple"), true),
+        &QAction::triggered, this, &frmCondici::VerEscrutinioMultiple);
 
     QMenu* ayuda = mb->addMenu(QStringLiteral("A&yuda"));
     ayuda->setObjectName("menuAyuda");
@@ -891,22 +896,23 @@ void frmCondici::closeEvent(QCloseEvent* e) {
         e->ignore();
 }
 
+namespace {
+// Every family's editors; a filter's editor is in exactly one of them.
+const EditoresFamilia* EditoresDe(int indice) {
+    for (const EditoresFamilia* f :
+         {&EditoresMotor(), &EditoresGrupos(), &EditoresCB(), &EditoresSecuencias()})
+        if (f->tiene(indice)) return f;
+    return nullptr;
+}
+}  // namespace
+
+bool frmCondici::TieneEditor(int indice) { return EditoresDe(indice) != nullptr; }
+
 void frmCondici::AbrirFiltro(int indice, bool soloLectura) {
     if (indice < 0 || indice >= kNumFiltros) return;
-    switch (indice) {
-        case 0:
-        case 1:
-        case 2:
-        case 6:
-        case 7:
-        case 16:
-        case 19:
-        case 21:
-            AbrirEditorMotor(this, modelo_, indice, soloLectura);
-            MostrarFiltros();
-            break;
-        default:
-            break;  // the editors of the other families open here as they arrive
+    if (const EditoresFamilia* f = EditoresDe(indice)) {
+        f->abrir(this, modelo_, indice, soloLectura);
+        MostrarFiltros();
     }
 }
 

@@ -8,9 +8,9 @@
 #include <atomic>
 #include <functional>
 
-#include "model/combinacion.h"
 #include "app/importacion.h"
 #include "engine/motor.h"
+#include "model/combinacion.h"
 
 class QAction;
 class QComboBox;
@@ -54,6 +54,8 @@ class frmCondici : public QMainWindow {
 
     // Opens a filter's editor, modally; an index without an editor here does nothing.
     void AbrirFiltro(int indice, bool soloLectura);
+    // Filter `indice` has an editor that opens (its caption is live).
+    static bool TieneEditor(int indice);
 
     // The conditioning run, off the user-interface thread; its end is the signal
     // `condicionado`. While a job runs it does nothing.
@@ -99,6 +101,8 @@ class frmCondici : public QMainWindow {
     bool ConfirmarAnalisisSignos();
     bool ConfirmarInformeGeneral();
     bool ConfirmarEscrutinioMultiple();
+    // "Escrutinio Múltiple": the window over the bet set, when there is one.
+    void VerEscrutinioMultiple();
 
     // Menus, buttons and links.
     void CambiarOrigenBase(int origen);  // a click of optQuinielaBase(origen)

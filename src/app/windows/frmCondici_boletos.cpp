@@ -4,6 +4,7 @@
 
 #include "app/windows/frmCondici.h"
 #include "results/windows/Form2.h"
+#include "results/windows/frmEscrutinioMultiple.h"
 
 namespace mv {
 
@@ -12,6 +13,10 @@ void frmCondici::VerBoletos() {
     // The tools of the viewer plug in here as their windows exist; an empty slot leaves
     // its button disabled.
     HerramientasBoletos herramientas;
+    herramientas.escrutinioMultiple = [](QWidget* dueno, Modelo& modelo) {
+        frmEscrutinioMultiple ventana(modelo, dueno);
+        ventana.exec();
+    };
     auto* w = new Form2(modelo_, std::move(herramientas), txtFichero_->toolTip());
     w->setAttribute(Qt::WA_DeleteOnClose);
     connect(w, &Form2::cerrado, this, [this] {

@@ -9,12 +9,12 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "app/importacion.h"
-#include "model/quiniela.h"
 #include "app/windows/frmCondici.h"
+#include "common/formato.h"
 #include "kit/dialogos.h"
 #include "kit/mensajes.h"
 #include "kit/texto_qt.h"
-#include "common/formato.h"
+#include "model/quiniela.h"
 
 namespace mv {
 

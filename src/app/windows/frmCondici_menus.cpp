@@ -7,21 +7,22 @@
 #include <QUrl>
 #include <optional>
 
-#include "model/configuracion.h"
 #include "app/windows/frmAcercaDe.h"
 #include "app/windows/frmAlazar.h"
 #include "app/windows/frmCondici.h"
 #include "app/windows/frmSeleccionEquipos.h"
+#include "app/windows/panel_filtros.h"
+#include "common/columna.h"
 #include "kit/escritorio.h"
 #include "kit/etiqueta.h"
 #include "kit/mensajes.h"
 #include "kit/texto_qt.h"
 #include "kit/ventanas.h"
-#include "app/windows/panel_filtros.h"
-#include "common/columna.h"
+#include "model/configuracion.h"
 #include "reduction/opciones_reglas.h"
 #include "reduction/windows/frmOpcionesReduccion.h"
 #include "reduction/windows/lanzador.h"
+#include "results/windows/frmEscrutinioMultiple.h"
 
 namespace mv {
 
@@ -123,6 +124,12 @@ bool frmCondici::ConfirmarEscrutinioMultiple() {
     }
     CopiarApuestasFinales();
     return true;
+}
+
+void frmCondici::VerEscrutinioMultiple() {
+    if (!ConfirmarEscrutinioMultiple()) return;
+    frmEscrutinioMultiple ventana(modelo_, this);
+    ventana.exec();
 }
 
 // ---- Reduction -------------------------------------------------------------------

@@ -5,11 +5,11 @@
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "model/quiniela.h"
 #include "app/windows/frmCondici.h"
-#include "kit/mensajes.h"
 #include "app/windows/panel_filtros.h"
 #include "common/formato.h"
+#include "kit/mensajes.h"
+#include "model/quiniela.h"
 
 namespace mv {
 
@@ -87,8 +87,7 @@ void frmCondici::Condicionar() {
 void frmCondici::FinCondicionar() {
     ResultadoCondicionar r = vigilante_->result();
     modelo_.EliminadasPorFiltro = r.eliminadas;
-    modelo_.ParejasPorPartidoEliminadas = r.parejasPorPartidoEliminadas;
-    if (r.interrupcionesEjecutado) modelo_.InterrupcionesEliminadas = r.interrupcionesEliminadas;
+    AnotarGrupos(r, modelo_.EliminadasPorGrupo);
     if (r.estado != ResultadoCondicionar::Estado::Completado) {
         // The stop path; a system too large for memory ends the same way.
         PararTitulo();

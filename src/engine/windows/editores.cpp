@@ -31,15 +31,23 @@ constexpr Editor kEditores[] = {
     {kFiltroCuartetos, &Abrir<frmCuartetos>},
     {kFiltroRangos, &Abrir<frmRangos>},
 };
+
+const Editor* Buscar(int indice) {
+    for (const Editor& e : kEditores)
+        if (e.indice == indice) return &e;
+    return nullptr;
+}
+
+bool Tiene(int indice) { return Buscar(indice) != nullptr; }
+
+void AbrirEditor(QWidget* padre, Modelo& modelo, int indice, bool soloLectura) {
+    if (const Editor* e = Buscar(indice)) e->abrir(padre, modelo, soloLectura);
+}
 }  // namespace
 
-bool AbrirEditorMotor(QWidget* padre, Modelo& modelo, int indice, bool soloLectura) {
-    for (const Editor& e : kEditores)
-        if (e.indice == indice) {
-            e.abrir(padre, modelo, soloLectura);
-            return true;
-        }
-    return false;
+const EditoresFamilia& EditoresMotor() {
+    static const EditoresFamilia familia{&Tiene, &AbrirEditor};
+    return familia;
 }
 
 }  // namespace mv

@@ -1,10 +1,7 @@
 #pragma once
-// Opens the editor window of one of the engine's own filters (indexes 0, 1, 2, 6, 7,
-// 16, 19, 21) modally over `padre`.
-class QWidget;
+// The editors of the engine's own filters (indexes 0, 1, 2, 6, 7, 16, 19, 21).
+#include "kit/editores_familia.h"
 
 namespace mv {
-struct Modelo;
-// Returns false when `indice` has no editor here.
-bool AbrirEditorMotor(QWidget* padre, Modelo& modelo, int indice, bool soloLectura);
+const EditoresFamilia& EditoresMotor();
 }  // namespace mv

@@ -51,6 +51,11 @@ class frmCondiciBoletosTest : public prueba::VentanaPrincipal {
         Form2* f = Visor();
         QVERIFY(f);
         QVERIFY(!w_->isVisible());
+        // The tools that exist are handed over; the others wait, disabled.
+        QVERIFY(f->findChild<QWidget*>("imgEscrutinioMultiple_0")->isEnabled());
+        for (const char* n : {"imgAnalisisSignos_0", "imgAnalisisFiltros_0", "cmdCalcularPremios",
+                              "cmdRadiografia"})
+            QVERIFY2(!f->findChild<QWidget*>(n)->isEnabled(), n);
         // The bet set was made ready with the base's Pleno al 15 ("2-1" is code 10).
         QCOMPARE(modelo_->ApuestasFinales.size(), std::size_t(2));
         QCOMPARE(modelo_->ApuestasFinales[1][14], 10);

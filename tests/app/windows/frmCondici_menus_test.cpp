@@ -352,12 +352,12 @@ class frmCondiciMenusTest : public prueba::VentanaPrincipal {
         for (const char* n :
              {"menuAbrirQuinielaBase", "menuGuardarQuinielaBase",
               "menuGarantiasYPremiosSistemaActual", "menuAnalisisFiltros", "menuAnalisisSignos",
-              "menuRadiografia", "menuInformeGeneral",
-              "menuCalculadoraPremios", "menuEscrutinioMultiple"})
+              "menuRadiografia", "menuInformeGeneral", "menuCalculadoraPremios"})
             QVERIFY2(!w_->findChild<QAction*>(n)->isEnabled(), n);
         for (const char* n : {"menuNuevaQuinielaBase", "menuRellenarPartidosJornada", "menuSalir",
                               "menuGenerarCombinacion", "menuReducirCombinacion", "menuManual",
-                              "menuWebMarvento", "menuAcercade", "menuBoletosCombinaciones"})
+                              "menuWebMarvento", "menuAcercade", "menuEscrutinioMultiple",
+                              "menuBoletosCombinaciones"})
             QVERIFY2(w_->findChild<QAction*>(n)->isEnabled(), n);
         // The lock turns the wired ones off and back on.
         w_->BloquearPantalla();

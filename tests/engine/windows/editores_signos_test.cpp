@@ -25,6 +25,13 @@ using namespace mv;
 
 namespace {
 
+// Opens through the family's hook, as the main window does; false: no editor there.
+bool AbrirEditorMotor(QWidget* padre, Modelo& m, int indice, bool soloLectura) {
+    if (!EditoresMotor().tiene(indice)) return false;
+    EditoresMotor().abrir(padre, m, indice, soloLectura);
+    return true;
+}
+
 struct Caso {
     int indice;
     const char* caption;

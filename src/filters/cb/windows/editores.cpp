@@ -1,0 +1,15 @@
+#include "filters/cb/windows/editores.h"
+
+namespace mv {
+
+namespace {
+bool Tiene(int) { return false; }
+void AbrirEditor(QWidget*, Modelo&, int, bool) {}
+}  // namespace
+
+const EditoresFamilia& EditoresCB() {
+    static const EditoresFamilia familia{&Tiene, &AbrirEditor};
+    return familia;
+}
+
+}  // namespace mv

@@ -1,0 +1,103 @@
+#include "results/lista_escrutinio.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/aleatorio.h"
+#include "support/carpeta_temporal.h"
+
+namespace mv {
+namespace {
+
+using ListaEscrutinioFichero = prueba::CarpetaTemporal;
+
+SignosPermitidos Todos() {
+    SignosPermitidos p{};
+    for (auto& m : p) m = {true, true, true};
+    return p;
+}
+
+TEST(ListaEscrutinio, GeneratesEveryCombinationMatchOneSlowest) {
+    SignosPermitidos p{};
+    for (int m = 0; m < 6; ++m) p[std::size_t(m)] = {m % 3 == 0, m % 3 == 1, m % 3 == 2};
+    for (int m = 6; m < 14; ++m) p[std::size_t(m)] = {true, true, true};
+    const auto r = GenerarApuestasComprobar(p);
+    ASSERT_EQ(r.size(), 6561u);
+    EXPECT_EQ(r.front(), "1X21X211111111");
+    EXPECT_EQ(r[1], "1X21X21111111X");
+    EXPECT_EQ(r.back(), "1X21X222222222");
+    // Rows left empty let the three signs through; the cut is at 32766.
+    EXPECT_EQ(GenerarApuestasComprobar(SignosPermitidos{}).size(), 32766u);
+}
+
+TEST(ListaEscrutinio, RandomBetsKeepToTheAllowedSignsAndNeverRepeatTheSeed) {
+    SignosPermitidos p = Todos();
+    p[2] = {true, true, false};
+    Aleatorio azar;
+    azar.Sembrar(11);
+    const auto r = SortearApuestasComprobar(p, 500, azar);
+    ASSERT_EQ(r.size(), 500u);
+    int distintas = 0;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        EXPECT_NE(r[i][2], '2');
+        distintas += i > 0 && r[i] != r[i - 1];
+    }
+    EXPECT_GT(distintas, 490);
+    EXPECT_TRUE(SortearApuestasComprobar(p, 0, azar).empty());
+}
+
+TEST(ListaEscrutinio, TypedBetsAreFourteenOrFifteenSigns) {
+    EXPECT_EQ(ApuestaTecleada("1x21x21x21x21x"), "1X21X21X21X21X");
+    EXPECT_EQ(ApuestaTecleada("1X21X21X21X21X2"), "1X21X21X21X21X2");
+    for (const char* malo :
+         {"1X21X21X21X21", "1X21X21X21X21X21", "1X21X21X21X2 X", "1X21X21X21X21M"})
+        EXPECT_EQ(ApuestaTecleada(malo), "") << malo;
+}
+
+TEST_F(ListaEscrutinioFichero, RoundTripAndBadLines) {
+    const auto ruta = dir_ / "apuestas.txt";
+    std::string error;
+    ASSERT_TRUE(GuardarApuestasComprobar(
+        ruta, {"11111111111111", "1X21X21X21X21X2", "22222222222222"}, error));
+    auto r = LeerApuestasComprobar(ruta);
+    EXPECT_FALSE(r.error);
+    EXPECT_EQ(r.apuestas,
+              (std::vector<std::string>{"11111111111111", "1X21X21X21X21X", "22222222222222"}));
+
+    const struct {
+        const char* texto;
+        std::size_t leidas;
+        bool error;
+    } casos[] = {
+        {"1x21x21x21x21x\r\n", 1, false},
+        {"1X21X21X21X21XM2\n11111111111111", 2, false},
+        {"11111111111111\r\n\r\n22222222222222\r\n", 1, true},
+        {"D1111111111111\r\n", 0, true},
+        {"1111111111111\r\n", 0, true},
+    };
+    for (const auto& c : casos) {
+        std::ofstream(ruta, std::ios::binary) << c.texto;
+        r = LeerApuestasComprobar(ruta);
+        EXPECT_EQ(r.apuestas.size(), c.leidas) << c.texto;
+        EXPECT_EQ(r.error, c.error) << c.texto;
+    }
+    {
+        std::ofstream f(ruta, std::ios::binary);
+        for (int i = 0; i < 40000; ++i) f << "1X211111111111\r\n";
+    }
+    r = LeerApuestasComprobar(ruta);
+    EXPECT_EQ(r.apuestas.size(), 32766u);
+    EXPECT_FALSE(r.error);
+    // A huge line is cut as it is read.
+    {
+        std::ofstream f(ruta, std::ios::binary);
+        f << "11111111111111" << std::string(5'000'000, '1') << "\n";
+    }
+    r = LeerApuestasComprobar(ruta);
+    EXPECT_EQ(r.apuestas, std::vector<std::string>{"11111111111111"});
+    EXPECT_TRUE(LeerApuestasComprobar(dir_ / "no_existe.txt").error);
+}
+
+}  // namespace
+}  // namespace mv
