@@ -43,6 +43,8 @@ Configuracion LeerConfiguracion(const std::filesystem::path& fichero) {
             c.servidorDescargas = valor;
         else if (clave == "WEB")
             c.web = valor;
+        else if (clave == "CODIGOPUNTOVENTA")
+            c.codigoPuntoVenta = valor;
     }
     return c;
 }

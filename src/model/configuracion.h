@@ -16,9 +16,11 @@ struct Configuracion {
     double precioApuesta = kPrecioApuestaPorDefecto;
     // Lines after the first, each KEY=value with the key upper-cased and blanks around
     // the value trimmed: SERVIDORDESCARGAS (base address of the download server) and WEB
-    // (the maker's web site). Missing keys keep the defaults.
+    // (the maker's web site) and CODIGOPUNTOVENTA (the number of the lottery agency's point
+    // of sale the bets are stamped at). Missing keys keep the defaults.
     std::string servidorDescargas = kServidorDescargasPorDefecto;
     std::string web = kWebPorDefecto;
+    std::string codigoPuntoVenta;  // none until the player names one
 };
 
 // The price a first line gives: the key, upper-cased but not trimmed, must be

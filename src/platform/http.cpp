@@ -45,6 +45,7 @@ RespuestaHttp Pedir(const std::string& url, const std::string_view* cuerpoPost,
     std::unique_ptr<CURL, BorrarCurl> c(curl_easy_init());
     if (!c) {
         r.error = "no se pudo iniciar la conexión";
+        r.codigoError = CURLE_FAILED_INIT;
         return r;
     }
     char textoError[CURL_ERROR_SIZE] = {0};
@@ -84,6 +85,7 @@ RespuestaHttp Pedir(const std::string& url, const std::string_view* cuerpoPost,
     const CURLcode res = curl_easy_perform(h);
     if (res != CURLE_OK) {
         r.cuerpo.clear();
+        r.codigoError = static_cast<long>(res);
         if (recogida.excedido)
             r.error = "la respuesta del servidor es demasiado grande";
         else
@@ -106,6 +108,31 @@ RespuestaHttp HttpGet(const std::string& url, const OpcionesHttp& opciones) {
 RespuestaHttp HttpPost(const std::string& url, std::string_view cuerpo,
                        const std::string& tipoContenido, const OpcionesHttp& opciones) {
     return Pedir(url, &cuerpo, tipoContenido, opciones);
+}
+
+std::string DescripcionErrorHttp(const RespuestaHttp& r) {
+    switch (static_cast<CURLcode>(r.codigoError)) {
+        case CURLE_OPERATION_TIMEDOUT:
+            return "tiempo de espera agotado";
+        case CURLE_COULDNT_CONNECT:
+            return "no se pudo conectar con el servidor";
+        case CURLE_COULDNT_RESOLVE_HOST:
+            return "no se encontró el servidor";
+        case CURLE_COULDNT_RESOLVE_PROXY:
+            return "no se encontró el proxy";
+        case CURLE_UNSUPPORTED_PROTOCOL:
+        case CURLE_URL_MALFORMAT:
+            return "dirección no válida";
+        case CURLE_GOT_NOTHING:
+        case CURLE_SEND_ERROR:
+        case CURLE_RECV_ERROR:
+            return "el servidor cortó la conexión";
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+            return "error en la conexión segura";
+        default:
+            return r.error;
+    }
 }
 
 std::string CodificarFormulario(std::string_view valor) {

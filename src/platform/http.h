@@ -22,6 +22,7 @@ struct RespuestaHttp {
     long estado = 0;          // HTTP status; 0 when no answer arrived
     std::string cuerpo;       // reply body as received
     std::string error;        // why no answer arrived (libcurl's text); empty otherwise
+    long codigoError = 0;     // libcurl's number for that failure; 0 when an answer arrived
 
     // An answer with a status in 200..299.
     bool Correcta() const { return completada && estado >= 200 && estado < 300; }
@@ -33,6 +34,10 @@ RespuestaHttp HttpGet(const std::string& url, const OpcionesHttp& opciones = {})
 RespuestaHttp HttpPost(const std::string& url, std::string_view cuerpo,
                        const std::string& tipoContenido = "application/x-www-form-urlencoded",
                        const OpcionesHttp& opciones = {});
+
+// Why no answer arrived, for the player: Spanish words for the usual failures (no
+// connection, time-out, unknown host, too large a reply), libcurl's text otherwise.
+std::string DescripcionErrorHttp(const RespuestaHttp& r);
 
 // Percent-encoding of a form value (application/x-www-form-urlencoded, blanks as "+").
 std::string CodificarFormulario(std::string_view valor);

@@ -92,7 +92,7 @@ frmCondici::frmCondici(Modelo& modelo, QWidget* parent) : QMainWindow(parent), m
     lblTitulo_->setStyleSheet(QStringLiteral("color: white;"));
     auto* imgSellado = BotonImagen(barra, "imgSellado", ":/img/sellado.svg",
                                    QStringLiteral("Sellar las apuestas en la administración"));
-    imgSellado->setEnabled(false);
+    connect(imgSellado, &QToolButton::clicked, this, &frmCondici::AbrirSellado);
     hb->addWidget(imgGeneral);
     hb->addWidget(lblTitulo_, 1);
     hb->addWidget(imgSellado);
@@ -209,8 +209,9 @@ void frmCondici::ConstruirMenus() {
         item(desarrollos, "menuReducirCombinacion", QStringLiteral("Reducir Combinación"), true),
         &QAction::triggered, this, &frmCondici::Reducir);
     desarrollos->addSeparator()->setObjectName("menuSeparacion5");
-    item(desarrollos, "menuGarantiasYPremiosSistemaActual",
-         QStringLiteral("Garantías y Premios sobre Sistema Actual"), false);
+    connect(item(desarrollos, "menuGarantiasYPremiosSistemaActual",
+                 QStringLiteral("Garantías y Premios sobre Sistema Actual"), true),
+            &QAction::triggered, this, &frmCondici::CalcularGarantiasSistemaActual);
 
     QMenu* analisis = mb->addMenu(QStringLiteral("A&nálisis"));
     analisis->setObjectName("menuAnalisis");
@@ -585,7 +586,7 @@ QWidget* frmCondici::ConstruirCuentas() {
         {"imgVerCombinaciones_0", ":/img/boletos.svg",
          "Realizar Escrutinios (Boletos, Apuestas y Aciertos)", true},
         {"imgCalcularGarantias_0", ":/img/garantias.svg",
-         "Garantías y Premios sobre Sistema Actual", false},
+         "Garantías y Premios sobre Sistema Actual", true},
         {"imgAnalisisFiltros_0", ":/img/analisisfiltros.svg", "Análisis de Filtros", false},
         {"imgAnalisisSignos_0", ":/img/analisissignos.svg", "Análisis de Signos", false},
         {"imgImprimirInformes_0", ":/img/informes.svg", "Informe General de Filtros", false},
@@ -605,6 +606,8 @@ QWidget* frmCondici::ConstruirCuentas() {
             [this] { Condicionar(); });
     connect(caja->findChild<QToolButton*>("imgVerCombinaciones_0"), &QToolButton::clicked, this,
             &frmCondici::VerBoletos);
+    connect(caja->findChild<QToolButton*>("imgCalcularGarantias_0"), &QToolButton::clicked, this,
+            &frmCondici::CalcularGarantiasSistemaActual);
     connect(caja->findChild<QToolButton*>("imgAyuda_0"), &QToolButton::clicked, this,
             [this] { AbrirAyuda(this); });
     connect(caja->findChild<QToolButton*>("imgVolver_0"), &QToolButton::clicked, this,

@@ -103,6 +103,9 @@ class frmCondici : public QMainWindow {
     bool ConfirmarEscrutinioMultiple();
     // "Escrutinio Múltiple": the window over the bet set, when there is one.
     void VerEscrutinioMultiple();
+    // "Garantías y Premios sobre Sistema Actual": the direct prizes of a whole system, or
+    // the guarantees window over the bet set.
+    void CalcularGarantiasSistemaActual();
 
     // Menus, buttons and links.
     void CambiarOrigenBase(int origen);  // a click of optQuinielaBase(origen)
@@ -115,6 +118,7 @@ class frmCondici : public QMainWindow {
     void AbrirAlAzar();
     void AcercaDe();
     void AbrirWeb();
+    void AbrirSellado();  // imgSellado: the bet submission window
 
   signals:
     // The player switched the base source (0 "desde cero", 1 "desde fichero").

@@ -22,7 +22,10 @@
 #include "reduction/opciones_reglas.h"
 #include "reduction/windows/frmOpcionesReduccion.h"
 #include "reduction/windows/lanzador.h"
+#include "results/garantias.h"
 #include "results/windows/frmEscrutinioMultiple.h"
+#include "results/windows/frmGarantiasTOTALNUEVO.h"
+#include "submission/windows/frmVELTORConexionSellado.h"
 
 namespace mv {
 
@@ -132,6 +135,32 @@ void frmCondici::VerEscrutinioMultiple() {
     ventana.exec();
 }
 
+void frmCondici::CalcularGarantiasSistemaActual() {
+    if (Condicionadas() == 0) {
+        Error(this, QStringLiteral("ERROR: NO SE HAN GENERADO APUESTAS"));
+        return;
+    }
+    if (modelo_.ContarDoblesTriples()) {
+        Error(this, QStringLiteral("ERROR: ALGUN PARTIDO NO TIENE PRONOSTICO"));
+        ReiniciarContadores();
+        return;
+    }
+    const auto sistema = std::int64_t(modelo_.comb.base.ColumnasSistema());
+    if (Reducidas() == sistema && Condicionadas() == sistema) {
+        Avisar(this,
+               QString::fromUtf8("Combinación 100% al 15 y al 14\r\nPremios al directo : \r\n") +
+                   Q(CalcularPremiosAlDirecto(modelo_.auxT, modelo_.auxD, 1)));
+        return;
+    }
+    CopiarApuestasFinales();
+    BloquearPantalla();
+    {
+        frmGarantiasTOTALNUEVO ventana(modelo_, this);
+        ventana.exec();
+    }
+    DesbloquearPantalla();
+}
+
 // ---- Reduction -------------------------------------------------------------------
 
 bool frmCondici::CondicionarYEsperar() {
@@ -228,6 +257,15 @@ void frmCondici::AbrirAlAzar() {
 
 void frmCondici::AcercaDe() {
     frmAcercaDe w(this);
+    w.exec();
+}
+
+void frmCondici::AbrirSellado() {
+    if (!PrepararApuestas()) return;
+    frmVELTORConexionSellado w(modelo_, this);
+    w.apuestas_VELTOR = std::int32_t(modelo_.NumeroApuestas);
+    w.importe_VELTOR = double(modelo_.NumeroApuestas) * modelo_.PrecioApuesta;
+    w.tipojuego_VELTOR = kJuegoSellado;
     w.exec();
 }
 

@@ -25,6 +25,7 @@
 #include "kit/guardar.h"
 #include "kit/marcos.h"
 #include "kit/mensajes.h"
+#include "kit/progreso.h"
 #include "kit/teclas.h"
 #include "kit/texto_qt.h"
 #include "kit/visor.h"
@@ -226,22 +227,8 @@ void frmEscrutinioMultiple::Construir() {
     ld->addLayout(filaTot);
 
     // The progress panel lies over the prizes while a scrutiny runs.
-    picVentanaEscrutar_ = PanelClaro(der, QStringLiteral("picVentanaEscrutar"));
-    auto* lp = new QVBoxLayout(picVentanaEscrutar_);
-    lp->addWidget(EtiquetaNegrita(QStringLiteral("Escrutando ..."), picVentanaEscrutar_));
-    auto* pista = new QFrame(picVentanaEscrutar_);
-    pista->setFixedHeight(16);
-    pista->setFrameShape(QFrame::Box);
-    lblProgressBar_ = new QFrame(pista);
-    lblProgressBar_->setObjectName("lblProgressBar");
-    lblProgressBar_->setStyleSheet(QStringLiteral("background:#3a6ea5"));
-    lblProgressBar_->setGeometry(1, 1, 0, 14);
-    lp->addWidget(pista);
-    cmdStop_ = new QPushButton(QStringLiteral("Detener"), picVentanaEscrutar_);
-    cmdStop_->setObjectName("cmdStop");
-    lp->addWidget(cmdStop_, 0, Qt::AlignRight);
-    picVentanaEscrutar_->setFixedWidth(360);
-    picVentanaEscrutar_->hide();
+    picVentanaEscrutar_ = new PanelProgreso(der, QStringLiteral("picVentanaEscrutar"),
+                                            QStringLiteral("Escrutando ..."));
 
     // ---- Images ----
     imgEscrutar_ =
@@ -278,7 +265,7 @@ void frmEscrutinioMultiple::Construir() {
     });
     connect(imgVolver_, &QToolButton::clicked, this, &frmEscrutinioMultiple::CerrarEscrutinio);
     connect(imgAyuda_, &QToolButton::clicked, this, [this] { AbrirAyuda(this); });
-    connect(cmdStop_, &QPushButton::clicked, this, [this] { detener_ = true; });
+    connect(picVentanaEscrutar_, &PanelProgreso::detener, this, [this] { detener_ = true; });
     connect(cmdADD_, &QToolButton::clicked, this, &frmEscrutinioMultiple::Anadir);
     connect(cmdALAZAR_, &QPushButton::clicked, this, &frmEscrutinioMultiple::Sortear);
     connect(cmdGenerarColumnas_, &QToolButton::clicked, this, &frmEscrutinioMultiple::Generar);
@@ -455,12 +442,9 @@ void frmEscrutinioMultiple::Escrutar() {
     }
     Bloquear(true);
     enMarcha_ = true;
-    lblProgressBar_->setFixedWidth(0);
     txtTotales_->hide();
     lstPremios_->hide();
-    picVentanaEscrutar_->move((picVentanaEscrutar_->parentWidget()->width() - 360) / 2, 60);
-    picVentanaEscrutar_->show();
-    picVentanaEscrutar_->raise();
+    picVentanaEscrutar_->Mostrar();
     detener_ = false;
 
     std::vector<std::string> candidatos;
@@ -474,13 +458,12 @@ void frmEscrutinioMultiple::Escrutar() {
     const double n = double(lista.size());
     Trabajo trabajo;
     trabajo.detener = &detener_;
-    QPointer<QFrame> barra = lblProgressBar_;
-    trabajo.progreso = [barra, n](const std::string&, std::int64_t i) {
+    QPointer<PanelProgreso> panel = picVentanaEscrutar_;
+    trabajo.progreso = [panel, n](const std::string&, std::int64_t i) {
         QMetaObject::invokeMethod(
-            barra,
-            [barra, i, n] {
-                if (barra)
-                    barra->setFixedWidth(int(double(i) / n * (barra->parentWidget()->width() - 2)));
+            panel,
+            [panel, i, n] {
+                if (panel) panel->Avanzar(double(i) / n);
             },
             Qt::QueuedConnection);
     };
@@ -511,7 +494,8 @@ void frmEscrutinioMultiple::FinEscrutar() {
     picVentanaEscrutar_->hide();
     RefrescarBase();
     totales_ = Q(r.totales);
-    txtTotales_->setPlainText(QString(totales_).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    txtTotales_->setPlainText(
+        QString(totales_).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     enMarcha_ = false;
     Bloquear(false);
 }

@@ -26,6 +26,7 @@ class QFrame;
 
 namespace mv {
 
+class PanelProgreso;
 struct Modelo;
 
 class frmEscrutinioMultiple : public VentanaHerramienta {
@@ -103,9 +104,7 @@ class frmEscrutinioMultiple : public VentanaHerramienta {
     QLineEdit* txtSeleccionada_ = nullptr;
     QPlainTextEdit* txtTotales_ = nullptr;
     QToolButton* cmdVerenBlocdeNotas_ = nullptr;
-    QFrame* picVentanaEscrutar_ = nullptr;
-    QFrame* lblProgressBar_ = nullptr;
-    QPushButton* cmdStop_ = nullptr;
+    PanelProgreso* picVentanaEscrutar_ = nullptr;
     QToolButton *imgEscrutar_ = nullptr, *imgPosiblesPremios_ = nullptr, *imgVolver_ = nullptr,
                 *imgAyuda_ = nullptr;
 };

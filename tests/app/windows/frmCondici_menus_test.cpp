@@ -351,13 +351,13 @@ class frmCondiciMenusTest : public prueba::VentanaPrincipal {
     void LaterWindowsStayOffUntilTheyExist() {
         for (const char* n :
              {"menuAbrirQuinielaBase", "menuGuardarQuinielaBase",
-              "menuGarantiasYPremiosSistemaActual", "menuAnalisisFiltros", "menuAnalisisSignos",
-              "menuRadiografia", "menuInformeGeneral", "menuCalculadoraPremios"})
+              "menuAnalisisFiltros", "menuAnalisisSignos", "menuRadiografia",
+              "menuInformeGeneral", "menuCalculadoraPremios"})
             QVERIFY2(!w_->findChild<QAction*>(n)->isEnabled(), n);
         for (const char* n : {"menuNuevaQuinielaBase", "menuRellenarPartidosJornada", "menuSalir",
                               "menuGenerarCombinacion", "menuReducirCombinacion", "menuManual",
                               "menuWebMarvento", "menuAcercade", "menuEscrutinioMultiple",
-                              "menuBoletosCombinaciones"})
+                              "menuGarantiasYPremiosSistemaActual", "menuBoletosCombinaciones"})
             QVERIFY2(w_->findChild<QAction*>(n)->isEnabled(), n);
         // The lock turns the wired ones off and back on.
         w_->BloquearPantalla();

@@ -13,6 +13,7 @@
 #include "kit/dialogos.h"
 #include "kit/mensajes.h"
 #include "model/combinacion.h"
+#include "support/controles.h"
 #include "support/ventanas_modales.h"
 
 using namespace mv;
@@ -35,13 +36,11 @@ void Preparar(Modelo& m) {
 }
 
 template <class T>
-T* Hijo(QWidget& w, const QString& n) {
-    T* h = w.findChild<T*>(n);
-    if (!h) qFatal("no hay %s", qPrintable(n));
-    return h;
+T* Hijo(QWidget& w, const char* n) {
+    return prueba::Control<T>(w, n);
 }
 
-void Click(QWidget& w, const QString& n) { QTest::mouseClick(Hijo<QWidget>(w, n), Qt::LeftButton); }
+void Click(QWidget& w, const char* n) { QTest::mouseClick(Hijo<QWidget>(w, n), Qt::LeftButton); }
 
 }  // namespace
 
@@ -85,7 +84,7 @@ class frmEscrutinioMultipleTest : public QObject {
 
         // Match 8 open, match 4 decided without its result: two open matches.
         for (int i = 0; i < 7; ++i)
-            Hijo<QCheckBox>(w, QStringLiteral("chkMarcado_%1").arg(i))->setChecked(true);
+            Hijo<QCheckBox>(w, qPrintable(QStringLiteral("chkMarcado_%1").arg(i)))->setChecked(true);
         Hijo<QLineEdit>(w, "txtCActual_3")->clear();
         QString texto;
         bool visto = false;
@@ -112,7 +111,7 @@ class frmEscrutinioMultipleTest : public QObject {
         frmEscrutinioMultiple w(m);
         // Six singles are decided already; unticking none, the eight triples stay open.
         for (int i = 8; i < 14; ++i)
-            QVERIFY(Hijo<QCheckBox>(w, QStringLiteral("chkMarcado_%1").arg(i))->isChecked());
+            QVERIFY(w.findChild<QCheckBox*>(QStringLiteral("chkMarcado_%1").arg(i))->isChecked());
         Click(w, "cmdGenerarColumnas");
         QCOMPARE(w.Apuestas().size(), 6561);
         QCOMPARE(w.Apuestas().front(), QStringLiteral("11111111111111"));
