@@ -1,5 +1,6 @@
 #include "results/posibles_premios.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "results/boletos.h"
@@ -58,17 +59,49 @@ std::string TextoPosiblesPremios(const PartidosEscrutinio& p, std::span<const Co
     }
     t += "\r\n";
 
+    // One pass over the set: each bet counted by its hits on the decided matches, its
+    // signs on the open ones and whether its Pleno al 15 is the result's. Every outcome's
+    // prizes then follow from these counts alone.
+    const std::size_t abiertas = abiertos.size();
+    std::size_t formas = 1;
+    for (std::size_t j = 0; j < abiertas; ++j) formas *= 4;  // "1", "X", "2", no sign
+    // cuenta[((f * formas) + forma) * 2 + pleno]
+    std::vector<std::int64_t> cuenta(std::size_t(kPartidos + 1) * formas * 2, 0);
+    std::array<bool, kPartidos> decidido{};
+    for (int m = 0; m < kPartidos; ++m) decidido[std::size_t(m)] = !PartidoAbierto(p, m);
+    for (const Columna& a : apuestas) {
+        int f = 0;
+        for (int m = 0; m < kPartidos; ++m)
+            f += decidido[std::size_t(m)] && a[std::size_t(m)] == base[std::size_t(m)];
+        std::size_t forma = 0;
+        for (int m : abiertos) forma = forma * 4 + std::min<std::size_t>(a[std::size_t(m)], 3);
+        const bool pleno = a[kPartidos] == base[kPartidos];
+        ++cuenta[(std::size_t(f) * formas + forma) * 2 + pleno];
+    }
+
     // Every outcome, as an odometer over the open matches, the last one turning fastest.
-    std::vector<std::size_t> rueda(abiertos.size(), 0);
+    std::vector<std::size_t> rueda(abiertas, 0);
     while (true) {
-        Columna resultado = base;
         std::string etiqueta;
-        for (std::size_t j = 0; j < abiertos.size(); ++j) {
-            const std::uint8_t s = signos[j][rueda[j]];
-            resultado[std::size_t(abiertos[j])] = s;
-            etiqueta += CaracterSigno(s);
+        std::vector<std::uint8_t> salida(abiertas);
+        for (std::size_t j = 0; j < abiertas; ++j) {
+            salida[j] = signos[j][rueda[j]];
+            etiqueta += CaracterSigno(salida[j]);
         }
-        const Distribucion d = ContarAciertos(apuestas, resultado);
+        Distribucion d{};
+        for (std::size_t forma = 0; forma < formas; ++forma) {
+            // The open matches on which a bet of this shape has the outcome's sign.
+            int iguales = 0;
+            std::size_t x = forma;
+            for (std::size_t j = abiertas; j-- > 0; x /= 4) iguales += x % 4 == salida[j];
+            for (int f = 0; f <= kPartidos; ++f) {
+                const std::size_t i = (std::size_t(f) * formas + forma) * 2;
+                const int h = f + iguales;
+                if (h > kPartidos) continue;  // more hits than matches: no such bet
+                d[std::size_t(h)] += cuenta[i] + cuenta[i + 1];
+                if (h == kPartidos) d[kPartidosConPleno] += cuenta[i + 1];
+            }
+        }
         std::string premios;
         for (int h = kPartidosConPleno; h >= 10; --h) {
             if (d[std::size_t(h)] == 0) continue;
@@ -79,7 +112,7 @@ std::string TextoPosiblesPremios(const PartidosEscrutinio& p, std::span<const Co
         t += premios.empty() ? " - Sin premios" : " - " + premios;
         t += "\r\n";
 
-        std::size_t j = abiertos.size();
+        std::size_t j = abiertas;
         while (j > 0 && ++rueda[j - 1] == signos[j - 1].size()) rueda[--j] = 0;
         if (j == 0) break;
     }

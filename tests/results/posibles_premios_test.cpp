@@ -120,6 +120,7 @@ TEST(PosiblesPremios, CountsAgreeWithTheHitCheckOfEachOutcome) {
             c[std::size_t(m)] = std::uint8_t(rng() % 7 == 0 ? rng() % 3 : 0);
         c[14] = std::uint8_t(1 + rng() % 2);
     }
+    a[5][1] = 3;  // a code that is no sign hits no outcome
     const auto lineas = Resultados(TextoPosiblesPremios(p, a, 2));
     ASSERT_EQ(lineas.size(), 18u);
     std::size_t o = 0;
