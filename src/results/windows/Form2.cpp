@@ -91,7 +91,10 @@ Form2::Form2(Modelo& modelo, HerramientasBoletos herramientas, const QString& ru
     QuitarCerrarMenuSistema(this);
 }
 
-Form2::~Form2() = default;
+Form2::~Form2() {
+    // The lists' views outlive the check they read (children go after the members).
+    for (ModeloBoletosPremiados* m : modelos_) m->Vaciar();
+}
 
 // ---- Construction ----------------------------------------------------------------
 
