@@ -119,3 +119,122 @@ CASO(RangosConSignos, L(21), true);
 
 }  // namespace
 }  // namespace mv
+
+// ---- column-base filters ---------------------------------------------------------------
+// Typical definitions on the 14-triple base, each beside the plain per-column check
+// (the measures of filters/cb/medidas.h over every column, or over a slice of the
+// columns where the plain check is too slow to run whole; columns/s compares the two).
+
+#include <random>
+
+#include "filters/cb/medidas.h"
+
+namespace mv {
+namespace {
+
+Combinacion BaseCB(int filtro) {
+    Combinacion c;
+    for (auto& s : c.base.signos) s = {true, true, true};
+    std::mt19937 rng(15);
+    const char* celdas[] = {"1", "X", "2", "1X", "12", "X2", "1"};
+    auto& cb = c.filtros.columnasBase;
+    for (int k = 1; k <= 12; ++k) {  // twelve reference columns with their three sets
+        for (int r = 1; r <= 14; ++r) cb.CBSignos[k][r] = celdas[rng() % 7];
+        Permitir(cb.CBAciertosNormales[k], 5, 12);
+        if (k % 3 == 0) Permitir(cb.CBAciertosSeguidos[k], 2, 9);
+        if (k % 4 == 0) Permitir(cb.CBFallosSeguidos[k], 0, 4);
+    }
+    auto& rel = c.filtros.cbRelacionadas;
+    for (int g = 1; g <= 3; ++g) {  // three groups of five CBs and three conditions
+        for (int s = 1; s <= 5; ++s)
+            for (int r = 1; r <= 14; ++r)
+                rel.CBRelacionadasSignos[8 * (g - 1) + s][r] = celdas[rng() % 7];
+        Permitir(rel.CBRelacionadasAciertos[8 * (g - 1) + 1], 9, 14);
+        Permitir(rel.CBRelacionadasAciertos[8 * (g - 1) + 2], 6, 10);
+        Permitir(rel.CBRelacionadasAciertos[8 * (g - 1) + 3], 0, 6);
+    }
+    auto& gr = c.filtros.gruposCB;  // one group of 10000 loaded bets within 3 errors
+    gr.GruposCBFichero[1] = "apuestas.txt";
+    gr.GruposCBColumnas[1].resize(kGruposCBColumnasMaximo);
+    for (auto& col : gr.GruposCBColumnas[1]) {
+        for (auto& s : col.signos) s = std::uint8_t(rng() % 3);
+        col.AciertosMin = 11;
+        col.AciertosMax = 14;
+    }
+    gr.GruposCBNumColumnas[1] = kGruposCBColumnasMaximo;
+    gr.GruposCBMinColumnas[1] = 1;
+    gr.GruposCBMaxColumnas[1] = 3;
+    auto& su = c.filtros.sumasCB;
+    for (int g = 1; g <= 4; ++g) {  // four groups of eight CBs, two intervals each
+        for (int s = 1; s <= 8; ++s)
+            for (int r = 1; r <= 14; ++r) su.SumasCBSignos[8 * (g - 1) + s][r] = celdas[rng() % 7];
+        su.SumasCBMinimo[g][1] = 40;
+        su.SumasCBMaximo[g][1] = 52;
+        su.SumasCBMinimo[g][3] = 58;
+        su.SumasCBMaximo[g][3] = 64;
+    }
+    c.chkCondicionar[filtro] = true;
+    return c;
+}
+
+void CasoCB(benchmark::State& st, int filtro) { Correr(st, BaseCB(filtro)); }
+
+// The plain check of every `paso`-th column of the system.
+void PlanoCB(benchmark::State& st, int filtro, std::int64_t paso) {
+    const Combinacion c = BaseCB(filtro);
+    const DefinicionesFiltros& d = c.filtros;
+    std::int64_t pasan = 0, vistas = 0;
+    for (auto _ : st) {
+        pasan = vistas = 0;
+        for (std::int64_t i = 0; i < 4782969; i += paso) {
+            std::uint8_t s[14];
+            for (std::int64_t m = 13, x = i; m >= 0; --m, x /= 3) s[m] = std::uint8_t(x % 3);
+            bool ok = true;
+            switch (filtro) {
+                case kFiltroColumnasBase:
+                    for (int cb = 1; cb <= kCBMaximo && ok; ++cb)
+                        ok = PasaColumnaBase(d.columnasBase, cb, s);
+                    break;
+                case kFiltroCBRelacionadas:
+                    for (int g = 1; g <= kCBRelGrupos && ok; ++g)
+                        if (LeerGrupoCBRelacionadas(d.cbRelacionadas, g).n > 0)
+                            ok = MedirCBRelacionadas(d.cbRelacionadas, g, s).cumple;
+                    break;
+                case kFiltroGruposCB: {
+                    const std::int64_t h = ColumnasAcertadasGrupoCB(
+                        d.gruposCB, 1, s, d.gruposCB.GruposCBMaxColumnas[1]);
+                    ok = h >= d.gruposCB.GruposCBMinColumnas[1] &&
+                         h <= d.gruposCB.GruposCBMaxColumnas[1];
+                    break;
+                }
+                case kFiltroSumasCB:
+                    for (int g = 1; g <= kSumasCBGrupos && ok; ++g)
+                        if (SumasCBEnUso(d.sumasCB, g))
+                            ok = SumaAceptadaCB(d.sumasCB, g, SumaAciertosCB(d.sumasCB, g, s));
+                    break;
+                default:
+                    break;
+            }
+            pasan += ok;
+            ++vistas;
+        }
+        benchmark::DoNotOptimize(pasan);
+    }
+    st.counters["passing"] = double(pasan);
+    st.counters["columns/s"] =
+        benchmark::Counter(double(vistas), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+#define CASO_CB(nombre, filtro, paso)                                             \
+    void nombre(benchmark::State& st) { CasoCB(st, filtro); }                     \
+    BENCHMARK(nombre)->Args({1, 0})->Args({8, 0})->Unit(benchmark::kMillisecond); \
+    void nombre##Plano(benchmark::State& st) { PlanoCB(st, filtro, paso); }       \
+    BENCHMARK(nombre##Plano)->Unit(benchmark::kMillisecond)
+
+CASO_CB(ColumnasBase, kFiltroColumnasBase, 1);
+CASO_CB(CBRelacionadas, kFiltroCBRelacionadas, 1);
+CASO_CB(GruposCB10000, kFiltroGruposCB, 997);
+CASO_CB(SumasCB, kFiltroSumasCB, 1);
+
+}  // namespace
+}  // namespace mv

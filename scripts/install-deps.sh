@@ -4,10 +4,11 @@ set -e
 if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
 export DEBIAN_FRONTEND=noninteractive
 PKGS="build-essential cmake ninja-build pkg-config \
-  qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl-dev \
+  qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl-dev qt6-translations-l10n \
   libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev \
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev \
-  xvfb xauth imagemagick fonts-dejavu-core xdg-utils"
+  xvfb xauth imagemagick fonts-dejavu-core xdg-utils \
+  clang-14 libclang-rt-14-dev"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -3,11 +3,12 @@
 #include <QStandardPaths>
 #include <QStyleFactory>
 
-#include "model/combinacion.h"
 #include "app/windows/frmAcercaDe.h"
 #include "app/windows/frmCondici.h"
-#include "kit/ayuda.h"
 #include "common/formato.h"
+#include "kit/ayuda.h"
+#include "kit/traducciones.h"
+#include "model/combinacion.h"
 #include "platform/carpeta.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Marvento"));
     QApplication::setOrganizationName(QStringLiteral("Marvento"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    mv::CargarTraduccionesQt();
 
     // Numbers are shown and read with the player's own separators.
     const QLocale locale;

@@ -14,21 +14,23 @@
 //     (marshal it to the window, e.g. QMetaObject::invokeMethod queued): title
 //     kTituloImportando with a count -> lblTitulo shows that title and lblApuImportadas
 //     the count as plain digits; title kTituloAnalizando -> lblTitulo only.
-//  4. When it returns: show `mensajes` in order (Aviso = warning box, Error = error box),
-//     then apply the result to the labels (lblApuImportadas := textoApuImportadas, money
-//     from NumeroApuestas, sign labels and Pleno from the model's base, the file box from
-//     comb.ficheroImportado with the tooltip the full path unless it is "Sin cargar"),
-//     clear the reduction intervals (LimpiarIntervalosReduccion), stop the timer, clear lblTitulo,
-//     clear the stop flag, show "CALCULAR SIN REDUCIR" again and unlock. A failed text import
-//     (`fallo`) also resets the counts with ReiniciarContadores.
+//  4. When it returns (or as soon as the title turns to kTituloAnalizando: the reading is
+//     over) show "CALCULAR SIN REDUCIR" again in place of "DETENER". Then apply the result
+//     to the labels (lblApuImportadas := textoApuImportadas, money from NumeroApuestas, sign
+//     labels and Pleno from the model's base, the file box from comb.ficheroImportado with
+//     the tooltip the full path unless it is "Sin cargar") and show `mensajes` in order
+//     (Aviso = warning box, Error = error box), so the warnings find the import on screen;
+//     then stop the timer, clear lblTitulo, clear the stop flag and unlock. A failed text
+//     import (`fallo`) shows its error box first, with the title already stopped, and then
+//     resets the counts with ReiniciarContadores.
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "model/combinacion.h"
 #include "common/trabajo.h"
+#include "model/combinacion.h"
 
 namespace mv {
 

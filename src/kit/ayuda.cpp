@@ -1,5 +1,6 @@
 #include "kit/ayuda.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -15,9 +16,22 @@ QString RutaAyuda() { return QString::fromStdString(RutaPrograma(kFicheroAyuda).
 
 void AbrirAyuda(QWidget* owner) {
     const QString ruta = RutaAyuda();
-    if (!QFileInfo(ruta).isFile() || !AbrirFicheroConEscritorio(ruta))
-        Error(owner, QStringLiteral("ERROR: FICHERO DE AYUDA(") + QLatin1String(kFicheroAyuda) +
-                         QStringLiteral(") NO ENCONTRADO O ERRONEO"));
+    const QFileInfo manual(ruta);
+    if (manual.isFile() && AbrirFicheroConEscritorio(ruta)) return;
+    // The player can still open the manual by hand: the message says which file it is
+    // and where it lies (or where it was looked for).
+    QString texto = QStringLiteral("ERROR: FICHERO DE AYUDA(") + QLatin1String(kFicheroAyuda) +
+                    QStringLiteral(") NO ENCONTRADO O ERRONEO\r\n\r\n");
+    const QString carpeta = QDir::toNativeSeparators(manual.absolutePath());
+    if (manual.isFile())
+        texto += QStringLiteral(
+                     "No hay ninguna aplicación en este escritorio que abra el manual "
+                     "(un fichero PDF).\r\nEl manual es el fichero ") +
+                 QLatin1String(kFicheroAyuda) + QStringLiteral(" de la carpeta ") + carpeta;
+    else
+        texto += QStringLiteral("Se ha buscado el fichero ") + QLatin1String(kFicheroAyuda) +
+                 QStringLiteral(" en la carpeta ") + carpeta;
+    Error(owner, texto);
 }
 
 bool InstalarAyuda(const QString& carpetaDelPrograma) {

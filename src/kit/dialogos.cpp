@@ -1,7 +1,9 @@
 #include "kit/dialogos.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QStringList>
+#include <QTreeView>
 
 namespace mv {
 
@@ -42,23 +44,43 @@ QStringList FiltrosQt(const QString& lista) {
     return out;
 }
 
-namespace {
-QString Ejecutar(QWidget* owner, const QString& titulo, const QString& filtros,
-                 const QString& propuesto, bool guardar) {
-    QFileDialog dlg(owner, titulo);
-    dlg.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dlg.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+std::unique_ptr<QFileDialog> CrearDialogoFichero(QWidget* owner, const QString& titulo,
+                                                 const QString& filtros, const QString& propuesto,
+                                                 bool guardar) {
+    auto dlg = std::make_unique<QFileDialog>(owner, titulo);
+    // A desktop's native dialog would speak the desktop's language and size itself.
+    dlg->setOption(QFileDialog::DontUseNativeDialog);
+    dlg->setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg->setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dlg->setViewMode(QFileDialog::Detail);
     // The caller asks before replacing a file whose name it adjusts; Qt asks for the
     // name the player confirmed.
     const QStringList f = FiltrosQt(filtros);
-    dlg.setNameFilters(f);
-    int& idx = Dialogos::IndiceFiltro();
-    if (idx >= 1 && idx <= f.size()) dlg.selectNameFilter(f[idx - 1]);
-    if (!propuesto.isEmpty()) dlg.selectFile(propuesto);
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
-    const int elegido = f.indexOf(dlg.selectedNameFilter());
-    if (elegido >= 0) idx = elegido + 1;
-    return dlg.selectedFiles().first();
+    dlg->setNameFilters(f);
+    const int idx = Dialogos::IndiceFiltro();
+    if (idx >= 1 && idx <= f.size()) dlg->selectNameFilter(f[idx - 1]);
+    if (!propuesto.isEmpty()) dlg->selectFile(propuesto);
+    // Room for the sidebar and the four columns of the details view, inside 1280 x 800:
+    // the names take what the size, type and date leave.
+    if (auto* vista = dlg->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* cabecera = vista->header();
+        cabecera->setStretchLastSection(false);
+        for (int c = 0; c < cabecera->count(); ++c)
+            cabecera->setSectionResizeMode(
+                c, c == 0 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+    }
+    dlg->resize(940, 560);
+    return dlg;
+}
+
+namespace {
+QString Ejecutar(QWidget* owner, const QString& titulo, const QString& filtros,
+                 const QString& propuesto, bool guardar) {
+    const auto dlg = CrearDialogoFichero(owner, titulo, filtros, propuesto, guardar);
+    if (dlg->exec() != QDialog::Accepted || dlg->selectedFiles().isEmpty()) return QString();
+    const int elegido = dlg->nameFilters().indexOf(dlg->selectedNameFilter());
+    if (elegido >= 0) Dialogos::IndiceFiltro() = elegido + 1;
+    return dlg->selectedFiles().first();
 }
 }  // namespace
 

@@ -4,7 +4,9 @@
 // over from one dialog to the next and tells the caller which pair was chosen.
 #include <QString>
 #include <deque>
+#include <memory>
 
+class QFileDialog;
 class QWidget;
 
 namespace mv {
@@ -26,6 +28,13 @@ class Dialogos {
 
 // Splits "desc|pat|desc|pat|" into Qt's name filter strings "desc (pat)".
 QStringList FiltrosQt(const QString& lista);
+
+// The dialog DialogosQt shows: Qt's own (the same on every desktop, in the program's
+// Spanish), with its details view wide enough for the name, size, type and date columns,
+// the filters, the shared filter index and the proposed name set.
+std::unique_ptr<QFileDialog> CrearDialogoFichero(QWidget* owner, const QString& titulo,
+                                                 const QString& filtros, const QString& propuesto,
+                                                 bool guardar);
 
 class DialogosQt : public Dialogos {
   public:

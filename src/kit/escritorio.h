@@ -1,6 +1,7 @@
 #pragma once
 // Opening files with the desktop's default application, behind one replaceable
 // function so tests never launch programs.
+#include <QString>
 #include <QUrl>
 #include <functional>
 
@@ -11,9 +12,18 @@ using AbridorUrl = std::function<bool(const QUrl&)>;
 // Opens the URL (QDesktopServices unless a test installed another); true when some
 // application took it.
 bool AbrirConEscritorio(const QUrl& url);
-// A file of ours (a report, the manual) through the same opener.
+// A file of ours (a report, the manual) through the same opener. Unless a test installed
+// an opener, it first asks the desktop which application opens files of this kind and
+// returns false without starting anything when there is none: the desktop's opener
+// starts and reports success even when it then finds nothing to show the file with.
 bool AbrirFicheroConEscritorio(const QString& ruta);
 // nullptr-like empty function restores QDesktopServices.
 void FijarAbridorUrl(AbridorUrl abridor);
+
+// The desktop file of the application that opens the file's kind (its MIME type or one
+// it derives from, e.g. a log file is plain text), as the desktop's associations
+// (xdg-mime) tell; "" when none does. `sinDetector` is set when the desktop offers no
+// way to ask (no xdg-mime), so that the caller can only try the opener.
+QString AplicacionPara(const QString& ruta, bool* sinDetector = nullptr);
 
 }  // namespace mv

@@ -1,6 +1,7 @@
 #include "kit/etiqueta.h"
 
 #include <QMouseEvent>
+#include <QPointer>
 
 namespace mv {
 
@@ -10,6 +11,32 @@ QLabel* EtiquetaNegrita(const QString& texto, QWidget* parent) {
     f.setBold(true);
     l->setFont(f);
     return l;
+}
+
+namespace {
+// Follows the enabled state of the control it watches onto its label.
+class SeguirHabilitado : public QObject {
+  public:
+    SeguirHabilitado(QLabel* etiqueta, QWidget* control) : QObject(control), etiqueta_(etiqueta) {
+        control->installEventFilter(this);
+        etiqueta_->setEnabled(control->isEnabled());
+    }
+
+  protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        if (ev->type() == QEvent::EnabledChange && etiqueta_)
+            etiqueta_->setEnabled(static_cast<QWidget*>(obj)->isEnabled());
+        return false;
+    }
+
+  private:
+    QPointer<QLabel> etiqueta_;
+};
+}  // namespace
+
+void EtiquetaDeControl(QLabel* etiqueta, QWidget* control) {
+    etiqueta->setBuddy(control);
+    new SeguirHabilitado(etiqueta, control);
 }
 
 EtiquetaClic::EtiquetaClic(const QString& texto, QWidget* parent) : QLabel(texto, parent) {
@@ -23,15 +50,30 @@ void EtiquetaClic::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void EtiquetaClic::enterEvent(QEnterEvent* e) {
-    emit hovered();
+    if (isEnabled()) emit hovered();
     QLabel::enterEvent(e);
 }
 
 void EtiquetaClic::mouseMoveEvent(QMouseEvent* e) {
-    emit hovered();
     QLabel::mouseMoveEvent(e);
+    if (!isEnabled()) return;
+    emit hovered();
     // The move was over this label, not over the window's background behind it.
     e->accept();
+}
+
+void EtiquetaClic::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::EnabledChange) {
+        if (!isEnabled() && testAttribute(Qt::WA_SetCursor)) {
+            cursorActivo_ = cursor();
+            cursorGuardado_ = true;
+            unsetCursor();
+        } else if (isEnabled() && cursorGuardado_) {
+            setCursor(cursorActivo_);
+            cursorGuardado_ = false;
+        }
+    }
+    QLabel::changeEvent(e);
 }
 
 }  // namespace mv

@@ -1,12 +1,17 @@
 #pragma once
 // A label that answers clicks and tells when the mouse enters it: the sign labels,
 // the goal labels, the filter captions and the links of the windows.
+#include <QCursor>
 #include <QLabel>
 
 namespace mv {
 
 // A bold heading over a group of boxes.
 QLabel* EtiquetaNegrita(const QString& texto, QWidget* parent);
+
+// Makes `etiqueta` the caption of `control`: it is enabled and disabled with it (so it
+// reads as off whenever its control is) and gives it the focus as its buddy.
+void EtiquetaDeControl(QLabel* etiqueta, QWidget* control);
 
 class EtiquetaClic : public QLabel {
     Q_OBJECT
@@ -18,9 +23,15 @@ class EtiquetaClic : public QLabel {
     void hovered();
 
   protected:
+    // A disabled label is a plain label: no click, no hover, no hand cursor.
     void mouseReleaseEvent(QMouseEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+  private:
+    QCursor cursorActivo_;
+    bool cursorGuardado_ = false;
 };
 
 }  // namespace mv

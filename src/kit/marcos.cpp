@@ -24,6 +24,8 @@ QFrame* MarcoResalte(QWidget* padre, const QString& nombre, QWidget* dentro) {
     auto* l = new QHBoxLayout(f);
     l->setContentsMargins(2, 2, 2, 2);
     l->addWidget(dentro);
+    // The frame hugs its image however much room the window's layout has to give.
+    f->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     MostrarMarcoResalte(f, false);
     return f;
 }

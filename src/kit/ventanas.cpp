@@ -51,7 +51,7 @@ QToolButton* BotonInicializar(QWidget* padre, const QString& nombre, const QStri
     return BotonImagen(padre, nombre, QStringLiteral(":/img/desactivar.svg"), ayuda);
 }
 
-QColor ColorVB(unsigned valor) {
+QColor ColorNumero(unsigned valor) {
     return QColor(int(valor & 0xFF), int((valor >> 8) & 0xFF), int((valor >> 16) & 0xFF));
 }
 

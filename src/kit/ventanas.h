@@ -22,7 +22,7 @@ QToolButton* BotonAbrirFiltro(QWidget* padre);
 QToolButton* BotonInicializar(QWidget* padre, const QString& nombre, const QString& ayuda);
 
 // A colour given as red + 256 × green + 65536 × blue, the program's own colour numbers.
-QColor ColorVB(unsigned valor);
+QColor ColorNumero(unsigned valor);
 inline constexpr unsigned kColorElegido = 8438015;  // chosen sign and goal labels
 inline constexpr unsigned kColorResalte = 8421631;  // caption and link under the mouse
 

@@ -119,6 +119,16 @@ struct Modelo {
     // (GruposGeneralesEliminadas, CBEliminadas, ...) at their filter's index.
     std::array<std::vector<std::int64_t>, kNumFiltros> EliminadasPorGrupo;
 
+    // The round's result as the main window's result boxes show it ('1', 'X', '2', or 0
+    // for a box the player emptied), which the windows that start from the main window's
+    // boxes read. It can differ from ColumnaGanadora: emptying a box leaves the result, and
+    // some tools write the result without touching the boxes.
+    std::array<char, kPartidos> ResultadoVisible = [] {
+        std::array<char, kPartidos> r{};
+        r.fill('1');
+        return r;
+    }();
+
     // The bets per hit count 0..15 of the tickets viewer's last hit check (entry 15: the
     // Pleno al 15 winners, counted at 14 as well); they stand until the next check.
     std::array<std::int64_t, kPartidosConPleno + 1> DistribucionAciertos{};

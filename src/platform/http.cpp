@@ -89,7 +89,8 @@ RespuestaHttp Pedir(const std::string& url, const std::string_view* cuerpoPost,
         if (recogida.excedido)
             r.error = "la respuesta del servidor es demasiado grande";
         else
-            r.error = textoError[0] ? std::string(textoError) : curl_easy_strerror(res);
+            r.error =
+                TextoErrorHttp(res, static_cast<long>((op.tiempoMaximo.count() + 999) / 1000));
         return r;
     }
     long estado = 0;
@@ -100,6 +101,52 @@ RespuestaHttp Pedir(const std::string& url, const std::string_view* cuerpoPost,
 }
 
 }  // namespace
+
+std::string TextoErrorHttp(int codigo, long segundos) {
+    // libcurl's own texts are English and technical; the player reads these.
+    switch (static_cast<CURLcode>(codigo)) {
+        case CURLE_OK:
+            return std::string();
+        case CURLE_OPERATION_TIMEDOUT:
+            return segundos > 0 ? "el servidor no ha respondido en " + std::to_string(segundos) +
+                                      (segundos == 1 ? " segundo" : " segundos")
+                                : "el servidor no ha respondido a tiempo";
+        case CURLE_COULDNT_RESOLVE_HOST:
+            return "no se ha encontrado el servidor (compruebe la dirección y la conexión a "
+                   "Internet)";
+        case CURLE_COULDNT_RESOLVE_PROXY:
+            return "no se ha encontrado el servidor proxy";
+        case CURLE_COULDNT_CONNECT:
+            return "no se ha podido conectar con el servidor";
+        case CURLE_UNSUPPORTED_PROTOCOL:
+            return "la dirección debe empezar por http:// o https://";
+        case CURLE_URL_MALFORMAT:
+            return "la dirección no es válida";
+        case CURLE_TOO_MANY_REDIRECTS:
+            return "el servidor redirige demasiadas veces";
+        case CURLE_GOT_NOTHING:
+            return "el servidor ha cerrado la conexión sin responder";
+        case CURLE_SEND_ERROR:
+        case CURLE_RECV_ERROR:
+        case CURLE_PARTIAL_FILE:
+            return "la conexión con el servidor se ha cortado";
+        case CURLE_BAD_CONTENT_ENCODING:
+            return "la respuesta del servidor está mal comprimida";
+        case CURLE_WRITE_ERROR:
+        case CURLE_FILESIZE_EXCEEDED:
+            return "la respuesta del servidor es demasiado grande";
+        case CURLE_OUT_OF_MEMORY:
+            return "no hay memoria suficiente";
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CIPHER:
+        case CURLE_SSL_CACERT_BADFILE:
+            return "no se ha podido establecer una conexión segura con el servidor";
+        default:
+            return "error de conexión (código " + std::to_string(codigo) + ")";
+    }
+}
 
 RespuestaHttp HttpGet(const std::string& url, const OpcionesHttp& opciones) {
     return Pedir(url, nullptr, {}, opciones);

@@ -21,7 +21,7 @@ struct RespuestaHttp {
     bool completada = false;  // an HTTP answer arrived (whatever its status)
     long estado = 0;          // HTTP status; 0 when no answer arrived
     std::string cuerpo;       // reply body as received
-    std::string error;        // why no answer arrived (libcurl's text); empty otherwise
+    std::string error;        // why no answer arrived, in Spanish; empty otherwise
     long codigoError = 0;     // libcurl's number for that failure; 0 when an answer arrived
 
     // An answer with a status in 200..299.
@@ -35,8 +35,12 @@ RespuestaHttp HttpPost(const std::string& url, std::string_view cuerpo,
                        const std::string& tipoContenido = "application/x-www-form-urlencoded",
                        const OpcionesHttp& opciones = {});
 
-// Why no answer arrived, for the player: Spanish words for the usual failures (no
-// connection, time-out, unknown host, too large a reply), libcurl's text otherwise.
+// Why a transfer failed, in the player's words, from libcurl's result code (CURLcode);
+// `segundos` is the time-out that ran out, for the time-out's own text. It is what
+// RespuestaHttp::error holds.
+std::string TextoErrorHttp(int codigo, long segundos = 0);
+// The short description the submission's status lines use: fixed Spanish words for the
+// usual failures (no connection, time-out, unknown host), `error` otherwise.
 std::string DescripcionErrorHttp(const RespuestaHttp& r);
 
 // Percent-encoding of a form value (application/x-www-form-urlencoded, blanks as "+").

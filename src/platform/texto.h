@@ -1,5 +1,5 @@
 #pragma once
-// Text files of the players' Windows programs: Windows-1252 in, UTF-8 inside.
+// Players' text files, in the Windows-1252 code page: converted to UTF-8 inside.
 #include <filesystem>
 #include <string>
 #include <string_view>

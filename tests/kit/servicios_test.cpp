@@ -167,9 +167,11 @@ class ServiciosTest : public QObject {
         bool abierto = false;
         FijarAbridorUrl([&](const QUrl&) { return abierto = true; });
         AbrirAyuda(nullptr);  // no manual yet
-        QCOMPARE(
-            guion.Textos(),
-            QStringList({"ERROR: FICHERO DE AYUDA(ayudaMarvento.pdf) NO ENCONTRADO O ERRONEO"}));
+        QCOMPARE(guion.Textos(),
+                 QStringList({"ERROR: FICHERO DE AYUDA(ayudaMarvento.pdf) NO ENCONTRADO O "
+                              "ERRONEO\r\n\r\nSe ha buscado el fichero ayudaMarvento.pdf en la "
+                              "carpeta " +
+                              QDir::toNativeSeparators(dir_.path())}));
         QVERIFY(!abierto);
 
         Escribir(programa.path() + "/ayudaMarvento.pdf", "%PDF-1 v1");
@@ -197,6 +199,65 @@ class ServiciosTest : public QObject {
         AbrirAyuda(nullptr);
         QVERIFY(abierto);
         QVERIFY(guion.Cajas().empty());
+
+        // A manual that no application opens: the player is told which file it is and where.
+        FijarAbridorUrl([](const QUrl&) { return false; });
+        AbrirAyuda(nullptr);
+        QCOMPARE(guion.Textos(),
+                 QStringList({"ERROR: FICHERO DE AYUDA(ayudaMarvento.pdf) NO ENCONTRADO O "
+                              "ERRONEO\r\n\r\nNo hay ninguna aplicación en este escritorio que "
+                              "abra el manual (un fichero PDF).\r\nEl manual es el fichero "
+                              "ayudaMarvento.pdf de la carpeta " +
+                              QDir::toNativeSeparators(dir_.path())}));
+    }
+
+    void DesktopIsAskedForAnApplicationBeforeAnythingStarts() {
+        if (QStandardPaths::findExecutable("xdg-mime").isEmpty())
+            QSKIP("the desktop's xdg-mime is not installed");
+        // A desktop of our own making: its associations, its applications.
+        QTemporaryDir xdg;
+        // The desktop's file kinds stay: only the applications are of our making.
+        const QString tipos = QStandardPaths::locate(QStandardPaths::GenericDataLocation, "mime",
+                                                     QStandardPaths::LocateDirectory);
+        QDir(xdg.path()).mkpath("sistema");
+        if (!tipos.isEmpty()) QFile::link(tipos, xdg.path() + "/sistema/mime");
+        const QStringList variables{"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS",
+                                    "XDG_CONFIG_DIRS", "XDG_CURRENT_DESKTOP"};
+        QList<QByteArray> antes;
+        for (const QString& v : variables) antes << qgetenv(qPrintable(v));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(xdg.path() + "/config"));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(xdg.path() + "/data"));
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(xdg.path() + "/sistema"));
+        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(xdg.path() + "/config"));
+        qunsetenv("XDG_CURRENT_DESKTOP");
+        QDir(xdg.path()).mkpath("config");
+        QDir(xdg.path()).mkpath("data/applications");
+
+        // No application for text: the report shows in our own viewer, nothing is started.
+        MensajesGuion guion;
+        QCOMPARE(AplicacionPara(dir_.path() + "/marvento_X.txt"), QString());
+        frmVisorTexto* v = VerInforme(nullptr, "INFORME", "marvento_X.txt");
+        QVERIFY(v);
+        QCOMPARE(v->Texto(), QString("INFORME"));
+        delete v;
+        QVERIFY(guion.Cajas().empty());
+
+        // An application for plain text also opens what derives from it (a log file).
+        Escribir(xdg.path() + "/data/applications/visor-de-prueba.desktop",
+                 "[Desktop Entry]\nType=Application\nName=Visor\nExec=true %f\n"
+                 "MimeType=text/plain;\n");
+        Escribir(xdg.path() + "/config/mimeapps.list",
+                 "[Default Applications]\ntext/plain=visor-de-prueba.desktop\n");
+        QCOMPARE(AplicacionPara(dir_.path() + "/marvento_X.txt"),
+                 QString("visor-de-prueba.desktop"));
+        QCOMPARE(AplicacionPara(dir_.path() + "/registro.log"), QString("visor-de-prueba.desktop"));
+        QCOMPARE(AplicacionPara(dir_.path() + "/ayudaMarvento.pdf"), QString());
+
+        for (int i = 0; i < variables.size(); ++i)
+            if (antes[i].isNull())
+                qunsetenv(qPrintable(variables[i]));
+            else
+                qputenv(qPrintable(variables[i]), antes[i]);
     }
 
     void SaverFixesTheFileNameOnlyAndAsksBeforeReplacingAnotherFile() {

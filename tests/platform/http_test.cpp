@@ -99,6 +99,22 @@ TEST_F(HttpTest, FailuresComeBackAsTextNeverAsAnAnswer) {
     }
 }
 
+TEST_F(HttpTest, FailuresAreToldInSpanish) {
+    OpcionesHttp corto;
+    corto.tiempoMaximo = std::chrono::milliseconds(1200);
+    EXPECT_EQ(HttpGet(Url("/lento"), corto).error, "el servidor no ha respondido en 2 segundos");
+    EXPECT_EQ(HttpGet("http://127.0.0.1:1/", corto).error,
+              "no se ha podido conectar con el servidor");
+    EXPECT_EQ(HttpGet("file:///etc/hostname", corto).error,
+              "la dirección debe empezar por http:// o https://");
+    // What a real network gives and a test cannot reach, by libcurl's codes.
+    EXPECT_EQ(TextoErrorHttp(6),  // CURLE_COULDNT_RESOLVE_HOST
+              "no se ha encontrado el servidor (compruebe la dirección y la conexión a Internet)");
+    EXPECT_EQ(TextoErrorHttp(28, 1), "el servidor no ha respondido en 1 segundo");
+    EXPECT_EQ(TextoErrorHttp(35), "no se ha podido establecer una conexión segura con el servidor");
+    EXPECT_EQ(TextoErrorHttp(9999), "error de conexión (código 9999)");
+}
+
 TEST_F(HttpTest, CallsFromSeveralThreadsAtOnce) {
     std::atomic<int> correctas{0};
     std::vector<std::thread> hilos;

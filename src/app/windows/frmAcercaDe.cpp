@@ -16,9 +16,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "model/configuracion.h"
 #include "kit/etiqueta.h"
 #include "kit/recursos.h"
+#include "model/configuracion.h"
 #include "platform/carpeta.h"
 #include "platform/texto.h"
 
@@ -40,8 +40,8 @@ const char* const kPropiedad =
     "Prohibida su distribución sin permiso.";
 
 constexpr int kPasoCreditosMs = 20;
-// The credits roll 10 twips a tick at 15 twips a pixel.
-constexpr double kPasoCreditosPx = 10.0 / 15.0;
+// The credits roll two thirds of a pixel a tick: about 33 pixels a second.
+constexpr double kPasoCreditosPx = 2.0 / 3.0;
 
 QColor ColorPestana(bool resaltada) { return resaltada ? QColor(0xC0, 0xC0, 0xC0) : Qt::white; }
 
@@ -293,13 +293,15 @@ QString frmAcercaDe::TextoHistoriaErronea() {
 
 void frmAcercaDe::InstalarHistoria() {
     const std::filesystem::path destino = RutaPrograma(kFicheroHistoria);
-    std::error_code ec;
-    if (std::filesystem::exists(destino, ec)) return;
     IniciarRecursos();
     QFile origen(QStringLiteral(":/History.txt"));
     if (!origen.open(QIODevice::ReadOnly)) return;
     const QByteArray bytes = origen.readAll();
-    std::string error;
+    // The history is the program's own: a copy left by another build is replaced.
+    std::string actual, error;
+    if (LeerFichero(destino, actual, error) &&
+        actual == std::string_view(bytes.constData(), size_t(bytes.size())))
+        return;
     EscribirFicheroSeguro(destino, std::string_view(bytes.constData(), size_t(bytes.size())),
                           error);
 }

@@ -53,7 +53,7 @@ class frmAcercaDe : public QDialog {
     ~frmAcercaDe() override;
 
     // Copies the history shipped with the program into the program folder when the
-    // folder has none yet (called once at start-up).
+    // folder has none or another one (called once at start-up).
     static void InstalarHistoria();
 
     // The sentence shown when the history file cannot be used.

@@ -17,10 +17,12 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "app/windows/panel_filtros.h"
 #include "common/formato.h"
+#include "engine/registro.h"
 #include "engine/windows/editores.h"
 #include "filters/cb/windows/editores.h"
 #include "filters/groups/windows/editores.h"
@@ -56,6 +58,17 @@ QLabel* Etiqueta(QWidget* parent, const QString& nombre, const QString& texto,
 }
 
 }  // namespace
+
+void CambiarVisibles(const QList<QPair<QWidget*, bool>>& vistos) {
+    // Every layout a shown widget sits in grows the window at once when it needs room, and
+    // a window never shrinks by itself: while a control takes another's place, both would
+    // stand side by side for a moment and push the window off the screen for good. So the
+    // controls that go are hidden before the ones that come are shown.
+    for (const auto& [w, visto] : vistos)
+        if (!visto) w->setVisible(false);
+    for (const auto& [w, visto] : vistos)
+        if (visto) w->setVisible(true);
+}
 
 frmCondici::frmCondici(Modelo& modelo, QWidget* parent) : QMainWindow(parent), modelo_(modelo) {
     IniciarRecursos();
@@ -99,10 +112,23 @@ frmCondici::frmCondici(Modelo& modelo, QWidget* parent) : QMainWindow(parent), m
 
     auto* ayuda = Etiqueta(central, "lblEtiquetaAyudaContextual", QString());
     ayuda->setWordWrap(true);
-    ayuda->setFixedHeight(40);
     ayuda->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     panel_ = new PanelFiltros(modelo_, ayuda, central);
+    // As wide as the panel and as tall as the longest help text needs, so no text is cut
+    // and the panel does not move as the mouse goes from filter to filter.
+    {
+        const int ancho = panel_->sizeHint().width();
+        int alto = 0;
+        for (const auto& f : kRegistroFiltros) {
+            ayuda->setText(Q(f.ayuda));
+            alto = std::max(alto, ayuda->heightForWidth(ancho));
+        }
+        ayuda->clear();
+        ayuda->setFixedSize(ancho, alto);
+    }
     connect(panel_, &PanelFiltros::abrirFiltro, this, [this](int i) { AbrirFiltro(i, false); });
+    // The filters whose editors arrive later stay off until they do.
+    for (int k = 0; k < kNumFiltros; ++k) panel_->PonerConEditor(k, TieneEditor(k));
 
     auto* columnaFiltros = new QVBoxLayout;
     columnaFiltros->addWidget(panel_);
@@ -190,8 +216,12 @@ void frmCondici::ConstruirMenus() {
     archivo->setObjectName("menuArchivo");
     connect(item(archivo, "menuNuevaQuinielaBase", QStringLiteral("Nueva Quiniela Base"), true),
             &QAction::triggered, this, &frmCondici::NuevaQuinielaBase);
-    item(archivo, "menuAbrirQuinielaBase", QStringLiteral("Abrir Quiniela Base"), false);
-    item(archivo, "menuGuardarQuinielaBase", QStringLiteral("Guardar Quiniela Base"), false);
+    connect(item(archivo, "menuAbrirQuinielaBase", QStringLiteral("Abrir Quiniela Base"), true),
+            &QAction::triggered, this,
+            [this] { CargarBase(QStringLiteral("Cargar Quiniela Base en XML")); });
+    connect(item(archivo, "menuGuardarQuinielaBase", QStringLiteral("Guardar Quiniela Base"), true),
+            &QAction::triggered, this,
+            [this] { GuardarBase(QStringLiteral("Guardar Quiniela Base en XML")); });
     archivo->addSeparator()->setObjectName("menuSeparacion2");
     connect(item(archivo, "menuRellenarPartidosJornada",
                  QStringLiteral("Rellenar Partidos Jornada"), true),
@@ -216,7 +246,8 @@ void frmCondici::ConstruirMenus() {
     QMenu* analisis = mb->addMenu(QStringLiteral("A&nálisis"));
     analisis->setObjectName("menuAnalisis");
     item(analisis, "menuAnalisisFiltros", QStringLiteral("Análisis de Filtros"), false);
-    item(analisis, "menuAnalisisSignos", QStringLiteral("Análisis de Signos"), false);
+    connect(item(analisis, "menuAnalisisSignos", QStringLiteral("Análisis de Signos"), true),
+            &QAction::triggered, this, &frmCondici::VerAnalisisSignos);
 
     QMenu* ver = mb->addMenu(QStringLiteral("&Ver"));
     ver->setObjectName("menuVer");
@@ -443,7 +474,7 @@ QWidget* frmCondici::ConstruirBase() {
     struct B {
         const char* nombre;
         const char* icono;
-        const char* ayuda;
+        const char* ayuda;  // also the title of its dialog
     };
     const B botones[] = {
         {"cmdCargarQuinielaBase", ":/img/cargar.svg", "Cargar Quiniela Base en XML"},
@@ -452,8 +483,15 @@ QWidget* frmCondici::ConstruirBase() {
         {"cmdSalvarQuinielaBase_SOLOFiltros", ":/img/salvarfiltros.svg", "Guardar SOLO filtros"},
     };
     for (const auto& b : botones) {
-        auto* t = BotonImagen(caja, b.nombre, b.icono, QString::fromUtf8(b.ayuda), 22);
-        t->setEnabled(false);
+        const QString titulo = QString::fromUtf8(b.ayuda);
+        auto* t = BotonImagen(caja, b.nombre, b.icono, titulo, 22);
+        const bool guardar = QByteArray(b.nombre).startsWith("cmdSalvar");
+        connect(t, &QToolButton::clicked, this, [this, titulo, guardar] {
+            if (guardar)
+                GuardarBase(titulo);
+            else
+                CargarBase(titulo);
+        });
         hf->addWidget(t);
     }
     v->addLayout(hf);
@@ -563,8 +601,9 @@ QWidget* frmCondici::ConstruirCuentas() {
         imgBola_[k] = bola;
         connect(l, &EtiquetaClic::hovered, this, [this, k] { ResaltarEnlace(k); });
     }
-    // The report of the reduction arrives later.
-    lblOpcionesReduccion_[3]->setEnabled(false);
+    // The windows of the sign percentages, the coverage intervals and the report of the
+    // reduction arrive later: until then their links are off.
+    for (int k = 1; k <= 3; ++k) lblOpcionesReduccion_[k]->setEnabled(false);
     connect(lblOpcionesReduccion_[0], &EtiquetaClic::clicked, this,
             &frmCondici::AbrirOpcionesReduccion);
     connect(lblOpcionesReduccion_[1], &EtiquetaClic::clicked, this,
@@ -588,7 +627,7 @@ QWidget* frmCondici::ConstruirCuentas() {
         {"imgCalcularGarantias_0", ":/img/garantias.svg",
          "Garantías y Premios sobre Sistema Actual", true},
         {"imgAnalisisFiltros_0", ":/img/analisisfiltros.svg", "Análisis de Filtros", false},
-        {"imgAnalisisSignos_0", ":/img/analisissignos.svg", "Análisis de Signos", false},
+        {"imgAnalisisSignos_0", ":/img/analisissignos.svg", "Análisis de Signos", true},
         {"imgImprimirInformes_0", ":/img/informes.svg", "Informe General de Filtros", false},
         {"imgAyuda_0", ":/img/ayuda.svg", "Manual", true},
         {"imgVolver_0", ":/img/volver.svg", "Salir", true},
@@ -606,6 +645,8 @@ QWidget* frmCondici::ConstruirCuentas() {
             [this] { Condicionar(); });
     connect(caja->findChild<QToolButton*>("imgVerCombinaciones_0"), &QToolButton::clicked, this,
             &frmCondici::VerBoletos);
+    connect(caja->findChild<QToolButton*>("imgAnalisisSignos_0"), &QToolButton::clicked, this,
+            &frmCondici::VerAnalisisSignos);
     connect(caja->findChild<QToolButton*>("imgCalcularGarantias_0"), &QToolButton::clicked, this,
             &frmCondici::CalcularGarantiasSistemaActual);
     connect(caja->findChild<QToolButton*>("imgAyuda_0"), &QToolButton::clicked, this,
@@ -629,8 +670,12 @@ void frmCondici::ConectarBase() {
         ValidarTecla(res, kTeclaSignos,
                      [this, i](QWidget*, QKeyEvent* e) { return TeclaJornada(i, e); });
         res->installEventFilter(this);  // a click selects the character
-        connect(res, &QLineEdit::textChanged, this, [res](const QString& t) {
-            if (t != t.toUpper()) res->setText(t.toUpper());
+        connect(res, &QLineEdit::textChanged, this, [this, res, i](const QString& t) {
+            if (t != t.toUpper()) {
+                res->setText(t.toUpper());
+                return;
+            }
+            modelo_.ResultadoVisible[i] = t.isEmpty() ? '\0' : char(t.at(0).toLatin1());
         });
     }
     for (int i = 0; i < kPartidosConPleno; ++i) {
@@ -671,7 +716,7 @@ void frmCondici::PintarEtiqueta(QLabel* l, bool elegido) {
     l->setProperty("elegido", elegido);
     l->setStyleSheet(elegido ? QStringLiteral("QLabel { background-color: %1; color: black; "
                                               "border: 1px solid #806040; }")
-                                   .arg(ColorVB(kColorElegido).name())
+                                   .arg(ColorNumero(kColorElegido).name())
                              : QStringLiteral("QLabel { background-color: white; color: #c0c0c0; "
                                               "border: 1px solid #c0c0c0; }"));
 }
@@ -722,8 +767,12 @@ void frmCondici::MostrarRonda() {
         const int t = cboTemporada_->findText(Q(c.temporada));
         if (t >= 0) cboTemporada_->setCurrentIndex(t);
     }
-    txtFichero_->setText(Q(c.ficheroBase));
-    txtFicheroASCII_->setText(Q(c.ficheroImportado));
+    MostrarFicheros();
+}
+
+void frmCondici::MostrarFicheros() {
+    txtFichero_->setText(Q(modelo_.comb.ficheroBase));
+    txtFicheroASCII_->setText(Q(modelo_.comb.ficheroImportado));
     txtFicheroASCII_->setCursorPosition(0);  // a long name shows its beginning
 }
 
@@ -740,27 +789,25 @@ void frmCondici::MostrarModoBase() {
     }
     for (auto& fila : lblSigno_)
         for (auto* l : fila) l->setEnabled(!fichero);
-    for (auto* t : cmdPonerTriple_) t->setVisible(!fichero);
-    cmdMarcarQuinielaBase_->setVisible(!fichero);
-    imgINIQuiniela_->setVisible(!fichero);
-    cmdALAZAR_->setVisible(!fichero);
-    lblDesdeCero_->setVisible(!fichero);
-    lblDesdeFichero_->setVisible(fichero);
-    lblBasedesdeFichero_->setVisible(fichero);
-    txtFicheroASCII_->setVisible(fichero);
-    cmdDesdeFichero_->setVisible(fichero);
-    lblApuIniciales_->setVisible(!fichero);
-    lblApuInicialesEURO_->setVisible(!fichero);
-    lblApuImportadas_->setVisible(fichero);
-    lblApuImportadasEURO_->setVisible(fichero);
+    QList<QPair<QWidget*, bool>> vistos;
+    for (auto* t : cmdPonerTriple_) vistos.append({t, !fichero});
+    for (QWidget* w :
+         {static_cast<QWidget*>(cmdMarcarQuinielaBase_), static_cast<QWidget*>(imgINIQuiniela_),
+          static_cast<QWidget*>(cmdALAZAR_), static_cast<QWidget*>(lblDesdeCero_),
+          static_cast<QWidget*>(lblApuIniciales_), static_cast<QWidget*>(lblApuInicialesEURO_)})
+        vistos.append({w, !fichero});
+    for (QWidget* w :
+         {static_cast<QWidget*>(lblDesdeFichero_), static_cast<QWidget*>(lblBasedesdeFichero_),
+          static_cast<QWidget*>(txtFicheroASCII_), static_cast<QWidget*>(cmdDesdeFichero_),
+          static_cast<QWidget*>(lblApuImportadas_), static_cast<QWidget*>(lblApuImportadasEURO_)})
+        vistos.append({w, fichero});
+    for (const char* n : {"cmdCargarQuinielaBase", "cmdSalvarQuinielaBase"})
+        if (QWidget* w = findChild<QWidget*>(n)) vistos.append({w, !fichero});
+    for (const char* n : {"cmdCargarQuinielaBase_SOLOFiltros", "cmdSalvarQuinielaBase_SOLOFiltros"})
+        if (QWidget* w = findChild<QWidget*>(n)) vistos.append({w, fichero});
+    CambiarVisibles(vistos);
     Label15_->setText(fichero ? QStringLiteral("Apu. Importadas : ")
                               : QStringLiteral("Apu. Iniciales : "));
-    for (const char* n : {"cmdCargarQuinielaBase", "cmdSalvarQuinielaBase"})
-        if (QWidget* w = findChild<QWidget*>(n)) w->setVisible(!fichero);
-    for (const char* n : {"cmdCargarQuinielaBase_SOLOFiltros", "cmdSalvarQuinielaBase_SOLOFiltros"})
-        if (QWidget* w = findChild<QWidget*>(n)) w->setVisible(fichero);
-    // The base file entries ("Abrir/Guardar Quiniela Base") also follow the mode once the
-    // base file is available; until then they stay off.
     if (QAction* a = findChild<QAction*>("menuNuevaQuinielaBase")) a->setEnabled(!fichero);
     if (!bloqueada_) picPlenoGOLES_->setEnabled(!fichero);
 }
@@ -856,13 +903,16 @@ void frmCondici::NuevaQuinielaBase() {
     MostrarFiltros();
 }
 
-void frmCondici::MostrarBaseReiniciada() {
+void frmCondici::MostrarBaseReiniciada(bool ronda) {
     setWindowTitle(QStringLiteral("MARVENTOGOLES 10Di4"));
     txtFichero_->setToolTip(QString());
     txtFicheroASCII_->setToolTip(QString());
     ReiniciarContadores();
     MostrarBase();
-    MostrarRonda();
+    if (ronda)
+        MostrarRonda();
+    else
+        MostrarFicheros();
     cmdReducir_->setText(Q(TextoBotonReducir(modelo_.comb.opciones.TipoReduccion)));
     lblTitulo_->clear();
 }

@@ -28,6 +28,10 @@ namespace mv {
 class EtiquetaClic;
 class PanelFiltros;
 
+// Applies (widget, visible) pairs, hiding before showing, so the window never grows
+// for a control that only takes another's place.
+void CambiarVisibles(const QList<QPair<QWidget*, bool>>& vistos);
+
 class frmCondici : public QMainWindow {
     Q_OBJECT
   public:
@@ -99,6 +103,8 @@ class frmCondici : public QMainWindow {
     // True to go on (the sign statistics and the scrutiny also get the bet set ready).
     bool ConfirmarAnalisisFiltros();
     bool ConfirmarAnalisisSignos();
+    // "Análisis de Signos": the statistics of the bet set.
+    void VerAnalisisSignos();
     bool ConfirmarInformeGeneral();
     bool ConfirmarEscrutinioMultiple();
     // "Escrutinio Múltiple": the window over the bet set, when there is one.
@@ -109,8 +115,11 @@ class frmCondici : public QMainWindow {
 
     // Menus, buttons and links.
     void CambiarOrigenBase(int origen);  // a click of optQuinielaBase(origen)
-    void ImportarFichero();              // "Abrir": the import of a bets file
-    void Reducir();                      // "REDUCIR Al ..." and "Reducir Combinación"
+    // The base file: the whole set-up saved, or loaded (the dialog under `titulo`).
+    void GuardarBase(const QString& titulo);
+    void CargarBase(const QString& titulo);
+    void ImportarFichero();  // "Abrir": the import of a bets file
+    void Reducir();          // "REDUCIR Al ..." and "Reducir Combinación"
     void AbrirOpcionesReduccion();
     void VerPorcentajesReduccion();
     void VerIntervalosReduccion();
@@ -143,8 +152,10 @@ class frmCondici : public QMainWindow {
     void ClicGoles(int fila, int goles);
     // After a whole-base edit (mark all, a triple image, a random draw).
     void TrasCambiarBase();
-    // What a base reset and a switch of the base source show alike.
-    void MostrarBaseReiniciada();
+    // What a base reset and a switch of the base source show alike; a switch (ronda
+    // false) leaves the round's boxes as they stand, the result boxes above all.
+    void MostrarBaseReiniciada(bool ronda = true);
+    void MostrarFicheros();  // the base file and imported file boxes
     bool TeclaJornada(int i, QKeyEvent* e);
     bool TeclaPartido(int i, QKeyEvent* e);
     void TicTitulo();
@@ -152,6 +163,8 @@ class frmCondici : public QMainWindow {
     void FinImportar();
     void ResaltarEnlace(int indice);  // -1: every link back to normal
     void TerminarProceso(bool terminado);
+    // The caption and file box after a save or a load of `ruta`.
+    void MostrarFicheroBase(const QString& ruta);
 
     Modelo& modelo_;
     bool bloqueada_ = false;

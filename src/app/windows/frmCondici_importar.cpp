@@ -32,7 +32,8 @@ void frmCondici::CambiarOrigenBase(int origen) {
         return;
     }
     CambiarModoBase(modelo_, fichero);
-    MostrarBaseReiniciada();  // signs, Pleno "0-0", doubles, triples, "1" initial column
+    // Signs, Pleno "0-0", doubles, triples, "1" initial column; the round stays as shown.
+    MostrarBaseReiniciada(false);
     MostrarModoBase();
     emit origenBaseCambiado(origen);
 }
@@ -71,6 +72,8 @@ void frmCondici::ImportarFichero() {
                 PonerTitulo(t);
                 if (t == QString::fromUtf8(kTituloImportando))
                     lblApuImportadas_->setText(QString::number(hecho));
+                else  // the reading is over: only the analysis is left
+                    MostrarDetener(false);
             },
             Qt::QueuedConnection);
     };
@@ -89,34 +92,44 @@ void frmCondici::ImportarFichero() {
 
 void frmCondici::FinImportar() {
     const ResultadoImportacion r = vigilanteImportacion_->result();
-    // A file that could not be loaded is told with the title already stopped and empty;
-    // the warnings of an import are told while it still shows.
+    // However the reading ended, "DETENER" gives its place back before anything is told.
+    DetenerProceso_ = false;
+    MostrarDetener(false);
+    auto mostrarMensajes = [this, &r] {
+        for (const auto& m : r.mensajes) {
+            if (m.tipo == TipoMensaje::Error)
+                Error(this, Q(m.texto));
+            else
+                Avisar(this, Q(m.texto));
+        }
+    };
+    auto mostrarResultado = [this, &r] {
+        if (r.fallo) ReiniciarContadores();
+        MostrarBase();
+        lblApuImportadas_->setText(Q(r.textoApuImportadas));
+        // With no bet the money keeps the "0" the reset at the start of the import showed.
+        if (modelo_.NumeroImportadas > 0)
+            MostrarImporte(nullptr, lblApuImportadasEURO_, double(modelo_.NumeroImportadas));
+        txtFicheroASCII_->setText(Q(modelo_.comb.ficheroImportado));
+        txtFicheroASCII_->setCursorPosition(0);
+        txtFicheroASCII_->setToolTip(
+            modelo_.comb.ficheroImportado == "Sin cargar" ? QString() : rutaImportada_);
+    };
     if (r.fallo) {
+        // A file that could not be loaded is told with the title already stopped and
+        // empty, and only then is the base emptied.
         PararTitulo();
         PonerTitulo(QString());
-    }
-    // The worker's progress was posted before the job ended, so it has been shown
-    // already and cannot overwrite the result below.
-    for (const auto& m : r.mensajes) {
-        if (m.tipo == TipoMensaje::Error)
-            Error(this, Q(m.texto));
-        else
-            Avisar(this, Q(m.texto));
+        mostrarMensajes();
+        mostrarResultado();
+    } else {
+        // The count, the file and the base that were read are on screen while the warnings
+        // about them (other characters, several Plenos, repeated bets) are read.
+        mostrarResultado();
+        mostrarMensajes();
     }
     PararTitulo();
     PonerTitulo(QString());
-    if (r.fallo) ReiniciarContadores();
-    MostrarBase();
-    lblApuImportadas_->setText(Q(r.textoApuImportadas));
-    // With no bet the money keeps the "0" the reset at the start of the import showed.
-    if (modelo_.NumeroImportadas > 0)
-        MostrarImporte(nullptr, lblApuImportadasEURO_, double(modelo_.NumeroImportadas));
-    txtFicheroASCII_->setText(Q(modelo_.comb.ficheroImportado));
-    txtFicheroASCII_->setCursorPosition(0);
-    txtFicheroASCII_->setToolTip(modelo_.comb.ficheroImportado == "Sin cargar" ? QString()
-                                                                               : rutaImportada_);
-    DetenerProceso_ = false;
-    MostrarDetener(false);
     DesbloquearPantalla();
     enProceso_ = false;
 }

@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <optional>
 
+#include "analysis/windows/frmAnalisisSignos.h"
 #include "app/windows/frmAcercaDe.h"
 #include "app/windows/frmAlazar.h"
 #include "app/windows/frmCondici.h"
@@ -95,6 +96,12 @@ bool frmCondici::ConfirmarAnalisisFiltros() {
                      QString::fromUtf8(kCambiaronCondiciones) +
                          QStringLiteral("¿ DESEA VER LOS ANALISIS DE FILTROS DE TODAS FORMAS ?"),
                      false);
+}
+
+void frmCondici::VerAnalisisSignos() {
+    if (!ConfirmarAnalisisSignos()) return;
+    frmAnalisisSignos ventana(modelo_, this);
+    ventana.exec();
 }
 
 bool frmCondici::ConfirmarAnalisisSignos() {
@@ -227,7 +234,7 @@ void frmCondici::ResaltarEnlace(int indice) {
         lblOpcionesReduccion_[k]->setFont(f);
         lblOpcionesReduccion_[k]->setStyleSheet(
             activo
-                ? QStringLiteral("QLabel { color: %1; }").arg(ColorVB(kColorResalte).name())
+                ? QStringLiteral("QLabel { color: %1; }").arg(ColorNumero(kColorResalte).name())
                 : QStringLiteral("QLabel { color: white; } QLabel:disabled { color: #8a9ab0; }"));
         imgBola_[k]->setVisible(activo);
     }

@@ -8,6 +8,8 @@
 #include "app/windows/frmCondici.h"
 #include "app/windows/panel_filtros.h"
 #include "common/formato.h"
+#include "engine/registro.h"
+#include "filters/cb/medidas.h"
 #include "kit/mensajes.h"
 #include "model/quiniela.h"
 
@@ -44,6 +46,18 @@ void frmCondici::Condicionar() {
         return rechazar();
     }
     ReiniciarContadores();
+    // A base file names GRUPOS DE CBS groups without their loaded columns.
+    if (const int g = GrupoCBSinColumnas(modelo_.comb.filtros.gruposCB);
+        g && modelo_.comb.chkCondicionar[kFiltroGruposCB]) {
+        Avisar(this,
+               QStringLiteral("AVISO: El grupo %1 del filtro (GRUPOS de CBs) no tiene cargadas "
+                              "las columnas, tiene que cargarlas manualmente entrando en la "
+                              "pantalla del filtro.\r\nEl filtro no será tenido en cuenta al "
+                              "condicionar.")
+                   .arg(g));
+        modelo_.comb.chkCondicionar[kFiltroGruposCB] = false;
+        panel_->Mostrar();
+    }
 
     MostrarDetener(true);
     DetenerProceso_ = false;
@@ -126,8 +140,7 @@ void frmCondici::FinCondicionar() {
 }
 
 void frmCondici::MostrarDetener(bool enMarcha) {
-    cmdCalcularSINReducir_->setVisible(!enMarcha);
-    cmdDETENER_->setVisible(enMarcha);
+    CambiarVisibles({{cmdCalcularSINReducir_, !enMarcha}, {cmdDETENER_, enMarcha}});
 }
 
 void frmCondici::TerminarProceso(bool terminado) {

@@ -15,8 +15,6 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 
-#include "model/combinacion.h"
-#include "model/temporadas.h"
 #include "kit/botones.h"
 #include "kit/dialogos.h"
 #include "kit/etiqueta.h"
@@ -26,6 +24,8 @@
 #include "kit/texto_limitado.h"
 #include "kit/texto_qt.h"
 #include "kit/ventanas.h"
+#include "model/combinacion.h"
+#include "model/temporadas.h"
 
 namespace mv {
 
@@ -193,8 +193,10 @@ frmSeleccionEquipos::frmSeleccionEquipos(Modelo& modelo, QWidget* parent)
     connect(cboNumeroJornada_, &QComboBox::activated, this,
             &frmSeleccionEquipos::ActualizarDireccion);
     connect(cboTemporada_, &QComboBox::activated, this, &frmSeleccionEquipos::ActualizarDireccion);
-    connect(cmdCargarJornadasINTERNET_, &QToolButton::clicked, picVentanaEspera_, &QWidget::show);
-    connect(cmdCerrarConectar_, &QPushButton::clicked, picVentanaEspera_, &QWidget::hide);
+    connect(cmdCargarJornadasINTERNET_, &QToolButton::clicked, this,
+            [this] { MostrarPanelDescarga(true); });
+    connect(cmdCerrarConectar_, &QPushButton::clicked, this,
+            [this] { MostrarPanelDescarga(false); });
     connect(cmdConectar_, &QPushButton::clicked, this, &frmSeleccionEquipos::Conectar);
     connect(cmdRellenarJornadadesdeXML_, &QPushButton::clicked, this,
             &frmSeleccionEquipos::PartidosDesdeFichero);
@@ -238,6 +240,24 @@ void frmSeleccionEquipos::ActualizarDireccion() {
     txtFicheroInternet_->setText(
         Q(DireccionJornada(configuracion_.servidorDescargas, cboNumeroJornada_->currentIndex() + 1,
                            cboTemporada_->currentText().toStdString())));
+    // An address longer than the box shows its beginning, "http://...", not its end.
+    txtFicheroInternet_->setCursorPosition(0);
+}
+
+void frmSeleccionEquipos::MostrarPanelDescarga(bool mostrar) {
+    if (mostrar == picVentanaEspera_->isVisible()) return;
+    if (mostrar) {
+        // The panel makes the window taller; when it goes, the window is as it was.
+        tamanoSinPanel_ = size();
+        picVentanaEspera_->show();
+        txtFicheroInternet_->setCursorPosition(0);
+        return;
+    }
+    picVentanaEspera_->hide();
+    if (tamanoSinPanel_.isValid()) {
+        layout()->activate();
+        resize(tamanoSinPanel_);
+    }
 }
 
 void frmSeleccionEquipos::Bloquear(bool si) {
@@ -267,7 +287,7 @@ void frmSeleccionEquipos::FinDescarga() {
     if (correcta) {
         PonerNombres(r.nombres);
         lblDescargando_->hide();
-        picVentanaEspera_->hide();
+        MostrarPanelDescarga(false);
         // Only a round file that arrived whole moves the main window's round and season.
         modelo_.comb.jornada = cboNumeroJornada_->currentIndex() + 1;
         modelo_.comb.temporada = cboTemporada_->currentText().toStdString();
@@ -276,7 +296,7 @@ void frmSeleccionEquipos::FinDescarga() {
         Error(this, Q(r.mensaje));
         VaciarNombres();
         lblDescargando_->hide();
-        picVentanaEspera_->hide();
+        MostrarPanelDescarga(false);
     }
     emit descargaTerminada(correcta);
 }

@@ -8,11 +8,12 @@
 // once, whichever way the window is left (rondaCambiada tells it when it happens).
 #include <QDialog>
 #include <QFutureWatcher>
+#include <QSize>
 #include <array>
 #include <chrono>
 
-#include "model/configuracion.h"
 #include "app/equipos.h"
+#include "model/configuracion.h"
 
 class QComboBox;
 class QFrame;
@@ -59,6 +60,7 @@ class frmSeleccionEquipos : public QDialog {
     void VaciarNombres();
     void Bloquear(bool si);
     void ResaltarBorde(int borde);  // -1: both hover frames hidden
+    void MostrarPanelDescarga(bool mostrar);
 
     Modelo& modelo_;
     Configuracion configuracion_;  // the download server and the web site
@@ -80,6 +82,7 @@ class frmSeleccionEquipos : public QDialog {
     QLabel* lblDescargando_ = nullptr;
     QToolButton* cmdVolver_ = nullptr;
     std::array<QFrame*, 2> ShapeBorde_{};  // around cmdCargarJornadasINTERNET, cmdVolver
+    QSize tamanoSinPanel_;                 // the window's size before the download panel showed
 };
 
 }  // namespace mv

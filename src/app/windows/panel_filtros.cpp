@@ -10,13 +10,13 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "model/quiniela.h"
+#include "engine/registro.h"
 #include "kit/botones.h"
 #include "kit/etiqueta.h"
 #include "kit/teclas.h"
 #include "kit/texto_qt.h"
 #include "kit/ventanas.h"
-#include "engine/registro.h"
+#include "model/quiniela.h"
 
 namespace mv {
 
@@ -145,10 +145,17 @@ void PanelFiltros::Restaurar() {
         QFont f = lblfiltro_[k]->font();
         f.setUnderline(false);
         lblfiltro_[k]->setFont(f);
-        lblfiltro_[k]->setStyleSheet(QStringLiteral("color: white;"));
+        lblfiltro_[k]->setStyleSheet(
+            QStringLiteral("QLabel { color: white; } QLabel:disabled { color: #7f93ab; }"));
         txtOrden_[k + 1]->setStyleSheet(QStringLiteral("color: black;"));
     }
     if (lblEtiquetaAyudaContextual_) lblEtiquetaAyudaContextual_->clear();
+}
+
+void PanelFiltros::PonerConEditor(int indice, bool hay) {
+    if (indice < 0 || indice >= kNumFiltros) return;
+    lblfiltro_[indice]->setEnabled(hay);
+    chkCondicionar_[indice]->setEnabled(hay);
 }
 
 void PanelFiltros::Resaltar(int indice) {
@@ -156,7 +163,7 @@ void PanelFiltros::Resaltar(int indice) {
     QFont f = lblfiltro_[indice]->font();
     f.setUnderline(true);
     lblfiltro_[indice]->setFont(f);
-    const QString resalte = QStringLiteral("color: %1;").arg(ColorVB(kColorResalte).name());
+    const QString resalte = QStringLiteral("color: %1;").arg(ColorNumero(kColorResalte).name());
     lblfiltro_[indice]->setStyleSheet(resalte);
     txtOrden_[indice + 1]->setStyleSheet(resalte);
     if (lblEtiquetaAyudaContextual_)

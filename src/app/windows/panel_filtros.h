@@ -32,6 +32,9 @@ class PanelFiltros : public QFrame {
     QList<QWidget*> Bloqueables() const;
     // Every caption and order box back to its normal colours, the help text emptied.
     void Restaurar();
+    // Whether the filter's editor exists in this build: until it does, the filter's
+    // caption and switch are disabled and look it (no hover, no help text, no click).
+    void PonerConEditor(int indice, bool hay);
 
   signals:
     void abrirFiltro(int indice);

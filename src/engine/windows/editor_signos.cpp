@@ -12,10 +12,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "model/combinacion.h"
+#include "engine/windows/frmAciertos.h"
 #include "kit/editor_filtro.h"
 #include "kit/marcos.h"
-#include "engine/windows/frmAciertos.h"
+#include "model/combinacion.h"
 
 namespace mv {
 
@@ -91,9 +91,9 @@ EditorSignos::EditorSignos(Modelo& modelo, bool soloLectura, QWidget* padre, con
     cmdVolver_->installEventFilter(this);
     connect(cmdReset_, &QToolButton::clicked, this, &EditorSignos::Inicializar);
     connect(cmdVolver_, &QToolButton::clicked, this, &EditorSignos::Volver);
-    // One filter's load from a base file belongs to the base-file reader, which this
-    // build does not carry yet: the image stays visible but cannot be used.
-    cmdAbrirFiltro_->setEnabled(false);
+    connect(cmdAbrirFiltro_, &QToolButton::clicked, this, [this] {
+        if (CargarFiltro()) MostrarDefinicion();
+    });
 
     auto* imagenes = new QHBoxLayout;
     imagenes->addWidget(ShapeBorde_[0]);

@@ -4,10 +4,10 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "model/combinacion.h"
-#include "kit/editor_filtro.h"
 #include "engine/patrones.h"
 #include "engine/registro.h"
+#include "kit/editor_filtro.h"
+#include "model/combinacion.h"
 
 namespace mv {
 
@@ -69,8 +69,9 @@ frmCuartetos::frmCuartetos(Modelo& modelo, bool soloLectura, QWidget* padre)
                                  QStringLiteral("Inicializa todos los cuartetos"));
     auto* abrir = BotonAbrirFiltro(this);
     auto* volver = BotonVolver(this);
-    // Loading one filter from a base file comes with the base file itself.
-    abrir->setEnabled(false);
+    connect(abrir, &QToolButton::clicked, this, [this] {
+        if (CargarFiltro()) MostrarFiltroCuartetos();
+    });
     imagenes->addWidget(ini);
     imagenes->addStretch();
     imagenes->addWidget(abrir);

@@ -4,16 +4,16 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QRegularExpressionValidator>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "model/combinacion.h"
-#include "kit/editor_filtro.h"
-#include "kit/mensajes.h"
 #include "engine/patrones.h"
 #include "engine/registro.h"
+#include "kit/editor_filtro.h"
+#include "kit/mensajes.h"
+#include "kit/teclas.h"
+#include "model/combinacion.h"
 
 namespace mv {
 
@@ -44,6 +44,9 @@ frmParejas::frmParejas(Modelo& modelo, bool soloLectura, QWidget* padre)
     tira_ = new TiraPaneles(
         this, {QStringLiteral("Parejas Naturales"), QStringLiteral("Parejas por Partido")});
     connect(tira_->BotonVolver(), &QToolButton::clicked, this, &frmParejas::Volver);
+    connect(tira_->BotonAbrir(), &QToolButton::clicked, this, [this] {
+        if (CargarFiltro()) MostrarFiltroParejas();
+    });
     raiz->addWidget(tira_);
 
     tira_->Paneles()->addWidget(CrearNaturales());
@@ -181,8 +184,6 @@ QWidget* frmParejas::CrearPorPartido() {
     auto* tParejas = Etiqueta(pic, QString(), QStringLiteral("Parejas"));
     tParejas->setAlignment(Qt::AlignCenter);
     g->addWidget(tParejas, 0, 3, 1, 9);
-    auto* validador =
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), this);
     int fila = 1;
     for (int p = 1; p <= 7; ++p) {
         if (p > 1) g->setRowMinimumHeight(fila++, 5);
@@ -194,12 +195,13 @@ QWidget* frmParejas::CrearPorPartido() {
             txtOrden_[n] = new QLineEdit(pic);
             txtOrden_[n]->setObjectName(QStringLiteral("txtOrden_%1").arg(n));
             txtOrden_[n]->setMaxLength(2);
-            txtOrden_[n]->setValidator(validador);
+            // Digits only; Enter and every other key beep, as in the main window's boxes.
+            ValidarTecla(txtOrden_[n], kTeclaDigitos);
             txtOrden_[n]->setFixedWidth(32);
             txtOrden_[n]->setAlignment(Qt::AlignCenter);
             txtOrden_[n]->setStyleSheet(QStringLiteral("color: #0000ff;"));
+            // The swap rule runs when the box loses the focus (see eventFilter).
             txtOrden_[n]->installEventFilter(this);
-            connect(txtOrden_[n], &QLineEdit::editingFinished, this, [this, n] { SalirOrden(n); });
             lblPartidos_[n] =
                 Etiqueta(pic, QStringLiteral("lblPartidos_%1").arg(n), QString(), 230);
             lblPartidos_[n]->setFixedHeight(22);
@@ -478,6 +480,9 @@ void frmParejas::SalirOrden(int n) {
 bool frmParejas::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::FocusIn)
         if (auto* t = qobject_cast<QLineEdit*>(o)) QTimer::singleShot(0, t, &QLineEdit::selectAll);
+    if (e->type() == QEvent::FocusOut)
+        for (int n = 1; n <= 14; ++n)
+            if (o == txtOrden_[n]) SalirOrden(n);
     return VentanaEditorPatron::eventFilter(o, e);
 }
 

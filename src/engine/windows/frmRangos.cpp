@@ -11,15 +11,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/combinacion.h"
-#include "kit/editor_filtro.h"
-#include "kit/mensajes.h"
-#include "kit/teclas.h"
 #include "common/formato.h"
 #include "engine/registro.h"
 #include "engine/windows/base_en_filtro.h"
 #include "engine/windows/frmAnalisisRANGOS.h"
 #include "engine/windows/tabla_porcentajes.h"
+#include "kit/editor_filtro.h"
+#include "kit/mensajes.h"
+#include "kit/teclas.h"
+#include "model/combinacion.h"
 
 namespace mv {
 
@@ -204,8 +204,12 @@ frmRangos::frmRangos(Modelo& modelo, bool soloLectura, QWidget* padre)
     imagenes->addStretch();
     auto* abrir = BotonAbrirFiltro(this);
     auto* volver = BotonVolver(this);
-    // Loading one filter from a base file comes with the base file itself.
-    abrir->setEnabled(false);
+    connect(abrir, &QToolButton::clicked, this, [this] {
+        if (CargarFiltro()) {
+            MostrarFiltroRangos();
+            CalcularRangos();
+        }
+    });
     imagenes->addWidget(abrir);
     imagenes->addWidget(volver);
     connect(volver, &QToolButton::clicked, this, &frmRangos::Volver);
@@ -263,9 +267,11 @@ frmRangos::frmRangos(Modelo& modelo, bool soloLectura, QWidget* padre)
     connect(analisis, &QPushButton::clicked, this, &frmRangos::AnalisisRangos);
 
     MostrarBaseEnFiltro(this, modelo_.comb.base);
-    for (int i = 0; i < 14; ++i)
-        txtJornada_[i]->setText(
-            QString(QLatin1Char(CaracterSigno(modelo_.comb.ColumnaGanadora[i]))));
+    // The result column starts as the main window's result boxes show it.
+    for (int i = 0; i < 14; ++i) {
+        const char c = modelo_.ResultadoVisible[i];
+        txtJornada_[i]->setText(c ? QString(QLatin1Char(c)) : QString());
+    }
     MostrarFiltroRangos();
     CalcularRangos();
     if (soloLectura) DeshabilitarControlesFiltro(this);

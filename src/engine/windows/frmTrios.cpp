@@ -6,11 +6,11 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "model/combinacion.h"
-#include "kit/editor_filtro.h"
-#include "kit/mensajes.h"
 #include "engine/patrones.h"
 #include "engine/registro.h"
+#include "kit/editor_filtro.h"
+#include "kit/mensajes.h"
+#include "model/combinacion.h"
 
 namespace mv {
 
@@ -26,6 +26,9 @@ frmTrios::frmTrios(Modelo& modelo, bool soloLectura, QWidget* padre)
     tira_ = new TiraPaneles(this, {QStringLiteral("Trios NO Solapados (Paso Fijo)"),
                                    QStringLiteral("Trios Solapados (Paso Libre)")});
     connect(tira_->BotonVolver(), &QToolButton::clicked, this, &frmTrios::Volver);
+    connect(tira_->BotonAbrir(), &QToolButton::clicked, this, [this] {
+        if (CargarFiltro()) MostrarFiltroTrios();
+    });
     raiz->addWidget(tira_);
 
     for (int p = 0; p < 2; ++p) tira_->Paneles()->addWidget(CrearPanel(p));

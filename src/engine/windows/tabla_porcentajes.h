@@ -28,7 +28,8 @@ class TablaPorcentajes : public QWidget {
     void GuardarPorcentajes();
     void CargarPorcentajes();
 
-    // The Notepad view of the boxes (14 lines of three 7-character columns).
+    // The text report of the boxes, as the desktop's text editor shows it (14 lines of three
+    // 7-character columns).
     QString TextoBlocdeNotas() const;
 
     static const QString& FiltroDialogo();

@@ -6,13 +6,13 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
-#include "kit/ventanas.h"
 #include "engine/windows/editores_patrones_comun.h"
+#include "kit/ventanas.h"
 
 namespace mv {
 
 namespace {
-const QString kResaltado = ColorVB(kColorResalte).name();
+const QString kResaltado = ColorNumero(kColorResalte).name();
 const QString kBlanco = QStringLiteral("#ffffff");
 }  // namespace
 
@@ -34,11 +34,9 @@ TiraPaneles::TiraPaneles(QWidget* padre, const std::array<QString, 2>& textos) :
         connect(opciones_[i], &QRadioButton::clicked, this, [this, i] { Elegir(i); });
     }
     lt->addStretch();
-    auto* abrir = BotonAbrirFiltro(this);
+    abrir_ = BotonAbrirFiltro(this);
     volver_ = mv::BotonVolver(this);
-    // Loading one filter from a base file comes with the base file itself.
-    abrir->setEnabled(false);
-    lt->addWidget(abrir);
+    lt->addWidget(abrir_);
     lt->addWidget(volver_);
 
     paneles_ = new QStackedWidget(padre);

@@ -24,12 +24,14 @@ class TiraPaneles : public QFrame {
     // player switches.
     QStackedWidget* Paneles() const { return paneles_; }
     QToolButton* BotonVolver() const { return volver_; }
+    QToolButton* BotonAbrir() const { return abrir_; }
 
   private:
     // Shows `panel`, highlights its caption and dims the other.
     void Elegir(int panel);
 
     QStackedWidget* paneles_ = nullptr;
+    QToolButton* abrir_ = nullptr;
     std::array<QRadioButton*, 2> opciones_{};
     std::array<QLabel*, 2> lblOpciones_{};
     QToolButton* volver_ = nullptr;

@@ -1,7 +1,8 @@
 #include "engine/windows/ventana_editor.h"
 
-#include "model/combinacion.h"
+#include "basefile/windows/base_ventanas.h"
 #include "engine/registro.h"
+#include "model/combinacion.h"
 
 namespace mv {
 
@@ -15,6 +16,10 @@ void VentanaEditor::MarcarCambio() const {
     if (soloLectura_) return;
     modelo_.cambiosFiltros = true;
     modelo_.comb.chkCondicionar[static_cast<std::size_t>(filtro_)] = true;
+}
+
+bool VentanaEditor::CargarFiltro() {
+    return !soloLectura_ && CargarFiltroDesdeBase(this, modelo_, filtro_, true);
 }
 
 }  // namespace mv

@@ -18,6 +18,9 @@ class VentanaEditor : public VentanaHerramienta {
     // An edit switches the filter on and leaves the filters to be saved; a read-only
     // opening marks nothing.
     void MarcarCambio() const;
+    // "Cargar Filtro": this filter read from a base file, replacing its definition,
+    // position and switch. True when a file was read: the editor shows its filter again.
+    bool CargarFiltro();
 
     Modelo& modelo_;
     const int filtro_;

@@ -25,9 +25,12 @@ namespace mv {
 
 namespace {
 
-QLabel* Etiqueta(const QString& texto, QWidget* parent, const QString& tooltip = {}) {
+// A caption; with `control`, it reads as off whenever its control is.
+QLabel* Etiqueta(const QString& texto, QWidget* parent, const QString& tooltip = {},
+                 QWidget* control = nullptr) {
     auto* l = new QLabel(texto, parent);
     if (!tooltip.isEmpty()) l->setToolTip(tooltip);
+    if (control) EtiquetaDeControl(l, control);
     return l;
 }
 
@@ -79,7 +82,8 @@ void frmOpcionesReduccion::Construir() {
     g->addWidget(cboTipoReduccion_, 0, 1, 1, 3);
     g->addWidget(Etiqueta(QStringLiteral("Método de Reducción :"), generales), 1, 0);
     g->addWidget(cboMetodoReduccion_, 1, 1, 1, 3);
-    g->addWidget(Etiqueta(QStringLiteral("Apuestas Reductoras :"), generales), 2, 0);
+    g->addWidget(Etiqueta(QStringLiteral("Apuestas Reductoras :"), generales, {}, cboColumnas_), 2,
+                 0);
     g->addWidget(cboColumnas_, 2, 1, 1, 3);
 
     const QString tipNumero = QStringLiteral("Reducción por número de apuestas");
@@ -108,12 +112,13 @@ void frmOpcionesReduccion::Construir() {
     chkApuestasExactas_->setToolTip(tipExactas);
 
     g->addWidget(optTipo_[0], 3, 0);
-    g->addWidget(Etiqueta(QStringLiteral("NºApuestas"), generales, tipNumero), 3, 1);
+    g->addWidget(Etiqueta(QStringLiteral("NºApuestas"), generales, tipNumero, txtNColumnas_), 3, 1);
     g->addWidget(txtNColumnas_, 3, 2);
     auto* filaExactas = new QHBoxLayout;
     filaExactas->setSpacing(6);
     filaExactas->addWidget(chkApuestasExactas_);
-    filaExactas->addWidget(Etiqueta(QStringLiteral("Apuestas Exactas"), generales, tipExactas));
+    filaExactas->addWidget(
+        Etiqueta(QStringLiteral("Apuestas Exactas"), generales, tipExactas, chkApuestasExactas_));
     filaExactas->addStretch(1);
     g->addLayout(filaExactas, 4, 1, 1, 3);
     g->addWidget(optTipo_[1], 5, 0);
@@ -146,18 +151,20 @@ void frmOpcionesReduccion::Construir() {
     auto* filaCiclos = new QHBoxLayout;
     filaCiclos->setSpacing(6);
     filaCiclos->addWidget(chkActivarCiclos_);
-    filaCiclos->addWidget(
-        Etiqueta(QStringLiteral("Activar Ciclos"), avanzadas, chkActivarCiclos_->toolTip()));
+    filaCiclos->addWidget(Etiqueta(QStringLiteral("Activar Ciclos"), avanzadas,
+                                   chkActivarCiclos_->toolTip(), chkActivarCiclos_));
     filaCiclos->addStretch(1);
     a->addLayout(filaCiclos, 0, 0);
-    a->addWidget(Etiqueta(QStringLiteral("Sec. :"), avanzadas,
-                          QStringLiteral("Número de sectores de búsqueda en la reducción")),
-                 0, 1, Qt::AlignRight);
+    a->addWidget(
+        Etiqueta(QStringLiteral("Sec. :"), avanzadas,
+                 QStringLiteral("Número de sectores de búsqueda en la reducción"), txtSECTOR_),
+        0, 1, Qt::AlignRight);
     a->addWidget(txtSECTOR_, 0, 2);
 
     txtPasadas_ = new QLineEdit(avanzadas);
     txtPasadas_->setObjectName(QStringLiteral("txtPasadas"));
-    a->addWidget(Etiqueta(QStringLiteral("Nº de ciclo inicial :"), avanzadas), 1, 0, 1, 2);
+    a->addWidget(Etiqueta(QStringLiteral("Nº de ciclo inicial :"), avanzadas, {}, txtPasadas_), 1,
+                 0, 1, 2);
     a->addWidget(txtPasadas_, 1, 2);
 
     a->addWidget(EtiquetaNegrita(QStringLiteral("Búsqueda Aleatoria"), avanzadas), 2, 0, 1, 3);
@@ -168,7 +175,8 @@ void frmOpcionesReduccion::Construir() {
     txtSemilla_->setObjectName(QStringLiteral("txtSemilla"));
     txtSemilla_->installEventFilter(this);
     a->addWidget(chkRandom_, 3, 0, Qt::AlignLeft | Qt::AlignAbsolute);
-    a->addWidget(Etiqueta(QStringLiteral("Semilla"), avanzadas), 3, 1, Qt::AlignRight);
+    a->addWidget(Etiqueta(QStringLiteral("Semilla"), avanzadas, {}, txtSemilla_), 3, 1,
+                 Qt::AlignRight);
     a->addWidget(txtSemilla_, 3, 2);
 
     a->addWidget(EtiquetaNegrita(QStringLiteral("Más Variantes"), avanzadas), 4, 0, 1, 3);

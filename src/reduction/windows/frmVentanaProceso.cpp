@@ -14,11 +14,11 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 
+#include "common/formato.h"
 #include "kit/fondo.h"
 #include "kit/mensajes.h"
 #include "kit/texto_qt.h"
 #include "kit/ventanas.h"
-#include "common/formato.h"
 #include "reduction/opciones_reglas.h"
 
 namespace mv {
@@ -43,10 +43,11 @@ class BarraProgresoVP : public QFrame {
         setFrameShadow(QFrame::Sunken);
         setAutoFillBackground(true);
         setStyleSheet(QStringLiteral("#picFondoProgressBar { background: %1; }")
-                          .arg(ColorVB(kColorFondoBarra).name()));
+                          .arg(ColorNumero(kColorFondoBarra).name()));
         barra_ = new QLabel(this);
         barra_->setObjectName(QStringLiteral("lblProgressBar"));
-        barra_->setStyleSheet(QStringLiteral("background: %1;").arg(ColorVB(kColorBarra).name()));
+        barra_->setStyleSheet(
+            QStringLiteral("background: %1;").arg(ColorNumero(kColorBarra).name()));
         Colocar();
     }
     void FijarPorcentaje(int p) {
@@ -129,9 +130,10 @@ void frmVentanaProceso::Construir() {
 
     auto* borde = new QFrame(this);
     borde->setObjectName(QStringLiteral("ShapeBorde"));
-    borde->setStyleSheet(QStringLiteral("#ShapeBorde { border: 2px solid %1; background: %2; "
-                                        "border-radius: 3px; }")
-                             .arg(ColorVB(kColorBorde).name(), ColorVB(kColorRelleno).name()));
+    borde->setStyleSheet(
+        QStringLiteral("#ShapeBorde { border: 2px solid %1; background: %2; "
+                       "border-radius: 3px; }")
+            .arg(ColorNumero(kColorBorde).name(), ColorNumero(kColorRelleno).name()));
     auto* g = new QGridLayout(borde);
     g->setContentsMargins(14, 12, 14, 12);
     g->setHorizontalSpacing(12);
@@ -164,7 +166,7 @@ void frmVentanaProceso::Construir() {
     lblEnlaPasada_->setObjectName(QStringLiteral("lblEnlaPasada"));
     lblPasadasVP_ = valor("lblPasadasVP", QStringLiteral("0"));
     lblPasadasVP_->setStyleSheet(
-        QStringLiteral("background: %1;").arg(ColorVB(kColorRelleno).name()));
+        QStringLiteral("background: %1;").arg(ColorNumero(kColorRelleno).name()));
     lblTiempo_ = valor("lblTiempo", QStringLiteral("0 seg."));
     lblPasoNPremios_ = valor("lblPasoNPremios", QStringLiteral("Paso 1/1"));
     lblPasoNPremios_->setVisible(false);

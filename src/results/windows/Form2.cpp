@@ -233,7 +233,7 @@ QWidget* Form2::ConstruirPartidos() {
     lblJornadaPLENOGOLES_->setToolTip(QStringLiteral("Pleno al 15 del resultado"));
     lblJornadaPLENOGOLES_->setStyleSheet(
         QStringLiteral("QLabel { background-color: %1; color: black; border: 1px solid #808080; }")
-            .arg(ColorVB(kColorResultado).name()));
+            .arg(ColorNumero(kColorResultado).name()));
     g->addWidget(lblJornadaPLENOGOLES_, kPartidosConPleno, 1, 1, 3);
     // The chooser opens where the label stands, over it.
     cboJornadaPLENOGOLES_ = new QComboBox(picPartidos_);
@@ -393,8 +393,11 @@ void Form2::Cargar(const QString& rutaFichero) {
     txtFichero_->setCursorPosition(0);
     setWindowTitle(QStringLiteral("MARVENTOGOLES 10Di4 - Fichero : ") + Q(c.ficheroBase));
 
-    // The main window shows each result as one of the three signs.
-    for (int i = 0; i < kPartidos; ++i) c.ColumnaGanadora[i] %= 3;
+    // The result as the main window's boxes show it; an emptied box leaves its match's.
+    for (int i = 0; i < kPartidos; ++i) {
+        const int s = CodigoSigno(modelo_.ResultadoVisible[i]);
+        if (s >= 0) c.ColumnaGanadora[i] = std::uint8_t(s);
+    }
     const QString goles = Q(DecodificarPlenoGoles(c.ColumnaGanadora[kPartidos]));
     lblJornadaPLENOGOLES_->setText(goles);
     c.ColumnaGanadora[kPartidos] = std::uint8_t(CodigoGoles(goles));
@@ -450,7 +453,7 @@ void Form2::closeEvent(QCloseEvent* e) {
 void Form2::PintarSigno(int partido, int signo, bool elegido) {
     EtiquetaClic* l = lblResultado_[partido][signo];
     l->setProperty("elegido", elegido);
-    const QString gris = ColorVB(kColorResultado).name();
+    const QString gris = ColorNumero(kColorResultado).name();
     l->setStyleSheet(elegido ? QStringLiteral("QLabel { background-color: %1; color: black; "
                                               "border: 1px solid #808080; }")
                                    .arg(gris)

@@ -32,7 +32,7 @@ constexpr unsigned kBlanco = 16777215;
 
 void Pintar(QLabel* l, unsigned fondo, unsigned letra) {
     l->setStyleSheet(QStringLiteral("background:%1;color:%2;border:1px solid #a0a0a0")
-                         .arg(ColorVB(fondo).name(), ColorVB(letra).name()));
+                         .arg(ColorNumero(fondo).name(), ColorNumero(letra).name()));
 }
 
 QString Titulo(const char* paso) {

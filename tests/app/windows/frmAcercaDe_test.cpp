@@ -68,8 +68,20 @@ class frmAcercaDeTest : public QObject {
         }
         frmAcercaDe::InstalarHistoria();
         frmAcercaDe w;
-        QVERIFY(TextoHistoria(w).startsWith("HISTORIA"));
-        QVERIFY(TextoHistoria(w).contains(QStringLiteral("Versión 10Di4")));
+        const QString t = TextoHistoria(w);
+        QVERIFY(t.startsWith("HISTORIA"));
+        // This version alone, as it is.
+        QCOMPARE(t.count(QStringLiteral("Versión ")), 1);
+        QVERIFY(t.contains(QStringLiteral("Versión 10Di4 (r04)")));
+        QVERIFY(!t.contains("Linux"));
+    }
+
+    void HistoryLeftByAnotherBuildIsReplaced() {
+        EscribirHistoria(dir_, "HISTORIA\r\nVersión 9\r\n");
+        frmAcercaDe::InstalarHistoria();
+        frmAcercaDe w;
+        QVERIFY(TextoHistoria(w).contains(QStringLiteral("Versión 10Di4 (r04)")));
+        QVERIFY(!TextoHistoria(w).contains(QStringLiteral("Versión 9")));
     }
 
     void ContactAndCreditTextsAreThere() {

@@ -11,9 +11,9 @@
 #include <QtTest>
 
 #include "app/windows/frmCondici.h"
+#include "common/formato.h"
 #include "kit/dialogos.h"
 #include "kit/mensajes.h"
-#include "common/formato.h"
 #include "support/ventana_principal.h"
 
 using namespace mv;
@@ -322,6 +322,36 @@ class frmCondiciImportarTest : public prueba::VentanaPrincipal {
         QCOMPARE(guion.Textos().last(), kCero);
         QCOMPARE(guion.titulos, QStringList({QString("Importando apuestas ...")}));
         QVERIFY(L("lblTitulo")->text().isEmpty());
+    }
+
+    void WarningsFindTheImportOnScreenAndDetenerGone() {
+        // What the player sees behind each box.
+        struct Guion : MensajesGuion {
+            std::function<QString()> pantalla;
+            QStringList vistas;
+            void Mostrar(QWidget* o, const QString& t, Icono i, const QString& ti) override {
+                vistas << pantalla();
+                MensajesGuion::Mostrar(o, t, i, ti);
+            }
+        } guion;
+        guion.pantalla = [this] {
+            return QStringList({L("lblApuImportadas")->text(),
+                                C<QLineEdit>("txtFicheroASCII")->text(), BaseEnPantalla(),
+                                C<QWidget>("cmdDETENER")->isHidden() ? "-" : "DETENER",
+                                C<QWidget>("cmdCalcularSINReducir")->isHidden() ? "-" : "CALCULAR"})
+                .join('|');
+        };
+        ModoFichero();
+        Importar(Fichero("malas.txt", "1X211111111111\n1X2111111111Y1\n1X211111111111\n"), 1);
+        QCOMPARE(guion.Textos(), QStringList({kCaracteres, kRepetidas.arg(2)}));
+        const QString vista = "3|malas.txt|1X2111111111" + QString("11") + "|-|CALCULAR";
+        QCOMPARE(guion.vistas, QStringList({vista, vista}));
+        // A failed load is told first, and then leaves the empty base.
+        guion.vistas.clear();
+        Importar(dir_.filePath("no-existe.txt"), 1);
+        QCOMPARE(guion.vistas.size(), 1);
+        QVERIFY(guion.vistas[0].endsWith("|-|CALCULAR"));
+        QCOMPARE(C<QLineEdit>("txtFicheroASCII")->text(), QString("Sin cargar"));
     }
 
     void CancelledDialogChangesNothing() {

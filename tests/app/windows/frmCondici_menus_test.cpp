@@ -15,9 +15,9 @@
 #include <QtTest>
 
 #include "app/windows/frmCondici.h"
+#include "common/formato.h"
 #include "kit/escritorio.h"
 #include "kit/mensajes.h"
-#include "common/formato.h"
 #include "support/ventana_principal.h"
 #include "support/ventanas_modales.h"
 
@@ -204,9 +204,17 @@ class frmCondiciMenusTest : public prueba::VentanaPrincipal {
     }
 
     void ReductionLinksRefuseBeforeAReduction() {
+        // Their windows are not there yet: the links are off, and look it.
+        for (int k = 1; k <= 3; ++k) {
+            auto* l = L(QString("lblOpcionesReduccion_%1").arg(k));
+            QVERIFY(!l->isEnabled());
+            QVERIFY(!l->testAttribute(Qt::WA_SetCursor));
+        }
+        QVERIFY(L("lblOpcionesReduccion_0")->isEnabled());
+        // What they will ask first.
         MensajesGuion guion;
-        QTest::mouseClick(L("lblOpcionesReduccion_1"), Qt::LeftButton);
-        QTest::mouseClick(L("lblOpcionesReduccion_2"), Qt::LeftButton);
+        w_->VerPorcentajesReduccion();
+        w_->VerIntervalosReduccion();
         QCOMPARE(guion.Textos(),
                  QStringList({"ERROR: NO SE PUEDEN VER LOS PORCENTAJES, AUN NO HA REDUCIDO",
                               "ERROR: NO SE PUEDEN VER LOS INTERVALOS DE PORCENTAJES, AUN NO HA "
@@ -214,11 +222,9 @@ class frmCondiciMenusTest : public prueba::VentanaPrincipal {
         for (const auto& c : guion.Cajas()) QCOMPARE(c.icono, Icono::Error);
         guion.Limpiar();
         DosCondicionadas();
-        QTest::mouseClick(L("lblOpcionesReduccion_1"), Qt::LeftButton);
-        QTest::mouseClick(L("lblOpcionesReduccion_2"), Qt::LeftButton);
+        w_->VerPorcentajesReduccion();
+        w_->VerIntervalosReduccion();
         QVERIFY(guion.Textos().isEmpty());
-        // The report of the reduction is not there yet.
-        QVERIFY(!L("lblOpcionesReduccion_3")->isEnabled());
     }
 
     void TeamNamesWindowWritesBackTheNames_data() {
@@ -350,25 +356,29 @@ class frmCondiciMenusTest : public prueba::VentanaPrincipal {
 
     void LaterWindowsStayOffUntilTheyExist() {
         for (const char* n :
-             {"menuAbrirQuinielaBase", "menuGuardarQuinielaBase",
-              "menuAnalisisFiltros", "menuAnalisisSignos", "menuRadiografia",
-              "menuInformeGeneral", "menuCalculadoraPremios"})
+             {"menuAnalisisFiltros", "menuRadiografia", "menuInformeGeneral",
+              "menuCalculadoraPremios"})
             QVERIFY2(!w_->findChild<QAction*>(n)->isEnabled(), n);
-        for (const char* n : {"menuNuevaQuinielaBase", "menuRellenarPartidosJornada", "menuSalir",
-                              "menuGenerarCombinacion", "menuReducirCombinacion", "menuManual",
-                              "menuWebMarvento", "menuAcercade", "menuEscrutinioMultiple",
-                              "menuGarantiasYPremiosSistemaActual", "menuBoletosCombinaciones"})
+        for (const char* n :
+             {"menuNuevaQuinielaBase", "menuAbrirQuinielaBase", "menuGuardarQuinielaBase",
+              "menuRellenarPartidosJornada", "menuSalir", "menuGenerarCombinacion",
+              "menuReducirCombinacion", "menuManual", "menuWebMarvento", "menuAcercade",
+              "menuEscrutinioMultiple", "menuGarantiasYPremiosSistemaActual",
+              "menuAnalisisSignos", "menuBoletosCombinaciones"})
             QVERIFY2(w_->findChild<QAction*>(n)->isEnabled(), n);
         // The lock turns the wired ones off and back on.
         w_->BloquearPantalla();
         for (const char* n : {"cmdRellenarJornada", "cmdALAZAR", "cmdReducir",
-                              "lblOpcionesReduccion_0", "lblOpcionesReduccion_1"})
+                              "lblOpcionesReduccion_0", "lblfiltro_6"})
             QVERIFY2(!C<QWidget>(n)->isEnabled(), n);
         w_->DesbloquearPantalla();
         for (const char* n : {"cmdRellenarJornada", "cmdALAZAR", "cmdReducir",
-                              "lblOpcionesReduccion_0", "lblOpcionesReduccion_1"})
+                              "lblOpcionesReduccion_0", "lblfiltro_6"})
             QVERIFY2(C<QWidget>(n)->isEnabled(), n);
-        QVERIFY(!C<QWidget>("lblOpcionesReduccion_3")->isEnabled());
+        // The links and filters whose windows are not there stay off through the lock.
+        for (const char* n : {"lblOpcionesReduccion_1", "lblOpcionesReduccion_2",
+                              "lblOpcionesReduccion_3", "lblfiltro_3", "chkCondicionar_3"})
+            QVERIFY2(!C<QWidget>(n)->isEnabled(), n);
     }
 
     void ReductionLinksHighlightOneAtATime() {
@@ -381,8 +391,16 @@ class frmCondiciMenusTest : public prueba::VentanaPrincipal {
             QVERIFY(!subrayado(k));
             QVERIFY(!bola(k));
         }
-        for (int i : {0, 2}) {
-            QMetaObject::invokeMethod(L(QString("lblOpcionesReduccion_%1").arg(i)), "hovered");
+        // A link that is off takes no hover.
+        auto mover = [](QWidget* sobre) {
+            QMouseEvent e(QEvent::MouseMove, QPointF(3, 3), sobre->mapToGlobal(QPointF(3, 3)),
+                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(sobre, &e);
+        };
+        mover(L("lblOpcionesReduccion_2"));
+        for (int k = 0; k < 4; ++k) QVERIFY(!subrayado(k));
+        for (int i : {0}) {
+            mover(L(QString("lblOpcionesReduccion_%1").arg(i)));
             for (int k = 0; k < 4; ++k) {
                 QCOMPARE(subrayado(k), k == i);
                 QCOMPARE(bola(k), k == i);

@@ -9,8 +9,8 @@
 #include <QtTest>
 
 #include "app/windows/frmCondici.h"
-#include "kit/mensajes.h"
 #include "common/formato.h"
+#include "kit/mensajes.h"
 #include "support/ventana_principal.h"
 #include "support/ventanas_modales.h"
 
@@ -82,12 +82,12 @@ class frmCondiciReducirTest : public prueba::VentanaPrincipal {
         QVERIFY(!w_->Bloqueada());
         QVERIFY(C<QWidget>("cmdReducir")->isEnabled());
 
-        // The reduced bets survive every consumer; the links now open.
+        // The reduced bets survive every consumer; the links' refusals now let them pass.
         const auto reducidas = modelo_->ApuestasFinales;
         guion.Limpiar();
         QVERIFY(w_->PrepararApuestas());
         QVERIFY(w_->ConfirmarEscrutinioMultiple());
-        QTest::mouseClick(L("lblOpcionesReduccion_1"), Qt::LeftButton);
+        w_->VerPorcentajesReduccion();
         QVERIFY(guion.Textos().isEmpty());
         QCOMPARE(modelo_->ApuestasFinales, reducidas);
 

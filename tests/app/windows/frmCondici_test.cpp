@@ -13,8 +13,9 @@
 #include <QtTest>
 #include <cmath>
 
-#include "kit/mensajes.h"
 #include "common/formato.h"
+#include "engine/registro.h"
+#include "kit/mensajes.h"
 #include "support/ventana_principal.h"
 
 using namespace mv;
@@ -144,6 +145,25 @@ class frmCondiciTest : public prueba::VentanaPrincipal {
         QTest::keyClick(r0, Qt::Key_Backspace);
         QCOMPARE(r0->text(), QString());
         QCOMPARE(modelo_->comb.ColumnaGanadora[0], std::uint8_t(0));
+        QCOMPARE(modelo_->ResultadoVisible[0], '\0');
+        QCOMPARE(modelo_->ResultadoVisible[4], 'X');
+        // A switch of the base source leaves the result boxes as they stand, and the RANGOS
+        // editor starts from them.
+        for (int modo : {1, 0}) {
+            C<QRadioButton>(QString("optQuinielaBase_%1").arg(modo))->click();
+            QCOMPARE(r0->text(), QString());
+            QCOMPARE(C<QLineEdit>("txtJornada_4")->text(), QString("X"));
+        }
+        QStringList enRangos;
+        QTimer::singleShot(0, this, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d) return;
+            for (int i : {0, 4, 13})
+                enRangos << d->findChild<QLineEdit*>(QString("txtJornada_%1").arg(i))->text();
+            d->findChild<QToolButton*>("cmdVolver")->click();
+        });
+        Clic("lblfiltro_21");
+        QCOMPARE(enRangos, QStringList({"", "X", "2"}));
     }
 
     void EnterInTheLastTeamBoxWrapsToTheFirst() {
@@ -248,7 +268,7 @@ class frmCondiciTest : public prueba::VentanaPrincipal {
         w_->BloquearPantalla();
         for (QAction* a : w_->menuBar()->actions()) QVERIFY(!a->isEnabled());
         for (const char* n :
-             {"picTituloQuinielaBase", "picQuinielaBase", "cmdCalcularSINReducir", "lblfiltro_4",
+             {"picTituloQuinielaBase", "picQuinielaBase", "cmdCalcularSINReducir", "lblfiltro_6",
               "chkCondicionar_21", "txtOrden_22", "imgDesactivarFiltros", "cmdIniOrdenFiltros",
               "imgVolver_0", "imgAyuda_0", "cmdMarcarQuinielaBase", "picPlenoGOLES",
               "imgCondicionar_0"})
@@ -257,7 +277,7 @@ class frmCondiciTest : public prueba::VentanaPrincipal {
         w_->DesbloquearPantalla();
         for (QAction* a : w_->menuBar()->actions()) QVERIFY(a->isEnabled());
         for (const char* n :
-             {"picTituloQuinielaBase", "picQuinielaBase", "cmdCalcularSINReducir", "lblfiltro_4",
+             {"picTituloQuinielaBase", "picQuinielaBase", "cmdCalcularSINReducir", "lblfiltro_6",
               "chkCondicionar_21", "txtOrden_22", "imgDesactivarFiltros", "cmdIniOrdenFiltros",
               "imgVolver_0", "imgCondicionar_0"})
             QVERIFY2(C<QWidget>(n)->isEnabled(), n);
@@ -355,6 +375,7 @@ class frmCondiciTest : public prueba::VentanaPrincipal {
         QTimer::singleShot(0, this, [&] {
             if (QApplication::activeModalWidget()) abierta = "algo";
         });
+        QVERIFY(!C<QWidget>("lblfiltro_3")->isEnabled());
         Clic("lblfiltro_3");
         QTest::qWait(20);
         QCOMPARE(abierta, QString());
@@ -367,17 +388,53 @@ class frmCondiciTest : public prueba::VentanaPrincipal {
                           Qt::NoButton, Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(sobre, &e);
         };
-        mover(C<QWidget>("lblfiltro_12"));
+        mover(C<QWidget>("lblfiltro_7"));
         QCOMPARE(L("lblEtiquetaAyudaContextual")->text(),
-                 QString("Filtro clásico de figuras de variantes (X-2)."));
-        QVERIFY(L("lblfiltro_12")->font().underline());
-        QVERIFY(!L("lblfiltro_11")->font().underline());
-        QVERIFY(L("lblfiltro_12")->styleSheet().contains("#FF8080", Qt::CaseInsensitive));
-        QVERIFY(C<QWidget>("txtOrden_13")->styleSheet().contains("#FF8080", Qt::CaseInsensitive));
+                 QString("Posibilidad de elección de los tríos que pueden aparecer en la columna "
+                         "de la quiniela ganadora."));
+        QVERIFY(L("lblfiltro_7")->font().underline());
+        QVERIFY(!L("lblfiltro_6")->font().underline());
+        QVERIFY(L("lblfiltro_7")->styleSheet().contains("#FF8080", Qt::CaseInsensitive));
+        QVERIFY(C<QWidget>("txtOrden_8")->styleSheet().contains("#FF8080", Qt::CaseInsensitive));
         // The bare background restores every caption.
         mover(C<QWidget>("picFiltros"));
         QCOMPARE(L("lblEtiquetaAyudaContextual")->text(), QString());
+        QVERIFY(!L("lblfiltro_7")->font().underline());
+        // A filter whose editor is not there yet takes no hover and no click, and looks off.
+        mover(C<QWidget>("lblfiltro_12"));
+        QCOMPARE(L("lblEtiquetaAyudaContextual")->text(), QString());
         QVERIFY(!L("lblfiltro_12")->font().underline());
+    }
+
+    void FiltersWithoutAnEditorLookAndBehaveOff() {
+        Exponer();
+        for (int k = 0; k < 22; ++k) {
+            const bool hay = QList<int>({0, 1, 2, 6, 7, 16, 19, 21}).contains(k);
+            auto* cap = L(QString("lblfiltro_%1").arg(k));
+            QCOMPARE(cap->isEnabled(), hay);
+            QCOMPARE(C<QWidget>(QString("chkCondicionar_%1").arg(k))->isEnabled(), hay);
+            QCOMPARE(cap->testAttribute(Qt::WA_SetCursor), hay);
+            // Their order still counts: the boxes stay usable.
+            QVERIFY(C<QWidget>(QString("txtOrden_%1").arg(k + 1))->isEnabled());
+            // Painted in the panel's dim colour, not in the white of a live caption.
+            const QImage img = cap->grab().toImage();
+            int blancos = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if (img.pixelColor(x, y) == QColor(Qt::white)) ++blancos;
+            QCOMPARE(blancos > 0, hay);
+        }
+    }
+
+    void HelpLabelHoldsTheLongestHelpText() {
+        Exponer();
+        QLabel* ayuda = L("lblEtiquetaAyudaContextual");
+        for (const auto& f : kRegistroFiltros) {
+            ayuda->setText(Q(std::string(f.ayuda)));
+            QVERIFY2(ayuda->heightForWidth(ayuda->width()) <= ayuda->height(),
+                     qPrintable(ayuda->text()));
+        }
+        QCOMPARE(ayuda->width(), C<QWidget>("picFiltros")->width());
     }
 
     void ConfigurationPriceReachesTheMoneyLabels_data() {
@@ -464,6 +521,28 @@ class frmCondiciTest : public prueba::VentanaPrincipal {
         QVERIFY(C<QWidget>("picQuinielaBase")->isEnabled());
     }
 
+    void GruposDeCBsWithoutLoadedColumnsAreWarnedAndLeftOut() {
+        MensajesGuion guion;
+        Mostrar();
+        Clic("lblSignoX_0");
+        auto& g = modelo_->comb.filtros.gruposCB;
+        g.GruposCBFichero[2].assign(2, ' ');  // blank: not named
+        g.GruposCBFichero[3] = "apuestas.txt";
+        g.GruposCBFichero[5] = "otras.txt";
+        C<QCheckBox>("chkCondicionar_14")->setChecked(true);
+        C<QPushButton>("cmdCalcularSINReducir")->click();
+        Esperar();
+        QCOMPARE(
+            guion.Textos(),
+            QStringList({"AVISO: El grupo 3 del filtro (GRUPOS de CBs) no tiene cargadas las "
+                         "columnas, tiene que cargarlas manualmente entrando en la pantalla "
+                         "del filtro.\r\nEl filtro no será tenido en cuenta al condicionar."}));
+        QCOMPARE(guion.Cajas()[0].icono, Icono::Aviso);
+        QVERIFY(!C<QCheckBox>("chkCondicionar_14")->isChecked());
+        QVERIFY(!modelo_->comb.chkCondicionar[14]);
+        QCOMPARE(L("lblApuCondicionadas")->text(), QString("2"));
+    }
+
     void DetenerStopsTheRunAndKeepsNoColumns() {
         MensajesGuion guion;
         Mostrar();
@@ -530,6 +609,29 @@ class frmCondiciTest : public prueba::VentanaPrincipal {
         QVERIFY(w_->minimumSizeHint().width() <= 1280);
         QVERIFY(w_->minimumSizeHint().height() <= 760);
         QVERIFY(w_->width() <= 1280 && w_->height() <= 800);
+    }
+
+    void ModeSwitchesKeepTheWindowSizeInsideTheScreen() {
+        Mostrar();
+        const QSize antes = w_->size();
+        for (int vuelta = 0; vuelta < 4; ++vuelta)
+            for (int modo : {1, 0}) {
+                C<QRadioButton>(QString("optQuinielaBase_%1").arg(modo))->click();
+                QCoreApplication::processEvents();
+                QCOMPARE(w_->size(), antes);
+                QVERIFY2(w_->minimumSizeHint().width() <= 1280,
+                         qPrintable(QString::number(w_->minimumSizeHint().width())));
+                QVERIFY(w_->frameGeometry().width() <= 1280);
+                QVERIFY(w_->frameGeometry().height() <= 800);
+            }
+        // A run swaps "DETENER" in and out and writes the long progress titles.
+        MensajesGuion guion;
+        Clic("lblSignoX_0");
+        C<QCheckBox>("chkCondicionar_0")->setChecked(true);
+        C<QPushButton>("cmdCalcularSINReducir")->click();
+        Esperar();
+        QCOMPARE(L("lblApuCondicionadas")->text(), QString("2"));
+        QCOMPARE(w_->size(), antes);
     }
 };
 

@@ -17,9 +17,9 @@
 #include <memory>
 #include <thread>
 
-#include "model/combinacion.h"
 #include "kit/dialogos.h"
 #include "kit/mensajes.h"
+#include "model/combinacion.h"
 #include "platform/carpeta.h"
 #include "support/servidor_falso.h"
 
@@ -216,7 +216,9 @@ class frmSeleccionEquiposTest : public QObject {
         QTest::newRow("match 16") << 10 << false
                                   << QStringLiteral("ERROR AL ABRIR EL FICHERO DE JORNADA (");
         QTest::newRow("time-out") << 11 << false
-                                  << QStringLiteral("ERROR AL ABRIR EL FICHERO DE JORNADA (");
+                                  << QStringLiteral(
+                                         "ERROR AL ABRIR EL FICHERO DE JORNADA (el "
+                                         "servidor no ha respondido en 1 segundo)");
     }
     void DownloadOfTheRoundFile() {
         QFETCH(int, jornada);
@@ -235,9 +237,13 @@ class frmSeleccionEquiposTest : public QObject {
         auto* panel = w.findChild<QWidget*>("picVentanaEspera");
         auto* descargando = w.findChild<QLabel*>("lblDescargando");
         auto* conectar = w.findChild<QPushButton*>("cmdConectar");
+        const QSize tamano = w.size();
         QVERIFY(!panel->isVisible());
         QTest::mouseClick(w.findChild<QToolButton*>("cmdCargarJornadasINTERNET"), Qt::LeftButton);
         QVERIFY(panel->isVisible());
+        QVERIFY(w.height() > tamano.height());
+        // The address shows from its start.
+        QCOMPARE(w.findChild<QLineEdit*>("txtFicheroInternet")->cursorPosition(), 0);
         QVERIFY(!descargando->isVisible());
         Elegir(Lista(w, "cboNumeroJornada"), jornada - 1);
         Elegir(Lista(w, "cboTemporada"), Lista(w, "cboTemporada")->findText("2009/2010"));
@@ -257,6 +263,16 @@ class frmSeleccionEquiposTest : public QObject {
         QVERIFY(!panel->isVisible());
         QVERIFY(!descargando->isVisible());
         QVERIFY(conectar->isEnabled());
+        // The window is back to its size, and the globe's frame hugs its image.
+        QCOMPARE(w.size(), tamano);
+        auto* globo = w.findChild<QWidget*>("cmdCargarJornadasINTERNET");
+        auto* marco = w.findChild<QWidget*>("ShapeBorde_0");
+        // (2 pixels of margin and 2 of border on each side), also in a window made taller.
+        w.resize(w.width(), w.height() + 200);
+        QTRY_COMPARE(w.height(), tamano.height() + 200);
+        QVERIFY(marco->height() <= globo->height() + 8);
+        QVERIFY(marco->width() <= globo->width() + 8);
+        w.resize(tamano);
         if (correcta) {
             QVERIFY(guion.Textos().isEmpty());
             for (int i = 0; i < 14; ++i)

@@ -4,10 +4,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "model/combinacion.h"
-#include "kit/mensajes.h"
 #include "engine/windows/etiqueta_acierto.h"
 #include "engine/windows/frmAciertos.h"
+#include "kit/mensajes.h"
+#include "model/combinacion.h"
 #include "patrones_prueba.h"
 
 using namespace mv;
@@ -39,7 +39,7 @@ void FrmCuartetosTest::KindsStandInThreeColumnsAndBoxesListTheStoredCounts() {
     QCOMPARE(Texto(&w, "txtAciertosCuartetos_80"), QStringLiteral("0,1,2,3,4,5,6,7,8,9,10,11"));
     QCOMPARE(Texto(&w, "txtAciertosCuartetos_40"), QString());
     QVERIFY(Hijo<QLineEdit>(&w, "txtAciertosCuartetos_0")->isReadOnly());
-    QVERIFY(!Hijo<QWidget>(&w, "cmdAbrirFiltro")->isEnabled());
+    QVERIFY(Hijo<QWidget>(&w, "cmdAbrirFiltro")->isEnabled());
 }
 
 void FrmCuartetosTest::PickerEditsTheKindAndMarksTheChange() {

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QTest>
 
-#include "model/combinacion.h"
 #include "kit/mensajes.h"
+#include "model/combinacion.h"
 #include "patrones_prueba.h"
 
 using namespace mv;
@@ -20,11 +20,18 @@ QColor Letra(QWidget* w, const QString& n) {
 }
 QString Grid(int p, int k) { return QStringLiteral("lblPareja%1_%2").arg(p).arg(k - 1); }
 
+// Types into order box n and leaves it for the next box, which is when the swap rule acts.
 void Escribir(QWidget* w, int n, const QString& texto) {
+    // Focus moves only inside the active window.
+    if (!w->isActiveWindow()) {
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w)) qFatal("the window did not become active");
+    }
     auto* t = Hijo<QLineEdit>(w, QStringLiteral("txtOrden_%1").arg(n));
+    t->setFocus();
     t->selectAll();
     QTest::keyClicks(t, texto);
-    QTest::keyClick(t, Qt::Key_Return);
+    Hijo<QLineEdit>(w, QStringLiteral("txtOrden_%1").arg(n % 14 + 1))->setFocus();
 }
 
 const QString kErrorSubgrupo = QStringLiteral(
@@ -175,8 +182,22 @@ void FrmParejasTest::OrderEntrySwapsMatchesAndUndoesBadNumbers() {
     for (int i = 0; i < 15; ++i) m.comb.base.equipos[i] = "Equipo" + std::to_string(i + 1);
     frmParejas w(m);
     w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
     Pulsar(&w, "optOpciones_1");
     QCOMPARE(Hijo<QLabel>(&w, "lblPartidos_1")->text(), QStringLiteral("Equipo1"));
+    // Enter is refused like any other key but a digit: the box keeps what was typed and
+    // keeps the focus, and nothing is swapped until the box is left.
+    auto* uno = Hijo<QLineEdit>(&w, QStringLiteral("txtOrden_1"));
+    uno->setFocus();
+    uno->selectAll();
+    QTest::keyClicks(uno, "5");
+    QTest::keyClick(uno, Qt::Key_Return);
+    QTest::keyClicks(uno, "x");
+    QCOMPARE(uno->text(), QStringLiteral("5"));
+    QCOMPARE(QApplication::focusWidget(), uno);
+    QCOMPARE(Texto(&w, "txtOrden_5"), QStringLiteral("5"));
+    QCOMPARE(Hijo<QLabel>(&w, "lblPartidos_1")->text(), QStringLiteral("Equipo1"));
+    uno->setText("1");
     Escribir(&w, 1, "5");
     QCOMPARE(Texto(&w, "txtOrden_1"), QStringLiteral("5"));
     QCOMPARE(Texto(&w, "txtOrden_5"), QStringLiteral("1"));

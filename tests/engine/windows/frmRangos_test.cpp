@@ -6,10 +6,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "model/combinacion.h"
-#include "kit/mensajes.h"
 #include "common/formato.h"
 #include "engine/windows/frmAnalisisRANGOS.h"
+#include "kit/mensajes.h"
+#include "model/combinacion.h"
 #include "patrones_prueba.h"
 
 using namespace mv;
@@ -82,8 +82,12 @@ void FrmRangosTest::OpeningShowsTheBaseAndTheResultColumn() {
     m.comb.base.signos[1] = {true, false, true};
     m.comb.base.signos[2] = {false, true, false};
     m.comb.base.equipos[2] = "Real Sociedad - Athletic Club";
-    m.comb.ColumnaGanadora[1] = 1;
-    m.comb.ColumnaGanadora[13] = 2;
+    // The result column starts from the main window's boxes, not from the stored result.
+    m.ResultadoVisible[1] = 'X';
+    m.ResultadoVisible[13] = '2';
+    m.ResultadoVisible[5] = '\0';  // a box the player emptied
+    m.comb.ColumnaGanadora[1] = 2;
+    m.comb.ColumnaGanadora[5] = 1;
     m.comb.filtros.rangos.RangosPorcentaje1[4] = 33.5;
     m.comb.filtros.rangos.RangosAceptados[7] = 1;
     frmRangos w(m);
@@ -102,6 +106,7 @@ void FrmRangosTest::OpeningShowsTheBaseAndTheResultColumn() {
     QCOMPARE(Texto(&w, "txtJornada_0"), QStringLiteral("1"));
     QCOMPARE(Texto(&w, "txtJornada_1"), QStringLiteral("X"));
     QCOMPARE(Texto(&w, "txtJornada_13"), QStringLiteral("2"));
+    QCOMPARE(Texto(&w, "txtJornada_5"), QString());
     QCOMPARE(Texto(&w, "txtSumas1_3"), QStringLiteral("33,5"));
     QCOMPARE(Texto(&w, "txtSumasX_3"), QStringLiteral("0"));
     QVERIFY(Lista(&w)->item(7)->isSelected());

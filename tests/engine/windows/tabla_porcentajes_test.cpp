@@ -4,12 +4,12 @@
 #include <QUrl>
 #include <memory>
 
-#include "model/combinacion.h"
+#include "common/formato.h"
+#include "engine/windows/frmRangos.h"
 #include "kit/dialogos.h"
 #include "kit/escritorio.h"
 #include "kit/mensajes.h"
-#include "common/formato.h"
-#include "engine/windows/frmRangos.h"
+#include "model/combinacion.h"
 #include "patrones_prueba.h"
 #include "platform/carpeta.h"
 
@@ -52,7 +52,7 @@ class TablaPorcentajesTest : public QObject {
     void LoadReadsSeparatorsClampsAndWarns();
     void ShortFileKeepsTheMatchesReadAndReportsTheError();
     void CancelledDialogsChangeNothing();
-    void NotepadViewAlignsTheColumns();
+    void TextReportAlignsTheColumns();
 
   private:
     QString Ruta(const QString& n) const { return dir_->filePath(n); }
@@ -187,7 +187,7 @@ void TablaPorcentajesTest::CancelledDialogsChangeNothing() {
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{});
 }
 
-void TablaPorcentajesTest::NotepadViewAlignsTheColumns() {
+void TablaPorcentajesTest::TextReportAlignsTheColumns() {
     Modelo m;
     QList<QUrl> abiertas;
     FijarAbridorUrl([&](const QUrl& u) {

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -82,6 +83,37 @@ class frmOpcionesReduccionTest : public QObject {
         QCOMPARE(o.TipoReduccion, 1);
         QCOMPARE(o.MetodoReduccion, 1);
         QCOMPARE(o.NumeroPremiosReduccion, 1);
+    }
+
+    void CaptionsReadOffWhenTheirControlsAre() {
+        OpcionesReduccion o;
+        frmOpcionesReduccion w(o);
+        w.show();
+        auto etiqueta = [&w](const QString& texto) {
+            for (auto* l : w.findChildren<QLabel*>())
+                if (l->text() == texto) return l;
+            qFatal("no caption %s", qPrintable(texto));
+            return static_cast<QLabel*>(nullptr);
+        };
+        const QList<QPair<QString, const char*>> pares{
+            {"Apuestas Exactas", "chkApuestasExactas"}, {"NºApuestas", "txtNColumnas"},
+            {"Nº de ciclo inicial :", "txtPasadas"},    {"Sec. :", "txtSECTOR"},
+            {"Apuestas Reductoras :", "cboColumnas"},   {"Semilla", "txtSemilla"}};
+        auto comprobar = [&] {
+            for (const auto& [texto, control] : pares)
+                QVERIFY2(etiqueta(texto)->isEnabled() == Control<QWidget>(w, control)->isEnabled(),
+                         qPrintable(texto));
+        };
+        comprobar();
+        // The reset options choose the percentage, which locks the exact count.
+        QVERIFY(!etiqueta("Apuestas Exactas")->isEnabled());
+        QTest::mouseClick(Control<QRadioButton>(w, "optTipo_0"), Qt::LeftButton);
+        QVERIFY(etiqueta("Apuestas Exactas")->isEnabled());
+        comprobar();
+        QTest::mouseClick(Control<QRadioButton>(w, "optTipo_1"), Qt::LeftButton);
+        QVERIFY(!etiqueta("Apuestas Exactas")->isEnabled());
+        QVERIFY(!etiqueta("NºApuestas")->isEnabled());
+        comprobar();
     }
 
     void PercentageLocksTheExactCount() {

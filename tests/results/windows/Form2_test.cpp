@@ -111,7 +111,12 @@ class Form2Test : public QObject {
         m.comb.ficheroBase = "Jornada 12.xml";
         m.comb.base.equipos[0] = "Real Sociedad-Athletic Club";  // 27 characters
         m.comb.base.equipos[14] = "Betis-Sevilla";
-        m.comb.ColumnaGanadora = {1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0};  // Pleno 0
+        m.comb.ColumnaGanadora = {1, 2, 2, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0};  // Pleno 0
+        // The main window's boxes hold the result: an emptied box keeps its match's sign,
+        // a box the player typed gives its own.
+        const char* cajas = "X2?21X21X21X2";
+        for (int i = 0; i < 13; ++i) m.ResultadoVisible[i] = cajas[i] == '?' ? '\0' : cajas[i];
+        m.ResultadoVisible[13] = '2';
         Form2 w(m, {}, QStringLiteral("/home/jugador/Jornada 12.xml"));
         QCOMPARE(w.windowTitle(), QStringLiteral("MARVENTOGOLES 10Di4 - Fichero : Jornada 12.xml"));
         QCOMPARE(Control<QLineEdit>(w, "txtFichero")->text(), QStringLiteral("Jornada 12.xml"));
@@ -126,7 +131,9 @@ class Form2Test : public QObject {
         QVERIFY(Elegida(w, "lblResultadoX_0"));
         QVERIFY(!Elegida(w, "lblResultado1_0"));
         QVERIFY(Elegida(w, "lblResultado2_1"));
-        QVERIFY(Elegida(w, "lblResultado1_2"));
+        QVERIFY(Elegida(w, "lblResultado2_2"));
+        QVERIFY(Elegida(w, "lblResultado2_3"));
+        QCOMPARE(m.comb.ColumnaGanadora[3], 2);
         // A code that is no goal pair reads "0-0", the code 1.
         QCOMPARE(Control<QLabel>(w, "lblJornadaPLENOGOLES")->text(), QStringLiteral("0-0"));
         QCOMPARE(m.comb.ColumnaGanadora[14], 1);

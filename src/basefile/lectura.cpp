@@ -1,0 +1,84 @@
+#include "basefile/lectura.h"
+
+#include "common/cadenas.h"
+#include "engine/registro.h"
+#include "model/bloques.h"
+
+namespace mv {
+
+std::string NombreMayusculas(pugi::xml_node n) { return Mayusculas(n.name()); }
+
+std::string LecturaValores::Recortado(const char* v) { return Recortar(v); }
+
+const char* LecturaValores::Atributo(pugi::xml_node n, const char* nombre) {
+    const pugi::xml_attribute a = n.attribute(nombre);
+    if (!a) {
+        Fallo(std::string("Falta el atributo '") + nombre + "' en <" + n.name() + ">");
+        return nullptr;
+    }
+    return a.value();
+}
+
+bool LecturaValores::ItemEntero(std::string_view item, const char* nombre, long long minimo,
+                                long long maximo, long long& valor) {
+    long long x = 0;
+    if (!LeerEnteroTexto(item, x)) {
+        Fallo(std::string("Valor no numérico '") + std::string(item.substr(0, 40)) + "' en '" +
+              nombre + "'");
+        return false;
+    }
+    if (x < minimo || x > maximo) {
+        Fallo(std::string("Valor fuera de rango '") + std::string(item.substr(0, 40)) + "' en '" +
+              nombre + "' (" + std::to_string(minimo) + " a " + std::to_string(maximo) + ")");
+        return false;
+    }
+    valor = x;
+    return true;
+}
+
+bool LecturaValores::Entero(pugi::xml_node n, const char* nombre, long long minimo,
+                            long long maximo, long long& valor) {
+    const char* v = Atributo(n, nombre);
+    return v && ItemEntero(v, nombre, minimo, maximo, valor);
+}
+
+void LecturaValores::Interruptor(pugi::xml_node n, const char* nombre, std::uint8_t& campo) {
+    long long x = 0;
+    if (Entero(n, nombre, 0, 1, x)) campo = static_cast<std::uint8_t>(x);
+}
+
+bool LecturaValores::Decimal(pugi::xml_node n, const char* nombre, double& valor) {
+    const char* v = Atributo(n, nombre);
+    if (!v) return false;
+    double x = 0;
+    if (!LeerDecimalTexto(v, x)) {
+        Fallo(std::string("Valor no numérico '") + std::string(std::string_view(v).substr(0, 40)) +
+              "' en '" + nombre + "'");
+        return false;
+    }
+    valor = x;
+    return true;
+}
+
+int LecturaFiltro::Bloque(pugi::xml_node bloque, int maximo) {
+    if (reemplazar_) {
+        long long b = 0;
+        if (!Entero(bloque, "numero", 1, maximo, b)) return 0;
+        return static_cast<int>(b);
+    }
+    if (contador_ < 0) {
+        long long u = 0;
+        const std::string clave(kRegistroFiltros[static_cast<std::size_t>(indice_)].clave);
+        contador_ = LeerEnteroTexto(BuscarUltimoBloqueFiltro(defs_, clave), u) && u >= 0
+                        ? static_cast<int>(u)
+                        : 0;
+    }
+    if (contador_ >= maximo) {
+        Fallo("No caben más grupos en el filtro (máximo " + std::to_string(maximo) +
+              "): los demás grupos del fichero no se han añadido");
+        return -1;
+    }
+    return ++contador_;
+}
+
+}  // namespace mv

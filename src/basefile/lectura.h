@@ -1,0 +1,107 @@
+#pragma once
+// What a family's reader is given for one `Filtro` element: the element, the mode, the
+// definitions, and the readings of the base file's value forms. Every reading is tolerant:
+// when it fails it sets nothing, notes its failure (the last one of the element becomes
+// the element's report line) and returns, so the reader simply goes on with the next step.
+#include <array>
+#include <cstdint>
+#include <pugixml.hpp>
+#include <string>
+#include <string_view>
+
+#include "basefile/formas.h"
+#include "model/combinacion.h"
+
+namespace mv {
+
+// The element's name upper-cased, the way every element name of the file is compared.
+std::string NombreMayusculas(pugi::xml_node n);
+
+// The failure state of one section and the readings of single values.
+class LecturaValores {
+  public:
+    void Fallo(std::string descripcion) { fallo_ = std::move(descripcion); }
+    const std::string& UltimoFallo() const { return fallo_; }
+    void LimpiarFallo() { fallo_.clear(); }
+
+    // The attribute's text, exactly named; nullptr (and a failure) when it is missing.
+    const char* Atributo(pugi::xml_node n, const char* nombre);
+    // A whole number within minimo..maximo.
+    bool Entero(pugi::xml_node n, const char* nombre, long long minimo, long long maximo,
+                long long& valor);
+    // A 0/1 switch into a one-byte field.
+    void Interruptor(pugi::xml_node n, const char* nombre, std::uint8_t& campo);
+    // A decimal written with "," or ".".
+    bool Decimal(pugi::xml_node n, const char* nombre, double& valor);
+
+    // A flag list: each item v (desde..hasta) raises fila[v]; nothing is lowered. With the
+    // empty test a value of blanks raises nothing; without it (match lists) such a value
+    // is one item that is not a number.
+    template <class T, std::size_t N>
+    void Flags(pugi::xml_node n, const char* nombre, std::array<T, N>& fila, int desde, int hasta,
+               bool pruebaVacio = true) {
+        const char* v = Atributo(n, nombre);
+        if (!v) return;
+        if (pruebaVacio && Recortado(v).empty()) return;
+        if (*v == '\0') return;
+        for (const std::string& item : PartirComas(v)) {
+            long long x = 0;
+            if (ItemEntero(item, nombre, desde, hasta, x)) fila[static_cast<std::size_t>(x)] = 1;
+        }
+    }
+
+    // A position list: item i (1, 2, ...) goes to destino[primera + i - 1]; items past
+    // `ultima` are noted and dropped; an item that fails keeps its position's value.
+    template <class T, std::size_t N>
+    void Posiciones(pugi::xml_node n, const char* nombre, std::array<T, N>& destino, int primera,
+                    int ultima, long long minimo, long long maximo) {
+        const char* v = Atributo(n, nombre);
+        if (!v || Recortado(v).empty()) return;
+        int p = primera;
+        for (const std::string& item : PartirComas(v)) {
+            if (p > ultima || p >= static_cast<int>(N)) {
+                Fallo(std::string("Demasiados elementos en '") + nombre + "'");
+                return;
+            }
+            long long x = 0;
+            if (ItemEntero(item, nombre, minimo, maximo, x))
+                destino[static_cast<std::size_t>(p)] = static_cast<T>(x);
+            ++p;
+        }
+    }
+
+    // One item of a list read as a whole number within minimo..maximo.
+    bool ItemEntero(std::string_view item, const char* nombre, long long minimo, long long maximo,
+                    long long& valor);
+
+  private:
+    static std::string Recortado(const char* v);
+    std::string fallo_;
+};
+
+// One `Filtro` element being read: the element, the filter, the definitions and the mode.
+class LecturaFiltro : public LecturaValores {
+  public:
+    LecturaFiltro(pugi::xml_node elemento, int indice, DefinicionesFiltros& defs, bool reemplazar)
+        : elemento_(elemento), indice_(indice), defs_(defs), reemplazar_(reemplazar) {}
+
+    pugi::xml_node Elemento() const { return elemento_; }
+    int Indice() const { return indice_; }  // 0..21
+    bool Reemplazar() const { return reemplazar_; }
+    DefinicionesFiltros& Defs() { return defs_; }
+
+    // The number of the block that a block element (`grupo`, `cb`) fills, 1..maximo.
+    // Replace mode: its `numero`. Add mode: the block after the last one in use (counted
+    // from the definitions the first time). 0: pass this element and its children over
+    // (the failure is noted); -1: no room is left, stop the walk (noted once).
+    int Bloque(pugi::xml_node bloque, int maximo);
+
+  private:
+    pugi::xml_node elemento_;
+    int indice_;
+    DefinicionesFiltros& defs_;
+    bool reemplazar_;
+    int contador_ = -1;  // add mode: the last block filled, -1 before the first
+};
+
+}  // namespace mv

@@ -1,0 +1,11 @@
+#pragma once
+// Qt's own texts (the buttons and labels of the standard dialogs, the context menus of
+// the text boxes) in Spanish, like every text of the program.
+namespace mv {
+
+// Installs Qt's Spanish translations on the running application. True when they were
+// found (Debian ships them in qt6-translations-l10n); without them Qt's texts stay in
+// English and nothing else changes.
+bool CargarTraduccionesQt();
+
+}  // namespace mv

@@ -1,0 +1,128 @@
+#include "basefile/escritura.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "basefile/carga.h"
+#include "common/formato.h"
+#include "engine/registro.h"
+#include "montaje.h"
+
+namespace mv {
+namespace {
+
+using prueba::DatosBase;
+using prueba::MontajeDorado;
+
+class EscrituraBase : public ::testing::Test {
+  protected:
+    void SetUp() override { Separadores() = {',', '.'}; }
+};
+
+TEST_F(EscrituraBase, WritesTheGoldenFileByteForByte) {
+    const std::string esperado = DatosBase("golden.xml");
+    ASSERT_FALSE(esperado.empty());
+    EXPECT_EQ(GenerarXMLQuinielaBase(MontajeDorado(), "01/02/2025", "10:20:30"), esperado);
+}
+
+// The example of the help is what the writer makes of a player's set-up, and it loads
+// back cleanly into that set-up.
+TEST_F(EscrituraBase, TheExampleFileIsTheWritersOwn) {
+    const std::string texto =
+        GenerarXMLQuinielaBase(prueba::MontajeEjemplo(), "01/03/2025", "18:30:00");
+    const char* d = std::getenv("MARVENTO_TESTDATA");
+    const std::string ruta = std::string(d ? d : "tests/data") + "/../../docs/ejemplo_base.xml";
+    if (std::getenv("MARVENTO_REGENERAR_EJEMPLO")) std::ofstream(ruta, std::ios::binary) << texto;
+    std::ifstream f(ruta, std::ios::binary);
+    const std::string enDisco((std::istreambuf_iterator<char>(f)), {});
+    EXPECT_EQ(enDisco, texto);
+    Combinacion leida;
+    const ResultadoCarga r = CargarQuinielaBase(enDisco, leida, {});
+    EXPECT_EQ(r.informe, "");
+    EXPECT_EQ(GenerarXMLQuinielaBase(leida, "01/03/2025", "18:30:00"), texto);
+}
+
+TEST_F(EscrituraBase, SaveLoadSaveGivesTheSameText) {
+    const std::string primero = GenerarXMLQuinielaBase(MontajeDorado(), "01/02/2025", "10:20:30");
+    Combinacion leida;
+    leida.temporada = "2020/2021";
+    const ResultadoCarga r = CargarQuinielaBase(primero, leida, {});
+    EXPECT_TRUE(r.aplicado);
+    EXPECT_EQ(r.informe, "");
+    EXPECT_FALSE(r.avisoAscii);
+    EXPECT_EQ(GenerarXMLQuinielaBase(leida, "01/02/2025", "10:20:30"), primero);
+    // The definitions themselves come back, not only their text.
+    Combinacion esperada = MontajeDorado();
+    // Group 5 of the pairs had no allowed count, so it was not written; rango 50 held 2.
+    esperada.filtros.parejas.ParejasPorPartidoOrden[5][1] = 1;
+    esperada.filtros.parejas.ParejasPorPartidoSubgrupo[5][1][1] = 0;
+    esperada.filtros.rangos.RangosAceptados[50] = 0;
+    EXPECT_TRUE(leida.filtros.parejas == esperada.filtros.parejas);
+    EXPECT_TRUE(leida.filtros.trios == esperada.filtros.trios);
+    EXPECT_TRUE(leida.filtros.cuartetos == esperada.filtros.cuartetos);
+    EXPECT_TRUE(leida.filtros.rangos == esperada.filtros.rangos);
+    EXPECT_TRUE(leida.filtros.distancias == esperada.filtros.distancias);
+    EXPECT_TRUE(leida.filtros.numeroSignos == esperada.filtros.numeroSignos);
+    EXPECT_EQ(leida.OrdenFiltros, esperada.OrdenFiltros);
+    EXPECT_EQ(leida.chkCondicionar, esperada.chkCondicionar);
+    EXPECT_EQ(leida.nota, "Jornada de prueba: ñandú");
+    EXPECT_EQ(leida.base.equipos[0], "Betis & Sevilla");
+}
+
+TEST_F(EscrituraBase, AResetSetUpWritesEveryFilterWithItsFixedChildren) {
+    Combinacion c;
+    c.temporada = "2024/2025";
+    const std::string t = GenerarXMLQuinielaBase(c, "f", "h");
+    for (const InfoFiltro& f : kRegistroFiltros)
+        EXPECT_NE(t.find("<Filtro orden='" + std::to_string(f.indice + 1) + "' nombre='" +
+                         std::string(f.clave) + "' activado='0'>\r\n"),
+                  std::string::npos)
+            << f.clave;
+    EXPECT_NE(t.find("<Filtro orden='20' nombre='CUARTETOS' activado='0'>\r\n<cuartetos>\r\n"
+                     "</cuartetos>\r\n</Filtro>\r\n"),
+              std::string::npos);
+    EXPECT_NE(t.find("<parejasPORPARTIDO>\r\n</parejasPORPARTIDO>\r\n"), std::string::npos);
+    EXPECT_NE(t.find("<Recaudacion valor='12500000' />\r\n<Destinado14 valor='16' />\r\n"),
+              std::string::npos);
+    EXPECT_NE(t.find("<Tipo descripcion='Al 13' valor='1' />"), std::string::npos);
+    EXPECT_NE(t.find("<ActivarPorcentaje valor='1' />"), std::string::npos);
+    EXPECT_NE(t.find("<Columnas descripcion='Externas' valor='1' />"), std::string::npos);
+    EXPECT_TRUE(t.ends_with("</Filtro>\r\n</Filtros>\r\n</QuinielaBASE>\r\n</XML>\r\n"));
+}
+
+TEST_F(EscrituraBase, EveryFreeTextIsEscapedSoTheSaveNeverFailsOnIt) {
+    Combinacion c;
+    c.ficheroImportado = "apuestas de O'Neil & <cía>.txt";
+    c.temporada = "2024/2025";
+    c.nota = "línea 1\nlínea 2";
+    const std::string t = GenerarXMLQuinielaBase(c, "f", "h");
+    EXPECT_NE(t.find("<BaseASCII valor='apuestas de O&#39;Neil &#38; &#60;cía&#62;.txt' />"),
+              std::string::npos);
+    EXPECT_NE(t.find("<Nota texto='línea 1&#10;línea 2' />"), std::string::npos);
+    // Round trip: the texts come back as they were.
+    Combinacion leida;
+    ASSERT_TRUE(CargarQuinielaBase(t, leida, {}).aplicado);
+    EXPECT_EQ(leida.ficheroImportado, c.ficheroImportado);
+    EXPECT_EQ(leida.nota, c.nota);
+}
+
+TEST_F(EscrituraBase, SavingReplacesTheFileOnlyWhenComplete) {
+    const auto dir = std::filesystem::temp_directory_path() / "mv_base_guardar";
+    std::filesystem::create_directories(dir);
+    const auto ruta = dir / "J12.xml";
+    std::string motivo;
+    EXPECT_EQ(GuardarTextoBase(ruta, "<XML>\r\n</XML>\r\n", motivo), ResultadoGuardar::Guardado);
+    EXPECT_EQ(GuardarTextoBase(ruta, "<XML><a></XML>", motivo), ResultadoGuardar::TextoMalFormado);
+    EXPECT_FALSE(motivo.empty());
+    EXPECT_EQ(GuardarTextoBase(dir / "no" / "existe.xml", "<XML/>", motivo),
+              ResultadoGuardar::ErrorEscritura);
+    std::ifstream f(ruta, std::ios::binary);
+    std::string dentro((std::istreambuf_iterator<char>(f)), {});
+    EXPECT_EQ(dentro, "<XML>\r\n</XML>\r\n");
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace mv
