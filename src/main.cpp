@@ -10,6 +10,7 @@
 #include "kit/traducciones.h"
 #include "model/combinacion.h"
 #include "platform/carpeta.h"
+#include "platform/texto.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
 
     const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (!carpeta.isEmpty()) mv::FijarCarpetaPrograma(carpeta.toStdString());
+    // Saves cut short by an earlier run that ended mid-write leave their temporary files.
+    mv::LimpiarTemporalesHuerfanos(mv::CarpetaPrograma());
     mv::InstalarAyuda(QApplication::applicationDirPath());
     mv::frmAcercaDe::InstalarHistoria();
 

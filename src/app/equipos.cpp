@@ -1,5 +1,6 @@
 #include "app/equipos.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <exception>
@@ -85,20 +86,31 @@ ListaEquipos CargarListaEquipos(const std::filesystem::path& fichero) {
                     ") NO ENCONTRADO, NO SE HA PODIDO CARGAR LA LISTA DE EQUIPOS";
         return l;
     }
-    std::string texto, error;
-    bool leido = false;
-    try {
-        leido = LeerTexto(fichero, texto, error);
-    } catch (const std::exception& e) {  // a folder by that name, for one
-        error = e.what();
-    }
-    if (!leido) {
+    auto fallar = [&](const std::string& causa) {
         l.esError = true;
-        l.mensaje = "ERROR AL CARGAR EL FICHERO DE EQUIPOS (" + error + ")";
+        l.mensaje = "ERROR AL CARGAR EL FICHERO DE EQUIPOS (" + causa + ")";
         return l;
+    };
+    // Only the start of each line is kept (enough for 14 characters of any kind) and at
+    // most kMaxEquipos lines: a file of another kind, however large, cannot exhaust
+    // the memory.
+    LineasLeidas leidas;
+    std::string error;
+    if (!LeerLineas(fichero, {kMaxEquipos, kMaxBytesLineaEquipos, kMaxFicheroEquipos}, leidas,
+                    error))
+        return fallar(error);
+    try {
+        std::string bytes;
+        for (const std::string& linea : leidas.lineas) bytes += linea + '\n';
+        for (const std::string& linea : PartirLineas(TextoAUtf8(bytes)))
+            l.equipos.push_back(PrimerosCaracteres(linea, 14));
+    } catch (const std::exception&) {
+        l.equipos.clear();
+        return fallar("no hay memoria suficiente");
     }
-    for (const std::string& linea : PartirLineas(texto))
-        l.equipos.push_back(PrimerosCaracteres(linea, 14));
+    if (leidas.masLineas)
+        return fallar("la lista tiene más de " + std::to_string(kMaxEquipos) + " equipos");
+    if (leidas.demasiadoGrande) return fallar("el fichero es demasiado grande");
     return l;
 }
 
@@ -139,6 +151,8 @@ ResultadoPartidos DescargarJornada(const std::string& url, const std::string& we
     r.estado = ResultadoPartidos::Estado::Error;
     OpcionesHttp op;
     op.tiempoMaximo = tiempoMaximo;
+    // A round file is a few kilobytes; the limit counts the bytes after decompression.
+    op.cuerpoMaximo = kMaxRespuestaJornada;
     const RespuestaHttp resp = HttpGet(Recortar(url), op);
     if (!resp.completada) {
         r.mensaje = TextoErrorJornada(resp.error);
@@ -148,6 +162,13 @@ ResultadoPartidos DescargarJornada(const std::string& url, const std::string& we
         r.mensaje = TextoNoDisponible(resp.estado, web);
         return r;
     }
+    // Every element costs the parser far more than its bytes: a reply of tiny elements
+    // is refused before it is parsed.
+    if (std::count(resp.cuerpo.begin(), resp.cuerpo.end(), '<') > kMaxElementosJornada) {
+        r.mensaje = TextoErrorJornada("la respuesta del servidor tiene demasiados elementos");
+        return r;
+    }
+    // The parser reports a lack of memory as a status, never as an exception.
     pugi::xml_document doc;
     const pugi::xml_parse_result p = doc.load_buffer(resp.cuerpo.data(), resp.cuerpo.size());
     if (!p) {
@@ -167,16 +188,23 @@ ResultadoPartidos DescargarJornada(const std::string& url, const std::string& we
 
 ResultadoPartidos LeerPartidosDeFichero(const std::filesystem::path& fichero) {
     ResultadoPartidos r;
-    pugi::xml_document doc;
-    if (!doc.load_file(fichero.c_str())) {
+    try {
+        std::string bytes, error;
+        pugi::xml_document doc;
+        if (!LeerFichero(fichero, bytes, error, kMaxFicheroPartidos) ||
+            !doc.load_buffer(bytes.data(), bytes.size())) {
+            r.estado = ResultadoPartidos::Estado::Error;
+            r.mensaje = "Error al abrir el fichero con los partidos";
+            return r;
+        }
+        if (!LeerPartidosXml(doc, r.nombres, error)) {
+            r.estado = ResultadoPartidos::Estado::Error;
+            r.mensaje = "ERROR AL CARGAR LOS PARTIDOS";
+        }
+    } catch (const std::exception&) {
+        r = ResultadoPartidos{};
         r.estado = ResultadoPartidos::Estado::Error;
         r.mensaje = "Error al abrir el fichero con los partidos";
-        return r;
-    }
-    std::string error;
-    if (!LeerPartidosXml(doc, r.nombres, error)) {
-        r.estado = ResultadoPartidos::Estado::Error;
-        r.mensaje = "ERROR AL CARGAR LOS PARTIDOS";
     }
     return r;
 }

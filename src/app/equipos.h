@@ -18,6 +18,7 @@
 //    (also after a later entry failed), then the error box `mensaje` when not empty.
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -33,7 +34,13 @@ inline constexpr const char* kFicheroEquipos = "equipos.txt";
 inline constexpr const char* kFiltroFicheroBase =
     "Fichero BASE (*.XML)|*.XML|Todos los archivos (*.*)|*.*|";
 inline constexpr const char* kTituloPartidosDeFichero = "Cargar partidos de la quiniela";
-// The list of teams: the first 14 characters of each line, in file order.
+// The list of teams: the first 14 characters of each line, in file order (a UTF-8 file
+// is taken as such; bytes that are not UTF-8 are read as Windows-1252). At most
+// kMaxEquipos lines are read: a longer list, or one whose lines run past
+// kMaxFicheroEquipos bytes, is an error that keeps the teams read.
+inline constexpr std::size_t kMaxEquipos = 1000;
+inline constexpr std::size_t kMaxBytesLineaEquipos = 64;  // 14 characters of up to 4 bytes
+inline constexpr std::size_t kMaxFicheroEquipos = std::size_t{1} << 20;
 struct ListaEquipos {
     std::vector<std::string> equipos;  // UTF-8
     bool esError = false;              // `mensaje` is an error (else a warning)
@@ -71,6 +78,11 @@ struct ResultadoPartidos {
 // DISPONIBLE, CONSULTE EN " web, with n the status (or the parser's error code for a
 // 2xx reply that does not parse); no answer (no connection, time-out) or a bad entry:
 // "ERROR AL ABRIR EL FICHERO DE JORNADA (" description ")". On error `nombres` is empty.
+// A reply larger than kMaxRespuestaJornada bytes once decompressed, or holding more than
+// kMaxElementosJornada elements, is refused: "ERROR AL ABRIR EL FICHERO DE JORNADA ("
+// description ")".
+inline constexpr std::size_t kMaxRespuestaJornada = std::size_t{1} << 20;
+inline constexpr std::ptrdiff_t kMaxElementosJornada = 10000;
 ResultadoPartidos DescargarJornada(
     const std::string& url, const std::string& web,
     std::chrono::milliseconds tiempoMaximo = std::chrono::milliseconds(20000));
@@ -78,6 +90,8 @@ ResultadoPartidos DescargarJornada(
 // The names of a base file on disk: "Error al abrir el fichero con los partidos" when it
 // does not parse (no names), "ERROR AL CARGAR LOS PARTIDOS" when an entry is bad (the names
 // before it stay).
+// A file larger than kMaxFicheroPartidos bytes does not parse.
+inline constexpr std::size_t kMaxFicheroPartidos = std::size_t{16} << 20;
 ResultadoPartidos LeerPartidosDeFichero(const std::filesystem::path& fichero);
 
 }  // namespace mv

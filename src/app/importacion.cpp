@@ -9,9 +9,10 @@
 #include <string_view>
 #include <system_error>
 
-#include "model/quiniela.h"
 #include "common/columna.h"
 #include "common/formato.h"
+#include "model/quiniela.h"
+#include "platform/texto.h"
 
 namespace mv {
 
@@ -63,7 +64,7 @@ struct CerrarFichero {
 };
 using Fichero = std::unique_ptr<std::FILE, CerrarFichero>;
 
-std::string TextoErrno(int e) { return std::system_category().message(e); }
+std::string TextoErrno(int e) { return TextoErrorSistema(e); }
 
 Fichero Abrir(const std::filesystem::path& ruta, std::string& error) {
     errno = 0;
@@ -174,6 +175,12 @@ bool LeerFicheroTextoApuestas(const std::filesystem::path& ruta, const Trabajo& 
             }
             break;
         }
+        // Also by bytes read: a stream without line breaks (a device, a pipe) holds no
+        // bets to count and must stop all the same.
+        if (!inicio && trabajo.Detenido()) {
+            l.detenido = true;
+            break;
+        }
         std::size_t p = 0;
         if (inicio) {
             inicio = false;
@@ -200,7 +207,7 @@ bool LeerFicheroTextoApuestas(const std::filesystem::path& ruta, const Trabajo& 
             ++largo;
         }
     }
-    if (!fin && largo > 0) cerrarLinea();
+    if (!fin && !l.detenido && largo > 0) cerrarLinea();
     return true;
 }
 

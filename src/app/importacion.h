@@ -70,7 +70,8 @@ struct LecturaApuestas {
 // Reads a bets text file. Lines end in LF, CR LF or CR; a leading UTF-8 byte-order mark is
 // skipped. Characters 1..14 are the signs ("1", "X"/"x", "2"; anything else reads as "1" and
 // raises otrosCaracteres), 15..16 the optional Pleno al 15 code; shorter lines are skipped.
-// Every 1000 bets it reports progress and tests the stop flag. At `limite` bets it stops
+// Every 1000 bets it reports progress and tests the stop flag; it tests the flag too
+// before each further megabyte it reads. At `limite` bets it stops
 // reading (limiteAlcanzado). Returns false with the system's error text when the file
 // cannot be opened or read.
 bool LeerFicheroTextoApuestas(const std::filesystem::path& ruta, const Trabajo& trabajo,

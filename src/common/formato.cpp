@@ -1,8 +1,10 @@
 #include "common/formato.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace mv {
 
@@ -45,8 +47,21 @@ std::string FormatoDinero(double n) {
 }
 
 std::string TextoNumero(double n) {
-    char buf[64];
+    if (n == 0) n = 0;  // no "-0"
+    // Up to 15 significant digits, always in fixed form: "1e-05" is not a number the
+    // boxes and the files take back.
+    char buf[512];
     std::snprintf(buf, sizeof buf, "%.15g", n);
+    if (std::strpbrk(buf, "eE") && std::isfinite(n)) {
+        const int exponente = int(std::floor(std::log10(std::fabs(n))));
+        const int decimales = std::clamp(14 - exponente, 0, 400);
+        std::snprintf(buf, sizeof buf, "%.*f", decimales, n);
+        if (decimales > 0) {
+            char* fin = buf + std::strlen(buf);
+            while (fin[-1] == '0') *--fin = '\0';
+            if (fin[-1] == '.') fin[-1] = '\0';
+        }
+    }
     std::string s = buf;
     for (char& c : s)
         if (c == '.') c = Separadores().decimal;

@@ -17,7 +17,7 @@ std::string FormatoCuenta(double n);
 // "#,##0.00": two decimals with thousands groups.
 std::string FormatoDinero(double n);
 // Plain number-to-text of the locale: no grouping, up to 15 significant digits, no
-// trailing zeros (the pesetas tooltips).
+// trailing zeros, never an exponent (the pesetas tooltips, the percentage boxes and files).
 std::string TextoNumero(double n);
 // Money tooltip: n * 166.386 as plain text followed by " Pts".
 std::string TooltipPesetas(double euros);

@@ -12,7 +12,12 @@
 #include <thread>
 #include <unordered_map>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/familias.h"
+#include "platform/memoria.h"
 
 namespace mv {
 
@@ -278,6 +283,24 @@ class Motor {
         return vivas;
     }
 
+    // A column's fifteen bytes as two words (byte 15 zero).
+    struct Palabras {
+        std::uint64_t a = 0, b = 0;
+    };
+    static Palabras PalabrasDe(std::uint32_t mitad) {
+        Columna c{};
+        Desempaquetar(mitad, c.data());
+        Palabras p;
+        std::memcpy(&p.a, c.data(), 8);
+        std::memcpy(&p.b, c.data() + 8, 7);
+        return p;
+    }
+
+    // Copies the survivors out in system order, with their marks. A column is two
+    // words: the first half's signs come from its block and the second half's from a
+    // table made once, each with zeros where the other half's matches are, so that one
+    // OR joins them. The result is sized once and its blocks written by several threads
+    // when the system is large.
     void Recoger() {
         // Where each block's survivors start in the result.
         std::vector<std::int64_t> inicio(std::size_t(s_.nHi) + 1, 0);
@@ -287,32 +310,61 @@ class Motor {
                 n += std::popcount(s_.vivas[std::size_t(h) * s_.W + w]);
             inicio[std::size_t(h) + 1] = inicio[std::size_t(h)] + n;
         }
+        const std::size_t total = std::size_t(inicio.back());
+        r_.marcas.reserve(std::size_t(s_.n));
+        PedirPaginasGrandes(r_.marcas.data(), r_.marcas.capacity());
         r_.marcas.assign(std::size_t(s_.n), 1);
-        r_.condicionadas.assign(std::size_t(inicio.back()), Columna{});
-        // The second half's signs unpacked once; a column is the first-half bytes
-        // followed by the second-half ones (row 15 stays 0).
-        std::vector<Columna> lo(std::size_t(s_.nLo));
-        for (std::int64_t l = 0; l < s_.nLo; ++l) Desempaquetar(s_.lo[l], lo[l].data());
-        const std::size_t corte = std::size_t(s_.corte);
-        EnParalelo(s_.nHi, s_.nLo, [&](std::int64_t a, std::int64_t b) {
-            for (std::int64_t h = a; h < b; ++h) {
+        r_.condicionadas.reserve(total);
+        PedirPaginasGrandes(r_.condicionadas.data(), total * sizeof(Columna));
+        r_.condicionadas.assign(total, Columna{});
+        std::vector<Palabras> lo(std::size_t(s_.nLo));
+        for (std::int64_t l = 0; l < s_.nLo; ++l) lo[std::size_t(l)] = PalabrasDe(s_.lo[l]);
+        EnParalelo(s_.nHi, s_.nLo, [&](std::int64_t desde, std::int64_t hasta) {
+            // The table is far larger than the caches: wherever the place written is
+            // 16-byte aligned, sixteen columns (240 bytes) are gathered and stored past
+            // the cache, which spares reading each line of the table in before writing it.
+            auto* p = reinterpret_cast<unsigned char*>(r_.condicionadas.data() +
+                                                       inicio[std::size_t(desde)]);
+            alignas(16) unsigned char grupo[256];
+            int k = 0;
+            auto poner = [&](std::uint64_t a, std::uint64_t b) {
+#if defined(__SSE2__)
+                if (k > 0 || (reinterpret_cast<std::uintptr_t>(p) & 15) == 0) {
+                    unsigned char* c = grupo + 15 * k;
+                    std::memcpy(c, &a, 8);
+                    std::memcpy(c + 8, &b, 8);  // its 16th byte is the next column's first
+                    if (++k < 16) return;
+                    for (int i = 0; i < 15; ++i)
+                        _mm_stream_si128(
+                            reinterpret_cast<__m128i*>(p) + i,
+                            _mm_load_si128(reinterpret_cast<const __m128i*>(grupo) + i));
+                    p += 240;
+                    k = 0;
+                    return;
+                }
+#endif
+                std::memcpy(p, &a, 8);
+                std::memcpy(p + 8, &b, 7);
+                p += 15;
+            };
+            for (std::int64_t h = desde; h < hasta; ++h) {
                 const std::uint64_t* vivas = &s_.vivas[std::size_t(h) * s_.W];
                 std::uint8_t* marcas = &r_.marcas[std::size_t(h * s_.nLo)];
-                Columna* out = r_.condicionadas.data() + inicio[std::size_t(h)];
-                Columna hi{};
-                Desempaquetar(s_.hi[h], hi.data());
+                const Palabras hi = PalabrasDe(s_.hi[std::size_t(h)]);
                 for (std::size_t w = 0; w < s_.W; ++w) {
                     std::uint64_t bits = vivas[w];
                     while (bits) {
                         const std::size_t l = w * 64 + std::size_t(std::countr_zero(bits));
                         bits &= bits - 1;
                         marcas[l] = 0;
-                        Columna col = lo[l];
-                        std::copy(hi.begin(), hi.begin() + corte, col.begin());
-                        *out++ = col;
+                        poner(hi.a | lo[l].a, hi.b | lo[l].b);
                     }
                 }
             }
+            if (k > 0) std::memcpy(p, grupo, std::size_t(k) * 15);
+#if defined(__SSE2__)
+            _mm_sfence();  // the streamed stores are seen by the threads that join this one
+#endif
         });
     }
 

@@ -1,9 +1,10 @@
 #include "engine/porcentajes.h"
 
 #include <cmath>
+#include <exception>
 
-#include "model/extension.h"
 #include "common/formato.h"
+#include "model/extension.h"
 #include "platform/texto.h"
 
 namespace mv {
@@ -120,14 +121,27 @@ ResultadoCargarPorcentajes LeerPorcentajes(std::string_view contenido) {
 }
 
 ResultadoCargarPorcentajes CargarPorcentajes(const std::string& ruta) {
-    std::string texto, error;
-    if (!LeerTexto(ruta, texto, error)) {
+    auto error = [] {
         ResultadoCargarPorcentajes r;
         r.estado = ResultadoCargarPorcentajes::Estado::Error;
         r.mensaje = kErrorCargarPorcentajes;
         return r;
+    };
+    // Only the fourteen lines the table takes are read, each at most a line's worth: a
+    // file of another kind, however large, ends as a bad table.
+    LineasLeidas l;
+    std::string causa;
+    if (!LeerLineas(ruta, {14, kMaxLineaPorcentajes, 64 * 1024}, l, causa)) return error();
+    try {
+        // A line longer than any table line is bad where it stands; the lines before it
+        // are read as usual.
+        std::string texto;
+        for (std::size_t i = 0; i < l.lineas.size() && i < l.primeraCortada; ++i)
+            texto += l.lineas[i] + "\n";
+        return LeerPorcentajes(TextoAUtf8(texto));
+    } catch (const std::exception&) {
+        return error();
     }
-    return LeerPorcentajes(texto);
 }
 
 }  // namespace mv

@@ -48,7 +48,10 @@ struct ResultadoCargarPorcentajes {
     std::string mensaje;           // the warning or error text; "" when Correcto
 };
 ResultadoCargarPorcentajes LeerPorcentajes(std::string_view contenido);
+// Reads only the file's first 14 lines; a line longer than kMaxLineaPorcentajes bytes is
+// a bad line.
 ResultadoCargarPorcentajes CargarPorcentajes(const std::string& ruta);
+inline constexpr std::size_t kMaxLineaPorcentajes = 4096;
 
 inline constexpr const char* kErrorCargarPorcentajes =
     "ERROR AL CARGAR ALGUNOS O TODOS LOS VALORES DE LOS PORCENTAJES";

@@ -1,5 +1,6 @@
 #include "model/configuracion.h"
 
+#include <exception>
 #include <string_view>
 
 #include "common/cadenas.h"
@@ -23,30 +24,44 @@ double PrecioDeLinea(const std::string& linea) {
 }
 
 Configuracion LeerConfiguracion(const std::filesystem::path& fichero) {
-    Configuracion c;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(fichero, ec)) return c;
-    std::string bytes, error;
-    if (!LeerFichero(fichero, bytes, error)) return c;
-    // A byte-order mark stays part of the first line: such a price line is not read.
-    const auto lineas = PartirLineas(EsUtf8(bytes) ? bytes : Cp1252AUtf8(bytes));
-    if (lineas.empty()) return c;
-    c.precioApuesta = PrecioDeLinea(lineas[0]);
-    for (std::size_t i = 1; i < lineas.size(); ++i) {
-        const std::string_view linea = lineas[i];
-        const auto igual = linea.find('=');
-        if (igual == std::string::npos) continue;
-        const std::string clave = Mayusculas(Recortar(linea.substr(0, igual)));
-        const std::string valor = Recortar(linea.substr(igual + 1));
-        if (valor.empty()) continue;
-        if (clave == "SERVIDORDESCARGAS")
-            c.servidorDescargas = valor;
-        else if (clave == "WEB")
-            c.web = valor;
-        else if (clave == "CODIGOPUNTOVENTA")
-            c.codigoPuntoVenta = valor;
+    if (!std::filesystem::is_regular_file(fichero, ec)) return {};
+    // Only the lines a configuration has are read, each at most a setting's length: a
+    // file of another kind by this name, however large, gives the defaults.
+    LineasLeidas l;
+    std::string error;
+    if (!LeerLineas(fichero, {kMaxLineasConfiguracion, kMaxLineaConfiguracion, 256 * 1024}, l,
+                    error) ||
+        l.demasiadoGrande || l.primeraCortada != std::string::npos)
+        return {};
+    try {
+        std::string bytes;
+        for (const std::string& linea : l.lineas) bytes += linea + '\n';
+        // A byte-order mark stays part of the first line: such a price line is not read.
+        const auto lineas = PartirLineas(EsUtf8(bytes) ? bytes : Cp1252AUtf8(bytes));
+        Configuracion c;
+        for (std::size_t i = 0; i < lineas.size(); ++i) {
+            if (i == 0) {
+                c.precioApuesta = PrecioDeLinea(lineas[0]);
+                continue;
+            }
+            const std::string_view linea = lineas[i];
+            const auto igual = linea.find('=');
+            if (igual == std::string::npos) continue;
+            const std::string clave = Mayusculas(Recortar(linea.substr(0, igual)));
+            const std::string valor = Recortar(linea.substr(igual + 1));
+            if (valor.empty()) continue;
+            if (clave == "SERVIDORDESCARGAS")
+                c.servidorDescargas = valor;
+            else if (clave == "WEB")
+                c.web = valor;
+            else if (clave == "CODIGOPUNTOVENTA")
+                c.codigoPuntoVenta = valor;
+        }
+        return c;
+    } catch (const std::exception&) {
+        return {};
     }
-    return c;
 }
 
 Configuracion LeerConfiguracion() { return LeerConfiguracion(RutaPrograma(kFicheroConfiguracion)); }

@@ -1,6 +1,7 @@
 #pragma once
 // The configuration file of the program folder, "marvento_CONFIG.txt": the first line
 // "PRECIOAPUESTA=<price>", later lines the server settings.
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -11,6 +12,9 @@ inline constexpr const char* kFicheroConfiguracion = "marvento_CONFIG.txt";
 // Placeholder addresses of our own until the configuration names real ones.
 inline constexpr const char* kServidorDescargasPorDefecto = "http://descargas.marvento.invalid/";
 inline constexpr const char* kWebPorDefecto = "http://www.marvento.invalid/";
+
+inline constexpr std::size_t kMaxLineasConfiguracion = 64;
+inline constexpr std::size_t kMaxLineaConfiguracion = 2048;
 
 struct Configuracion {
     double precioApuesta = kPrecioApuestaPorDefecto;
@@ -28,7 +32,9 @@ struct Configuracion {
 // mark, so a file written under either locale reads the same. Anything else: 0.75.
 double PrecioDeLinea(const std::string& linea);
 
-// A missing or unreadable file gives the defaults.
+// A missing or unreadable file gives the defaults, and so does a file of another kind:
+// one with a line longer than kMaxLineaConfiguracion bytes. Only the first
+// kMaxLineasConfiguracion lines are read.
 Configuracion LeerConfiguracion(const std::filesystem::path& fichero);
 // The file of the program folder.
 Configuracion LeerConfiguracion();

@@ -13,7 +13,8 @@ struct OpcionesHttp {
     std::chrono::milliseconds tiempoMaximo{20000};
     // Extra request headers, each "Name: value".
     std::vector<std::string> cabeceras;
-    // A reply body larger than this is refused (protects against endless replies).
+    // A reply body larger than this is refused (protects against endless replies). It
+    // counts the bytes after decompression: a small compressed reply cannot inflate past it.
     std::size_t cuerpoMaximo = 64u * 1024u * 1024u;
 };
 

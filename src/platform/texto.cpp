@@ -1,9 +1,17 @@
 #include "platform/texto.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <exception>
+#include <memory>
+#include <new>
+#include <string>
 #include <system_error>
 
 namespace mv {
@@ -21,10 +29,24 @@ void PonerUtf8(std::string& out, char32_t cp) {
     } else if (cp < 0x800) {
         out += char(0xC0 | (cp >> 6));
         out += char(0x80 | (cp & 0x3F));
-    } else {
+    } else if (cp < 0x10000) {
         out += char(0xE0 | (cp >> 12));
         out += char(0x80 | ((cp >> 6) & 0x3F));
         out += char(0x80 | (cp & 0x3F));
+    } else {
+        out += char(0xF0 | (cp >> 18));
+        out += char(0x80 | ((cp >> 12) & 0x3F));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+    }
+}
+
+void PonerCp1252(std::string& out, unsigned char c) {
+    if (c >= 0x80 && c < 0xA0) {
+        const char16_t cp = kAlto[c - 0x80];
+        PonerUtf8(out, cp ? cp : c);
+    } else {
+        PonerUtf8(out, c);
     }
 }
 
@@ -54,6 +76,7 @@ int Decodificar(std::string_view s, std::size_t i, char32_t& cp) {
         cp = (cp << 6) | (d & 0x3F);
     }
     if ((n == 2 && cp < 0x80) || (n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000)) return 0;
+    if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return 0;
     return n;
 }
 }  // namespace
@@ -61,14 +84,7 @@ int Decodificar(std::string_view s, std::size_t i, char32_t& cp) {
 std::string Cp1252AUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
-    for (unsigned char c : bytes) {
-        if (c >= 0x80 && c < 0xA0) {
-            const char16_t cp = kAlto[c - 0x80];
-            PonerUtf8(out, cp ? cp : c);
-        } else {
-            PonerUtf8(out, c);
-        }
-    }
+    for (unsigned char c : bytes) PonerCp1252(out, c);
     return out;
 }
 
@@ -107,34 +123,242 @@ bool EsUtf8(std::string_view s) {
     return alto;
 }
 
-bool LeerFichero(const std::filesystem::path& ruta, std::string& bytes, std::string& error) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(ruta, ec)) {
-        error = std::strerror(EISDIR);
+std::string TextoAUtf8(std::string_view bytes) {
+    if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+        // The mark promises UTF-8; a byte that breaks the promise is read as the
+        // code page's character, so no stray byte reaches the program.
+        const std::string_view resto = bytes.substr(3);
+        std::string out;
+        out.reserve(resto.size());
+        for (std::size_t i = 0; i < resto.size();) {
+            char32_t cp = 0;
+            const int n = Decodificar(resto, i, cp);
+            if (n == 0) {
+                PonerCp1252(out, static_cast<unsigned char>(resto[i]));
+                ++i;
+            } else {
+                out.append(resto.substr(i, std::size_t(n)));
+                i += std::size_t(n);
+            }
+        }
+        return out;
+    }
+    return EsUtf8(bytes) ? std::string(bytes) : Cp1252AUtf8(bytes);
+}
+
+std::string TextoErrorSistema(int e) {
+    switch (e) {
+        case ENOSPC:
+            return "no queda espacio en el disco";
+        case EDQUOT:
+            return "se ha superado la cuota de disco del usuario";
+        case EACCES:
+        case EPERM:
+            return "no tiene permiso para acceder a ese fichero o carpeta";
+        case EROFS:
+            return "el disco es de solo lectura";
+        case ENOENT:
+            return "el fichero o la carpeta no existe";
+        case ENOTDIR:
+            return "una parte de la ruta no es una carpeta";
+        case EISDIR:
+            return "la ruta es una carpeta, no un fichero";
+        case ENAMETOOLONG:
+            return "el nombre del fichero es demasiado largo";
+        case EFBIG:
+            return "el fichero supera el tamaño máximo permitido";
+        case EIO:
+            return "error de lectura o escritura en el disco";
+        case EMFILE:
+        case ENFILE:
+            return "hay demasiados ficheros abiertos";
+        case ENOMEM:
+            return "no hay memoria suficiente";
+        case EBUSY:
+        case ETXTBSY:
+            return "el fichero está en uso";
+        case EXDEV:
+            return "no se puede mover el fichero a otro disco";
+        case ELOOP:
+            return "la ruta tiene demasiados enlaces simbólicos";
+        case EINVAL:
+            return "la ruta no es válida";
+        default:
+            return "error del sistema número " + std::to_string(e);
+    }
+}
+
+namespace {
+
+struct CerrarDescriptor {
+    int fd = -1;
+    ~CerrarDescriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// Opens for reading; a folder is refused (reading one gives nothing useful).
+int AbrirLectura(const std::filesystem::path& ruta, std::string& error) {
+    int fd = -1;
+    do {
+        fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        error = TextoErrorSistema(errno);
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        error = TextoErrorSistema(EISDIR);
+        return -1;
+    }
+    return fd;
+}
+
+// read() that retries when interrupted; -1 with errno set on failure.
+ssize_t Leer(int fd, char* buf, std::size_t n) {
+    ssize_t r = 0;
+    do {
+        r = ::read(fd, buf, n);
+    } while (r < 0 && errno == EINTR);
+    return r;
+}
+
+}  // namespace
+
+bool LeerFichero(const std::filesystem::path& ruta, std::string& bytes, std::string& error,
+                 std::size_t maximo) {
+    try {
+        CerrarDescriptor f{AbrirLectura(ruta, error)};
+        if (f.fd < 0) return false;
+        std::string leido;
+        struct stat st {};
+        if (::fstat(f.fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+            leido.reserve(std::min<std::size_t>(std::size_t(st.st_size), maximo) + 1);
+        char buf[1 << 16];
+        for (;;) {
+            const ssize_t n = Leer(f.fd, buf, sizeof buf);
+            if (n < 0) {
+                error = TextoErrorSistema(errno);
+                return false;
+            }
+            if (n == 0) break;
+            if (leido.size() + std::size_t(n) > maximo) {
+                error = "el fichero es demasiado grande (más de " + std::to_string(maximo / 1024) +
+                        " KB)";
+                return false;
+            }
+            leido.append(buf, std::size_t(n));
+        }
+        bytes = std::move(leido);
+        return true;
+    } catch (const std::exception&) {  // bad_alloc, length_error
+        error = TextoErrorSistema(ENOMEM);
         return false;
     }
-    std::ifstream f(ruta, std::ios::binary);
-    if (!f) {
-        error = std::strerror(errno ? errno : ENOENT);
-        return false;
-    }
-    bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    if (f.bad()) {
-        error = "error de lectura";
+}
+
+bool LeerTexto(const std::filesystem::path& ruta, std::string& utf8, std::string& error,
+               std::size_t maximo) {
+    std::string bytes;
+    if (!LeerFichero(ruta, bytes, error, maximo)) return false;
+    try {
+        utf8 = TextoAUtf8(bytes);
+    } catch (const std::exception&) {
+        error = TextoErrorSistema(ENOMEM);
         return false;
     }
     return true;
 }
 
-bool LeerTexto(const std::filesystem::path& ruta, std::string& utf8, std::string& error) {
-    std::string bytes;
-    if (!LeerFichero(ruta, bytes, error)) return false;
-    if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
-        utf8 = bytes.substr(3);
-    } else {
-        utf8 = EsUtf8(bytes) ? bytes : Cp1252AUtf8(bytes);
+bool LeerLineas(const std::filesystem::path& ruta, const LimitesLineas& lim, LineasLeidas& leidas,
+                std::string& error) {
+    leidas = LineasLeidas{};
+    try {
+        CerrarDescriptor f{AbrirLectura(ruta, error)};
+        if (f.fd < 0) return false;
+        std::string linea;
+        std::size_t largo = 0;  // bytes of the current line, kept or not
+        std::size_t total = 0;
+        bool trasCR = false, enLinea = false;
+        auto cerrar = [&] {
+            if (largo > lim.bytesLinea) {
+                // The kept start must not end in half a UTF-8 character.
+                std::size_t i = linea.size();
+                int seguidos = 0;
+                while (i > 0 && seguidos < 3 &&
+                       (static_cast<unsigned char>(linea[i - 1]) & 0xC0) == 0x80) {
+                    --i;
+                    ++seguidos;
+                }
+                if (i > 0) {
+                    const unsigned char c = static_cast<unsigned char>(linea[i - 1]);
+                    const int largoSecuencia = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+                    if (largoSecuencia > seguidos + 1) linea.resize(i - 1);
+                }
+                if (leidas.primeraCortada == std::string::npos)
+                    leidas.primeraCortada = leidas.lineas.size();
+            }
+            leidas.lineas.push_back(std::move(linea));
+            linea.clear();
+            largo = 0;
+            enLinea = false;
+        };
+        char buf[1 << 14];
+        for (;;) {
+            const std::size_t pedir = std::min(sizeof buf, lim.bytesFichero - total);
+            if (pedir == 0) {
+                // Out of budget: only a file that ends exactly here is whole.
+                char uno;
+                const ssize_t n = Leer(f.fd, &uno, 1);
+                if (n < 0) {
+                    error = TextoErrorSistema(errno);
+                    return false;
+                }
+                if (n > 0) {
+                    if (leidas.lineas.size() < lim.lineas)
+                        leidas.demasiadoGrande = true;
+                    else
+                        leidas.masLineas = true;
+                    return true;
+                }
+                break;
+            }
+            const ssize_t n = Leer(f.fd, buf, pedir);
+            if (n < 0) {
+                error = TextoErrorSistema(errno);
+                return false;
+            }
+            if (n == 0) break;
+            total += std::size_t(n);
+            for (ssize_t i = 0; i < n; ++i) {
+                const char c = buf[i];
+                if (c == '\n' && trasCR) {
+                    trasCR = false;
+                    continue;
+                }
+                if (leidas.lineas.size() >= lim.lineas) {
+                    leidas.masLineas = true;
+                    return true;
+                }
+                trasCR = c == '\r';
+                if (c == '\n' || c == '\r') {
+                    cerrar();
+                    continue;
+                }
+                enLinea = true;
+                if (largo < lim.bytesLinea) linea += c;
+                ++largo;
+            }
+        }
+        if (enLinea && leidas.lineas.size() < lim.lineas) cerrar();
+        return true;
+    } catch (const std::exception&) {
+        leidas = LineasLeidas{};
+        error = TextoErrorSistema(ENOMEM);
+        return false;
     }
-    return true;
 }
 
 std::vector<std::string> PartirLineas(std::string_view t) {
@@ -151,34 +375,137 @@ std::vector<std::string> PartirLineas(std::string_view t) {
     return lineas;
 }
 
-bool EscribirFicheroSeguro(const std::filesystem::path& ruta, std::string_view bytes,
-                           std::string& error) {
-    std::filesystem::path tmp = ruta;
-    tmp += ".tmp~";
-    {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        if (!f) {
-            error = std::strerror(errno ? errno : EACCES);
-            return false;
-        }
-        f.write(bytes.data(), std::streamsize(bytes.size()));
-        f.flush();
-        if (!f) {
-            error = "error de escritura";
-            f.close();
-            std::error_code ec;
-            std::filesystem::remove(tmp, ec);
-            return false;
-        }
+namespace {
+
+// Temporary files of a save: hidden, beside the target, named for the target and the
+// process, so that a later start can tell a dead process's leftovers from a live one's.
+constexpr std::string_view kSufijoTemporal = ".marvento~";
+
+std::filesystem::path RutaTemporal(const std::filesystem::path& destino) {
+    std::string nombre(1, '.');
+    nombre.append(destino.filename().string());
+    nombre.push_back('.');
+    nombre.append(std::to_string(::getpid()));
+    nombre.append(kSufijoTemporal);
+    return destino.parent_path() / nombre;
+}
+
+// The process id of a temporary file of ours ("." name "." pid suffix), 0 when the
+// name is not one.
+long ProcesoDeTemporal(const std::string& nombre) {
+    if (nombre.size() < kSufijoTemporal.size() + 4 || nombre[0] != '.' ||
+        nombre.compare(nombre.size() - kSufijoTemporal.size(), kSufijoTemporal.size(),
+                       kSufijoTemporal) != 0)
+        return 0;
+    const std::string resto = nombre.substr(0, nombre.size() - kSufijoTemporal.size());
+    const auto punto = resto.rfind('.');
+    if (punto == std::string::npos || punto == 0 || punto + 1 == resto.size() ||
+        resto.size() - punto > 11)
+        return 0;
+    long pid = 0;
+    for (std::size_t i = punto + 1; i < resto.size(); ++i) {
+        if (resto[i] < '0' || resto[i] > '9') return 0;
+        pid = pid * 10 + (resto[i] - '0');
     }
-    std::error_code ec;
-    std::filesystem::rename(tmp, ruta, ec);
-    if (ec) {
-        error = ec.message();
-        std::filesystem::remove(tmp, ec);
-        return false;
+    return pid;
+}
+
+bool ProcesoVivo(long pid) { return ::kill(pid_t(pid), 0) == 0 || errno != ESRCH; }
+
+// The file a path names once its symbolic links are followed (a dangling link names
+// the file it would point to).
+std::filesystem::path SeguirEnlaces(std::filesystem::path p) {
+    for (int i = 0; i < 40; ++i) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(p, ec))) return p;
+        const std::filesystem::path t = std::filesystem::read_symlink(p, ec);
+        if (ec) return p;
+        p = t.is_absolute() ? t : p.parent_path() / t;
+    }
+    return p;
+}
+
+bool EscribirTodo(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(std::size_t(n));
     }
     return true;
+}
+
+}  // namespace
+
+bool EscribirFicheroSeguro(const std::filesystem::path& ruta, std::string_view bytes,
+                           std::string& error) {
+    try {
+        const std::filesystem::path destino = SeguirEnlaces(ruta);
+        const std::filesystem::path tmp = RutaTemporal(destino);
+        struct stat actual {};
+        const bool existe = ::stat(destino.c_str(), &actual) == 0;
+        if (existe && S_ISDIR(actual.st_mode)) {
+            error = TextoErrorSistema(EISDIR);
+            return false;
+        }
+        int fd = -1;
+        do {
+            fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        } while (fd < 0 && errno == EINTR);
+        if (fd < 0) {
+            error = TextoErrorSistema(errno);
+            return false;
+        }
+        // From here on a failure removes the temporary file; the target is untouched.
+        auto fallar = [&](int e) {
+            if (fd >= 0) ::close(fd);
+            ::unlink(tmp.c_str());
+            error = TextoErrorSistema(e);
+            return false;
+        };
+        // The new file takes the permissions of the one it replaces.
+        if (existe && ::fchmod(fd, actual.st_mode & 07777) != 0) return fallar(errno);
+        if (!EscribirTodo(fd, bytes)) return fallar(errno);
+        // On the disk before the rename: a crash then leaves the old file or the new
+        // one, never an empty one.
+        if (::fsync(fd) != 0) return fallar(errno);
+        const int cerrado = ::close(fd);
+        fd = -1;
+        if (cerrado != 0) return fallar(errno);
+        if (::rename(tmp.c_str(), destino.c_str()) != 0) return fallar(errno);
+        // The rename itself on the disk too (best effort: some file systems refuse).
+        const std::filesystem::path carpeta =
+            destino.has_parent_path() ? destino.parent_path() : std::filesystem::path(".");
+        const int dir = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+        return true;
+    } catch (const std::exception&) {
+        error = TextoErrorSistema(ENOMEM);
+        return false;
+    }
+}
+
+int LimpiarTemporalesHuerfanos(const std::filesystem::path& carpeta) {
+    int quitados = 0;
+    try {
+        std::error_code ec;
+        for (std::filesystem::directory_iterator it(carpeta, ec), fin; !ec && it != fin;
+             it.increment(ec)) {
+            const long pid = ProcesoDeTemporal(it->path().filename().string());
+            if (pid <= 0 || ProcesoVivo(pid)) continue;
+            std::error_code ecQuitar;
+            if (it->is_regular_file(ecQuitar) && std::filesystem::remove(it->path(), ecQuitar))
+                ++quitados;
+        }
+    } catch (const std::exception&) {
+        // Leftovers stay for another start.
+    }
+    return quitados;
 }
 
 }  // namespace mv

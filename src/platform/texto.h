@@ -1,5 +1,6 @@
 #pragma once
 // Players' text files, in the Windows-1252 code page: converted to UTF-8 inside.
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -13,17 +14,59 @@ std::string Cp1252AUtf8(std::string_view bytes);
 std::string Utf8ACp1252(std::string_view utf8);
 // True when the bytes are valid UTF-8 and hold some non-ASCII character.
 bool EsUtf8(std::string_view bytes);
+// The bytes of a text file as UTF-8: after a UTF-8 byte-order mark, the valid sequences
+// as they are and every other byte as its Windows-1252 character; without the mark,
+// UTF-8 when the whole text proves to be UTF-8, Windows-1252 otherwise.
+std::string TextoAUtf8(std::string_view bytes);
 
-// Reads a whole file as bytes; false (and the system's error text) on failure.
-bool LeerFichero(const std::filesystem::path& ruta, std::string& bytes, std::string& error);
-// Reads a text file as UTF-8 (converting from Windows-1252 unless it proves to be UTF-8).
-bool LeerTexto(const std::filesystem::path& ruta, std::string& utf8, std::string& error);
+// The cause of a failed file operation in words a player understands (Spanish), from
+// the system's error number.
+std::string TextoErrorSistema(int numeroError);
+
+// Largest file the whole-file readers take unless told otherwise.
+inline constexpr std::size_t kMaxFicheroTexto = std::size_t{16} << 20;
+
+// Reads a whole file as bytes, at most `maximo` of them; false (and the cause, in
+// Spanish) when it cannot be read or is larger. Never throws.
+bool LeerFichero(const std::filesystem::path& ruta, std::string& bytes, std::string& error,
+                 std::size_t maximo = kMaxFicheroTexto);
+// Reads a text file as UTF-8 (TextoAUtf8), with the same limit.
+bool LeerTexto(const std::filesystem::path& ruta, std::string& utf8, std::string& error,
+               std::size_t maximo = kMaxFicheroTexto);
 // Splits at CR LF, LF or CR.
 std::vector<std::string> PartirLineas(std::string_view texto);
 
-// Writes the bytes to a temporary file beside the target, then renames it over the
-// target: the previous file is never destroyed before the new one is complete.
+// What a reader takes of a file read line by line: memory stays within
+// lineas x bytesLinea however the file is made, and reading stops after bytesFichero
+// bytes (a device or a pipe never ends).
+struct LimitesLineas {
+    std::size_t lineas = 0;        // lines kept; the reading ends after them
+    std::size_t bytesLinea = 0;    // bytes kept of each line, cut at a character's start
+    std::size_t bytesFichero = 0;  // bytes read at most
+};
+struct LineasLeidas {
+    std::vector<std::string> lineas;  // raw bytes without their line ends
+    bool masLineas = false;           // the file goes on after the lines kept
+    bool demasiadoGrande = false;     // bytesFichero ran out before the lines wanted did
+    // The first line longer than bytesLinea (its start is kept), npos when none.
+    std::size_t primeraCortada = std::string::npos;
+};
+// Reads the first lines of a file (ends CR LF, LF or CR); a last line without an end
+// counts. False (and the cause, in Spanish) when the file cannot be opened or read.
+// Never throws.
+bool LeerLineas(const std::filesystem::path& ruta, const LimitesLineas& limites,
+                LineasLeidas& leidas, std::string& error);
+
+// Writes the bytes to a temporary file beside the target, flushes it to the disk, then
+// renames it over the target: the previous file is never destroyed before the new one
+// is complete, and a failed save leaves no temporary file behind. A target that is a
+// symbolic link has the file it points to written; an existing target's permissions
+// are kept. On failure, false and the cause in Spanish (disk full, no permission...).
 bool EscribirFicheroSeguro(const std::filesystem::path& ruta, std::string_view bytes,
                            std::string& error);
+
+// Removes the temporary files of saves that a process of this program left in the
+// folder when it ended mid-save (those of running processes stay). Returns how many.
+int LimpiarTemporalesHuerfanos(const std::filesystem::path& carpeta);
 
 }  // namespace mv

@@ -2,12 +2,15 @@
 // 127.0.0.1, and the names of a base file.
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <pugixml.hpp>
 #include <thread>
 
 #include "app/equipos.h"
+#include "platform/texto.h"
 #include "support/carpeta_temporal.h"
 #include "support/servidor_falso.h"
 
@@ -30,6 +33,12 @@ std::string Entradas(int desde, int hasta, const std::string& local = "Local",
     return e;
 }
 
+std::string Repetir(const std::string& t, int n) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += t;
+    return r;
+}
+
 class Equipos : public prueba::CarpetaTemporal {};
 
 TEST_F(Equipos, ListCutsEachLineToFourteenCharacters) {
@@ -50,6 +59,56 @@ TEST_F(Equipos, MissingListIsAWarningAndAnEmptyList) {
     const auto d = CargarListaEquipos(dir_);  // a folder cannot be read
     EXPECT_TRUE(d.esError);
     EXPECT_EQ(d.mensaje.rfind("ERROR AL CARGAR EL FICHERO DE EQUIPOS (", 0), 0u);
+}
+
+TEST_F(Equipos, BadListsKeepWithinTheirLimitsAndCountCharacters) {
+    struct Caso {
+        const char* nombre;
+        std::string bytes;
+        std::size_t equipos;  // teams listed
+        std::string primero;  // the first of them
+        bool error;
+    };
+    const Caso casos[] = {
+        // Twenty million empty lines: the list stops at its limit, as an error.
+        {"lineas vacias", std::string(20u << 20, '\n'), kMaxEquipos, "", true},
+        {"limite justo", std::string(kMaxEquipos, '\n'), kMaxEquipos, "", false},
+        // A mark promising UTF-8 followed by bytes that are not: read as the code
+        // page, 14 characters whatever their bytes.
+        {"marca y bytes rotos",
+         "\xEF\xBB\xBF\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\r\n", 1,
+         "éééééééééééééé", false},
+        {"marca y continuaciones sueltas",
+         "\xEF\xBB\xBF"
+         "A" +
+             std::string(40, '\x80') + "\n",
+         1, "A€€€€€€€€€€€€€", false},
+        {"UTF-8 de cuatro bytes", Repetir("\xF0\x9F\x98\x80", 20) + "\n", 1,
+         Repetir("\xF0\x9F\x98\x80", 14), false},
+        {"una linea sin fin", "Betis\n" + std::string(3u << 20, 'x'), 1, "Betis", true},
+        {"truncada", "Betis\r\nSevi", 2, "Betis", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto l = CargarListaEquipos(Escribir("equipos.txt", c.bytes));
+        ASSERT_EQ(l.equipos.size(), c.equipos);
+        EXPECT_EQ(l.equipos[0], c.primero);
+        EXPECT_EQ(l.esError, c.error);
+        EXPECT_EQ(l.mensaje.empty(), !c.error) << l.mensaje;
+        if (c.error) {
+            EXPECT_EQ(l.mensaje.rfind("ERROR AL CARGAR EL FICHERO DE EQUIPOS (", 0), 0u);
+        }
+        for (const std::string& e : l.equipos) {
+            // Valid UTF-8 of at most 14 characters.
+            EXPECT_TRUE(EsUtf8(e) || std::all_of(e.begin(), e.end(), [](char ch) {
+                            return static_cast<unsigned char>(ch) < 0x80;
+                        }));
+            EXPECT_LE(std::count_if(
+                          e.begin(), e.end(),
+                          [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; }),
+                      14);
+        }
+    }
 }
 
 TEST_F(Equipos, MatchNameAndRoundAddress) {
@@ -142,6 +201,60 @@ TEST_F(Equipos, DownloadFailuresGiveTheirMessages) {
         }
     }
     soltar = true;
+}
+
+// gzip of the bytes, as a server sends a compressed reply.
+std::string Gzip(const std::string& datos) {
+    z_stream z{};
+    EXPECT_EQ(deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY),
+              Z_OK);
+    std::string out(deflateBound(&z, uLong(datos.size())), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(datos.data()));
+    z.avail_in = uInt(datos.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = uInt(out.size());
+    EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return out;
+}
+
+TEST_F(Equipos, RepliesThatInflateOrSwarmWithElementsAreRefused) {
+    // 60 MB of tiny elements compress to a few tens of kilobytes.
+    const std::string enjambre = Jornada(Entradas(1, 14)) + std::string(60u << 20, ' ');
+    std::string elementos = "<XML><QuinielaBASE><Partidos>" + Entradas(1, 14);
+    while (elementos.size() < (600u << 10)) elementos += "<a/>";
+    elementos += "</Partidos></QuinielaBASE></XML>";
+    const std::string gz = Gzip(enjambre);
+    ASSERT_LT(gz.size(), 200u << 10);
+    ServidorFalso s([&](httplib::Server& srv) {
+        srv.Get("/gzip", [&](const httplib::Request&, httplib::Response& res) {
+            res.set_header("Content-Encoding", "gzip");
+            res.set_content(gz, "text/xml");
+        });
+        srv.Get("/elementos", [&](const httplib::Request&, httplib::Response& res) {
+            res.set_content(elementos, "text/xml");
+        });
+        srv.Get("/pequena", [&](const httplib::Request&, httplib::Response& res) {
+            res.set_header("Content-Encoding", "gzip");
+            res.set_content(Gzip(Jornada(Entradas(1, 15))), "text/xml");
+        });
+    });
+    const auto grande = DescargarJornada(s.Url("/gzip"), "http://web.invalid/");
+    EXPECT_EQ(grande.estado, ResultadoPartidos::Estado::Error);
+    EXPECT_EQ(
+        grande.mensaje,
+        "ERROR AL ABRIR EL FICHERO DE JORNADA (la respuesta del servidor es demasiado grande)");
+    const auto muchos = DescargarJornada(s.Url("/elementos"), "http://web.invalid/");
+    EXPECT_EQ(muchos.estado, ResultadoPartidos::Estado::Error);
+    EXPECT_EQ(muchos.mensaje,
+              "ERROR AL ABRIR EL FICHERO DE JORNADA (la respuesta del servidor tiene demasiados "
+              "elementos)");
+    for (const auto& n : muchos.nombres) EXPECT_FALSE(n.has_value());
+    // A compressed round file of the usual size is read as any other.
+    const auto buena = DescargarJornada(s.Url("/pequena"), "http://web.invalid/");
+    ASSERT_EQ(buena.estado, ResultadoPartidos::Estado::Correcto) << buena.mensaje;
+    EXPECT_EQ(buena.nombres[14], "Local15-Visitante");
 }
 
 TEST_F(Equipos, NoServerIsAnErrorWithTheSystemsText) {

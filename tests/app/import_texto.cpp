@@ -241,6 +241,32 @@ TEST_F(ImportTexto, StopKeepsTheBetsReadAndTheirPlainCount) {
     EXPECT_EQ(m.NumeroApuestas, 5000);
 }
 
+TEST_F(ImportTexto, StopIsAlsoSeenByBytesReadInAStreamWithoutLineBreaks) {
+    std::atomic<bool> detener{true};
+    Trabajo t;
+    t.detener = &detener;
+    struct Caso {
+        const char* nombre;
+        std::string bytes;
+        bool detenido;
+        std::size_t apuestas;
+    };
+    const Caso casos[] = {
+        // Megabytes without a line break: no bet to count, still stopped after the first.
+        {"sin saltos de linea", std::string(3u << 20, '1'), true, 0},
+        // A small file is read whole before any test by bytes comes due.
+        {"pequeno", "1X21X21X21X21X\n1X21X21X21X21X\n", false, 2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        LecturaApuestas l;
+        std::string error;
+        ASSERT_TRUE(LeerFicheroTextoApuestas(Escribir("s.txt", c.bytes), t, l, error));
+        EXPECT_EQ(l.detenido, c.detenido);
+        EXPECT_EQ(l.apuestas.size(), c.apuestas);
+    }
+}
+
 TEST_F(ImportTexto, FormatsTheCountOfACompleteImportWithGroups) {
     std::string bytes;
     for (int i = 0; i < 1500; ++i) bytes += "11111111111111\n";

@@ -28,4 +28,30 @@ TEST(Formato, DecimalReaderTakesCommaOrPoint) {
         EXPECT_FALSE(LeerDecimal(malo, v)) << malo;
 }
 
+TEST(Formato, PlainNumbersNeverTakeAnExponent) {
+    Separadores() = {',', '.'};
+    const struct {
+        double valor;
+        const char* texto;
+    } casos[] = {
+        {0.00001, "0,00001"},
+        {0.0000123456789012345, "0,0000123456789012345"},
+        {1e-20, "0,00000000000000000001"},
+        {33.333333333333336, "33,3333333333333"},
+        {100, "100"},
+        {0, "0"},
+        {-0.0, "0"},
+        {1e20, "100000000000000000000"},
+        {-0.00005, "-0,00005"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(TextoNumero(c.valor), c.texto) << c.valor;
+        double v = 0;
+        ASSERT_TRUE(LeerDecimal(TextoNumero(c.valor), v));
+        EXPECT_EQ(TextoNumero(v), c.texto);  // shown text reads back to the same text
+    }
+    // The smallest positive number still comes out in fixed form.
+    EXPECT_EQ(TextoNumero(5e-324).find_first_of("eE"), std::string::npos);
+}
+
 }  // namespace mv

@@ -394,11 +394,20 @@ TEST(Motor, SingleSignBaseHasOneColumnAndFullBaseAllOfThem) {
     const auto uno = Condicionar(Combinacion{}, nullptr, SinParada());
     ASSERT_EQ(uno.condicionadas.size(), 1u);
     EXPECT_EQ(uno.condicionadas[0], Columna{});
-    const auto todo = Condicionar(BaseTriples(14), nullptr, SinParada());
-    ASSERT_EQ(todo.condicionadas.size(), 4782969u);
-    EXPECT_EQ(todo.condicionadas.back()[0], 2);
-    EXPECT_EQ(todo.condicionadas.back()[13], 2);
-    EXPECT_EQ(todo.condicionadas.back()[14], 0);
+    // Every column of the full system, on one thread and on several, against a plain
+    // base-3 counter stepped from 1-1-...-1.
+    for (unsigned hilos : {1u, 8u}) {
+        FijarHilosMotor(hilos);
+        const auto todo = Condicionar(BaseTriples(14), nullptr, SinParada());
+        ASSERT_EQ(todo.condicionadas.size(), 4782969u);
+        EXPECT_EQ(todo.marcas, std::vector<std::uint8_t>(4782969u, 0));
+        Columna esperada{};
+        for (std::size_t i = 0; i < todo.condicionadas.size(); ++i) {
+            ASSERT_EQ(todo.condicionadas[i], esperada) << hilos << " " << i;
+            for (int m = 13; m >= 0 && ++esperada[m] == 3; --m) esperada[m] = 0;
+        }
+    }
+    FijarHilosMotor(0);
 }
 
 TEST(Motor, DesdeFicheroStartsOnlyTheImportedColumnsAlive) {
@@ -548,6 +557,11 @@ TEST(Motor, LargeSystemAgreesWithThePlainRunWhateverTheThreads) {
         FijarHilosMotor(hilos);
         const auto r = Condicionar(c, nullptr, Trabajo{});
         EXPECT_EQ(r.marcas, e.marcas) << hilos;
+        ASSERT_EQ(r.condicionadas.size(), e.vivas.size()) << hilos;
+        for (std::size_t i = 0; i < e.vivas.size(); ++i)
+            ASSERT_TRUE(
+                std::equal(e.vivas[i].begin(), e.vivas[i].end(), r.condicionadas[i].begin()))
+                << hilos << " " << i;
         for (int k = 1; k <= 22; ++k) EXPECT_EQ(r.eliminadas[k], e.eliminadas[k]) << k;
         EXPECT_EQ(GruposParejas(r), e.ppp);
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "common/formato.h"
@@ -145,6 +146,69 @@ TEST_F(Porcentajes, SaveWritesTheBoxTextsWithATxtExtensionAndLoadsBack) {
 
     EXPECT_EQ(GuardarPorcentajes((dir_ / "mis.porcentajes").string(), t).ruta,
               (dir_ / "mis.porcentajes.txt").string());
+}
+
+TEST_F(Porcentajes, AnyLoadedTableSavesAndLoadsAgainUnchanged) {
+    // Values a file can hold, from the smallest to the largest; each is shown in the
+    // fixed form the loader reads, under either decimal mark.
+    const std::string extremos[] = {"0,00001",
+                                    "0,0000000000000000000000000000123456789012345678",
+                                    "0." + std::string(320, '0') + "1",
+                                    "99,99999999999999999",
+                                    "100",
+                                    "0",
+                                    "33,333333333333333333",
+                                    "12345678901234567890"};
+    for (const char decimal : {',', '.'}) {
+        Separadores().decimal = decimal;
+        for (const std::string& x : extremos) {
+            SCOPED_TRACE(x + " " + decimal);
+            auto ls = Relleno(14, "0 0 0");
+            ls[6] = x + " 0 0";
+            const auto primera = LeerPorcentajes(Lineas(ls));
+            ASSERT_EQ(primera.estado, ResultadoCargarPorcentajes::Estado::Correcto);
+            const std::string& texto = primera.textos[6][0];
+            EXPECT_EQ(texto.find_first_of("eE"), std::string::npos) << texto;
+            const auto g = GuardarPorcentajes((dir_ / "t.txt").string(), primera.textos);
+            ASSERT_TRUE(g.correcto) << g.mensaje;
+            const auto segunda = CargarPorcentajes(g.ruta);
+            ASSERT_EQ(segunda.estado, ResultadoCargarPorcentajes::Estado::Correcto);
+            EXPECT_EQ(segunda.textos, primera.textos);
+            for (int m = 0; m < 14; ++m)
+                for (int i = 0; i < 3; ++i)
+                    // The text holds 15 significant digits of what the file had.
+                    EXPECT_LE(std::fabs(segunda.valores[m][i] - primera.valores[m][i]),
+                              1e-14 * primera.valores[m][i]);
+        }
+    }
+}
+
+TEST_F(Porcentajes, FilesOfAnotherKindEndAsABadTableWithoutReadingThemWhole) {
+    struct Caso {
+        const char* nombre;
+        std::string bytes;
+        int leidos;  // matches read before the bad line
+        bool correcto;
+    };
+    const std::string tabla = Lineas(Relleno(14));
+    const Caso casos[] = {
+        // Twenty million empty lines: only the first is looked at.
+        {"lineas vacias", std::string(20u << 20, '\n'), 0, false},
+        {"tabla y despues basura", tabla + std::string(8u << 20, 'x'), 14, true},
+        {"truncada", tabla.substr(0, tabla.size() / 2), 7, false},
+        {"una linea sin fin", "50 30 20\r\n" + std::string(3u << 20, '7'), 1, false},
+        {"binario", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + std::string(4096, '\0'), 0,
+         false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto r = CargarPorcentajes(Escribir("t.txt", c.bytes).string());
+        EXPECT_EQ(r.estado == ResultadoCargarPorcentajes::Estado::Correcto, c.correcto);
+        EXPECT_EQ(r.partidosLeidos, c.leidos);
+        if (!c.correcto) {
+            EXPECT_EQ(r.mensaje, kErrorCargarPorcentajes);
+        }
+    }
 }
 
 TEST_F(Porcentajes, SaveIntoAMissingFolderReportsItsError) {

@@ -58,6 +58,37 @@ TEST_F(ShellConfiguracionFichero, ServerSettingsComeAfterThePriceLine) {
     EXPECT_EQ(d.web, kWebPorDefecto);
 }
 
+TEST_F(ShellConfiguracionFichero, FilesOfAnotherKindGiveTheDefaultsWithoutBeingReadWhole) {
+    struct Caso {
+        const char* nombre;
+        std::string bytes;
+        double precio;
+        std::string web;
+    };
+    const std::string buena = "PRECIOAPUESTA=1,5\nWEB=http://web.invalid/\n";
+    const Caso casos[] = {
+        // Twenty million empty lines: only the first lines are looked at.
+        {"lineas vacias", std::string(20u << 20, '\n'), 0.75, kWebPorDefecto},
+        {"ajustes y luego basura", buena + std::string(8u << 20, '\n'), 1.5, "http://web.invalid/"},
+        {"ajuste pasada la linea 64", "PRECIOAPUESTA=1,5\n" + std::string(70, '\n') + "WEB=x\n",
+         1.5, kWebPorDefecto},
+        {"una linea sin fin", buena + std::string(3u << 20, 'x'), 0.75, kWebPorDefecto},
+        {"truncada", buena.substr(0, 10), 0.75, kWebPorDefecto},
+        {"binaria",
+         std::string("\x7F"
+                     "ELF\2\1\1\0",
+                     8) +
+             std::string(1u << 20, '\0'),
+         0.75, kWebPorDefecto},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto r = LeerConfiguracion(Escribir(kFicheroConfiguracion, c.bytes));
+        EXPECT_DOUBLE_EQ(r.precioApuesta, c.precio);
+        EXPECT_EQ(r.web, c.web);
+    }
+}
+
 TEST(ShellTemporadas, SeasonTurnsInAugustAndListsCoverTheRange) {
     EXPECT_EQ(TemporadaDeFecha(2026, 3), "2025/2026");
     EXPECT_EQ(TemporadaDeFecha(2026, 7), "2025/2026");

@@ -1,9 +1,15 @@
 #include "platform/texto.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+
+#include "support/carpeta_temporal.h"
 
 namespace mv {
 
@@ -45,4 +51,157 @@ TEST(Texto, SafeSaveReplacesOnlyWhenComplete) {
     std::filesystem::remove_all(dir);
 }
 
+}  // namespace mv
+
+namespace mv {
+namespace {
+
+class TextoFicheros : public prueba::CarpetaTemporal {};
+
+TEST_F(TextoFicheros, ByteOrderMarkWithBrokenBytesNeverPassesRawBytesOn) {
+    // After the mark: valid sequences stay, other bytes read as their code-page character.
+    EXPECT_EQ(TextoAUtf8("\xEF\xBB\xBF"
+                         "Ca\xF1"
+                         "a \xC3\xB1 \x80\xFF\xC3"),
+              "Caña ñ €ÿÃ");
+    EXPECT_TRUE(EsUtf8(TextoAUtf8("\xEF\xBB\xBF\xED\xA0\x80 \xF4\x90\x80\x80")));
+    EXPECT_EQ(TextoAUtf8("\xEF\xBB\xBF\xF0\x9F\x98\x80"), "\xF0\x9F\x98\x80");
+    // Surrogates and code points past U+10FFFF are not UTF-8.
+    EXPECT_FALSE(EsUtf8("\xED\xA0\x80"));
+    EXPECT_FALSE(EsUtf8("\xF4\x90\x80\x80"));
+}
+
+TEST_F(TextoFicheros, WholeFileReadersStopAtTheirLimit) {
+    const auto f = Escribir("grande.txt", std::string(5000, 'a'));
+    std::string t, e;
+    EXPECT_FALSE(LeerTexto(f, t, e, 4096));
+    EXPECT_NE(e.find("demasiado grande"), std::string::npos) << e;
+    EXPECT_TRUE(t.empty());
+    ASSERT_TRUE(LeerTexto(f, t, e, 5000));
+    EXPECT_EQ(t.size(), 5000u);
+    // A device that never ends is read only up to the limit.
+    EXPECT_FALSE(LeerFichero("/dev/zero", t, e, 1 << 20));
+}
+
+TEST_F(TextoFicheros, LineReaderKeepsOnlyWhatItWasAskedFor) {
+    struct Caso {
+        const char* nombre;
+        std::string bytes;
+        LimitesLineas lim;
+        std::vector<std::string> lineas;
+        bool mas, grande;
+        std::size_t cortada;
+    };
+    const auto npos = std::string::npos;
+    const Caso casos[] = {
+        {"pocas", "a\r\nb\nc\rd", {10, 8, 1000}, {"a", "b", "c", "d"}, false, false, npos},
+        {"fin de linea final", "a\r\n", {10, 8, 1000}, {"a"}, false, false, npos},
+        {"justas", "a\nb\n", {2, 8, 1000}, {"a", "b"}, false, false, npos},
+        {"sobran", "a\nb\nc", {2, 8, 1000}, {"a", "b"}, true, false, npos},
+        {"CR LF partido", "a\r\nb", {1, 8, 1000}, {"a"}, true, false, npos},
+        {"larga", "abcdefghij\nk", {5, 4, 1000}, {"abcd", "k"}, false, false, 0},
+        // A cut never leaves half of a UTF-8 character ("ñ" is two bytes).
+        {"corte UTF-8", "abc\xC3\xB1xyz\n", {5, 4, 1000}, {"abc"}, false, false, 0},
+        {"UTF-8 entero", "ab\xC3\xB1xyz\n", {5, 4, 1000}, {"ab\xC3\xB1"}, false, false, 0},
+        {"sin fin de linea", std::string(3000, 'x'), {5, 4, 1000}, {}, false, true, npos},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        LineasLeidas l;
+        std::string e;
+        ASSERT_TRUE(LeerLineas(Escribir("f.txt", c.bytes), c.lim, l, e)) << e;
+        EXPECT_EQ(l.lineas, c.lineas);
+        EXPECT_EQ(l.masLineas, c.mas);
+        EXPECT_EQ(l.demasiadoGrande, c.grande);
+        EXPECT_EQ(l.primeraCortada, c.cortada);
+    }
+    LineasLeidas l;
+    std::string e;
+    EXPECT_FALSE(LeerLineas(dir_, {1, 1, 1}, l, e));
+    EXPECT_FALSE(LeerLineas(dir_ / "no.txt", {1, 1, 1}, l, e));
+    EXPECT_EQ(e, "el fichero o la carpeta no existe");
+    // A device that never ends stops at the byte budget.
+    ASSERT_TRUE(LeerLineas("/dev/zero", {14, 256, 1 << 16}, l, e));
+    EXPECT_TRUE(l.demasiadoGrande);
+}
+
+TEST_F(TextoFicheros, SaveOverASymbolicLinkWritesTheFileItPointsTo) {
+    const auto real = Escribir("real.txt", "viejo");
+    std::filesystem::create_directories(dir_ / "sub");
+    std::filesystem::create_symlink("../real.txt", dir_ / "sub" / "enlace.txt");
+    std::string e, t;
+    ASSERT_TRUE(EscribirFicheroSeguro(dir_ / "sub" / "enlace.txt", "nuevo", e)) << e;
+    EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "sub" / "enlace.txt"));
+    ASSERT_TRUE(LeerTexto(real, t, e));
+    EXPECT_EQ(t, "nuevo");
+    // A dangling link gets the file it names created.
+    std::filesystem::create_symlink("creado.txt", dir_ / "colgante.txt");
+    ASSERT_TRUE(EscribirFicheroSeguro(dir_ / "colgante.txt", "x", e)) << e;
+    EXPECT_TRUE(
+        std::filesystem::is_regular_file(std::filesystem::symlink_status(dir_ / "creado.txt")));
+}
+
+TEST_F(TextoFicheros, SaveKeepsTheTargetsPermissions) {
+    namespace fs = std::filesystem;
+    for (const auto permisos : {fs::perms::owner_read | fs::perms::owner_write,
+                                fs::perms::owner_all | fs::perms::group_read}) {
+        const auto f = Escribir("p.txt", "a");
+        fs::permissions(f, permisos);
+        std::string e;
+        ASSERT_TRUE(EscribirFicheroSeguro(f, "b", e)) << e;
+        EXPECT_EQ(fs::status(f).permissions(), permisos);
+    }
+}
+
+TEST_F(TextoFicheros, FailedSaveSaysWhyInSpanishAndLeavesNothingBehind) {
+    const auto viejo = Escribir("viejo.txt", "intacto");
+    std::string e;
+    EXPECT_FALSE(EscribirFicheroSeguro(dir_ / "no" / "b.txt", "x", e));
+    EXPECT_EQ(e, "el fichero o la carpeta no existe");
+    EXPECT_FALSE(EscribirFicheroSeguro(viejo / "b.txt", "x", e));
+    EXPECT_EQ(e, "una parte de la ruta no es una carpeta");
+    EXPECT_FALSE(EscribirFicheroSeguro(dir_, "x", e));
+    EXPECT_EQ(e, "la ruta es una carpeta, no un fichero");
+
+    // A write that fails part-way (here the file size limit, as a full disk would)
+    // removes its temporary file and keeps the old file.
+    struct rlimit antes {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &antes), 0);
+    const auto senal = ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit poco = antes;
+    poco.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &poco), 0);
+    const bool escrito = EscribirFicheroSeguro(viejo, std::string(100000, 'z'), e);
+    ::setrlimit(RLIMIT_FSIZE, &antes);
+    ::signal(SIGXFSZ, senal);
+    EXPECT_FALSE(escrito);
+    EXPECT_EQ(e, "el fichero supera el tamaño máximo permitido");
+    std::string t;
+    ASSERT_TRUE(LeerTexto(viejo, t, e));
+    EXPECT_EQ(t, "intacto");
+    int ficheros = 0;
+    for ([[maybe_unused]] const auto& x : std::filesystem::directory_iterator(dir_)) ++ficheros;
+    EXPECT_EQ(ficheros, 1);
+
+    EXPECT_EQ(TextoErrorSistema(ENOSPC), "no queda espacio en el disco");
+    EXPECT_EQ(TextoErrorSistema(EACCES), "no tiene permiso para acceder a ese fichero o carpeta");
+    EXPECT_EQ(TextoErrorSistema(EROFS), "el disco es de solo lectura");
+}
+
+TEST_F(TextoFicheros, StartUpRemovesOnlyTheLeftoversOfDeadProcesses) {
+    // Process ids above the system's maximum belong to no process.
+    Escribir(".a.txt.2147483646.marvento~", "muerto");
+    Escribir(".b.txt." + std::to_string(::getpid()) + ".marvento~", "vivo");
+    Escribir("c.txt.2147483646.marvento~", "no es nuestro: sin punto inicial");
+    Escribir(".d.txt.marvento~", "no es nuestro: sin proceso");
+    Escribir("e.txt", "del jugador");
+    EXPECT_EQ(LimpiarTemporalesHuerfanos(dir_), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir_ / ".a.txt.2147483646.marvento~"));
+    int ficheros = 0;
+    for ([[maybe_unused]] const auto& x : std::filesystem::directory_iterator(dir_)) ++ficheros;
+    EXPECT_EQ(ficheros, 4);
+    EXPECT_EQ(LimpiarTemporalesHuerfanos(dir_ / "no"), 0);
+}
+
+}  // namespace
 }  // namespace mv

@@ -254,7 +254,9 @@ void frmCondici::ConstruirMenus() {
     connect(item(ver, "menuBoletosCombinaciones",
                  QStringLiteral("Realizar Escrutinios (Boletos, Apuestas y Aciertos)"), true),
             &QAction::triggered, this, &frmCondici::VerBoletos);
-    item(ver, "menuRadiografia", QStringLiteral("Radiografía de la Columna Ganadora"), false);
+    connect(
+        item(ver, "menuRadiografia", QStringLiteral("Radiografía de la Columna Ganadora"), true),
+        &QAction::triggered, this, &frmCondici::VerRadiografia);
     ver->addSeparator()->setObjectName("menuSeparacion6");
     item(ver, "menuInformeGeneral", QStringLiteral("Informe General de Filtros"), false);
 
@@ -353,7 +355,7 @@ QWidget* frmCondici::ConstruirBase() {
     cmdR->setObjectName("cmdRadiografia");
     cmdR->setToolTip(QStringLiteral("Radiografía de la columna ganadora"));
     cmdR->setFixedWidth(28);
-    cmdR->setEnabled(false);
+    connect(cmdR, &QPushButton::clicked, this, &frmCondici::VerRadiografia);
     cmdALAZAR_ = new QPushButton(QStringLiteral("Al azar"), picQuinielaBase_);
     cmdALAZAR_->setObjectName("cmdALAZAR");
     hj->addWidget(new QLabel(QStringLiteral("Jornada"), picQuinielaBase_));

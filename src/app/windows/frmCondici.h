@@ -105,6 +105,8 @@ class frmCondici : public QMainWindow {
     bool ConfirmarAnalisisSignos();
     // "Análisis de Signos": the statistics of the bet set.
     void VerAnalisisSignos();
+    // The X-ray of the winning column.
+    void VerRadiografia();
     bool ConfirmarInformeGeneral();
     bool ConfirmarEscrutinioMultiple();
     // "Escrutinio Múltiple": the window over the bet set, when there is one.

@@ -2,6 +2,8 @@
 // window, and the tools the viewer opens.
 #include <QLineEdit>
 
+#include "analysis/windows/frmAnalisisSignos.h"
+#include "analysis/windows/frmRadiografia.h"
 #include "app/windows/frmCondici.h"
 #include "results/windows/Form2.h"
 #include "results/windows/frmEscrutinioMultiple.h"
@@ -13,10 +15,20 @@ void frmCondici::VerBoletos() {
     // The tools of the viewer plug in here as their windows exist; an empty slot leaves
     // its button disabled.
     HerramientasBoletos herramientas;
-    herramientas.escrutinioMultiple = [](QWidget* dueno, Modelo& modelo) {
-        frmEscrutinioMultiple ventana(modelo, dueno);
+    auto radiografia = [](QWidget* dueno, Modelo& modelo) {
+        frmRadiografia ventana(modelo.comb.ColumnaGanadora, dueno);
         ventana.exec();
     };
+    herramientas.escrutinioMultiple = [radiografia](QWidget* dueno, Modelo& modelo) {
+        frmEscrutinioMultiple ventana(modelo, dueno);
+        ventana.FijarRadiografia(radiografia);
+        ventana.exec();
+    };
+    herramientas.analisisSignos = [](QWidget* dueno, Modelo& modelo) {
+        frmAnalisisSignos ventana(modelo, dueno);
+        ventana.exec();
+    };
+    herramientas.radiografia = radiografia;
     auto* w = new Form2(modelo_, std::move(herramientas), txtFichero_->toolTip());
     w->setAttribute(Qt::WA_DeleteOnClose);
     connect(w, &Form2::cerrado, this, [this] {

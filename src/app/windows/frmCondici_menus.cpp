@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "analysis/windows/frmAnalisisSignos.h"
+#include "analysis/windows/frmRadiografia.h"
 #include "app/windows/frmAcercaDe.h"
 #include "app/windows/frmAlazar.h"
 #include "app/windows/frmCondici.h"
@@ -98,6 +99,21 @@ bool frmCondici::ConfirmarAnalisisFiltros() {
                      false);
 }
 
+void frmCondici::VerRadiografia() {
+    frmRadiografia ventana(modelo_.comb.ColumnaGanadora, this);
+    ventana.exec();
+}
+
+void frmCondici::VerEscrutinioMultiple() {
+    if (!ConfirmarEscrutinioMultiple()) return;
+    frmEscrutinioMultiple ventana(modelo_, this);
+    ventana.FijarRadiografia([](QWidget* padre, Modelo& m) {
+        frmRadiografia r(m.comb.ColumnaGanadora, padre);
+        r.exec();
+    });
+    ventana.exec();
+}
+
 void frmCondici::VerAnalisisSignos() {
     if (!ConfirmarAnalisisSignos()) return;
     frmAnalisisSignos ventana(modelo_, this);
@@ -134,12 +150,6 @@ bool frmCondici::ConfirmarEscrutinioMultiple() {
     }
     CopiarApuestasFinales();
     return true;
-}
-
-void frmCondici::VerEscrutinioMultiple() {
-    if (!ConfirmarEscrutinioMultiple()) return;
-    frmEscrutinioMultiple ventana(modelo_, this);
-    ventana.exec();
 }
 
 void frmCondici::CalcularGarantiasSistemaActual() {

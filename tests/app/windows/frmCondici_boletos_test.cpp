@@ -52,9 +52,9 @@ class frmCondiciBoletosTest : public prueba::VentanaPrincipal {
         QVERIFY(f);
         QVERIFY(!w_->isVisible());
         // The tools that exist are handed over; the others wait, disabled.
-        QVERIFY(f->findChild<QWidget*>("imgEscrutinioMultiple_0")->isEnabled());
-        for (const char* n : {"imgAnalisisSignos_0", "imgAnalisisFiltros_0", "cmdCalcularPremios",
-                              "cmdRadiografia"})
+        for (const char* n : {"imgEscrutinioMultiple_0", "imgAnalisisSignos_0", "cmdRadiografia"})
+            QVERIFY2(f->findChild<QWidget*>(n)->isEnabled(), n);
+        for (const char* n : {"imgAnalisisFiltros_0", "cmdCalcularPremios"})
             QVERIFY2(!f->findChild<QWidget*>(n)->isEnabled(), n);
         // The bet set was made ready with the base's Pleno al 15 ("2-1" is code 10).
         QCOMPARE(modelo_->ApuestasFinales.size(), std::size_t(2));

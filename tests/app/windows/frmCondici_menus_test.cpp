@@ -355,16 +355,14 @@ class frmCondiciMenusTest : public prueba::VentanaPrincipal {
     }
 
     void LaterWindowsStayOffUntilTheyExist() {
-        for (const char* n :
-             {"menuAnalisisFiltros", "menuRadiografia", "menuInformeGeneral",
-              "menuCalculadoraPremios"})
+        for (const char* n : {"menuAnalisisFiltros", "menuInformeGeneral", "menuCalculadoraPremios"})
             QVERIFY2(!w_->findChild<QAction*>(n)->isEnabled(), n);
         for (const char* n :
              {"menuNuevaQuinielaBase", "menuAbrirQuinielaBase", "menuGuardarQuinielaBase",
               "menuRellenarPartidosJornada", "menuSalir", "menuGenerarCombinacion",
               "menuReducirCombinacion", "menuManual", "menuWebMarvento", "menuAcercade",
               "menuEscrutinioMultiple", "menuGarantiasYPremiosSistemaActual",
-              "menuAnalisisSignos", "menuBoletosCombinaciones"})
+              "menuAnalisisSignos", "menuRadiografia", "menuBoletosCombinaciones"})
             QVERIFY2(w_->findChild<QAction*>(n)->isEnabled(), n);
         // The lock turns the wired ones off and back on.
         w_->BloquearPantalla();

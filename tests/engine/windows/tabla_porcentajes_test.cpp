@@ -52,6 +52,7 @@ class TablaPorcentajesTest : public QObject {
     void LoadReadsSeparatorsClampsAndWarns();
     void ShortFileKeepsTheMatchesReadAndReportsTheError();
     void CancelledDialogsChangeNothing();
+    void TinyValuesSaveAndLoadAgainAndWrongFilesChangeNothing();
     void TextReportAlignsTheColumns();
 
   private:
@@ -169,6 +170,46 @@ void TablaPorcentajesTest::ShortFileKeepsTheMatchesReadAndReportsTheError() {
     QCOMPARE(cajas.Textos(),
              QStringList{
                  QStringLiteral("ERROR AL CARGAR ALGUNOS O TODOS LOS VALORES DE LOS PORCENTAJES")});
+}
+
+void TablaPorcentajesTest::TinyValuesSaveAndLoadAgainAndWrongFilesChangeNothing() {
+    Modelo m;
+    DialogosGuion dialogos;
+    MensajesGuion cajas;
+    QByteArray datos = "0,00001 0.000001 99,99999\r\n";
+    for (int i = 2; i <= 14; ++i) datos += "50 30 20\r\n";
+    Escribir(Ruta("diminutos.txt"), datos);
+    frmRangos w(m);
+    dialogos.Devolver(Ruta("diminutos.txt"));
+    Pulsar(&w, "cmdCargarPorcentajes");
+    QVERIFY(cajas.Textos().isEmpty());
+    const QStringList cargado = Partido(&w, 1);
+    for (const QString& t : cargado) QVERIFY2(!t.contains(QLatin1Char('e')), qPrintable(t));
+    // What the boxes show is saved, and that file loads again without a message.
+    dialogos.Devolver(Ruta("guardado.txt"));
+    Pulsar(&w, "cmdGuardarPorcentajes");
+    Pulsar(&w, "cmd503020");
+    dialogos.Devolver(Ruta("guardado.txt"));
+    Pulsar(&w, "cmdCargarPorcentajes");
+    QVERIFY(cajas.Textos().isEmpty());
+    // The same values as the boxes showed (a box holds six characters: "0,0000" is 0).
+    for (int i = 0; i < 3; ++i) {
+        double antes = -1, despues = -2;
+        QVERIFY(LeerDecimal(cargado[i].toStdString(), antes));
+        QVERIFY(LeerDecimal(Partido(&w, 1)[i].toStdString(), despues));
+        QCOMPARE(despues, antes);
+    }
+    const QStringList recargado = Partido(&w, 1);
+
+    // A wrong file, however large, is an error that leaves every box as it was.
+    Escribir(Ruta("vacias.txt"), QByteArray(20 << 20, '\n'));
+    dialogos.Devolver(Ruta("vacias.txt"));
+    Pulsar(&w, "cmdCargarPorcentajes");
+    QCOMPARE(cajas.Textos(),
+             QStringList{
+                 QStringLiteral("ERROR AL CARGAR ALGUNOS O TODOS LOS VALORES DE LOS PORCENTAJES")});
+    QCOMPARE(Partido(&w, 1), recargado);
+    QCOMPARE(Partido(&w, 14), (QStringList{"50", "30", "20"}));
 }
 
 void TablaPorcentajesTest::CancelledDialogsChangeNothing() {
