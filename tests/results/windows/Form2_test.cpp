@@ -314,6 +314,11 @@ class Form2Test : public QObject {
         QVERIFY(!Control<QWidget>(w, "lblResultado1_0")->isEnabled());
         QVERIFY(!Control<QWidget>(w, "imgVolver_0")->isEnabled());
         QVERIFY(Control<QWidget>(w, "chkComprobacionAciertos")->isEnabled());
+        // The switch still acts; the check it runs leaves the window locked.
+        QTest::mouseClick(Control<QWidget>(w, "chkComprobacionAciertos"), Qt::LeftButton);
+        QTest::mouseClick(Control<QWidget>(w, "chkComprobacionAciertos"), Qt::LeftButton);
+        QVERIFY(!Control<QWidget>(w, "picEstadisticas")->isEnabled());
+        QVERIFY(cbo->isVisible());
 
         cbo->setCurrentIndex(6);
         emit cbo->activated(6);
