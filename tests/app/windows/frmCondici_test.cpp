@@ -11,7 +11,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "common/formato.h"
 #include "engine/registro.h"
@@ -550,6 +552,14 @@ class frmCondiciTest : public prueba::VentanaPrincipal {
         C<QCheckBox>("chkCondicionar_0")->setChecked(true);
         for (int v = 0; v <= 5; ++v) modelo_->comb.filtros.numeroSignos.NumeroSignosUnos[v] = 1;
         modelo_->ApuestasCondicionadas.resize(4);
+        // The real engine, started only once the player has pressed the stop: a run of
+        // a few milliseconds could otherwise end before the click.
+        frmCondici::FijarMotor([](const Combinacion& c, const std::vector<std::uint8_t>* m,
+                                  const Trabajo& t, double precio) {
+            for (int i = 0; i < 2000 && !t.Detenido(); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return mv::Condicionar(c, m, t, precio);
+        });
         C<QPushButton>("cmdCalcularSINReducir")->click();
         QVERIFY(w_->EnProceso());
         QVERIFY(C<QWidget>("cmdDETENER")->isVisible());
@@ -573,6 +583,7 @@ class frmCondiciTest : public prueba::VentanaPrincipal {
         QVERIFY(C<QWidget>("picQuinielaBase")->isEnabled());
         QVERIFY(!w_->findChild<QTimer*>("Timer1")->isActive());
         QVERIFY(L("lblTitulo")->styleSheet().contains("white"));
+        frmCondici::FijarMotor({});
     }
 
     void NoMemoryEndsLikeAStopWithItsOwnMessage_data() {
