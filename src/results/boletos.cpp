@@ -34,8 +34,11 @@ namespace {
 // Bits 0..13 are the matches, bit 14 the Pleno al 15.
 constexpr unsigned kMascaraQuince = (1u << kPartidosConPleno) - 1;
 
-// Set bits of a 7-bit value: two look-ups count the fourteen matches without relying on
-// a popcount instruction the processor may lack.
+#if defined(__POPCNT__)
+inline int Bits14(unsigned m) { return __builtin_popcount(m & 0x3FFFu); }
+#else
+// Set bits of a 7-bit value: without a popcount instruction, two look-ups count the
+// fourteen matches.
 constexpr std::array<std::uint8_t, 128> kBits7 = [] {
     std::array<std::uint8_t, 128> t{};
     for (unsigned v = 0; v < 128; ++v) {
@@ -47,6 +50,7 @@ constexpr std::array<std::uint8_t, 128> kBits7 = [] {
 }();
 
 inline int Bits14(unsigned m) { return kBits7[m & 127u] + kBits7[(m >> 7) & 127u]; }
+#endif
 
 inline unsigned MascaraEscalar(const std::uint8_t* a, const Columna& r) {
     unsigned m = 0;
