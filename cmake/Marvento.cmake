@@ -20,6 +20,9 @@ function(mv_windows name dir)
   endif()
   add_library(mvw_${name} STATIC ${srcs})
   set_target_properties(mvw_${name} PROPERTIES AUTOMOC ON)
+  # A header added to a folder reaches moc only when its list is made again: without
+  # its output the moc step runs anew after every configure.
+  file(REMOVE ${CMAKE_BINARY_DIR}/mvw_${name}_autogen/mocs_compilation.cpp)
   target_include_directories(mvw_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(mvw_${name} PUBLIC ${ARGN} Qt6::Widgets Qt6::Concurrent)
 endfunction()

@@ -105,6 +105,9 @@ struct Modelo {
     std::array<std::int64_t, kNumFiltros + 1> EliminadasPorFiltro{};  // entries 1..22
     std::vector<Columna> ApuestasFinales;
     std::int64_t NumeroApuestas = 0;
+    // PronosticoBase: the letters of matches 1..15 as the last reduction took them ('\0'
+    // before any); the reduction report shows them.
+    std::array<char, kPartidosConPleno> PronosticoBase{};
     // Bets read by the last import, repeats included: the "desde fichero" base's count,
     // which stands until another import, a mode switch or a new base.
     std::int64_t NumeroImportadas = 0;
@@ -119,6 +122,10 @@ struct Modelo {
     // (GruposGeneralesEliminadas, CBEliminadas, ...) at their filter's index.
     std::array<std::vector<std::int64_t>, kNumFiltros> EliminadasPorGrupo;
 
+    // The bets per hit count 0..15 of the tickets viewer's last hit check (entry 15: the
+    // Pleno al 15 winners, counted at 14 as well); they stand until the next check.
+    std::array<std::int64_t, kPartidosConPleno + 1> DistribucionAciertos{};
+
     // The round's result as the main window's result boxes show it ('1', 'X', '2', or 0
     // for a box the player emptied), which the windows that start from the main window's
     // boxes read. It can differ from ColumnaGanadora: emptying a box leaves the result, and
@@ -128,10 +135,6 @@ struct Modelo {
         r.fill('1');
         return r;
     }();
-
-    // The bets per hit count 0..15 of the tickets viewer's last hit check (entry 15: the
-    // Pleno al 15 winners, counted at 14 as well); they stand until the next check.
-    std::array<std::int64_t, kPartidosConPleno + 1> DistribucionAciertos{};
 
     std::array<std::uint8_t, 15> PartidosDecididos{};
     std::array<double, 7> PremiosCalculadora{};  // entries 1..6

@@ -57,6 +57,10 @@ Configuracion LeerConfiguracion(const std::filesystem::path& fichero) {
                 c.web = valor;
             else if (clave == "CODIGOPUNTOVENTA")
                 c.codigoPuntoVenta = valor;
+            else if (clave == "SERVICIOSORTEOS")
+                c.servicioSorteos = valor;
+            else if (clave == "WEBOPERADOR")
+                c.webOperador = valor;
         }
         return c;
     } catch (const std::exception&) {

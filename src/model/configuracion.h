@@ -12,6 +12,9 @@ inline constexpr const char* kFicheroConfiguracion = "marvento_CONFIG.txt";
 // Placeholder addresses of our own until the configuration names real ones.
 inline constexpr const char* kServidorDescargasPorDefecto = "http://descargas.marvento.invalid/";
 inline constexpr const char* kWebPorDefecto = "http://www.marvento.invalid/";
+// The lottery operator's draw-data service and its web site (shown in the prize calculator).
+inline constexpr const char* kServicioSorteosPorDefecto = "https://www.loteriasyapuestas.es/";
+inline constexpr const char* kWebOperadorPorDefecto = "https://www.loteriasyapuestas.es";
 
 inline constexpr std::size_t kMaxLineasConfiguracion = 64;
 inline constexpr std::size_t kMaxLineaConfiguracion = 2048;
@@ -21,9 +24,13 @@ struct Configuracion {
     // Lines after the first, each KEY=value with the key upper-cased and blanks around
     // the value trimmed: SERVIDORDESCARGAS (base address of the download server) and WEB
     // (the maker's web site) and CODIGOPUNTOVENTA (the number of the lottery agency's point
-    // of sale the bets are stamped at). Missing keys keep the defaults.
+    // of sale the bets are stamped at), SERVICIOSORTEOS (base address of the operator's
+    // draw-data service) and WEBOPERADOR (the operator's web site). Missing keys keep the
+    // defaults.
     std::string servidorDescargas = kServidorDescargasPorDefecto;
     std::string web = kWebPorDefecto;
+    std::string servicioSorteos = kServicioSorteosPorDefecto;
+    std::string webOperador = kWebOperadorPorDefecto;
     std::string codigoPuntoVenta;  // none until the player names one
 };
 

@@ -24,4 +24,10 @@ struct OpcionesReduccion {
     int MasVariantesReduccion = 0;
 };
 
+// Brings every field read from outside (a base file, a hand-edited record) into its
+// range once, before the captions, the title and the run read it: the level to 0..5,
+// the method to one of the three (else the default), the number of bets to at least 1,
+// the percentage to 0..100, the prizes to 1..4, cycles, sector and seed to 0 or more.
+void SanearOpciones(OpcionesReduccion& o);
+
 }  // namespace mv

@@ -52,8 +52,19 @@ bool TablaGanancias::Inicializar(
             if (objetivo_[k]) tabla_[k] = 1;
     } else {
         // CalcularGanancias: every target adds 1 to each cell of its sphere.
+        // The digits of the column at k, stepped as a mixed-radix counter.
         std::uint8_t dig[kPartidosConPleno] = {};
-        for (std::size_t k = 0; k < n; ++k) {
+        std::uint8_t base[kPartidosConPleno] = {};
+        int nv = 0;
+        for (int m = 0; m < kPartidosConPleno; ++m)
+            if (forma_.signos[m] > 1) base[nv++] = static_cast<std::uint8_t>(forma_.signos[m]);
+        auto siguiente = [&] {
+            for (int j = nv - 1; j >= 0; --j) {
+                if (++dig[j] < base[j]) return;
+                dig[j] = 0;
+            }
+        };
+        for (std::size_t k = 0; k < n; ++k, siguiente()) {
             const std::int64_t posicion = static_cast<std::int64_t>(k) + 1;
             if (posicion % 300 == 0 && parar) {
                 const int pct = static_cast<int>(static_cast<double>(posicion) /
@@ -62,7 +73,6 @@ bool TablaGanancias::Inicializar(
             }
             if (!objetivo_[k]) continue;
             const auto c = static_cast<std::int32_t>(k);
-            forma_.Digitos(c, dig);
             std::int32_t* t = tabla_.data();
             vecindad_.Recorrer(c, dig, [t](std::int32_t v) { ++t[v]; });
         }
@@ -87,30 +97,39 @@ void TablaGanancias::Restaurar() {
     }
 }
 
-std::int32_t TablaGanancias::CubrirColumna(std::int32_t centro) {
+std::int32_t TablaGanancias::CubrirColumna(std::int32_t centro, std::int64_t* objetivos) {
     std::int32_t* t = tabla_.data();
+    const std::uint8_t* es = objetivo_.data();
     std::int32_t cuenta = 1;
+    std::int64_t nuevos = (t[centro] > 0 && es[centro]) ? 1 : 0;
     t[centro] = 0;
-    if (radio_ == 0) return cuenta;
-    std::uint8_t dig[kPartidosConPleno] = {};
-    forma_.Digitos(centro, dig);
-    vecindad_.RecorrerOtros(centro, dig, [t, &cuenta](std::int32_t v) {
-        if (t[v] > 0) {
-            t[v] = 0;
-            ++cuenta;
-        }
-    });
+    if (radio_ > 0) {
+        std::uint8_t dig[kPartidosConPleno] = {};
+        forma_.Digitos(centro, dig);
+        vecindad_.RecorrerOtros(centro, dig, [t, es, &cuenta, &nuevos](std::int32_t v) {
+            if (t[v] > 0) {
+                t[v] = 0;
+                ++cuenta;
+                nuevos += es[v];
+            }
+        });
+    }
+    if (objetivos) *objetivos += nuevos;
     return cuenta;
 }
 
 void TablaGanancias::DescontarGanancias(std::int32_t x) {
+    std::uint8_t dig[kPartidosConPleno] = {};
+    forma_.Digitos(x, dig);
+    DescontarGanancias(x, dig);
+}
+
+void TablaGanancias::DescontarGanancias(std::int32_t x, const std::uint8_t* dig) {
     std::int32_t* t = tabla_.data();
     if (radio_ == 0) {
         --t[x];
         return;
     }
-    std::uint8_t dig[kPartidosConPleno] = {};
-    forma_.Digitos(x, dig);
     vecindad_.Recorrer(x, dig, [t](std::int32_t v) { --t[v]; });
 }
 
@@ -128,10 +147,10 @@ void TablaGanancias::CubrirVecinos(std::int32_t eleccion) {
     forma_.Digitos(eleccion, dig);
     // The covered flags stand for the scan of the earlier picks: a target is flagged
     // exactly when some earlier pick of the cycle lies within the radius.
-    vecindad_.Recorrer(eleccion, dig, [this](std::int32_t v) {
+    vecindad_.RecorrerConDigitos(eleccion, dig, [this](std::int32_t v, const std::uint8_t* d) {
         const auto k = static_cast<std::size_t>(v);
         if ((todas_ || objetivo_[k]) && !cubierta_[k]) {
-            DescontarGanancias(v);
+            DescontarGanancias(v, d);
             cubierta_[k] = 1;
         }
     });

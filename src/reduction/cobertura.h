@@ -44,7 +44,8 @@ class TablaGanancias {
 
     // CubrirVecinosIndice / CubrirColumna (MAXIMO): closes the centre's cell and every
     // open cell of its sphere; returns how many it closed, the centre always counted.
-    std::int32_t CubrirColumna(std::int32_t centro);
+    // `objetivos`, when given, gains the number of targets among the open cells closed.
+    std::int32_t CubrirColumna(std::int32_t centro, std::int64_t* objetivos = nullptr);
 
     // CubrirVecinos (REDOLA, 007Z): every target of the pick's sphere that no earlier
     // pick of the cycle covers takes its 1 back from the cells of its own sphere, so
@@ -52,6 +53,8 @@ class TablaGanancias {
     void CubrirVecinos(std::int32_t eleccion);
     // DescontarGanancias: 1 off the cell of every column of the sphere of `x`.
     void DescontarGanancias(std::int32_t x);
+    // The same with x's digits (FormaSistema::Digitos) already at hand.
+    void DescontarGanancias(std::int32_t x, const std::uint8_t* digitos);
     // EstaSinCubrir for a target: no pick of the running cycle covers it yet.
     bool EstaSinCubrir(std::int32_t x) const { return cubierta_[static_cast<std::size_t>(x)] == 0; }
 

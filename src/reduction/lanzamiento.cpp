@@ -60,14 +60,13 @@ std::string AplicarResultado(Modelo& modelo, const ResultadoReduccion& r) {
     const auto condicionadas = static_cast<std::int64_t>(modelo.ApuestasCondicionadas.size());
     auto& o = modelo.comb.opciones;
     // A run that was refused before it started leaves the model as it was.
-    if (r.final == ResultadoReduccion::Final::MetodoNoDisponible ||
-        r.final == ResultadoReduccion::Final::EntradaNoValida)
-        return "";
+    if (r.final == ResultadoReduccion::Final::EntradaNoValida) return "";
     o.UltimaSemilla = r.UltimaSemilla;
     // The kept cover's records, or zeros when no cycle kept one.
     modelo.IntervalosReduccion = r.IntervalosReduccion;
     const auto codigo = static_cast<std::uint8_t>(modelo.comb.base.CodigoPleno());
-    if (r.final == ResultadoReduccion::Final::Cobertura && r.apuestas < condicionadas) {
+    if (r.final == ResultadoReduccion::Final::Cobertura && r.apuestas > 0 &&
+        r.apuestas < condicionadas) {
         modelo.ApuestasFinales = r.ApuestasFinales;
         modelo.reduccionHecha = true;
     } else {

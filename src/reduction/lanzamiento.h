@@ -32,7 +32,7 @@ inline constexpr const char* kPreguntaReduccionLarga =
 // ApuestasFinales, NumeroApuestas, the Pleno al 15 code of every bet, the coverage
 // records, UltimaSemilla, reduccionHecha. Returns the main window's title:
 // "Reducción Al 13 realizada con éxito" or "Combinación sin reducir". A run refused
-// before it started (MetodoNoDisponible, EntradaNoValida) changes nothing and gives "".
+// before it started (EntradaNoValida) changes nothing and gives "".
 // The caller then writes the counts (lblApuReducidas := NumeroApuestas) and the euros.
 std::string AplicarResultado(Modelo& modelo, const ResultadoReduccion& r);
 

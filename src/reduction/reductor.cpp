@@ -11,6 +11,7 @@
 #include "common/formato.h"
 #include "platform/aleatorio.h"
 #include "reduction/cobertura.h"
+#include "reduction/eleccion.h"
 
 namespace mv {
 
@@ -91,7 +92,13 @@ struct Reductor::Motor {
     RegistrosIntervalos IntervalosReduccion{};
     RegistrosIntervalos IntervalosCiclo{};
     std::vector<std::int32_t> CoberturaIndices;  // system index of each pick
+    std::vector<std::int32_t> CoberturaMejor;    // the same for the kept cover
     bool hayCobertura = false;
+    // 007Z and REDOLA: the search over the gains in list order. REDOLA: its own candidate
+    // list (ColumnasCandidatas, as system indexes) and the flags of its reordering.
+    BuscadorGanancias buscador;
+    std::vector<std::int32_t> candidatas;
+    std::vector<std::uint8_t> banderas;
 
     Motor(EntradaReduccion e, Aleatorio* g) : entrada(std::move(e)), generadorSemilla(g) {}
 
@@ -172,11 +179,17 @@ struct Reductor::Motor {
                                                     : static_cast<std::int32_t>(c);
             orden[static_cast<std::size_t>(c)] = {static_cast<std::int32_t>(c + 1), sistema};
         }
+        // REDOLA's own copy of the candidates, in their first order.
+        candidatas.resize(static_cast<std::size_t>(n));
+        for (std::int64_t c = 0; c < n; ++c)
+            candidatas[static_cast<std::size_t>(c)] = orden[static_cast<std::size_t>(c)].sistema;
     }
 
     // ReproducirCiclosIniciales. False when stopped.
     bool ReproducirCiclosIniciales() {
-        const std::int64_t inicial = entrada.opciones.CicloInicialReduccion;
+        // REDOLA never replays: its start cycle is 0 whatever a record holds.
+        const std::int64_t inicial =
+            entrada.opciones.MetodoReduccion == 1 ? 0 : entrada.opciones.CicloInicialReduccion;
         CicloActual = inicial;
         if (inicial <= 0 || BusquedaAleatoriaActiva) return true;
         {
@@ -207,6 +220,7 @@ struct Reductor::Motor {
         IntervalosReduccion = IntervalosCiclo;
         IntervalosCiclo = {};
         MejorNumeroApuestas = elegidas;
+        CoberturaMejor.assign(CoberturaIndices.begin(), CoberturaIndices.begin() + elegidas);
         hayCobertura = true;
         {
             std::lock_guard<std::mutex> l(mEstado);
@@ -220,30 +234,77 @@ struct Reductor::Motor {
         }
     }
 
-    // ReducirMaximo: the cycles of one step.
-    void ReducirMaximo() {
+    // The threshold step of REDOLA (PasoUmbral) for the largest gain of the step.
+    static std::int32_t PasoUmbral(std::int32_t maximo) {
+        if (maximo <= 50) return 1;
+        if (maximo <= 200) return 10;
+        if (maximo <= 500) return 20;
+        if (maximo <= 1000) return 50;
+        return 100;
+    }
+
+    // OrdenCandidatos back to the identity over the candidate list.
+    void OrdenIdentidad() {
+        for (std::size_t p = 0; p < orden.size(); ++p)
+            orden[p] = {static_cast<std::int32_t>(p + 1), candidatas[p]};
+    }
+
+    // ReordenarCandidatos (REDOLA, after a new best): the best cover at the head of the
+    // candidate list in pick order, or with "Más variantes" at its end in reverse order,
+    // the other candidates after (before) it in their order. Then the identity order.
+    void ReordenarCandidatos() {
+        const std::int64_t k = MejorNumeroApuestas;
+        std::vector<std::uint8_t>& bandera = banderas;
+        bandera.assign(static_cast<std::size_t>(forma.totalColumnas), 0);
+        for (std::int64_t i = 0; i < k; ++i)
+            bandera[static_cast<std::size_t>(CoberturaMejor[static_cast<std::size_t>(i)])] = 1;
+        std::vector<std::int32_t> nueva;
+        nueva.reserve(candidatas.size());
+        if (!MasVariantesActivo)
+            nueva.insert(nueva.end(), CoberturaMejor.begin(), CoberturaMejor.begin() + k);
+        for (std::int32_t c : candidatas)
+            if (!bandera[static_cast<std::size_t>(c)]) nueva.push_back(c);
+        if (MasVariantesActivo)
+            for (std::int64_t i = k; i >= 1; --i)
+                nueva.push_back(CoberturaMejor[static_cast<std::size_t>(i - 1)]);
+        candidatas = std::move(nueva);
+        OrdenIdentidad();
+    }
+
+    // The cycle driver of one prize step: ReducirMaximo, Reducir007R or ReducirRedola.
+    void ReducirPaso() {
+        const int metodo = entrada.opciones.MetodoReduccion;
+        const bool maximo = metodo == 0;
+        const bool redola = metodo == 1;
         {
             std::lock_guard<std::mutex> l(mEstado);
             estado.fase = FaseReduccion::Ganancias;
         }
-        const bool marcas = ReductorasInternas;
-        const bool sigue =
-            tabla->Inicializar(marcas, ReductorasInternas, [this](std::int64_t, int pct) {
-                progreso = pct;
-                return Detenido();
-            });
+        const bool sigue = tabla->Inicializar(maximo && ReductorasInternas, ReductorasInternas,
+                                              [this](std::int64_t, int pct) {
+                                                  progreso = pct;
+                                                  return Detenido();
+                                              });
         if (!sigue) return;
         progreso = 0;
         IntervalosReduccion = {};
         IntervalosCiclo = {};
         MejorNumeroApuestas = NumeroObjetivos + 1;
+        // GananciaMaximaInicial (007Z) and the run's maximum (REDOLA, lblNRMAXIMO).
+        const std::int32_t maximoInicial = tabla->GananciaMaxima();
+        std::int32_t umbral = maximoInicial;  // UmbralGanancia
+        const std::int32_t pasoUmbral = PasoUmbral(maximoInicial);
+        std::int64_t ciclosEnSector = 0;
+        const std::int64_t sector = entrada.opciones.SectorReduccion;
         {
             std::lock_guard<std::mutex> l(mEstado);
             estado.fase = FaseReduccion::Ciclos;
+            estado.umbral = redola ? umbral : 0;
         }
         Notificar();
 
-        const std::int64_t base = ReductorasInternas ? NumeroObjetivos : forma.totalColumnas;
+        const std::int64_t base =
+            (!maximo || ReductorasInternas) ? NumeroObjetivos : forma.totalColumnas;
         const auto n = static_cast<std::int64_t>(orden.size());
         const std::int64_t sentido = MasVariantesActivo ? -1 : 1;
         const std::int32_t* celdas = tabla->Celdas().data();
@@ -252,36 +313,65 @@ struct Reductor::Motor {
         for (;;) {
             // Start of a cycle.
             CoberturaIndices.clear();
-            std::int64_t total = 0, elegidas = 0;
+            std::int64_t total = 0, elegidas = 0, objetivosCubiertos = 0;
             std::int64_t posicion = MasVariantesActivo ? n : 1;  // PosicionInicio
+            std::int32_t gananciaMaxima = maximoInicial;
             IntervalosCiclo = {};
             int indice = 1, marca = 5, pct = 0;
             const auto inicio = Reloj::now();
+            if (!maximo) {
+                // The list in scan order: read from its end with "Más variantes", where
+                // the backward picker becomes the forward one.
+                std::vector<std::int32_t> lista(static_cast<std::size_t>(n));
+                for (std::int64_t p = 0; p < n; ++p)
+                    lista[static_cast<std::size_t>(MasVariantesActivo ? n - 1 - p : p)] =
+                        orden[static_cast<std::size_t>(p)].sistema;
+                buscador.Cargar(celdas, std::move(lista));
+                posicion = 1;
+            }
             for (;;) {
-                // ElegirPrimeraLibre / ElegirPrimeraLibreAtras: the next candidate in
-                // list order (backwards with "Más variantes") whose cell is open. With
-                // external candidates an open cell implies a positive initial gain, as
-                // the cells only ever drop to 0.
                 std::int32_t elegida = -1;
-                for (std::int64_t p = posicion; p >= 1 && p <= n; p += sentido) {
-                    const std::int32_t s = orden[static_cast<std::size_t>(p - 1)].sistema;
-                    if (celdas[s] > 0) {
-                        elegida = s;
-                        posicion = p + sentido;
-                        break;
+                std::int32_t ganancia = 0;
+                if (maximo) {
+                    // ElegirPrimeraLibre / ElegirPrimeraLibreAtras: the next candidate in
+                    // list order (backwards with "Más variantes") whose cell is open.
+                    // With external candidates an open cell implies a positive initial
+                    // gain, as the cells only ever drop to 0.
+                    for (std::int64_t p = posicion; p >= 1 && p <= n; p += sentido) {
+                        const std::int32_t s = orden[static_cast<std::size_t>(p - 1)].sistema;
+                        if (celdas[s] > 0) {
+                            elegida = s;
+                            posicion = p + sentido;
+                            break;
+                        }
+                    }
+                } else {
+                    const Eleccion e = ElegirPorGanancia(buscador, redola ? umbral : kSinUmbral,
+                                                         posicion, gananciaMaxima);
+                    if (e.posicion >= 0) {
+                        elegida = buscador.Sistema(e.posicion);
+                        ganancia = e.ganancia;
                     }
                 }
-                if (elegida < 0) break;  // SinCandidatos
+                if (elegida < 0) break;  // no candidate left
                 ++elegidas;
                 if (elegidas >= MejorNumeroApuestas) break;
-                const std::int32_t cubiertas = tabla->CubrirColumna(elegida);
+                if (maximo) {
+                    std::int64_t nuevos = 0;
+                    total += tabla->CubrirColumna(elegida, &nuevos);
+                    objetivosCubiertos += nuevos;
+                    progreso = static_cast<int>(static_cast<double>(elegidas) /
+                                                static_cast<double>(MejorNumeroApuestas) * 100.0);
+                } else {
+                    tabla->CubrirVecinos(elegida);
+                    total += ganancia;
+                    objetivosCubiertos += ganancia;
+                }
                 CoberturaIndices.push_back(elegida);
-                progreso = static_cast<int>(static_cast<double>(elegidas) /
-                                            static_cast<double>(MejorNumeroApuestas) * 100.0);
-                total += cubiertas;
                 // PorcentajeCubierto: the quotient in floating point, then ×100, truncated.
                 pct =
                     static_cast<int>(static_cast<double>(total) / static_cast<double>(base) * 100);
+                if (!maximo) progreso = pct;
                 if (pct >= marca && indice <= 20) {
                     IntervalosCiclo[static_cast<std::size_t>(indice)] = {
                         static_cast<std::int32_t>(elegidas), static_cast<std::int32_t>(total)};
@@ -289,6 +379,8 @@ struct Reductor::Motor {
                     marca += 5;
                 }
                 if (PuntoDeControl()) return;  // the running cycle is dropped
+                // Once every target is covered no pick can add anything.
+                if (objetivosCubiertos >= NumeroObjetivos) break;
                 const bool seguir =
                     (!PorNumeroActivo || ExactasActivo)
                         ? pct < PorcentajeMeta
@@ -305,6 +397,7 @@ struct Reductor::Motor {
             }
             if (elegidas > 0 && elegidas < MejorNumeroApuestas) {
                 NuevaMejor(elegidas, segundos);
+                if (redola) ReordenarCandidatos();
                 Notificar();
                 if (elegidas == 1 ||
                     (PorNumeroActivo && !ExactasActivo && elegidas <= LimiteApuestas))
@@ -313,6 +406,24 @@ struct Reductor::Motor {
                 Notificar();
             }
             tabla->Restaurar();
+            if (redola) {
+                // The shuffle window and the threshold schedule.
+                VentanaBarajado = umbral >= maximoInicial
+                                      ? static_cast<std::int64_t>(candidatas.size()) / 10 - 1
+                                      : MejorNumeroApuestas - 1;
+                if (++ciclosEnSector > sector) {
+                    OrdenIdentidad();
+                    ciclosEnSector = 1;
+                    if (umbral <= 1) {
+                        umbral = maximoInicial;
+                    } else {
+                        umbral -= pasoUmbral;
+                        if (umbral < 1) umbral = maximoInicial;
+                    }
+                    std::lock_guard<std::mutex> l(mEstado);
+                    estado.umbral = umbral;
+                }
+            }
             Barajar(BusquedaAleatoriaActiva ? SemillaActual + CicloActual : CicloActual);
             if (!CiclosContinuos) return;
         }
@@ -359,6 +470,7 @@ struct Reductor::Motor {
 
     ResultadoReduccion Ejecutar() {
         ResultadoReduccion r;
+        SanearOpciones(entrada.opciones);
         const auto& o = entrada.opciones;
         r.UltimaSemilla = o.UltimaSemilla;
         const std::vector<Columna> vacio;
@@ -384,9 +496,6 @@ struct Reductor::Motor {
             Notificar();
             return r;
         };
-
-        // The methods still to come end here, before anything is touched.
-        if (o.MetodoReduccion != 0) return terminar(ResultadoReduccion::Final::MetodoNoDisponible);
 
         pausa = false;
         forma = FormaSistema::DesdeLetras(entrada.PronosticoBase);
@@ -422,7 +531,7 @@ struct Reductor::Motor {
         PorNumeroActivo = o.ReduccionPorNumero != 0;
         ExactasActivo = o.ApuestasExactasReduccion != 0;
         PorcentajeMeta = ExactasActivo ? 100 : o.PorcentajeReduccion;
-        NumeroPasosPremios = std::clamp(o.NumeroPremiosReduccion, 1, 4);
+        NumeroPasosPremios = o.NumeroPremiosReduccion;
         if (NumeroPasosPremios > 1) ReductorasInternas = true;
         {
             std::lock_guard<std::mutex> l(mEstado);
@@ -432,7 +541,7 @@ struct Reductor::Motor {
         // clamped to the list.
         const std::int64_t n = ReductorasInternas ? NumeroObjetivos : forma.totalColumnas;
         PrepararCandidatos(n, o.MetodoReduccion == 0 ? n : n / 8);
-        tabla = std::make_unique<TablaGanancias>(forma, std::clamp(o.TipoReduccion, 0, 5));
+        tabla = std::make_unique<TablaGanancias>(forma, o.TipoReduccion);
         tabla->FijarObjetivos(objetivos);
 
         // A stop during the replay reaches the first step before any of its cycles ends:
@@ -445,15 +554,16 @@ struct Reductor::Motor {
 
         std::vector<Columna> finales;
         if (NumeroPasosPremios == 1) {
-            ReducirMaximo();
+            ReducirPaso();
             if (!hayCobertura) return terminar(ResultadoReduccion::Final::SinCobertura);
             finales = Mejor();
+            r.ApuestasPorPaso.push_back(static_cast<std::int64_t>(finales.size()));
         } else {
             // The prize steps: each step's bets stop being targets of the next.
             for (int paso = 1;; ++paso) {
                 MostrarPaso(paso);
                 hayCobertura = false;
-                ReducirMaximo();
+                ReducirPaso();
                 // A stop ends the running step only; the next one starts afresh.
                 Detenido();
                 detener = false;
@@ -468,6 +578,7 @@ struct Reductor::Motor {
                 }
                 const std::vector<Columna> cobertura = Mejor();
                 finales.insert(finales.end(), cobertura.begin(), cobertura.end());
+                r.ApuestasPorPaso.push_back(static_cast<std::int64_t>(cobertura.size()));
                 apuestasPasosCompletados = static_cast<std::int64_t>(finales.size());
                 NumeroObjetivos -= static_cast<std::int64_t>(cobertura.size());
                 if (NumeroObjetivos <= 0) {

@@ -1,8 +1,9 @@
 #pragma once
 // The covering reduction ("REDUCIR Al 13" and its variants): the run driver of the
 // reduction window (ReducirSistema) with its run state, the seed rule, the replay of
-// the start cycles, the cycle driver with the candidate shuffle, and method MAXIMO with
-// internal and external reducing columns.
+// the start cycles, the cycle driver with the candidate shuffle, and the three methods
+// MAXIMO, REDOLA and 007Z with internal and external reducing columns, prize steps and
+// the exact count.
 //
 // How a window drives it:
 //   1. Build an EntradaReduccion (lanzamiento.h: EntradaDesdeModelo, after the
@@ -16,8 +17,6 @@
 //   4. With the result: tell the player when `final` says the run was cut short or
 //      refused, then AplicarResultado() (lanzamiento.h) books it in the model and gives
 //      the main window's title.
-// Every method and option path plugs into the same driver; the ones not built yet end
-// with Final::MetodoNoDisponible before touching anything.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -61,6 +60,7 @@ struct EstadoReduccion {
     int paso = 1, pasos = 1;        // lblPasoNPremios "Paso paso/pasos"
     std::int64_t totalPremios = 0;  // lblReduccionTOTALNPremios
     bool enPausa = false;
+    std::int32_t umbral = 0;  // REDOLA: the current gain threshold (txtNRActual)
 };
 
 struct ResultadoReduccion {
@@ -68,7 +68,6 @@ struct ResultadoReduccion {
         Cobertura,               // a cover was kept (fitted to the exact count when asked)
         SinCobertura,            // stopped before a cover, or no cycle produced one: unreduced
         DetenidoAntesDePremios,  // several prizes, stopped before some step had a cover
-        MetodoNoDisponible,      // the method or option is not available in this build
         EntradaNoValida,         // a conditioned column that is not a column of the base
     };
     Final final = Final::SinCobertura;
@@ -83,6 +82,8 @@ struct ResultadoReduccion {
     std::int64_t SemillaActual = 0;
     double CicloActual = 0;
     int NumeroPasosPremios = 1;
+    // The size of each prize step's cover, in step order (before an exact-count fit).
+    std::vector<std::int64_t> ApuestasPorPaso;
 };
 
 // "0 seg.", "12,5 seg.", "2 min. 5 seg." (MostrarTiempoCiclo).

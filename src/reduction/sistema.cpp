@@ -165,6 +165,7 @@ Vecindad::Vecindad(const FormaSistema& forma, int radio) : radio_(radio) {
             Saltos s;
             for (int o = 0; o < k; ++o) {
                 if (o == d) continue;
+                s.a[s.n] = static_cast<std::uint8_t>(o);
                 s.d[s.n++] = (o - d) * forma.peso[m];
             }
             saltos_[nv_][d] = s;

@@ -89,12 +89,36 @@ class Vecindad {
     void RecorrerOtros(std::int32_t centro, const std::uint8_t* digitos, F&& f) const {
         for (int d = 1; d <= radio_ && d <= nv_; ++d) Nivel(centro, digitos, 0, d, f);
     }
+    // As Recorrer, calling f(index, digits) with `digitos` holding the visited column's
+    // own digits during the call (they hold the centre's again at the end), so that a
+    // visit can walk the sphere of the visited column without decoding its index.
+    template <class F>
+    void RecorrerConDigitos(std::int32_t centro, std::uint8_t* digitos, F&& f) const {
+        f(centro, digitos);
+        for (int d = 1; d <= radio_ && d <= nv_; ++d) NivelDigitos(centro, digitos, 0, d, f);
+    }
 
   private:
     struct Saltos {
         int n = 0;
         std::int32_t d[2] = {0, 0};
+        std::uint8_t a[2] = {0, 0};  // the digit each step leads to
     };
+    template <class F>
+    void NivelDigitos(std::int32_t base, std::uint8_t* dig, int desde, int quedan, F& f) const {
+        for (int j = desde; j <= nv_ - quedan; ++j) {
+            const Saltos& s = saltos_[j][dig[j]];
+            const std::uint8_t propio = dig[j];
+            for (int t = 0; t < s.n; ++t) {
+                dig[j] = s.a[t];
+                if (quedan == 1)
+                    f(base + s.d[t], dig);
+                else
+                    NivelDigitos(base + s.d[t], dig, j + 1, quedan - 1, f);
+                dig[j] = propio;
+            }
+        }
+    }
     template <class F>
     void Nivel(std::int32_t base, const std::uint8_t* dig, int desde, int quedan, F& f) const {
         for (int j = desde; j <= nv_ - quedan; ++j) {

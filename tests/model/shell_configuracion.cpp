@@ -46,16 +46,21 @@ TEST_F(ShellConfiguracionFichero, OnlyTheFirstLineOfTheFileCounts) {
 }
 
 TEST_F(ShellConfiguracionFichero, ServerSettingsComeAfterThePriceLine) {
-    const auto a =
-        LeerConfiguracion(Escribir("c.txt",
-                                   "SERVIDORDESCARGAS=http://primera.invalid/\nservidordescargas = "
-                                   "http://127.0.0.1:9/ \r\nWEB=http://web.invalid/\nOTRA=1\n"));
+    const auto a = LeerConfiguracion(
+        Escribir("c.txt",
+                 "SERVIDORDESCARGAS=http://primera.invalid/\nservidordescargas = "
+                 "http://127.0.0.1:9/ \r\nWEB=http://web.invalid/\nOTRA=1\n"
+                 "SERVICIOSORTEOS=http://127.0.0.1:8/\nWebOperador=http://op.invalid\n"));
     EXPECT_EQ(a.servidorDescargas, "http://127.0.0.1:9/");
     EXPECT_EQ(a.web, "http://web.invalid/");
+    EXPECT_EQ(a.servicioSorteos, "http://127.0.0.1:8/");
+    EXPECT_EQ(a.webOperador, "http://op.invalid");
     EXPECT_DOUBLE_EQ(a.precioApuesta, 0.75);  // the first line is the price's
     const auto d = LeerConfiguracion(dir_ / "no_existe.txt");
     EXPECT_EQ(d.servidorDescargas, kServidorDescargasPorDefecto);
     EXPECT_EQ(d.web, kWebPorDefecto);
+    EXPECT_EQ(d.servicioSorteos, kServicioSorteosPorDefecto);
+    EXPECT_EQ(d.webOperador, kWebOperadorPorDefecto);
 }
 
 TEST_F(ShellConfiguracionFichero, FilesOfAnotherKindGiveTheDefaultsWithoutBeingReadWhole) {

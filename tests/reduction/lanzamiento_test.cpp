@@ -25,3 +25,42 @@ TEST(Lanzador, RefusalsAndLongRunQuestion) {
 
 }  // namespace
 }  // namespace mv
+
+namespace mv {
+namespace {
+
+// Options read from a record come into range before anything uses them.
+TEST(Lanzador, OptionsOutOfRangeAreBroughtIntoRange) {
+    struct Caso {
+        int tipo, metodo, porcentaje, premios;
+        long numero, ciclo, semilla;
+        int tipoEsperado, metodoEsperado, porcentajeEsperado, premiosEsperado;
+        long numeroEsperado;
+    };
+    const Caso casos[] = {
+        {9, 1, 100, 1, 0, 0, 0, 5, 1, 100, 1, 1},
+        {-3, 7, 250, 0, -5, -2, -9, 0, 1, 100, 1, 1},
+        {2, 2, 40, 6, 30, 5, 11, 2, 2, 40, 4, 30},
+    };
+    for (const auto& c : casos) {
+        OpcionesReduccion o;
+        o.TipoReduccion = c.tipo;
+        o.MetodoReduccion = c.metodo;
+        o.PorcentajeReduccion = c.porcentaje;
+        o.NumeroPremiosReduccion = c.premios;
+        o.NumeroColumnasReduccion = c.numero;
+        o.CicloInicialReduccion = c.ciclo;
+        o.SemillaReduccion = c.semilla;
+        SanearOpciones(o);
+        EXPECT_EQ(o.TipoReduccion, c.tipoEsperado);
+        EXPECT_EQ(o.MetodoReduccion, c.metodoEsperado);
+        EXPECT_EQ(o.PorcentajeReduccion, c.porcentajeEsperado);
+        EXPECT_EQ(o.NumeroPremiosReduccion, c.premiosEsperado);
+        EXPECT_EQ(o.NumeroColumnasReduccion, c.numeroEsperado);
+        EXPECT_GE(o.CicloInicialReduccion, 0);
+        EXPECT_GE(o.SemillaReduccion, 0);
+    }
+}
+
+}  // namespace
+}  // namespace mv

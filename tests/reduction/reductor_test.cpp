@@ -9,79 +9,17 @@
 #include <string>
 #include <thread>
 
-#include "model/combinacion.h"
 #include "common/formato.h"
+#include "model/combinacion.h"
 #include "platform/aleatorio.h"
 #include "reduction/lanzamiento.h"
+#include "reduction/reduccion_prueba.h"
 #include "support/sistemas_prueba.h"
 
 namespace mv {
 namespace {
 
-using prueba::Distancia;
-using prueba::Letras;
-
-// Conditioned columns: a pseudo-random share of the system, in system order.
-std::vector<Columna> Condicionadas(const std::string& base, int porMil, unsigned semilla) {
-    const auto sis = FormaSistema::DesdeLetras(Letras(base)).Desarrollar();
-    std::mt19937 g(semilla);
-    std::vector<Columna> v;
-    for (const auto& c : sis)
-        if (static_cast<int>(g() % 1000) < porMil) v.push_back(c);
-    return v;
-}
-
-OpcionesReduccion Maximo(int tipo, bool internas) {
-    OpcionesReduccion o;
-    o.MetodoReduccion = 0;
-    o.TipoReduccion = tipo;
-    o.ColumnasReductoras = internas ? 0 : 1;
-    return o;
-}
-
-// What a reduction of `cond` over the system `base` starts from.
-EntradaReduccion Entrada(const std::string& base, const std::vector<Columna>& cond,
-                         const OpcionesReduccion& o) {
-    EntradaReduccion e;
-    e.PronosticoBase = Letras(base);
-    e.ApuestasCondicionadas = &cond;
-    e.opciones = o;
-    return e;
-}
-
-// Runs a reduction and stops it once `ciclos` cycles have ended.
-ResultadoReduccion Reducir(const std::string& base, const std::vector<Columna>& cond,
-                           const OpcionesReduccion& o, double ciclos,
-                           std::vector<EstadoReduccion>* estados = nullptr) {
-    Reductor r(Entrada(base, cond, o));
-    r.AlCambiar([&](const EstadoReduccion& s) {
-        if (estados) estados->push_back(s);
-        if (s.cicloActual >= ciclos + static_cast<double>(o.CicloInicialReduccion)) r.Detener();
-    });
-    return r.Ejecutar();
-}
-
-// Runs a reduction with cycles off, to its own end.
-ResultadoReduccion ReducirSinCiclos(const std::string& base, const std::vector<Columna>& cond,
-                                    OpcionesReduccion o,
-                                    std::vector<EstadoReduccion>* estados = nullptr) {
-    o.CiclosActivados = 0;
-    return Reducir(base, cond, o, std::numeric_limits<double>::infinity(), estados);
-}
-
-// Every target lies within the radius of some bet.
-void ComprobarCobertura(const std::vector<Columna>& cond, const std::vector<Columna>& apuestas,
-                        int radio, const std::string& donde) {
-    for (const auto& t : cond) {
-        bool cubierta = false;
-        for (const auto& a : apuestas)
-            if (Distancia(a, t) <= radio) {
-                cubierta = true;
-                break;
-            }
-        ASSERT_TRUE(cubierta) << donde;
-    }
-}
+using namespace prueba;
 
 // MAXIMO the plain way: columns, distances and the shuffle written out, to hold the fast
 // engine to exactly the same bets, order, records and cycle numbers.
@@ -135,6 +73,8 @@ Referencia MaximoPlano(const std::string& base, const std::vector<Columna>& cond
                 inicial[k] = 1;
                 break;
             }
+    std::vector<std::uint8_t> esObjetivo(sis.size(), 0);
+    for (const auto& t : cond) esObjetivo[static_cast<std::size_t>(f.IndiceSistema(t))] = 1;
     Referencia ref;
     std::int64_t mejor = M + 1;
     const double base100 = double(internas ? M : f.totalColumnas);
@@ -142,7 +82,7 @@ Referencia MaximoPlano(const std::string& base, const std::vector<Columna>& cond
         auto abierto = inicial;
         std::vector<Columna> picks;
         RegistrosIntervalos reg{};
-        std::int64_t total = 0, el = 0;
+        std::int64_t total = 0, el = 0, objetivos = 0;
         int marca = 5, idx = 1;
         std::int64_t pos = o.MasVariantesReduccion ? n : 1;
         for (;;) {
@@ -175,11 +115,13 @@ Referencia MaximoPlano(const std::string& base, const std::vector<Columna>& cond
                 cand[static_cast<std::size_t>(orden[static_cast<std::size_t>(elegido - 1)])];
             const auto ip = static_cast<std::size_t>(f.IndiceSistema(pick));
             std::int64_t cub = 1;
+            objetivos += esObjetivo[ip];
             abierto[ip] = 0;
             for (std::size_t k = 0; k < sis.size(); ++k)
                 if (abierto[k] && Distancia(sis[k], pick) <= r) {
                     abierto[k] = 0;
                     ++cub;
+                    objetivos += esObjetivo[k];
                 }
             picks.push_back(pick);
             total += cub;
@@ -188,7 +130,8 @@ Referencia MaximoPlano(const std::string& base, const std::vector<Columna>& cond
                 reg[static_cast<std::size_t>(idx++)] = {int(el), int(total)};
                 marca += 5;
             }
-            if (pct >= o.PorcentajeReduccion) break;
+            // A cycle ends once every target is covered, whatever the percentage.
+            if (objetivos >= M || pct >= o.PorcentajeReduccion) break;
         }
         ++ciclo;
         if (el > 0 && el < mejor) {
@@ -694,9 +637,6 @@ TEST(ReducirMaximo, RefusesWhatItCannotRun) {
     const std::string base = "TTTT1111111111";
     const auto cond = Condicionadas(base, 1000, 6);
     auto e = Entrada(base, cond, Maximo(1, true));
-    e.opciones.MetodoReduccion = 1;
-    EXPECT_EQ(Reductor(e).Ejecutar().final, ResultadoReduccion::Final::MetodoNoDisponible);
-    e.opciones.MetodoReduccion = 0;
     e.PronosticoBase = Letras("TTT11111111111");  // the columns are not of this base
     EXPECT_EQ(Reductor(e).Ejecutar().final, ResultadoReduccion::Final::EntradaNoValida);
 }

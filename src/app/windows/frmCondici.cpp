@@ -262,7 +262,9 @@ void frmCondici::ConstruirMenus() {
 
     QMenu* herramientas = mb->addMenu(QStringLiteral("&Herramientas"));
     herramientas->setObjectName("menuHerramientas");
-    item(herramientas, "menuCalculadoraPremios", QStringLiteral("Calculadora de Premios"), false);
+    connect(item(herramientas, "menuCalculadoraPremios", QStringLiteral("Calculadora de Premios"),
+                 true),
+            &QAction::triggered, this, &frmCondici::VerCalculadoraPremios);
     connect(
         item(herramientas, "menuEscrutinioMultiple", QStringLiteral("Escrutinio Múltiple"), true),
         &QAction::triggered, this, &frmCondici::VerEscrutinioMultiple);
@@ -603,15 +605,14 @@ QWidget* frmCondici::ConstruirCuentas() {
         imgBola_[k] = bola;
         connect(l, &EtiquetaClic::hovered, this, [this, k] { ResaltarEnlace(k); });
     }
-    // The windows of the sign percentages, the coverage intervals and the report of the
-    // reduction arrive later: until then their links are off.
-    for (int k = 1; k <= 3; ++k) lblOpcionesReduccion_[k]->setEnabled(false);
     connect(lblOpcionesReduccion_[0], &EtiquetaClic::clicked, this,
             &frmCondici::AbrirOpcionesReduccion);
     connect(lblOpcionesReduccion_[1], &EtiquetaClic::clicked, this,
             &frmCondici::VerPorcentajesReduccion);
     connect(lblOpcionesReduccion_[2], &EtiquetaClic::clicked, this,
             &frmCondici::VerIntervalosReduccion);
+    connect(lblOpcionesReduccion_[3], &EtiquetaClic::clicked, this,
+            &frmCondici::VerInformeReduccion);
     enlaces->setColumnStretch(1, 1);
     v->addWidget(marcoEnlaces);
 
@@ -915,6 +916,7 @@ void frmCondici::MostrarBaseReiniciada(bool ronda) {
         MostrarRonda();
     else
         MostrarFicheros();
+    SanearOpciones(modelo_.comb.opciones);
     cmdReducir_->setText(Q(TextoBotonReducir(modelo_.comb.opciones.TipoReduccion)));
     lblTitulo_->clear();
 }

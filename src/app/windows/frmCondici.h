@@ -111,6 +111,7 @@ class frmCondici : public QMainWindow {
     bool ConfirmarEscrutinioMultiple();
     // "Escrutinio Múltiple": the window over the bet set, when there is one.
     void VerEscrutinioMultiple();
+    void VerCalculadoraPremios();
     // "Garantías y Premios sobre Sistema Actual": the direct prizes of a whole system, or
     // the guarantees window over the bet set.
     void CalcularGarantiasSistemaActual();
@@ -125,6 +126,9 @@ class frmCondici : public QMainWindow {
     void AbrirOpcionesReduccion();
     void VerPorcentajesReduccion();
     void VerIntervalosReduccion();
+    void VerInformeReduccion();
+    // The sign percentages of the conditioned columns against `finales`.
+    void MostrarPorcentajesReduccion(QWidget* owner, const std::vector<Columna>& finales);
     void RellenarPartidosJornada();
     void AbrirAlAzar();
     void AcercaDe();

@@ -6,6 +6,7 @@
 #include "analysis/windows/frmRadiografia.h"
 #include "app/windows/frmCondici.h"
 #include "results/windows/Form2.h"
+#include "results/windows/frmCalculadoraPremios.h"
 #include "results/windows/frmEscrutinioMultiple.h"
 
 namespace mv {
@@ -29,6 +30,10 @@ void frmCondici::VerBoletos() {
         ventana.exec();
     };
     herramientas.radiografia = radiografia;
+    herramientas.calculadoraPremios = [](QWidget* dueno, Modelo& modelo) {
+        frmCalculadoraPremios ventana(modelo, dueno);
+        ventana.exec();
+    };
     auto* w = new Form2(modelo_, std::move(herramientas), txtFichero_->toolTip());
     w->setAttribute(Qt::WA_DeleteOnClose);
     connect(w, &Form2::cerrado, this, [this] {

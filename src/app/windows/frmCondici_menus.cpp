@@ -3,6 +3,7 @@
 // windows of the shell.
 #include <QEventLoop>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QUrl>
 #include <optional>
@@ -20,11 +21,17 @@
 #include "kit/mensajes.h"
 #include "kit/texto_qt.h"
 #include "kit/ventanas.h"
+#include "kit/visor.h"
 #include "model/configuracion.h"
+#include "reduction/informe_reduccion.h"
 #include "reduction/opciones_reglas.h"
+#include "reduction/sistema.h"
+#include "reduction/windows/frmIntervalosReduccion.h"
 #include "reduction/windows/frmOpcionesReduccion.h"
+#include "reduction/windows/frmPorcentajesReduccion.h"
 #include "reduction/windows/lanzador.h"
 #include "results/garantias.h"
+#include "results/windows/frmCalculadoraPremios.h"
 #include "results/windows/frmEscrutinioMultiple.h"
 #include "results/windows/frmGarantiasTOTALNUEVO.h"
 #include "submission/windows/frmVELTORConexionSellado.h"
@@ -152,6 +159,18 @@ bool frmCondici::ConfirmarEscrutinioMultiple() {
     return true;
 }
 
+void frmCondici::VerCalculadoraPremios() {
+    {
+        frmCalculadoraPremios ventana(modelo_, this);
+        ventana.exec();
+    }
+    // The result the calculator may have taken from the draw, the Pleno al 15 included.
+    const Columna& c = modelo_.comb.ColumnaGanadora;
+    for (int m = 0; m < kPartidos; ++m)
+        if (c[m] <= 2) txtJornada_[m]->setText(QString(QLatin1Char(CaracterSigno(c[m]))));
+    lblJornadaPLENOGOLES_->setText(Q(DecodificarPlenoGoles(c[kPartidos])));
+}
+
 void frmCondici::CalcularGarantiasSistemaActual() {
     if (Condicionadas() == 0) {
         Error(this, QStringLiteral("ERROR: NO SE HAN GENERADO APUESTAS"));
@@ -206,10 +225,14 @@ void frmCondici::Reducir() {
     };
     e.titulo = [this](const QString& t) { PonerTitulo(t); };
     e.refrescarCuentas = [this] { RefrescarResultados(); };
+    e.verPorcentajes = [this](QWidget* owner, const std::vector<Columna>& cobertura) {
+        MostrarPorcentajesReduccion(owner, cobertura);
+    };
     LanzarReduccion(this, modelo_, e);
 }
 
 void frmCondici::AbrirOpcionesReduccion() {
+    SanearOpciones(modelo_.comb.opciones);
     {
         frmOpcionesReduccion w(modelo_.comb.opciones, this);
         w.exec();
@@ -223,7 +246,14 @@ void frmCondici::VerPorcentajesReduccion() {
         return;
     }
     CopiarApuestasFinales();
-    // The window of the sign percentages opens here once it exists.
+    MostrarPorcentajesReduccion(this, modelo_.ApuestasFinales);
+}
+
+void frmCondici::MostrarPorcentajesReduccion(QWidget* owner, const std::vector<Columna>& finales) {
+    std::array<QString, kPartidos> partidos;
+    for (int m = 0; m < kPartidos; ++m) partidos[m] = txtPartido_[m]->text();
+    frmPorcentajesReduccion w(modelo_.ApuestasCondicionadas, finales, partidos, owner);
+    w.exec();
 }
 
 void frmCondici::VerIntervalosReduccion() {
@@ -233,7 +263,26 @@ void frmCondici::VerIntervalosReduccion() {
                   "ERROR: NO SE PUEDEN VER LOS INTERVALOS DE PORCENTAJES, AUN NO HA REDUCIDO"));
         return;
     }
-    // The window of the coverage intervals opens here once it exists.
+    frmIntervalosReduccion w(modelo_.IntervalosReduccion, Reducidas(), Condicionadas(), this);
+    w.exec();
+}
+
+void frmCondici::VerInformeReduccion() {
+    // Only a reduction that saved bets has a report.
+    if (Reducidas() >= Condicionadas()) {
+        Error(this, QString::fromUtf8(kSinReduccionInforme));
+        return;
+    }
+    CombinacionInforme c;
+    c.PronosticoBase = modelo_.PronosticoBase[0] != '\0'
+                           ? modelo_.PronosticoBase
+                           : FormaSistema::LetrasDeBase(modelo_.comb.base);
+    c.triples = lblNTriplesBASE_->text().toStdString();
+    c.dobles = lblNDoblesBASE_->text().toStdString();
+    c.apuestas = lblApuReducidas_->text().toStdString();
+    c.euros = lblApuReducidasEURO_->text().toStdString();
+    VerInforme(this, Q(TextoInformeReduccion(modelo_.comb.opciones, c)),
+               QString::fromLatin1(kFicheroInformeReduccion));
 }
 
 void frmCondici::ResaltarEnlace(int indice) {

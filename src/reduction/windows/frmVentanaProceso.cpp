@@ -320,10 +320,6 @@ void frmVentanaProceso::FinalizarReduccion() {
             apuestasVP_ = condicionadas_;
             Avisar(this, QString::fromUtf8(kMensajeDetenidoPremios));
             break;
-        case Final::MetodoNoDisponible:
-            apuestasVP_ = condicionadas_;
-            Error(this, QStringLiteral("ERROR: EL METODO DE REDUCCION ELEGIDO NO ESTA DISPONIBLE"));
-            break;
         case Final::EntradaNoValida:
             apuestasVP_ = condicionadas_;
             Error(this, QStringLiteral("ERROR: LAS APUESTAS CONDICIONADAS NO CORRESPONDEN A LA "

@@ -1,7 +1,7 @@
 #include "reduction/windows/lanzador.h"
 
-#include "model/combinacion.h"
 #include "kit/mensajes.h"
+#include "model/combinacion.h"
 #include "reduction/lanzamiento.h"
 
 namespace mv {
@@ -18,6 +18,8 @@ bool LanzarReduccion(QWidget* ventanaPrincipal, Modelo& modelo, const EnlacesRed
     };
 
     titulo(QString());
+    // Values from a record (a base file) come into range before anything reads them.
+    SanearOpciones(modelo.comb.opciones);
     // Reduce what the current base and filters give, never stale columns.
     if ((condicionadas() == 0 || modelo.cambiosFiltros) && enlaces.condicionar) {
         if (!enlaces.condicionar()) return false;
@@ -54,8 +56,9 @@ bool LanzarReduccion(QWidget* ventanaPrincipal, Modelo& modelo, const EnlacesRed
     if (enlaces.bloquear) enlaces.bloquear(true);
     ResultadoReduccion resultado;
     {
-        frmVentanaProceso ventana(EntradaDesdeModelo(modelo), condicionadas(), ventanaPrincipal,
-                                  enlaces.generador);
+        const EntradaReduccion entrada = EntradaDesdeModelo(modelo);
+        modelo.PronosticoBase = entrada.PronosticoBase;
+        frmVentanaProceso ventana(entrada, condicionadas(), ventanaPrincipal, enlaces.generador);
         ventana.FijarVerPorcentajes(enlaces.verPorcentajes);
         ventana.exec();
         resultado = ventana.Resultado();
@@ -64,8 +67,7 @@ bool LanzarReduccion(QWidget* ventanaPrincipal, Modelo& modelo, const EnlacesRed
 
     titulo(QString::fromStdString(AplicarResultado(modelo, resultado)));
     using Final = ResultadoReduccion::Final;
-    const bool rechazada =
-        resultado.final == Final::MetodoNoDisponible || resultado.final == Final::EntradaNoValida;
+    const bool rechazada = resultado.final == Final::EntradaNoValida;
     // A run the window refused (it has said why) leaves the bet set as it was; its count
     // must go back with it, or the counts would show the conditioned columns while the bet
     // set and NumeroApuestas still hold the earlier reduction.

@@ -52,10 +52,10 @@ class frmCondiciBoletosTest : public prueba::VentanaPrincipal {
         QVERIFY(f);
         QVERIFY(!w_->isVisible());
         // The tools that exist are handed over; the others wait, disabled.
-        for (const char* n : {"imgEscrutinioMultiple_0", "imgAnalisisSignos_0", "cmdRadiografia"})
+        for (const char* n : {"imgEscrutinioMultiple_0", "imgAnalisisSignos_0", "cmdRadiografia",
+                              "cmdCalcularPremios"})
             QVERIFY2(f->findChild<QWidget*>(n)->isEnabled(), n);
-        for (const char* n : {"imgAnalisisFiltros_0", "cmdCalcularPremios"})
-            QVERIFY2(!f->findChild<QWidget*>(n)->isEnabled(), n);
+        QVERIFY(!f->findChild<QWidget*>("imgAnalisisFiltros_0")->isEnabled());
         // The bet set was made ready with the base's Pleno al 15 ("2-1" is code 10).
         QCOMPARE(modelo_->ApuestasFinales.size(), std::size_t(2));
         QCOMPARE(modelo_->ApuestasFinales[1][14], 10);

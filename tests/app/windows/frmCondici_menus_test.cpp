@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -204,27 +205,104 @@ class frmCondiciMenusTest : public prueba::VentanaPrincipal {
     }
 
     void ReductionLinksRefuseBeforeAReduction() {
-        // Their windows are not there yet: the links are off, and look it.
-        for (int k = 1; k <= 3; ++k) {
-            auto* l = L(QString("lblOpcionesReduccion_%1").arg(k));
-            QVERIFY(!l->isEnabled());
-            QVERIFY(!l->testAttribute(Qt::WA_SetCursor));
-        }
-        QVERIFY(L("lblOpcionesReduccion_0")->isEnabled());
-        // What they will ask first.
+        for (int k = 0; k <= 3; ++k)
+            QVERIFY(L(QString("lblOpcionesReduccion_%1").arg(k))->isEnabled());
         MensajesGuion guion;
-        w_->VerPorcentajesReduccion();
-        w_->VerIntervalosReduccion();
+        QTest::mouseClick(L("lblOpcionesReduccion_1"), Qt::LeftButton);
+        QTest::mouseClick(L("lblOpcionesReduccion_2"), Qt::LeftButton);
         QCOMPARE(guion.Textos(),
                  QStringList({"ERROR: NO SE PUEDEN VER LOS PORCENTAJES, AUN NO HA REDUCIDO",
                               "ERROR: NO SE PUEDEN VER LOS INTERVALOS DE PORCENTAJES, AUN NO HA "
                               "REDUCIDO"}));
         for (const auto& c : guion.Cajas()) QCOMPARE(c.icono, Icono::Error);
+        // No reduction at all: no report either.
+        guion.Limpiar();
+        QTest::mouseClick(L("lblOpcionesReduccion_3"), Qt::LeftButton);
+        QCOMPARE(guion.Textos(),
+                 QStringList({"ERROR: HAY QUE REDUCIR PRIMERO PARA VER EL INFORME"}));
+
+        // After a plain conditioning run the percentages show two equal sides, the
+        // intervals an empty list with nothing selected, and the report is refused.
         guion.Limpiar();
         DosCondicionadas();
-        w_->VerPorcentajesReduccion();
-        w_->VerIntervalosReduccion();
-        QVERIFY(guion.Textos().isEmpty());
+        bool visto = false;
+        QString antes, despues, swatch;
+        AlAbrirse(
+            "mv::frmPorcentajesReduccion",
+            [&](QDialog* d) {
+                antes = d->findChild<QLabel*>("lblNumero1ANTES_0")->text();
+                despues = d->findChild<QLabel*>("lblNumero1_0")->text();
+                swatch = d->findChild<QLabel*>("lblColor_0")->toolTip();
+                d->findChild<QToolButton*>("cmdVolver")->click();
+            },
+            &visto);
+        QTest::mouseClick(L("lblOpcionesReduccion_1"), Qt::LeftButton);
+        QVERIFY(visto);
+        QCOMPARE(antes, QStringLiteral("50 %"));
+        QCOMPARE(despues, antes);
+        QCOMPARE(swatch, QStringLiteral("Desviación pequeña o nula"));
+        visto = false;
+        int lineas = -1, fila = 0;
+        AlAbrirse(
+            "mv::frmIntervalosReduccion",
+            [&](QDialog* d) {
+                auto* l = d->findChild<QListWidget*>("lstPorcentajes");
+                lineas = l->count();
+                fila = l->currentRow();
+                d->findChild<QToolButton*>("cmdVolver")->click();
+            },
+            &visto);
+        QTest::mouseClick(L("lblOpcionesReduccion_2"), Qt::LeftButton);
+        QVERIFY(visto);
+        QCOMPARE(lineas, 0);
+        QCOMPARE(fila, -1);
+        QTest::mouseClick(L("lblOpcionesReduccion_3"), Qt::LeftButton);
+        QCOMPARE(guion.Textos(),
+                 QStringList({"ERROR: HAY QUE REDUCIR PRIMERO PARA VER EL INFORME"}));
+    }
+
+    void ReductionReportIsWrittenAfterAReduction() {
+        MensajesGuion guion;
+        for (int i = 0; i < 4; ++i) modelo_->comb.base.signos[i] = {true, true, true};
+        w_->MostrarBase();
+        auto& o = modelo_->comb.opciones;
+        o.MetodoReduccion = 2;
+        o.CiclosActivados = 0;
+        guion.Responder(true);  // no filter: go on
+        C<QPushButton>("cmdReducir")->click();
+        QVERIFY(modelo_->reduccionHecha);
+        QList<QUrl> abiertas;
+        FijarAbridorUrl([&](const QUrl& u) {
+            abiertas << u;
+            return true;
+        });
+        QTest::mouseClick(L("lblOpcionesReduccion_3"), Qt::LeftButton);
+        QCOMPARE(abiertas.size(), 1);
+        QFile f(dir_.filePath("marvento_INFORMEREDUCCION.txt"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString texto = QString::fromUtf8(f.readAll());
+        QVERIFY(
+            texto.startsWith("PARAMETROS REDUCCION\r\n--------------------\r\n"
+                             "Tipo             : Al 13\r\nMétodo           : 007Z 5.0\r\n"));
+        QVERIFY(
+            texto.contains(QStringLiteral("Pronóstico       : 4 Triples y 0 Dobles "
+                                          "(TTTT11111111111)\r\n")));
+        QVERIFY(texto.contains(
+            QStringLiteral("Nº Apuestas      : %1\r\n").arg(L("lblApuReducidas")->text())));
+        // The intervals of the kept cover: the last line reaches every column.
+        bool visto = false;
+        QString ultima;
+        AlAbrirse(
+            "mv::frmIntervalosReduccion",
+            [&](QDialog* d) {
+                auto* l = d->findChild<QListWidget*>("lstPorcentajes");
+                ultima = l->item(l->count() - 1)->text();
+                d->findChild<QToolButton*>("cmdVolver")->click();
+            },
+            &visto);
+        QTest::mouseClick(L("lblOpcionesReduccion_2"), Qt::LeftButton);
+        QVERIFY(visto);
+        QVERIFY2(ultima.contains(QStringLiteral("        81 -- 100,00%")), qPrintable(ultima));
     }
 
     void TeamNamesWindowWritesBackTheNames_data() {
@@ -355,28 +433,27 @@ class frmCondiciMenusTest : public prueba::VentanaPrincipal {
     }
 
     void LaterWindowsStayOffUntilTheyExist() {
-        for (const char* n : {"menuAnalisisFiltros", "menuInformeGeneral", "menuCalculadoraPremios"})
+        for (const char* n : {"menuAnalisisFiltros", "menuInformeGeneral"})
             QVERIFY2(!w_->findChild<QAction*>(n)->isEnabled(), n);
         for (const char* n :
              {"menuNuevaQuinielaBase", "menuAbrirQuinielaBase", "menuGuardarQuinielaBase",
               "menuRellenarPartidosJornada", "menuSalir", "menuGenerarCombinacion",
               "menuReducirCombinacion", "menuManual", "menuWebMarvento", "menuAcercade",
-              "menuEscrutinioMultiple", "menuGarantiasYPremiosSistemaActual",
-              "menuAnalisisSignos", "menuRadiografia", "menuBoletosCombinaciones"})
+              "menuEscrutinioMultiple", "menuGarantiasYPremiosSistemaActual", "menuAnalisisSignos",
+              "menuRadiografia", "menuCalculadoraPremios", "menuBoletosCombinaciones"})
             QVERIFY2(w_->findChild<QAction*>(n)->isEnabled(), n);
         // The lock turns the wired ones off and back on.
         w_->BloquearPantalla();
-        for (const char* n : {"cmdRellenarJornada", "cmdALAZAR", "cmdReducir",
-                              "lblOpcionesReduccion_0", "lblfiltro_6"})
-            QVERIFY2(!C<QWidget>(n)->isEnabled(), n);
+        const char* const enlazados[] = {"cmdRellenarJornada",
+                                         "cmdALAZAR",
+                                         "cmdReducir",
+                                         "lblOpcionesReduccion_0",
+                                         "lblOpcionesReduccion_1",
+                                         "lblOpcionesReduccion_2",
+                                         "lblOpcionesReduccion_3"};
+        for (const char* n : enlazados) QVERIFY2(!C<QWidget>(n)->isEnabled(), n);
         w_->DesbloquearPantalla();
-        for (const char* n : {"cmdRellenarJornada", "cmdALAZAR", "cmdReducir",
-                              "lblOpcionesReduccion_0", "lblfiltro_6"})
-            QVERIFY2(C<QWidget>(n)->isEnabled(), n);
-        // The links and filters whose windows are not there stay off through the lock.
-        for (const char* n : {"lblOpcionesReduccion_1", "lblOpcionesReduccion_2",
-                              "lblOpcionesReduccion_3", "lblfiltro_3", "chkCondicionar_3"})
-            QVERIFY2(!C<QWidget>(n)->isEnabled(), n);
+        for (const char* n : enlazados) QVERIFY2(C<QWidget>(n)->isEnabled(), n);
     }
 
     void ReductionLinksHighlightOneAtATime() {
@@ -389,15 +466,12 @@ class frmCondiciMenusTest : public prueba::VentanaPrincipal {
             QVERIFY(!subrayado(k));
             QVERIFY(!bola(k));
         }
-        // A link that is off takes no hover.
         auto mover = [](QWidget* sobre) {
             QMouseEvent e(QEvent::MouseMove, QPointF(3, 3), sobre->mapToGlobal(QPointF(3, 3)),
                           Qt::NoButton, Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(sobre, &e);
         };
-        mover(L("lblOpcionesReduccion_2"));
-        for (int k = 0; k < 4; ++k) QVERIFY(!subrayado(k));
-        for (int i : {0}) {
+        for (int i : {0, 1, 2, 3}) {
             mover(L(QString("lblOpcionesReduccion_%1").arg(i)));
             for (int k = 0; k < 4; ++k) {
                 QCOMPARE(subrayado(k), k == i);

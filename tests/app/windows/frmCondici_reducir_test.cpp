@@ -1,16 +1,20 @@
 // "REDUCIR Al ..." from the main window: the run first when needed, the refusals, the
 // reduction window on a small base, what is booked afterwards, and the options link.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
 #include "app/windows/frmCondici.h"
 #include "common/formato.h"
 #include "kit/mensajes.h"
+#include "reduction/windows/frmPorcentajesReduccion.h"
+#include "reduction/windows/frmVentanaProceso.h"
 #include "support/ventana_principal.h"
 #include "support/ventanas_modales.h"
 
@@ -87,7 +91,18 @@ class frmCondiciReducirTest : public prueba::VentanaPrincipal {
         guion.Limpiar();
         QVERIFY(w_->PrepararApuestas());
         QVERIFY(w_->ConfirmarEscrutinioMultiple());
-        w_->VerPorcentajesReduccion();
+        bool visto = false;
+        QString apuestas;
+        AlAbrirse(
+            "mv::frmPorcentajesReduccion",
+            [&](QDialog* d) {
+                apuestas = d->findChild<QLabel*>("lblApuestasDESPUES")->text();
+                d->findChild<QToolButton*>("cmdVolver")->click();
+            },
+            &visto);
+        QTest::mouseClick(L("lblOpcionesReduccion_1"), Qt::LeftButton);
+        QVERIFY(visto);
+        QCOMPARE(apuestas, QStringLiteral("Apu. : %1").arg(n));
         QVERIFY(guion.Textos().isEmpty());
         QCOMPARE(modelo_->ApuestasFinales, reducidas);
 
@@ -133,14 +148,6 @@ class frmCondiciReducirTest : public prueba::VentanaPrincipal {
             << "81";
         QTest::newRow("stopped run")
             << 3 << QStringList({kSinFiltro, "PROCESO DETENIDO SIN FINALIZAR"}) << "0";
-        QTest::newRow("REDOLA not available")
-            << 4
-            << QStringList({kSinFiltro, "ERROR: EL METODO DE REDUCCION ELEGIDO NO ESTA DISPONIBLE"})
-            << "81";
-        QTest::newRow("007Z not available")
-            << 5
-            << QStringList({kSinFiltro, "ERROR: EL METODO DE REDUCCION ELEGIDO NO ESTA DISPONIBLE"})
-            << "81";
     }
     void RefusalsEndTheReduction() {
         QFETCH(int, caso);
@@ -169,10 +176,6 @@ class frmCondiciReducirTest : public prueba::VentanaPrincipal {
                     return r;
                 });
                 break;
-            case 4:
-            case 5:
-                modelo_->comb.opciones.MetodoReduccion = caso - 3;
-                break;
         }
         const std::vector<Columna> antes = {Columna{}};
         modelo_->ApuestasFinales = antes;
@@ -181,9 +184,92 @@ class frmCondiciReducirTest : public prueba::VentanaPrincipal {
         QCOMPARE(guion.Textos(), textos);
         QCOMPARE(L("lblApuReducidas")->text(), reducidas);
         QVERIFY(!modelo_->reduccionHecha);
-        if (caso != 4 && caso != 5) QCOMPARE(modelo_->ApuestasFinales, antes);
+        QCOMPARE(modelo_->ApuestasFinales, antes);
         QVERIFY(!w_->Bloqueada());
         QVERIFY(!w_->EnProceso());
+    }
+
+    // A new player marks a few triples and presses "REDUCIR Al 13" with the options as
+    // they start (REDOLA, external reducing columns, cycles until stopped).
+    void DefaultOptionsReduceOnAFreshStart() {
+        MensajesGuion guion;
+        for (int i = 0; i < 5; ++i) modelo_->comb.base.signos[i] = {true, true, true};
+        w_->MostrarBase();
+        QCOMPARE(modelo_->comb.opciones.MetodoReduccion, 1);
+        QCOMPARE(modelo_->comb.opciones.ColumnasReductoras, 1);
+        guion.Responder(true);  // no filter switched on: go on
+        int ciclosVistos = 0;
+        QTimer vigia;
+        vigia.setInterval(5);
+        connect(&vigia, &QTimer::timeout, [&] {
+            auto* v = qobject_cast<frmVentanaProceso*>(QApplication::activeModalWidget());
+            if (!v) return;
+            const auto e = v->reductor().Estado();
+            if (e.cicloActual < 20 || ciclosVistos) return;
+            ciclosVistos = int(e.cicloActual);
+            v->findChild<QPushButton*>(QStringLiteral("cmdStopVP"))->click();
+        });
+        vigia.start();
+        C<QPushButton>("cmdReducir")->click();
+        vigia.stop();
+        QVERIFY(ciclosVistos >= 20);
+        QCOMPARE(guion.Textos(), QStringList({kSinFiltro}));
+        QCOMPARE(L("lblTitulo")->text(), QString("Reducción Al 13 realizada con éxito"));
+        QVERIFY(modelo_->reduccionHecha);
+        // 243 columns "Al 13": the best known cover has 27 bets.
+        QVERIFY2(modelo_->NumeroApuestas >= 27 && modelo_->NumeroApuestas <= 30,
+                 qPrintable(QString::number(modelo_->NumeroApuestas)));
+        QCOMPARE(L("lblApuReducidas")->text(), QString::number(modelo_->NumeroApuestas));
+    }
+
+    // Paused, the run window offers "%": the sign percentages of its best cover so far.
+    void PausedRunShowsThePercentagesOfTheBestCover() {
+        MensajesGuion guion;
+        for (int i = 0; i < 7; ++i) modelo_->comb.base.signos[i] = {true, true, true};
+        w_->MostrarBase();
+        guion.Responder(true);  // no filter switched on: go on
+        const QString capturas = qEnvironmentVariable("MARVENTO_CAPTURAS");
+        int fase = 0;
+        QString apuestasVP, apuestasVista;
+        QTimer vigia;
+        vigia.setInterval(10);
+        connect(&vigia, &QTimer::timeout, [&] {
+            auto* m = QApplication::activeModalWidget();
+            if (auto* v = qobject_cast<frmVentanaProceso*>(m)) {
+                auto* porcentajes = v->findChild<QPushButton*>(QStringLiteral("cmdVerPorcentajes"));
+                if (fase == 0 && v->reductor().Estado().cicloActual >= 3) {
+                    v->findChild<QPushButton*>(QStringLiteral("cmdPause"))->click();
+                    fase = 1;
+                } else if (fase == 1 && v->reductor().Estado().enPausa &&
+                           v->findChild<QLabel*>(QStringLiteral("lblApuestasVP"))->text() !=
+                               QStringLiteral("2.187")) {
+                    QVERIFY(porcentajes->isVisible());
+                    apuestasVP = v->findChild<QLabel*>(QStringLiteral("lblApuestasVP"))->text();
+                    if (!capturas.isEmpty())
+                        v->grab().save(capturas + QStringLiteral("/frmVentanaProceso_pausa.png"));
+                    fase = 2;
+                    // Clicked from outside this slot: the window it opens runs its own loop.
+                    QTimer::singleShot(0, porcentajes, &QPushButton::click);
+                } else if (fase == 3) {
+                    v->findChild<QPushButton*>(QStringLiteral("cmdContinuar"))->click();
+                    v->findChild<QPushButton*>(QStringLiteral("cmdStopVP"))->click();
+                    fase = 4;
+                }
+            } else if (auto* p = qobject_cast<frmPorcentajesReduccion*>(m); p && fase == 2) {
+                apuestasVista = p->findChild<QLabel*>(QStringLiteral("lblApuestasDESPUES"))->text();
+                if (!capturas.isEmpty())
+                    p->grab().save(capturas + QStringLiteral("/frmPorcentajesReduccion_pausa.png"));
+                p->findChild<QToolButton*>(QStringLiteral("cmdVolver"))->click();
+                fase = 3;
+            }
+        });
+        vigia.start();
+        C<QPushButton>("cmdReducir")->click();
+        vigia.stop();
+        QCOMPARE(fase, 4);
+        QCOMPARE(apuestasVista, QStringLiteral("Apu. : ") + apuestasVP);
+        QVERIFY(modelo_->reduccionHecha);
+        QCOMPARE(L("lblTitulo")->text(), QString("Reducción Al 13 realizada con éxito"));
     }
 
     void OptionsLinkSetsTheButtonCaption() {

@@ -285,7 +285,7 @@ class frmCondiciTest : public prueba::VentanaPrincipal {
             QVERIFY2(C<QWidget>(n)->isEnabled(), n);
         // "desde fichero": the goal panel stays off; what was off before stays off.
         QVERIFY(!C<QWidget>("picPlenoGOLES")->isEnabled());
-        QVERIFY(!C<QWidget>("lblOpcionesReduccion_3")->isEnabled());
+        QVERIFY(C<QWidget>("lblOpcionesReduccion_3")->isEnabled());
         modelo_->comb.desdeFichero = false;
         w_->BloquearPantalla();
         w_->DesbloquearPantalla();

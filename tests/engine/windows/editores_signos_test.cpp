@@ -15,11 +15,11 @@
 #include <functional>
 #include <memory>
 
-#include "model/combinacion.h"
-#include "kit/mensajes.h"
 #include "engine/windows/base_en_filtro.h"
 #include "engine/windows/editores.h"
 #include "engine/windows/frmAciertos.h"
+#include "kit/mensajes.h"
+#include "model/combinacion.h"
 
 using namespace mv;
 

@@ -239,19 +239,48 @@ class LanzadorTest : public QObject {
         QCOMPARE(vp.titulos.last(), QStringLiteral("Reducción Al 13 realizada con éxito"));
     }
 
-    void AMethodTheWindowRefusesLeavesTheBetSetAndItsCount() {
+    void EveryMethodReducesAndBooks_data() {
+        QTest::addColumn<int>("metodo");
+        QTest::addColumn<int>("columnas");
+        QTest::newRow("MAXIMO internas") << 0 << 0;
+        QTest::newRow("REDOLA externas") << 1 << 1;
+        QTest::newRow("REDOLA internas") << 1 << 0;
+        QTest::newRow("007Z externas") << 2 << 1;
+        QTest::newRow("007Z internas") << 2 << 0;
+    }
+    void EveryMethodReducesAndBooks() {
+        QFETCH(int, metodo);
+        QFETCH(int, columnas);
         MensajesGuion guion;
         Modelo m = Sistema(4);
-        m.comb.opciones.MetodoReduccion = 2;  // not available in this build
+        m.comb.opciones.MetodoReduccion = metodo;
+        m.comb.opciones.ColumnasReductoras = columnas;
         BetSetPrevio(m);
         VentanaPrincipalFalsa vp;
-        QVERIFY(!LanzarReduccion(nullptr, m, vp.Enlaces()));
-        QCOMPARE(guion.Cajas().size(), std::size_t{1});
-        QCOMPARE(guion.Cajas().front().icono, Icono::Error);
+        QVERIFY(LanzarReduccion(nullptr, m, vp.Enlaces()));
+        QVERIFY(guion.Cajas().empty());
         QCOMPARE(vp.bloqueos, (QList<bool>{true, false}));
-        // The reduced count goes back to the earlier reduction's, with its bet set.
-        SinCambios(m);
-        QCOMPARE(vp.titulos.last(), QString());
+        QVERIFY(m.reduccionHecha);
+        QVERIFY(m.NumeroApuestas >= 9 && m.NumeroApuestas < 81);
+        QCOMPARE(vp.titulos.last(), QStringLiteral("Reducción Al 13 realizada con éxito"));
+    }
+
+    // An exact count below 1 or a level outside 0..5 from a record is brought into range
+    // before the run and the title use it: never a "reduction" to 0 bets.
+    void OutOfRangeOptionsAreClampedBeforeTheRun() {
+        MensajesGuion guion;
+        Modelo m = Sistema(4);
+        m.comb.opciones.ReduccionPorNumero = 1;
+        m.comb.opciones.ApuestasExactasReduccion = 1;
+        m.comb.opciones.NumeroColumnasReduccion = 0;
+        m.comb.opciones.TipoReduccion = 9;
+        VentanaPrincipalFalsa vp;
+        QVERIFY(LanzarReduccion(nullptr, m, vp.Enlaces()));
+        QCOMPARE(m.comb.opciones.TipoReduccion, 5);
+        QCOMPARE(m.comb.opciones.NumeroColumnasReduccion, 1L);
+        QCOMPARE(m.NumeroApuestas, std::int64_t{1});
+        QCOMPARE(m.ApuestasFinales.size(), std::size_t{1});
+        QCOMPARE(vp.titulos.last(), QStringLiteral("Reducción Al 9 realizada con éxito"));
     }
 
     void OnlyTheConditioningWiredRunsItWhenNothingIsConditioned() {

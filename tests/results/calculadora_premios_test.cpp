@@ -1,0 +1,133 @@
+#include "results/calculadora_premios.h"
+
+#include <gtest/gtest.h>
+
+#include "common/formato.h"
+
+namespace mv {
+namespace {
+
+class Calculadora : public ::testing::Test {
+  protected:
+    void SetUp() override { Separadores() = {',', '.'}; }
+    void TearDown() override { Separadores() = {}; }
+    static TextosCategorias Ceros() {
+        TextosCategorias t;
+        t.fill("0");
+        return t;
+    }
+};
+
+TEST_F(Calculadora, ReadsNumbersAsTheUserWritesThem) {
+    struct Caso {
+        const char* texto;
+        std::optional<double> valor;
+    } casos[] = {{"1.234,56", 1234.56},
+                 {"1234,56", 1234.56},
+                 {" 7,49 ", 7.49},
+                 {"1.234.567", 1234567},
+                 {"7.5", 7.5},
+                 {"0", 0},
+                 {",5", 0.5},
+                 {"", std::nullopt},
+                 {"abc", std::nullopt},
+                 {"1,2,3", std::nullopt},
+                 {"1.23,4", std::nullopt},
+                 {"12a", std::nullopt}};
+    for (const auto& c : casos) {
+        const auto v = LeerNumeroUsuario(c.texto);
+        ASSERT_EQ(v.has_value(), c.valor.has_value()) << c.texto;
+        if (v) {
+            EXPECT_DOUBLE_EQ(*v, *c.valor) << c.texto;
+        }
+    }
+}
+
+TEST_F(Calculadora, TotalIsHitsTimesPrizesAndAnEmptyBoxCountsZero) {
+    TextosCategorias aciertos{"1", "2", "3", "0", "10", ""};
+    TextosCategorias premios{"1.000.000,00", "1.234,56", "10,5", "99", "1,25", "3,00"};
+    EXPECT_DOUBLE_EQ(SumarPremiosCalculadora(aciertos, premios),
+                     1000000 + 2 * 1234.56 + 3 * 10.5 + 10 * 1.25);
+    premios[2].clear();  // an empty prize box leaves its row out, not the whole table
+    EXPECT_DOUBLE_EQ(SumarPremiosCalculadora(aciertos, premios), 1000000 + 2 * 1234.56 + 12.5);
+    premios[2] =
+        std::string("diez");  // a box that is not a number zeroes the total until corrected
+    EXPECT_DOUBLE_EQ(SumarPremiosCalculadora(aciertos, premios), 0);
+    premios[2] = std::string("1");
+    aciertos[0] = std::string("99999999999");  // beyond a 32-bit count
+    EXPECT_DOUBLE_EQ(SumarPremiosCalculadora(aciertos, premios), 0);
+}
+
+TEST_F(Calculadora, PercentageAndColourFromTheTotalAsShown) {
+    struct Caso {
+        std::int64_t apuestas;
+        const char* aciertos13;
+        const char* premio13;
+        const char* total;
+        const char* porcentaje;
+        bool verde;
+    } casos[] = {
+        {10, "1", "7,50", "7,50", "100%", true},        // exactly the stake
+        {10, "1", "7,49", "7,49", "99,87%", false},     // one cent below
+        {0, "1", "1.000,00", "1.000,00", "0%", false},  // no bets
+        {10, "0", "0", "0,00", "0%", false},            // nothing won
+        {4, "3", "1.234,56", "3.703,68", "123456%", true},
+    };
+    for (const auto& c : casos) {
+        TextosCategorias a = Ceros(), p = Ceros();
+        a[2] = c.aciertos13;
+        p[2] = c.premio13;
+        const EstadoCalculadora e = ActualizarCalculadora(a, p, c.apuestas, 0.75);
+        EXPECT_EQ(e.total, c.total) << c.premio13;
+        EXPECT_EQ(e.porcentaje, c.porcentaje) << c.premio13;
+        EXPECT_EQ(e.verde, c.verde) << c.premio13;
+    }
+    TextosCategorias a = Ceros(), p = Ceros();
+    a[0] = "1";
+    p[0] = "10";
+    EXPECT_EQ(ActualizarCalculadora(a, p, 1, 0.75).tooltip, "1663,86 Pts");
+}
+
+TEST_F(Calculadora, OpeningBoxesAndStoredPrizes) {
+    std::array<std::int64_t, 16> d{};
+    for (int i = 0; i < 16; ++i) d[i] = 100 + i;
+    EXPECT_EQ(AciertosDeDistribucion(d),
+              (TextosCategorias{"115", "114", "113", "112", "111", "110"}));
+    EXPECT_EQ(AciertosDeDistribucion({}), Ceros());
+
+    std::array<double, 7> memoria{0, 1, 2, 3, 4, 5, 6};
+    GuardarPremiosCalculadora({"1.234,5", "", "x", "0", "12,345", "6"}, memoria);
+    EXPECT_EQ(memoria, (std::array<double, 7>{0, 1234.5, 2, 3, 0, 12.345, 6}));
+    EXPECT_EQ(PremiosDeMemoria(memoria),
+              (TextosCategorias{"1.234,50", "2,00", "3,00", "0,00", "12,35", "6,00"}));
+}
+
+TEST_F(Calculadora, WinningCombinationSetsSignsAndPleno) {
+    const Columna antes{2, 2, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 7};
+    struct Caso {
+        const char* texto;
+        bool tomada;
+        Columna despues;
+    } casos[] = {
+        {"1-X-2-1-1-X-2-2-1-X-1-1-2-X-M2", true, {0, 1, 2, 0, 0, 1, 2, 2, 0, 1, 0, 0, 2, 1, 15}},
+        {" 1 - x -2-1-1-X-2-2-1-X-1-1-2-X- m2 -9",
+         true,
+         {0, 1, 2, 0, 0, 1, 2, 2, 0, 1, 0, 0, 2, 1, 15}},
+        // A part that is not a sign leaves its match.
+        {"1-X-A-1-1-X-2-2-1-X-1-1-2-X-M2", true, {0, 1, 1, 0, 0, 1, 2, 2, 0, 1, 0, 0, 2, 1, 15}},
+        // A missing or unreadable Pleno leaves the Pleno as it was.
+        {"1-X-2", true, {0, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 7}},
+        {"1-X-2-1-1-X-2-2-1-X-1-1-2-X-M3", true, {0, 1, 2, 0, 0, 1, 2, 2, 0, 1, 0, 0, 2, 1, 7}},
+        {"1-X-2-1-1-X-2-2-1-X-1-1-2-X-00", true, {0, 1, 2, 0, 0, 1, 2, 2, 0, 1, 0, 0, 2, 1, 1}},
+        {"   ", false, antes},
+        {"", false, antes},
+    };
+    for (const auto& c : casos) {
+        Columna col = antes;
+        EXPECT_EQ(TomarColumnaGanadora(c.texto, col), c.tomada) << c.texto;
+        EXPECT_EQ(col, c.despues) << c.texto;
+    }
+}
+
+}  // namespace
+}  // namespace mv
