@@ -9,6 +9,7 @@
 
 #include "engine/motor.h"
 #include "engine/registro.h"
+#include "filters/patterns/medidas.h"
 
 namespace mv {
 namespace {
@@ -67,11 +68,81 @@ void PatronesQueRestringen(DefinicionesFiltros& d) {
     for (int k = 1; k <= 60; ++k) r.RangosAceptados[k] = 1;
 }
 
+// Typical definitions of the pattern, sequence and reserve filters.
+void Particiones(int resto, int maximo, std::vector<int>& partes, std::vector<std::string>& r) {
+    if (resto == 0) {
+        r.push_back(TextoDibujo(partes));
+        return;
+    }
+    for (int p = std::min(resto, maximo); p >= 1; --p) {
+        partes.push_back(p);
+        Particiones(resto - p, p, partes, r);
+        partes.pop_back();
+    }
+}
+
+void SecuenciasQueRestringen(DefinicionesFiltros& d) {
+    auto& co = d.coincidencias;
+    const char* parejas[2][5] = {{"01->02", "03->04", "05->06", "07->08", "09->10"},
+                                 {"01->14", "02->13", "03->12", "04->11", "05->10"}};
+    for (int g = 1; g <= 2; ++g) {
+        for (int s = 1; s <= 5; ++s) co.CoincidenciasParejas[g][s] = parejas[g - 1][s - 1];
+        Permitir(co.CoincidenciasAciertos[g], 1, 3);
+    }
+    auto& di = d.diferencias;
+    const char* c1 = "1X211X1121X12";
+    const char* c2 = "X12X21X2X1221";
+    for (int g = 1; g <= 2; ++g)
+        for (int m = 1; m <= 13; ++m) {
+            di.DiferenciasColumna1[g][m] = std::string(1, c1[(m + g) % 13]);
+            di.DiferenciasColumna2[g][m] = std::string(1, c2[(m * g) % 13]);
+        }
+    for (int g = 1; g <= 2; ++g) {
+        Permitir(di.DiferenciasPositivas[g], 0, 3);
+        Permitir(di.DiferenciasNegativas[g], 1, 2);
+    }
+    auto& se = d.secuencias;
+    const char* filas[3][2] = {{"1  ", "1  "}, {"X  ", "X  "}, {"2  ", "2  "}};
+    for (int g = 1; g <= 6; ++g) {
+        se.SecuenciasSolapadas[g] = g % 2;
+        for (int k = 1; k <= 3; ++k) {
+            const int slot = DefSecuencias::Slot(g, k);
+            for (int r = 1; r <= 2; ++r) se.SecuenciasPatrones[slot][r] = filas[k - 1][r - 1];
+            Permitir(se.SecuenciasVeces[slot], g >= 4 ? 1 : 0, 2);
+        }
+        Permitir(se.SecuenciasAcertadas[g], 2, 3);
+        if (g >= 4) se.SecuenciasReserva[g] = 1;  // members of reserve A
+    }
+    d.reservas.ReservasAcertados[1] = {};
+    d.reservas.ReservasAcertados[1][2] = d.reservas.ReservasAcertados[1][3] = 1;
+    auto& fi = d.figuras;
+    for (int x = 2; x <= 6; ++x)
+        for (int e = 2; e <= 6; ++e) fi.FigurasAceptadas[1][x][e] = x + e <= 10;
+    for (int m = 8; m <= 14; ++m) fi.FigurasPartidos[2][m] = 0;
+    for (int x = 0; x <= 4; ++x)
+        for (int e = 0; e <= 4; ++e) fi.FigurasAceptadas[2][x][e] = x + e >= 2 && x + e <= 5;
+    auto& db = d.dibujos;
+    for (int n = 5; n <= 10; ++n) {
+        db.DibujosNumeros[1][n] = 1;
+        std::vector<int> partes;
+        Particiones(n, 3, partes, db.DibujosAceptados[1][n]);
+    }
+    auto& it = d.ifThen;
+    const std::string uno = "1", x2 = "X2";
+    for (int g = 1; g <= 2; ++g) {
+        for (int m = 1; m <= 5; ++m) it.IfThenColumnaIF[g][m + 5 * (g - 1)] = uno;
+        for (int m = 1; m <= 14; ++m) it.IfThenColumnaTHEN[g][m] = m % 2 ? x2 : uno;
+        Permitir(it.IfThenAciertosIF[g], 4, 5);
+        Permitir(it.IfThenAciertosTHEN[g], 5, 10);
+    }
+}
+
 Combinacion Base(std::initializer_list<int> filtros, bool conSignos) {
     Combinacion c;
     for (auto& s : c.base.signos) s = {true, true, true};
     SignosQueRestringen(c.filtros);
     PatronesQueRestringen(c.filtros);
+    SecuenciasQueRestringen(c.filtros);
     for (int f : filtros) c.chkCondicionar[f] = true;
     if (conSignos)
         for (int f : {0, 1, 2, 16}) c.chkCondicionar[f] = true;
@@ -116,6 +187,81 @@ CASO(ParejasConSignos, L(6), true);
 CASO(TriosConSignos, L(7), true);
 CASO(CuartetosConSignos, L(19), true);
 CASO(RangosConSignos, L(21), true);
+CASO(Coincidencias, L(8), false);
+CASO(Diferencias, L(10), false);
+CASO(Secuencias, L(11), false);
+CASO(Figuras, L(12), false);
+CASO(Reservas, L(11, 13), false);
+CASO(Dibujos, L(18), false);
+CASO(IfThen, L(20), false);
+CASO(SieteDeSecuencias, L(8, 10, 11, 12, 13, 18, 20), false);
+
+// ---- group and valuation filters -----------------------------------------------------
+// Typical groups: GRUPOS GENERALES over 5 to 7 matches with counts and changes allowed,
+// VALORACIONES over the fourteen matches with public percentages and two intervals,
+// GRUPOS RELACIONADOS with four subgroups of three or four matches and three
+// conditions. Each filter with 10 groups and with as many as its editor allows.
+namespace grupos {
+
+void GrupoGeneral(DefGruposGenerales& d, int g) {
+    for (int k = 0; k < 5 + g % 3; ++k) d.GruposGeneralesPartidos[g][1 + (g * 5 + k * 3) % 14] = 1;
+    Permitir(d.GruposGeneralesUnos[g], 1, 4);
+    Permitir(d.GruposGeneralesEquis[g], 0, 3);
+    Permitir(d.GruposGeneralesDoses[g], 0, 3);
+    Permitir(d.GruposGeneralesIntNormales[g], 1, 5);
+    if (g % 2) Permitir(d.GruposGeneralesIntSeguidas[g], 0, 3);
+}
+
+void Valoracion(DefValoraciones& d, int g) {
+    for (int m = 1; m <= 14; ++m) {
+        d.ValoracionesPorcentaje1[g][m] = 35 + (m * 7 + g) % 30 + 0.25;
+        d.ValoracionesPorcentajeX[g][m] = 20 + (m * 3 + g) % 15 + 0.5;
+        d.ValoracionesPorcentaje2[g][m] =
+            100 - d.ValoracionesPorcentaje1[g][m] - d.ValoracionesPorcentajeX[g][m];
+    }
+    d.ValoracionesMinTotal[g][1] = 520 + g % 7;
+    d.ValoracionesMaxTotal[g][1] = 640;
+    d.ValoracionesMinTotal[g][2] = 450;
+    d.ValoracionesMaxTotal[g][2] = 700;
+    d.ValoracionesMin1[g][2] = 300;
+    d.ValoracionesMax1[g][2] = 520;
+}
+
+void Relacionado(DefGruposRelacionados& d, int g) {
+    for (int s = 1; s <= 4; ++s)
+        for (int k = 0; k < 3 + (s + g) % 2; ++k)
+            d.GruposRelacionadosSubgrupos[DefGruposRelacionados::Fila(g, s)]
+                                         [1 + (g + s * 4 + k * 5) % 14] = 1;
+    Permitir(d.GruposRelacionadosUnos[DefGruposRelacionados::Fila(g, 1)], 2, 3);
+    Permitir(d.GruposRelacionadosEquis[DefGruposRelacionados::Fila(g, 2)], 1, 2);
+    Permitir(d.GruposRelacionadosVariantes[DefGruposRelacionados::Fila(g, 3)], 0, 2);
+}
+
+Combinacion Base(int filtro, int grupos) {
+    Combinacion c;
+    for (auto& s : c.base.signos) s = {true, true, true};
+    auto& d = c.filtros;
+    for (int g = 1; g <= grupos; ++g) {
+        if (filtro == 4) GrupoGeneral(d.gruposGenerales, g);
+        if (filtro == 5) Valoracion(d.valoraciones, g);
+        if (filtro == 17) Relacionado(d.gruposRelacionados, g);
+    }
+    c.chkCondicionar[filtro] = true;
+    return c;
+}
+
+#define CASO_GRUPOS(nombre, filtro, grupos)                                 \
+    void nombre(benchmark::State& st) { Correr(st, Base(filtro, grupos)); } \
+    BENCHMARK(nombre)->Args({1, 0})->Args({8, 0})->Unit(benchmark::kMillisecond)
+
+CASO_GRUPOS(GruposGenerales10, 4, 10);
+CASO_GRUPOS(GruposGenerales400, 4, 400);
+CASO_GRUPOS(Valoraciones10, 5, 10);
+CASO_GRUPOS(Valoraciones50, 5, 50);
+CASO_GRUPOS(GruposRelacionados10, 17, 10);
+CASO_GRUPOS(GruposRelacionados100, 17, 100);
+
+}  // namespace grupos
 
 }  // namespace
 }  // namespace mv

@@ -1,13 +1,340 @@
 // Base-file sections of COLUMNAS BASE (3), CB RELACIONADAS (9), GRUPOS DE CBS (14) and SUMAS
-// ACIERTOS CBS (15). Their definitions carry no data yet: each section is its head and end lines
-// alone, and reading one takes only its position and switch (done by the frame).
+// ACIERTOS CBS (15). The CBs of a CB RELACIONADAS or SUMAS group and its conditions are
+// written without their gaps and read back by position, so a group comes back packed into
+// its first slots; the checks count the filled CBs and the conditions in use wherever they
+// stand, so a group conditions alike either way. GRUPOS DE CBS keeps its loaded columns in
+// memory only: a group read from a base file names its file and holds no columns.
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "basefile/familias.h"
+#include "engine/registro.h"
 
 namespace mv {
 
 namespace {
-void Escribir(int, const DefinicionesFiltros&, Escritor&) {}
-void Leer(LecturaFiltro&) {}
+
+std::string Num(long long n) { return std::to_string(n); }
+
+// The fifteen cells of a prognosis column joined by ",", as stored.
+std::string ListaCeldas(const FilasCB& f) {
+    std::string s;
+    for (int r = 1; r <= 15; ++r) {
+        if (r > 1) s += ',';
+        s += f[std::size_t(r)];
+    }
+    return s;
+}
+
+std::string Lista(std::string_view nombre, const std::string& valores) {
+    return Unir({"<", nombre, " valores='", valores, "' />"});
+}
+
+std::string Valor(std::string_view nombre, const std::string& valor) {
+    return Unir({"<", nombre, " valor='", valor, "' />"});
+}
+
+std::string AbreGrupo(int g, std::string_view reserva) {
+    return Unir({"<grupo numero='", Num(g), "' descripcion='' RESERVAS='", reserva, "'>"});
+}
+
+// ---- Writing ----------------------------------------------------------------------
+
+void EscribirColumnasBase(const DefColumnasBase& d, Escritor& out) {
+    for (int c = 1; c <= kCBMaximo; ++c) {
+        if (!d.ConCondicion(c)) continue;
+        const auto i = std::size_t(c);
+        out.Linea(Unir({"<cb numero='", Num(c), "' descripcion='", CodificarTextoXML(d.CBNombre[i]),
+                        "' activar='", Num(d.CBActiva[i]), "' RESERVAS=''>"}));
+        out.Linea(Lista("pronostico", ListaCeldas(d.CBSignos[i])));
+        out.Linea(Lista("aciertosNormales", ListaFlags(d.CBAciertosNormales[i], 0, 15)));
+        out.Linea(Lista("aciertosSeguidos", ListaFlags(d.CBAciertosSeguidos[i], 0, 15)));
+        out.Linea(Lista("fallosSeguidos", ListaFlags(d.CBFallosSeguidos[i], 0, 15)));
+        out.Linea("</cb>");
+    }
+}
+
+// The `cb` lines of a group's filled CBs (numbered as in the table).
+void EscribirColumnas(const std::vector<FilasCB>& signos, int g, Escritor& out) {
+    out.Linea("<columnas>");
+    for (int s = 1; s <= kCBPorGrupo; ++s) {
+        const int n = kCBPorGrupo * (g - 1) + s;
+        const FilasCB& f = signos[std::size_t(n)];
+        if (!FilasConSignos(f)) continue;
+        out.Linea(Unir({"<cb numero='", Num(n), "' pronosticos='", ListaCeldas(f), "' />"}));
+    }
+    out.Linea("</columnas>");
+}
+
+void EscribirRelacionadas(const DefCBRelacionadas& d, Escritor& out) {
+    for (int g = 1; g <= kCBRelGrupos; ++g) {
+        if (!d.GrupoEnUso(g)) continue;
+        out.Linea(AbreGrupo(g, LetraReserva(d.CBRelacionadasReserva[std::size_t(g)])));
+        EscribirColumnas(d.CBRelacionadasSignos, g, out);
+        out.Linea("<aciertos>");
+        for (int s = 1; s <= kCBPorGrupo; ++s) {
+            const std::string l =
+                ListaFlags(d.CBRelacionadasAciertos[std::size_t(kCBPorGrupo * (g - 1) + s)], 0, 15);
+            if (!l.empty()) out.Linea(Lista("aciertosCB", l));
+        }
+        out.Linea("</aciertos>");
+        out.Linea("</grupo>");
+    }
+}
+
+void EscribirGruposCB(const DefGruposCB& d, Escritor& out) {
+    for (int g = 1; g <= kGruposCBMaximo; ++g) {
+        const auto i = std::size_t(g);
+        if (d.GruposCBFichero[i].empty()) continue;
+        out.Linea(AbreGrupo(g, ""));
+        // Escaped, so that a file name holding "&" or "'" cannot spoil the document.
+        out.Linea(Valor("nombreFicheroGrupoCB", CodificarTextoXML(d.GruposCBFichero[i])));
+        out.Linea("<numeroColumnasTotalesGrupoCB valor='0' />");
+        out.Linea(Valor("aciertosMinimoGrupoCB", Num(d.GruposCBMinColumnas[i])));
+        out.Linea(Valor("aciertosMaximoGrupoCB", Num(d.GruposCBMaxColumnas[i])));
+        out.Linea(Lista("partidosActivos", ListaFlags(d.GruposCBPartidos[i], 1, 15)));
+        out.Linea("</grupo>");
+    }
+}
+
+void EscribirSumas(const DefSumasCB& d, Escritor& out) {
+    for (int g = 1; g <= kSumasCBGrupos; ++g) {
+        if (!d.GrupoConSignos(g)) continue;
+        out.Linea(AbreGrupo(g, ""));
+        EscribirColumnas(d.SumasCBSignos, g, out);
+        out.Linea("<intervalos>");
+        for (int k = 1; k <= kSumasCBIntervalos; ++k)
+            out.Linea(Unir({"<intervalo numero='", Num(k), "' sumaAciertos='",
+                            Num(d.SumasCBMinimo[std::size_t(g)][std::size_t(k)]), "-",
+                            Num(d.SumasCBMaximo[std::size_t(g)][std::size_t(k)]), "'/>"}));
+        out.Linea("</intervalos>");
+        out.Linea("</grupo>");
+    }
+}
+
+void Escribir(int k, const DefinicionesFiltros& f, Escritor& out) {
+    switch (k) {
+        case kFiltroColumnasBase:
+            EscribirColumnasBase(f.columnasBase, out);
+            break;
+        case kFiltroCBRelacionadas:
+            EscribirRelacionadas(f.cbRelacionadas, out);
+            break;
+        case kFiltroGruposCB:
+            EscribirGruposCB(f.gruposCB, out);
+            break;
+        case kFiltroSumasCB:
+            EscribirSumas(f.sumasCB, out);
+            break;
+        default:
+            break;
+    }
+}
+
+// ---- Reading ----------------------------------------------------------------------
+
+// A cell list: item r goes, as written, to row r; rows past the last item keep their
+// value; items past row 15 are noted and dropped.
+void LeerCeldas(LecturaFiltro& l, pugi::xml_node n, const char* nombre, FilasCB& filas) {
+    const char* v = l.Atributo(n, nombre);
+    if (!v || *v == '\0') return;
+    int r = 1;
+    for (std::string& item : PartirComas(v)) {
+        if (r > 15) {
+            l.Fallo(std::string("Demasiados elementos en '") + nombre + "'");
+            return;
+        }
+        filas[std::size_t(r++)] = std::move(item);
+    }
+}
+
+// The block a block element fills. In replace mode a `numero` above the filter's last
+// block passes the element over quietly (what a longer table elsewhere may have written).
+int BloqueCB(LecturaFiltro& l, pugi::xml_node e, int maximo) {
+    if (l.Reemplazar()) {
+        long long n = 0;
+        if (LeerEnteroTexto(e.attribute("numero").value(), n) && n > maximo) return 0;
+    }
+    return l.Bloque(e, maximo);
+}
+
+// The children of a group's `columnas` (or `aciertos`) element, whatever their names, by
+// position: at most eight, so that none reaches the next group's slots.
+template <class F>
+void PorPosicion(LecturaFiltro& l, pugi::xml_node contenedor, F&& leer) {
+    int s = 0;
+    for (pugi::xml_node e : contenedor.children()) {
+        if (e.type() != pugi::node_element) continue;
+        if (++s > kCBPorGrupo) {
+            l.Fallo("Más de 8 elementos en <" + std::string(contenedor.name()) + ">");
+            return;
+        }
+        leer(e, s);
+    }
+}
+
+void LeerColumnasBase(LecturaFiltro& l, DefColumnasBase& d) {
+    for (pugi::xml_node e : l.Elemento().children()) {
+        if (NombreMayusculas(e) != "CB") continue;
+        const int c = l.Bloque(e, kCBMaximo);
+        if (c < 0) break;
+        if (c == 0) continue;
+        const auto i = std::size_t(c);
+        if (!l.Reemplazar()) {
+            d.CBSignos[i] = FilasVacias();
+            d.CBAciertosNormales[i] = {};
+            d.CBAciertosSeguidos[i] = {};
+            d.CBFallosSeguidos[i] = {};
+            d.CBNombre[i].clear();
+            d.CBActiva[i] = 1;
+        }
+        if (e.attribute("activar")) {
+            long long a = 0;
+            if (l.Entero(e, "activar", 0, 255, a)) d.CBActiva[i] = std::uint8_t(a);
+        }
+        if (const char* t = l.Atributo(e, "descripcion")) d.CBNombre[i] = t;
+        for (pugi::xml_node h : e.children()) {
+            const std::string n = NombreMayusculas(h);
+            if (n == "PRONOSTICO")
+                LeerCeldas(l, h, "valores", d.CBSignos[i]);
+            else if (n == "ACIERTOSNORMALES")
+                l.Flags(h, "valores", d.CBAciertosNormales[i], 0, 15);
+            else if (n == "ACIERTOSSEGUIDOS")
+                l.Flags(h, "valores", d.CBAciertosSeguidos[i], 0, 15);
+            else if (n == "FALLOSSEGUIDOS")
+                l.Flags(h, "valores", d.CBFallosSeguidos[i], 0, 15);
+        }
+    }
+}
+
+void LeerRelacionadas(LecturaFiltro& l, DefCBRelacionadas& d) {
+    for (pugi::xml_node e : l.Elemento().children()) {
+        if (NombreMayusculas(e) != "GRUPO") continue;
+        const int g = BloqueCB(l, e, kCBRelGrupos);
+        if (g < 0) break;
+        if (g == 0) continue;
+        const int base = kCBPorGrupo * (g - 1);
+        if (!l.Reemplazar())
+            for (int s = 1; s <= kCBPorGrupo; ++s) {
+                d.CBRelacionadasSignos[std::size_t(base + s)] = FilasVacias();
+                d.CBRelacionadasAciertos[std::size_t(base + s)] = {};
+            }
+        d.CBRelacionadasReserva[std::size_t(g)] =
+            std::int16_t(NumeroReserva(e.attribute("RESERVAS").value()));
+        for (pugi::xml_node h : e.children()) {
+            const std::string n = NombreMayusculas(h);
+            if (n == "COLUMNAS")
+                PorPosicion(l, h, [&](pugi::xml_node cb, int s) {
+                    LeerCeldas(l, cb, "pronosticos", d.CBRelacionadasSignos[std::size_t(base + s)]);
+                });
+            else if (n == "ACIERTOS")
+                PorPosicion(l, h, [&](pugi::xml_node a, int s) {
+                    l.Flags(a, "valores", d.CBRelacionadasAciertos[std::size_t(base + s)], 0, 15,
+                            false);
+                });
+        }
+    }
+}
+
+void LeerGruposCB(LecturaFiltro& l, DefGruposCB& d) {
+    for (pugi::xml_node e : l.Elemento().children()) {
+        if (NombreMayusculas(e) != "GRUPO") continue;
+        // The group is its `numero` in both modes: this filter has no adding load.
+        long long g = 0;
+        if (!l.Entero(e, "numero", 1, kGruposCBMaximo, g)) continue;
+        const auto i = std::size_t(g);
+        for (pugi::xml_node h : e.children()) {
+            const std::string n = NombreMayusculas(h);
+            long long x = 0;
+            if (n == "NOMBREFICHEROGRUPOCB") {
+                if (const char* t = l.Atributo(h, "valor")) d.GruposCBFichero[i] = t;
+            } else if (n == "NUMEROCOLUMNASTOTALESGRUPOCB") {
+                // The file never carries the loaded columns, whatever count it states.
+                d.GruposCBNumColumnas[i] = 0;
+            } else if (n == "ACIERTOSMINIMOGRUPOCB") {
+                if (l.Entero(h, "valor", INT32_MIN, INT32_MAX, x))
+                    d.GruposCBMinColumnas[i] = std::int32_t(x);
+            } else if (n == "ACIERTOSMAXIMOGRUPOCB") {
+                if (l.Entero(h, "valor", INT32_MIN, INT32_MAX, x))
+                    d.GruposCBMaxColumnas[i] = std::int32_t(x);
+            } else if (n == "PARTIDOSACTIVOS") {
+                for (int m = 1; m <= 15; ++m) d.GruposCBPartidos[i][std::size_t(m)] = 0;
+                l.Flags(h, "valores", d.GruposCBPartidos[i], 1, 15, false);
+            }
+        }
+    }
+}
+
+void LeerSumas(LecturaFiltro& l, DefSumasCB& d) {
+    for (pugi::xml_node e : l.Elemento().children()) {
+        if (NombreMayusculas(e) != "GRUPO") continue;
+        const int g = BloqueCB(l, e, kSumasCBGrupos);
+        if (g < 0) break;
+        if (g == 0) continue;
+        const int base = kCBPorGrupo * (g - 1);
+        if (!l.Reemplazar()) {
+            for (int s = 1; s <= kCBPorGrupo; ++s)
+                d.SumasCBSignos[std::size_t(base + s)] = FilasVacias();
+            d.SumasCBMinimo[std::size_t(g)] = {};
+            d.SumasCBMaximo[std::size_t(g)] = {};
+        }
+        for (pugi::xml_node h : e.children()) {
+            const std::string n = NombreMayusculas(h);
+            if (n == "COLUMNAS") {
+                PorPosicion(l, h, [&](pugi::xml_node cb, int s) {
+                    LeerCeldas(l, cb, "pronosticos", d.SumasCBSignos[std::size_t(base + s)]);
+                });
+            } else if (n == "INTERVALOS") {
+                for (pugi::xml_node iv : h.children()) {
+                    if (iv.type() != pugi::node_element) continue;
+                    long long k = 0;
+                    if (!l.Entero(iv, "numero", 1, kSumasCBIntervalos, k)) continue;
+                    const char* v = l.Atributo(iv, "sumaAciertos");
+                    if (!v) continue;
+                    std::vector<std::string> partes;
+                    std::string parte;
+                    for (const char* p = v; *p; ++p) {
+                        if (*p == '-') {
+                            partes.push_back(std::move(parte));
+                            parte.clear();
+                        } else {
+                            parte += *p;
+                        }
+                    }
+                    partes.push_back(std::move(parte));
+                    if (partes.size() != 2) continue;  // not a "min-max": passed over quietly
+                    long long x = 0;
+                    if (l.ItemEntero(partes[0], "sumaAciertos", INT32_MIN, INT32_MAX, x))
+                        d.SumasCBMinimo[std::size_t(g)][std::size_t(k)] = std::int32_t(x);
+                    if (l.ItemEntero(partes[1], "sumaAciertos", INT32_MIN, INT32_MAX, x))
+                        d.SumasCBMaximo[std::size_t(g)][std::size_t(k)] = std::int32_t(x);
+                }
+            }
+        }
+    }
+}
+
+void Leer(LecturaFiltro& l) {
+    DefinicionesFiltros& f = l.Defs();
+    switch (l.Indice()) {
+        case kFiltroColumnasBase:
+            LeerColumnasBase(l, f.columnasBase);
+            break;
+        case kFiltroCBRelacionadas:
+            LeerRelacionadas(l, f.cbRelacionadas);
+            break;
+        case kFiltroGruposCB:
+            LeerGruposCB(l, f.gruposCB);
+            break;
+        case kFiltroSumasCB:
+            LeerSumas(l, f.sumasCB);
+            break;
+        default:
+            break;
+    }
+}
+
 }  // namespace
 
 const FamiliaBase kBaseCB{Escribir, Leer};

@@ -23,6 +23,19 @@ class Prueba {
     // Appends to `r` a summary of matches [desde, hasta) (0-based) of s that, together
     // with the other matches, decides Pasa. Only those matches of s are read.
     virtual void Resumen(const std::uint8_t* s, int desde, int hasta, std::string& r) const = 0;
+    // A test whose summaries would be many (values rather than counts) may build the
+    // engine's table itself. `hi` and `lo` are the patterns of the two halves, matches
+    // [0, corte) and [corte, 14) (match m's sign at bits 2m..2m+1); it fills `claseHi` (a class per
+    // `hi` pattern) and `mapas`
+    // ((lo.size() + 63) / 64 words per class: bit l set when the column made of a
+    // pattern of the class and `lo`[l] passes). False: the engine builds the table from
+    // the summaries.
+    virtual bool Tabla(const std::vector<std::uint32_t>& /*hi*/,
+                       const std::vector<std::uint32_t>& /*lo*/, int /*corte*/,
+                       std::vector<std::int32_t>& /*claseHi*/,
+                       std::vector<std::uint64_t>& /*mapas*/) const {
+        return false;
+    }
 };
 
 struct Pasada {

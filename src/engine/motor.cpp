@@ -197,6 +197,7 @@ std::vector<std::int32_t> Clasificar(const Prueba& p, const std::vector<std::uin
 
 Tabla Preparar(const Prueba& p, const Sistema& s) {
     Tabla t;
+    if (p.Tabla(s.hi, s.lo, s.corte, t.claseHi, t.mapas)) return t;
     std::vector<std::uint32_t> repHi, repLo;
     t.claseHi = Clasificar(p, s.hi, 0, s.corte, repHi);
     const std::vector<std::int32_t> claseLo = Clasificar(p, s.lo, s.corte, 14, repLo);

@@ -36,6 +36,20 @@ inline FilasCB FilasVacias() {
     return f;
 }
 
+// Some row 1..15 holds a prognosis (differs from exactly "---").
+inline bool FilasConSignos(const FilasCB& f) {
+    for (int r = 1; r <= 15; ++r)
+        if (f[static_cast<std::size_t>(r)] != "---") return true;
+    return false;
+}
+
+// Some flag 0..15 of the set is raised (not 0).
+inline bool ConjuntoConFlags(const Aciertos16& a) {
+    for (std::uint8_t v : a)
+        if (v != 0) return true;
+    return false;
+}
+
 struct DefColumnasBase {
     // [CB 1..400][row 1..15]
     std::vector<FilasCB> CBSignos = std::vector<FilasCB>(kCBMaximo + 1, FilasVacias());
@@ -47,6 +61,15 @@ struct DefColumnasBase {
     // 1 = switched on (the editor stores 0 or 1; a file may bring other values).
     std::vector<std::uint8_t> CBActiva = std::vector<std::uint8_t>(kCBMaximo + 1, 1);
     std::int16_t CBBloqueActual = 1;  // block shown by the editor, 1..100
+
+    // Rows 1..15 hold a prognosis: the CB counts in the title (when on) and as used.
+    bool ConSignos(int c) const { return FilasConSignos(CBSignos[std::size_t(c)]); }
+    // One of its three sets has a flag: the base file saves exactly these CBs.
+    bool ConCondicion(int c) const {
+        const auto i = std::size_t(c);
+        return ConjuntoConFlags(CBAciertosNormales[i]) || ConjuntoConFlags(CBAciertosSeguidos[i]) ||
+               ConjuntoConFlags(CBFallosSeguidos[i]);
+    }
 
     bool operator==(const DefColumnasBase&) const = default;
 };
@@ -61,6 +84,15 @@ struct DefCBRelacionadas {
     // [group 1..100]: 0 none, 1..10 member of RESERVAS "A".."J".
     std::array<std::int16_t, kCBRelGrupos + 1> CBRelacionadasReserva{};
     std::int16_t CBRelacionadasGrupoActual = 1;
+
+    // One of the group's eight CBs holds a prognosis in rows 1..15: the group is in use
+    // (title count, last used group, saved by the base file).
+    bool GrupoEnUso(int g) const {
+        for (int s = 1; s <= kCBPorGrupo; ++s)
+            if (FilasConSignos(CBRelacionadasSignos[std::size_t(kCBPorGrupo * (g - 1) + s)]))
+                return true;
+        return false;
+    }
 
     bool operator==(const DefCBRelacionadas&) const = default;
 };
@@ -111,6 +143,14 @@ struct DefSumasCB {
     std::array<std::array<std::int32_t, kSumasCBIntervalos + 1>, kSumasCBGrupos + 1>
         SumasCBMaximo{};
     std::int16_t SumasCBGrupoActual = 1;
+
+    // One of the group's eight CBs holds a prognosis in rows 1..15 (row 15 included):
+    // counted in the title, as used, and saved by the base file.
+    bool GrupoConSignos(int g) const {
+        for (int s = 1; s <= kCBPorGrupo; ++s)
+            if (FilasConSignos(SumasCBSignos[std::size_t(kCBPorGrupo * (g - 1) + s)])) return true;
+        return false;
+    }
 
     bool operator==(const DefSumasCB&) const = default;
 };

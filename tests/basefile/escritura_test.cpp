@@ -59,12 +59,24 @@ TEST_F(EscrituraBase, SaveLoadSaveGivesTheSameText) {
     esperada.filtros.parejas.ParejasPorPartidoOrden[5][1] = 1;
     esperada.filtros.parejas.ParejasPorPartidoSubgrupo[5][1][1] = 0;
     esperada.filtros.rangos.RangosAceptados[50] = 0;
+    // Only the CBs with a condition and the groups in use are written; GRUPOS DE CBS never
+    // carries its loaded columns.
+    esperada.filtros.columnasBase.CBSignos[7][1] = "---";
+    esperada.filtros.columnasBase.CBNombre[7] = "";
+    esperada.filtros.cbRelacionadas.CBRelacionadasAciertos[8 * 3 + 1][2] = 0;
+    esperada.filtros.cbRelacionadas.CBRelacionadasReserva[4] = 0;
+    esperada.filtros.gruposCB.GruposCBNumColumnas[3] = 0;
+    esperada.filtros.gruposCB.GruposCBMinColumnas[4] = 0;
     EXPECT_TRUE(leida.filtros.parejas == esperada.filtros.parejas);
     EXPECT_TRUE(leida.filtros.trios == esperada.filtros.trios);
     EXPECT_TRUE(leida.filtros.cuartetos == esperada.filtros.cuartetos);
     EXPECT_TRUE(leida.filtros.rangos == esperada.filtros.rangos);
     EXPECT_TRUE(leida.filtros.distancias == esperada.filtros.distancias);
     EXPECT_TRUE(leida.filtros.numeroSignos == esperada.filtros.numeroSignos);
+    EXPECT_TRUE(leida.filtros.columnasBase == esperada.filtros.columnasBase);
+    EXPECT_TRUE(leida.filtros.cbRelacionadas == esperada.filtros.cbRelacionadas);
+    EXPECT_TRUE(leida.filtros.gruposCB == esperada.filtros.gruposCB);
+    EXPECT_TRUE(leida.filtros.sumasCB == esperada.filtros.sumasCB);
     EXPECT_EQ(leida.OrdenFiltros, esperada.OrdenFiltros);
     EXPECT_EQ(leida.chkCondicionar, esperada.chkCondicionar);
     EXPECT_EQ(leida.nota, "Jornada de prueba: ñandú");

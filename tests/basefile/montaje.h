@@ -90,6 +90,74 @@ inline Combinacion MontajeDorado() {
     r.RangosPorcentaje2[3] = 24.5;
     r.RangosAceptados[0] = r.RangosAceptados[100] = 1;
     r.RangosAceptados[50] = 2;  // only entries of exactly 1 are listed
+
+    auto& cb = f.columnasBase;
+    cb.CBSignos[2][1] = "1";
+    cb.CBSignos[2][2] = "X2";
+    cb.CBSignos[2][3] = "1X2";
+    cb.CBSignos[2][15] = "1";
+    cb.CBNombre[2] = "Visitante & 'local'";
+    cb.CBActiva[2] = 0;
+    cb.CBAciertosNormales[2][3] = cb.CBAciertosNormales[2][4] = 1;
+    cb.CBFallosSeguidos[2][0] = 1;
+    cb.CBSignos[5][14] = "12";
+    cb.CBAciertosSeguidos[5][15] = 1;  // a set the picker never offers is still saved
+    // Signs and a name without a condition are not written.
+    cb.CBSignos[7][1] = "X";
+    cb.CBNombre[7] = "sin condición";
+    auto& rel = f.cbRelacionadas;
+    rel.CBRelacionadasReserva[2] = 3;
+    rel.CBRelacionadasSignos[9][1] = "1X";
+    rel.CBRelacionadasSignos[9][14] = "2";
+    rel.CBRelacionadasSignos[10][15] = "X";  // filled by row 15 alone
+    rel.CBRelacionadasAciertos[9][0] = rel.CBRelacionadasAciertos[9][7] = 1;
+    rel.CBRelacionadasAciertos[10][14] = 1;
+    // A group with a condition and a reserve but no CB is not written.
+    rel.CBRelacionadasAciertos[8 * 3 + 1][2] = 1;
+    rel.CBRelacionadasReserva[4] = 1;
+    auto& gcb = f.gruposCB;
+    gcb.GruposCBFichero[3] = "Tom's & co.txt";
+    gcb.GruposCBNumColumnas[3] = 250;  // written as 0
+    gcb.GruposCBMinColumnas[3] = 2;
+    gcb.GruposCBMaxColumnas[3] = 7;
+    gcb.GruposCBPartidos[3][5] = 0;
+    gcb.GruposCBPartidos[3][15] = 1;
+    gcb.GruposCBMinColumnas[4] = 9;  // no file name: not written
+    auto& su = f.sumasCB;
+    su.SumasCBSignos[8 * 4 + 1][1] = "1";
+    su.SumasCBSignos[8 * 4 + 1][2] = "X2";
+    su.SumasCBMinimo[5][1] = 9;
+    su.SumasCBMaximo[5][1] = 11;
+    su.SumasCBMinimo[5][6] = 30;
+    su.SumasCBMaximo[5][6] = 112;
+    auto& gg = f.gruposGenerales;
+    for (int m : {1, 2, 15}) gg.GruposGeneralesPartidos[3][m] = 1;
+    gg.GruposGeneralesNombre[3] = "Ñ & <x>";
+    gg.GruposGeneralesActivo[3] = 0;
+    gg.GruposGeneralesUnos[3][1] = gg.GruposGeneralesUnos[3][2] = 1;
+    gg.GruposGeneralesIntSeguidas[3][0] = gg.GruposGeneralesIntSeguidas[3][15] = 1;
+    gg.GruposGeneralesDoses[9][1] = 1;  // a condition without members is not written
+    auto& v = f.valoraciones;
+    v.ValoracionesTipo[2] = 2;
+    for (int m = 3; m <= 14; ++m) v.ValoracionesPartidos[2][m] = 0;
+    v.ValoracionesPorcentaje1[2][1] = 50;
+    v.ValoracionesPorcentajeX[2][1] = 30;
+    v.ValoracionesPorcentaje2[2][1] = 20;
+    v.ValoracionesPorcentaje1[2][2] = 33.5;
+    v.ValoracionesPorcentajeX[2][2] = 33.25;
+    v.ValoracionesPorcentaje2[2][2] = 33.25;
+    v.ValoracionesPorcentaje1[2][15] = 1;
+    v.ValoracionesMinTotal[2][1] = 2.5;
+    v.ValoracionesMaxTotal[2][1] = 7.25;
+    v.ValoracionesMin1[2][3] = -1.5;
+    v.ValoracionesNombre[4] = "sin datos";  // nothing but a name: not written
+    auto& gr = f.gruposRelacionados;
+    gr.GruposRelacionadosReserva[4] = 2;
+    gr.GruposRelacionadosSubgrupos[13][1] = gr.GruposRelacionadosSubgrupos[13][2] = 1;
+    gr.GruposRelacionadosSubgrupos[14][5] = gr.GruposRelacionadosSubgrupos[14][15] = 1;
+    gr.GruposRelacionadosUnos[13][0] = gr.GruposRelacionadosUnos[13][1] = 1;
+    gr.GruposRelacionadosVariantes[15][2] = 1;
+    gr.GruposRelacionadosReserva[6] = 1;  // linked but empty: not written
     return c;
 }
 

@@ -343,11 +343,16 @@ TEST(Motor, FilterWithNothingInUseCountsZeroAndStillShowsItsTitle) {
     const auto r = Condicionar(c, nullptr, t);
     EXPECT_EQ(r.condicionadas.size(), 27u);
     for (auto e : r.eliminadas) EXPECT_EQ(e, 0);
-    const std::vector<std::string> esperado = {
-        "Generando apuestas ...",     "Filtrando Nº Signos...",     "Filtrando S. Seguidos...",
-        "Filtrando Int. Normales...", "Filtrando Int. Seguidas...", "Filtrando Parejas...",
-        "Filtrando Trios...",         "Filtrando Distancias...",    "Filtrando Cuartetos...",
-        "Filtrando Rangos...",        "Guardando apuestas ..."};
+    std::vector<std::string> esperado = {"Generando apuestas ...",     "Filtrando Nº Signos...",
+                                         "Filtrando S. Seguidos...",   "Filtrando Int. Normales...",
+                                         "Filtrando Int. Seguidas...", "Filtrando Parejas...",
+                                         "Filtrando Trios..."};
+    // FIGURAS X-2 groups start with every match and show their titles without a walk.
+    for (int g = 1; g <= 20; ++g)
+        esperado.push_back("Filtrando Figuras Gru." + std::to_string(g) + "...");
+    for (const char* t : {"Filtrando Distancias...", "Filtrando Cuartetos...",
+                          "Filtrando Rangos...", "Guardando apuestas ..."})
+        esperado.push_back(t);
     EXPECT_EQ(titulos, esperado);
 }
 

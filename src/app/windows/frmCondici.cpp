@@ -245,7 +245,8 @@ void frmCondici::ConstruirMenus() {
 
     QMenu* analisis = mb->addMenu(QStringLiteral("A&nálisis"));
     analisis->setObjectName("menuAnalisis");
-    item(analisis, "menuAnalisisFiltros", QStringLiteral("Análisis de Filtros"), false);
+    connect(item(analisis, "menuAnalisisFiltros", QStringLiteral("Análisis de Filtros"), true),
+            &QAction::triggered, this, &frmCondici::VerAnalisisFiltros);
     connect(item(analisis, "menuAnalisisSignos", QStringLiteral("Análisis de Signos"), true),
             &QAction::triggered, this, &frmCondici::VerAnalisisSignos);
 
@@ -629,7 +630,7 @@ QWidget* frmCondici::ConstruirCuentas() {
          "Realizar Escrutinios (Boletos, Apuestas y Aciertos)", true},
         {"imgCalcularGarantias_0", ":/img/garantias.svg",
          "Garantías y Premios sobre Sistema Actual", true},
-        {"imgAnalisisFiltros_0", ":/img/analisisfiltros.svg", "Análisis de Filtros", false},
+        {"imgAnalisisFiltros_0", ":/img/analisisfiltros.svg", "Análisis de Filtros", true},
         {"imgAnalisisSignos_0", ":/img/analisissignos.svg", "Análisis de Signos", true},
         {"imgImprimirInformes_0", ":/img/informes.svg", "Informe General de Filtros", false},
         {"imgAyuda_0", ":/img/ayuda.svg", "Manual", true},
@@ -650,6 +651,8 @@ QWidget* frmCondici::ConstruirCuentas() {
             &frmCondici::VerBoletos);
     connect(caja->findChild<QToolButton*>("imgAnalisisSignos_0"), &QToolButton::clicked, this,
             &frmCondici::VerAnalisisSignos);
+    connect(caja->findChild<QToolButton*>("imgAnalisisFiltros_0"), &QToolButton::clicked, this,
+            &frmCondici::VerAnalisisFiltros);
     connect(caja->findChild<QToolButton*>("imgCalcularGarantias_0"), &QToolButton::clicked, this,
             &frmCondici::CalcularGarantiasSistemaActual);
     connect(caja->findChild<QToolButton*>("imgAyuda_0"), &QToolButton::clicked, this,
@@ -965,10 +968,10 @@ const EditoresFamilia* EditoresDe(int indice) {
 
 bool frmCondici::TieneEditor(int indice) { return EditoresDe(indice) != nullptr; }
 
-void frmCondici::AbrirFiltro(int indice, bool soloLectura) {
+void frmCondici::AbrirFiltro(int indice, bool soloLectura, QWidget* padre) {
     if (indice < 0 || indice >= kNumFiltros) return;
     if (const EditoresFamilia* f = EditoresDe(indice)) {
-        f->abrir(this, modelo_, indice, soloLectura);
+        f->abrir(padre ? padre : this, modelo_, indice, soloLectura);
         MostrarFiltros();
     }
 }

@@ -57,7 +57,8 @@ class frmCondici : public QMainWindow {
     bool Salir();
 
     // Opens a filter's editor, modally; an index without an editor here does nothing.
-    void AbrirFiltro(int indice, bool soloLectura);
+    // `padre`: the window the editor opens over (the main window when null).
+    void AbrirFiltro(int indice, bool soloLectura, QWidget* padre = nullptr);
     // Filter `indice` has an editor that opens (its caption is live).
     static bool TieneEditor(int indice);
 
@@ -105,6 +106,7 @@ class frmCondici : public QMainWindow {
     bool ConfirmarAnalisisSignos();
     // "Análisis de Signos": the statistics of the bet set.
     void VerAnalisisSignos();
+    void VerAnalisisFiltros();
     // The X-ray of the winning column.
     void VerRadiografia();
     bool ConfirmarInformeGeneral();

@@ -2,6 +2,7 @@
 // window, and the tools the viewer opens.
 #include <QLineEdit>
 
+#include "analysis/windows/frmAnalisisFiltros.h"
 #include "analysis/windows/frmAnalisisSignos.h"
 #include "analysis/windows/frmRadiografia.h"
 #include "app/windows/frmCondici.h"
@@ -13,8 +14,8 @@ namespace mv {
 
 void frmCondici::VerBoletos() {
     if (enProceso_ || bloqueada_ || !PrepararApuestas()) return;
-    // The tools of the viewer plug in here as their windows exist; an empty slot leaves
-    // its button disabled.
+    // The tools the viewer opens, each modal over it (a slot left empty would leave its
+    // button disabled).
     HerramientasBoletos herramientas;
     auto radiografia = [](QWidget* dueno, Modelo& modelo) {
         frmRadiografia ventana(modelo.comb.ColumnaGanadora, dueno);
@@ -27,6 +28,11 @@ void frmCondici::VerBoletos() {
     };
     herramientas.analisisSignos = [](QWidget* dueno, Modelo& modelo) {
         frmAnalisisSignos ventana(modelo, dueno);
+        ventana.exec();
+    };
+    herramientas.analisisFiltros = [this](QWidget* dueno, Modelo& modelo) {
+        frmAnalisisFiltros ventana(
+            modelo, [this](QWidget* padre, int k) { AbrirFiltro(k, true, padre); }, dueno);
         ventana.exec();
     };
     herramientas.radiografia = radiografia;

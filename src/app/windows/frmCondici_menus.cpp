@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <optional>
 
+#include "analysis/windows/frmAnalisisFiltros.h"
 #include "analysis/windows/frmAnalisisSignos.h"
 #include "analysis/windows/frmRadiografia.h"
 #include "app/windows/frmAcercaDe.h"
@@ -104,6 +105,19 @@ bool frmCondici::ConfirmarAnalisisFiltros() {
                      QString::fromUtf8(kCambiaronCondiciones) +
                          QStringLiteral("¿ DESEA VER LOS ANALISIS DE FILTROS DE TODAS FORMAS ?"),
                      false);
+}
+
+void frmCondici::VerAnalisisFiltros() {
+    if (!ConfirmarAnalisisFiltros()) return;
+    {
+        frmAnalisisFiltros ventana(
+            modelo_, [this](QWidget* padre, int k) { AbrirFiltro(k, true, padre); }, this);
+        ventana.exec();
+    }
+    // The analysis leaves its fourteen signs as the round's result.
+    for (int i = 0; i < kPartidos; ++i)
+        txtJornada_[std::size_t(i)]->setText(
+            QString(QLatin1Char(CaracterSigno(modelo_.comb.ColumnaGanadora[std::size_t(i)] % 3))));
 }
 
 void frmCondici::VerRadiografia() {

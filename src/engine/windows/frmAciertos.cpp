@@ -33,6 +33,12 @@ SelectorAciertos& Selector() {
 
 void FijarSelectorAciertos(SelectorAciertos selector) { Selector() = std::move(selector); }
 
+bool SelectorFijado(const QString& titulo, Aciertos80& seleccion, int maximo, bool mostrar31) {
+    if (!Selector()) return false;
+    Selector()(titulo, seleccion, maximo, mostrar31);
+    return true;
+}
+
 void ElegirAciertos(QWidget* padre, const QString& titulo, Aciertos80& seleccion, int maximo,
                     bool mostrar31) {
     if (Selector()) {

@@ -37,6 +37,9 @@ void ElegirAciertos(QWidget* padre, const QString& titulo, Aciertos80& seleccion
 using SelectorAciertos =
     std::function<void(const QString& titulo, Aciertos80& seleccion, int maximo, bool mostrar31)>;
 void FijarSelectorAciertos(SelectorAciertos selector);
+// Plays the picker through the selector a test fixed; false when none is fixed.
+bool SelectorFijado(const QString& titulo, Aciertos80& seleccion, int maximo,
+                    bool mostrar31 = false);
 
 // Edits entries 0..hasta of `set` through the picker, `buffer` being the opener's
 // exchange buffer. Returns when the picker has been left; the set then holds 1 where

@@ -14,4 +14,9 @@ class frmAciertosRESERVAS : public VentanaAciertos {
     explicit frmAciertosRESERVAS(Aciertos80& seleccion, QWidget* padre = nullptr);
 };
 
+// Runs the reserve picker on `seleccion` (values 0..maximo, at most 79) and waits for it
+// to be left. Tests play the picker through FijarSelectorAciertos, as for frmAciertos.
+void ElegirAciertosReservas(QWidget* padre, const QString& titulo, Aciertos80& seleccion,
+                            int maximo);
+
 }  // namespace mv

@@ -51,11 +51,10 @@ class frmCondiciBoletosTest : public prueba::VentanaPrincipal {
         Form2* f = Visor();
         QVERIFY(f);
         QVERIFY(!w_->isVisible());
-        // The tools that exist are handed over; the others wait, disabled.
+        // Every tool of the viewer is handed over.
         for (const char* n : {"imgEscrutinioMultiple_0", "imgAnalisisSignos_0", "cmdRadiografia",
-                              "cmdCalcularPremios"})
+                              "cmdCalcularPremios", "imgAnalisisFiltros_0"})
             QVERIFY2(f->findChild<QWidget*>(n)->isEnabled(), n);
-        QVERIFY(!f->findChild<QWidget*>("imgAnalisisFiltros_0")->isEnabled());
         // The bet set was made ready with the base's Pleno al 15 ("2-1" is code 10).
         QCOMPARE(modelo_->ApuestasFinales.size(), std::size_t(2));
         QCOMPARE(modelo_->ApuestasFinales[1][14], 10);

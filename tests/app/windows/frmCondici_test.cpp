@@ -372,13 +372,27 @@ class frmCondiciTest : public prueba::VentanaPrincipal {
         Clic("lblfiltro_0");
         QCOMPARE(abierta, QString("frmSignosGenerales"));
         QVERIFY(C<QCheckBox>("chkCondicionar_0")->isChecked());
-        // A family whose editors are not here yet: nothing opens.
+        // The column-base family's editor comes from its own hook.
+        abierta.clear();
+        QTimer::singleShot(0, this, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d) return;
+            abierta = d->objectName();
+            d->done(QDialog::Rejected);
+        });
+        Clic("lblfiltro_3");
+        QCOMPARE(abierta, QString("frmCB"));
+        // A filter whose editor is not here yet: nothing opens.
+        int sinEditor = -1;
+        for (int k = 0; k < 22 && sinEditor < 0; ++k)
+            if (!frmCondici::TieneEditor(k)) sinEditor = k;
+        if (sinEditor < 0) return;
         abierta.clear();
         QTimer::singleShot(0, this, [&] {
             if (QApplication::activeModalWidget()) abierta = "algo";
         });
-        QVERIFY(!C<QWidget>("lblfiltro_3")->isEnabled());
-        Clic("lblfiltro_3");
+        QVERIFY(!C<QWidget>(QString("lblfiltro_%1").arg(sinEditor))->isEnabled());
+        Clic(QString("lblfiltro_%1").arg(sinEditor));
         QTest::qWait(20);
         QCOMPARE(abierta, QString());
     }
@@ -403,15 +417,20 @@ class frmCondiciTest : public prueba::VentanaPrincipal {
         QCOMPARE(L("lblEtiquetaAyudaContextual")->text(), QString());
         QVERIFY(!L("lblfiltro_7")->font().underline());
         // A filter whose editor is not there yet takes no hover and no click, and looks off.
-        mover(C<QWidget>("lblfiltro_12"));
-        QCOMPARE(L("lblEtiquetaAyudaContextual")->text(), QString());
-        QVERIFY(!L("lblfiltro_12")->font().underline());
+        for (int k = 0; k < 22; ++k) {
+            if (frmCondici::TieneEditor(k)) continue;
+            const QString nombre = QString("lblfiltro_%1").arg(k);
+            mover(C<QWidget>(nombre.toLatin1().constData()));
+            QCOMPARE(L("lblEtiquetaAyudaContextual")->text(), QString());
+            QVERIFY(!L(nombre)->font().underline());
+            break;
+        }
     }
 
     void FiltersWithoutAnEditorLookAndBehaveOff() {
         Exponer();
         for (int k = 0; k < 22; ++k) {
-            const bool hay = QList<int>({0, 1, 2, 6, 7, 16, 19, 21}).contains(k);
+            const bool hay = frmCondici::TieneEditor(k);
             auto* cap = L(QString("lblfiltro_%1").arg(k));
             QCOMPARE(cap->isEnabled(), hay);
             QCOMPARE(C<QWidget>(QString("chkCondicionar_%1").arg(k))->isEnabled(), hay);

@@ -1,0 +1,11 @@
+// Lines of the pattern, sequence and reserve filters. Until the family's checks and
+// measures are in, each step in use gives a line named after its filter.
+#include "analysis/lineas.h"
+
+namespace mv {
+
+void LineasSecuencias(const EntradaLineas& e, std::vector<LineaAnalisis>& out) {
+    LineasGenericas(e, out);
+}
+
+}  // namespace mv

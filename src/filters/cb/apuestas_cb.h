@@ -1,0 +1,26 @@
+#pragma once
+// Reference columns filled from a bets text file: each line one column, its characters
+// 1..15 (upper-cased) rows 1..15: "1", "X", "2" as themselves, "D" "1X", "3" "12", "V"
+// "X2", "T" "1X2"; any other character, or none, leaves "---".
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/definiciones_cb.h"
+
+namespace mv {
+
+// The prognosis cell of one character of a bets line.
+const char* CeldaDeLetra(char c);
+
+// The column of one line (characters past the 15th are ignored).
+FilasCB ColumnaDeLinea(std::string_view linea);
+
+// Reads the first `maximo` lines of the file (a blank line is an empty column; lines past
+// `maximo` are not read) into `columnas`. The whole reading happens before the caller
+// changes anything: false, with the reason in `error`, when the file cannot be opened or
+// fails mid-way; `columnas` is then left empty.
+bool LeerColumnasDeApuestas(const std::filesystem::path& ruta, int maximo,
+                            std::vector<FilasCB>& columnas, std::string& error);
+
+}  // namespace mv

@@ -1,0 +1,400 @@
+#include "filters/cb/fichero_grupo.h"
+
+#include <algorithm>
+#include <charconv>
+#include <pugixml.hpp>
+
+#include "common/cadenas.h"
+#include "common/columna.h"
+#include "platform/texto.h"
+
+namespace mv {
+
+namespace {
+
+constexpr const char* kCRLF = "\r\n";
+
+// An attribute value between single quotes: "&", "<", ">" and both quotes as character
+// references, so any file name gives a well-formed document.
+std::string Escapar(std::string_view s) {
+    std::string r;
+    r.reserve(s.size());
+    for (char c : s) {
+        switch (c) {
+            case '&':
+                r += "&#38;";
+                break;
+            case '<':
+                r += "&#60;";
+                break;
+            case '>':
+                r += "&#62;";
+                break;
+            case '\'':
+                r += "&#39;";
+                break;
+            case '"':
+                r += "&#34;";
+                break;
+            default:
+                r += c;
+        }
+    }
+    return r;
+}
+
+char Letra(std::uint8_t codigo) {
+    return codigo == 0 ? '1' : codigo == 1 ? 'X' : codigo == 2 ? '2' : ' ';
+}
+
+// A whole number within [minimo, maximo]: blanks around it, an optional sign, digits.
+bool Entero(std::string_view texto, long long minimo, long long maximo, long long& valor) {
+    const std::string t = Recortar(texto);
+    if (t.empty() || t.size() > 12) return false;
+    std::size_t i = t[0] == '-' || t[0] == '+' ? 1 : 0;
+    if (i == t.size()) return false;
+    long long v = 0;
+    const char* fin = t.data() + t.size();
+    const auto [p, ec] = std::from_chars(t.data() + i, fin, v);
+    if (ec != std::errc() || p != fin) return false;
+    if (t[0] == '-') v = -v;
+    if (v < minimo || v > maximo) return false;
+    valor = v;
+    return true;
+}
+
+std::string Corto(std::string_view s) {
+    return std::string(s.substr(0, 20)) + (s.size() > 20 ? "..." : "");
+}
+
+// Reads the `grupo` element; the match count s comes from `partidosActivos`, which
+// must come before the columns.
+AperturaGrupoCB LeerGrupo(pugi::xml_node grupo) {
+    AperturaGrupoCB r;
+    GrupoCBFichero& g = r.grupo;
+    for (int m = 1; m <= 14; ++m) g.partidos[m] = 1;
+    auto fallo = [&](std::string e) {
+        r.resultado = AperturaGrupoCB::Resultado::Fallo;
+        r.error = std::move(e);
+        r.grupo = {};
+        return r;
+    };
+    auto atributo = [](pugi::xml_node n, const char* nombre) -> const char* {
+        const pugi::xml_attribute a = n.attribute(nombre);
+        return a ? a.value() : nullptr;
+    };
+    auto numero = [&](pugi::xml_node n, const char* elemento, const char* nombre, long long min,
+                      long long max, long long& v, std::string& error) {
+        const char* a = atributo(n, nombre);
+        if (!a) {
+            error = std::string("falta el atributo '") + nombre + "' en '" + elemento + "'";
+            return false;
+        }
+        if (!Entero(a, min, max, v)) {
+            error = std::string("valor incorrecto '") + Corto(a) + "' en '" + elemento + "'";
+            return false;
+        }
+        return true;
+    };
+
+    long long total = 0;
+    int s = -1;  // signs of the columns: set by partidosActivos
+    std::size_t leidas = 0;
+    std::vector<std::uint8_t> ocupada;
+    std::string error;
+    for (pugi::xml_node hijo : grupo.children()) {
+        if (hijo.type() != pugi::node_element) continue;
+        const std::string nombre = Mayusculas(hijo.name());
+        long long v = 0;
+        if (nombre == "NOMBREFICHEROGRUPOCB") {
+            const char* a = atributo(hijo, "valor");
+            if (!a) return fallo("falta el atributo 'valor' en 'nombreFicheroGrupoCB'");
+            g.fichero = std::string(a).substr(0, 1024);
+        } else if (nombre == "NUMEROCOLUMNASTOTALESGRUPOCB") {
+            if (!numero(hijo, "numeroColumnasTotalesGrupoCB", "valor", 0, kGruposCBColumnasMaximo,
+                        total, error))
+                return fallo(error);
+        } else if (nombre == "ACIERTOSMINIMOGRUPOCB") {
+            if (!numero(hijo, "aciertosMinimoGrupoCB", "valor", INT32_MIN, INT32_MAX, v, error))
+                return fallo(error);
+            g.minColumnas = static_cast<std::int32_t>(v);
+        } else if (nombre == "ACIERTOSMAXIMOGRUPOCB") {
+            if (!numero(hijo, "aciertosMaximoGrupoCB", "valor", INT32_MIN, INT32_MAX, v, error))
+                return fallo(error);
+            g.maxColumnas = static_cast<std::int32_t>(v);
+        } else if (nombre == "PARTIDOSACTIVOS") {
+            if (leidas > 0) return fallo("los partidos están detrás de las columnas");
+            const char* a = atributo(hijo, "valores");
+            if (!a) return fallo("falta el atributo 'valores' en 'partidosActivos'");
+            for (int m = 1; m <= 14; ++m) g.partidos[m] = 0;
+            s = 0;
+            const std::string_view lista(a);
+            if (!Recortar(lista).empty()) {
+                std::size_t inicio = 0;
+                while (true) {
+                    const std::size_t coma = lista.find(',', inicio);
+                    const std::string_view item =
+                        lista.substr(inicio, coma == std::string_view::npos ? std::string_view::npos
+                                                                            : coma - inicio);
+                    if (!Entero(item, 1, 14, v))
+                        return fallo("partido incorrecto '" + Corto(item) +
+                                     "' en 'partidosActivos'");
+                    if (g.partidos[v] == 1) return fallo("partido repetido en 'partidosActivos'");
+                    g.partidos[v] = 1;
+                    ++s;
+                    if (coma == std::string_view::npos) break;
+                    inicio = coma + 1;
+                }
+            }
+        } else if (nombre == "COLUMNAS") {
+            if (s < 0) return fallo("las columnas están delante de los partidos");
+            for (pugi::xml_node c : hijo.children()) {
+                if (c.type() != pugi::node_element) continue;
+                if (leidas >= static_cast<std::size_t>(kGruposCBColumnasMaximo))
+                    return fallo("hay más de 10000 columnas");
+                if (!numero(c, "columna", "n", 1, kGruposCBColumnasMaximo, v, error))
+                    return fallo(error);
+                const auto k = static_cast<std::size_t>(v);
+                if (g.columnas.size() < k) {
+                    g.columnas.resize(k);
+                    ocupada.resize(k, 0);
+                }
+                if (ocupada[k - 1]) return fallo("columna " + std::to_string(k) + " repetida");
+                ocupada[k - 1] = 1;
+                ++leidas;
+                ColumnaGrupoCB& col = g.columnas[k - 1];
+                const char* valor = atributo(c, "valor");
+                if (!valor) return fallo("falta el atributo 'valor' en 'columna'");
+                const std::string_view signos(valor);
+                for (int l = 0; l < 14; ++l) {
+                    if (l >= s) {
+                        col.signos[l] = 3;
+                        continue;
+                    }
+                    const char ch = l < static_cast<int>(signos.size()) ? signos[l] : ' ';
+                    if (ch == '1')
+                        col.signos[l] = 0;
+                    else if (ch == 'X')
+                        col.signos[l] = 1;
+                    else if (ch == '2')
+                        col.signos[l] = 2;
+                    else {
+                        r.resultado = AperturaGrupoCB::Resultado::SignoErroneo;
+                        r.grupo = {};
+                        return r;
+                    }
+                }
+                col.AciertosMin = 0;
+                col.AciertosMax = 14;
+                const char* ac = atributo(c, "aciertos");
+                if (!ac) return fallo("falta el atributo 'aciertos' en 'columna'");
+                const std::string_view rango(ac);
+                const std::size_t guion = rango.find('-');
+                if (guion != std::string_view::npos &&
+                    rango.find('-', guion + 1) == std::string_view::npos) {
+                    long long a = 0, b = 0;
+                    if (!Entero(rango.substr(0, guion), 0, 255, a) ||
+                        !Entero(rango.substr(guion + 1), 0, 255, b))
+                        return fallo("aciertos incorrectos '" + Corto(rango) + "' en 'columna'");
+                    col.AciertosMin = static_cast<std::uint8_t>(a);
+                    col.AciertosMax = static_cast<std::uint8_t>(b);
+                }
+            }
+        }
+    }
+    if (static_cast<long long>(leidas) != total)
+        return fallo("el número de columnas (" + std::to_string(total) +
+                     ") no coincide con las columnas del fichero (" + std::to_string(leidas) + ")");
+    if (g.columnas.size() != leidas) return fallo("faltan columnas en la numeración");
+    r.resultado = AperturaGrupoCB::Resultado::Leido;
+    return r;
+}
+
+}  // namespace
+
+int SignosColumnaGrupoCB(const ColumnaGrupoCB& c) {
+    int s = 0;
+    while (s < 14 && c.signos[s] < 3) ++s;
+    return s;
+}
+
+int PartidosGrupoCB(const std::array<std::uint8_t, 16>& partidos) {
+    int k = 0;
+    for (int m = 1; m <= 14; ++m) k += partidos[m] == 1;
+    return k;
+}
+
+GrupoCBFichero GrupoCBDeDefinicion(const DefGruposCB& d, int g) {
+    GrupoCBFichero r;
+    r.fichero = Recortar(d.GruposCBFichero[g]);
+    r.minColumnas = d.GruposCBMinColumnas[g];
+    r.maxColumnas = d.GruposCBMaxColumnas[g];
+    r.partidos = d.GruposCBPartidos[g];
+    const int n =
+        std::clamp(d.GruposCBNumColumnas[g], 0, static_cast<int>(d.GruposCBColumnas[g].size()));
+    r.columnas.assign(d.GruposCBColumnas[g].begin(), d.GruposCBColumnas[g].begin() + n);
+    return r;
+}
+
+void PonerGrupoCB(DefGruposCB& d, int g, const GrupoCBFichero& grupo) {
+    d.GruposCBFichero[g] = grupo.fichero;
+    d.GruposCBMinColumnas[g] = grupo.minColumnas;
+    d.GruposCBMaxColumnas[g] = grupo.maxColumnas;
+    for (int m = 1; m <= 14; ++m) d.GruposCBPartidos[g][m] = grupo.partidos[m];
+    d.GruposCBColumnas[g] = grupo.columnas;
+    d.GruposCBNumColumnas[g] = static_cast<std::int32_t>(grupo.columnas.size());
+}
+
+std::string TextoFicheroGrupoCB(const GrupoCBFichero& grupo, int numero, int orden, bool activado,
+                                const std::string& fecha, const std::string& hora) {
+    std::string t;
+    t.reserve(200 + grupo.columnas.size() * 64);
+    auto linea = [&](const std::string& l) { t += l + kCRLF; };
+    linea("<XML>");
+    linea("<QuinielaBASE>");
+    linea("<DatosGeneracionFicheroXML fecha='" + Escapar(fecha) + "' hora='" + Escapar(hora) +
+          "'/>");
+    linea("<Programa nombre='MarventoGoles' version='10Di4 (r04)' />");
+    linea("<Filtros>");
+    linea("<Filtro orden='" + std::to_string(orden) + "' nombre='GRUPODECB' activado='" +
+          (activado ? "1" : "0") + "'>");
+    const std::string fichero = Recortar(grupo.fichero);
+    if (!fichero.empty()) {
+        linea("<grupo numero='" + std::to_string(numero) + "' descripcion='' RESERVAS=''>");
+        linea("<nombreFicheroGrupoCB valor='" + Escapar(fichero) + "' />");
+        linea("<numeroColumnasTotalesGrupoCB valor='" + std::to_string(grupo.columnas.size()) +
+              "' />");
+        linea("<aciertosMinimoGrupoCB valor='" + std::to_string(grupo.minColumnas) + "' />");
+        linea("<aciertosMaximoGrupoCB valor='" + std::to_string(grupo.maxColumnas) + "' />");
+        std::string lista;
+        for (int m = 1; m <= 14; ++m)
+            if (grupo.partidos[m] == 1) {
+                if (!lista.empty()) lista += ',';
+                lista += std::to_string(m);
+            }
+        linea("<partidosActivos valores='" + lista + "' />");
+        linea("<columnas>");
+        const int k = PartidosGrupoCB(grupo.partidos);
+        for (std::size_t i = 0; i < grupo.columnas.size(); ++i) {
+            const ColumnaGrupoCB& c = grupo.columnas[i];
+            std::string valor;
+            for (int l = 0; l < k; ++l) valor += Letra(c.signos[l]);
+            linea("<columna n='" + std::to_string(i + 1) + "' valor='" + valor + "' aciertos='" +
+                  std::to_string(c.AciertosMin) + "-" + std::to_string(c.AciertosMax) + "'/>");
+        }
+        linea("</columnas>");
+        linea("</grupo>");
+    }
+    linea("</Filtro>");
+    linea("</Filtros>");
+    linea("</QuinielaBASE>");
+    linea("</XML>");
+    return t;
+}
+
+bool GuardarFicheroGrupoCB(const std::filesystem::path& ruta, const std::string& texto,
+                           std::string& error) {
+    try {
+        pugi::xml_document doc;
+        if (!doc.load_buffer(texto.data(), texto.size(), pugi::parse_default,
+                             pugi::encoding_utf8)) {
+            error = "el documento no es XML válido";
+            return false;
+        }
+    } catch (...) {
+        error = "memoria insuficiente";
+        return false;
+    }
+    return EscribirFicheroSeguro(ruta, texto, error);
+}
+
+AperturaGrupoCB LeerTextoGrupoCB(std::string_view bytes) {
+    AperturaGrupoCB r;
+    try {
+        if (bytes.size() > kMaxBytesFicheroGrupoCB) {
+            r.error = "el fichero es demasiado grande";
+            return r;
+        }
+        if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+        const std::string texto = EsUtf8(bytes) ? std::string(bytes) : Cp1252AUtf8(bytes);
+        pugi::xml_document doc;
+        const pugi::xml_parse_result p =
+            doc.load_buffer(texto.data(), texto.size(), pugi::parse_default, pugi::encoding_utf8);
+        if (!p) {
+            r.resultado = AperturaGrupoCB::Resultado::NoAnaliza;
+            r.codigo = static_cast<int>(p.status);
+            return r;
+        }
+        // Any names for the two outer levels; the first GRUPODECB filter whose first child
+        // is a grupo counts.
+        for (pugi::xml_node a : doc.children())
+            for (pugi::xml_node b : a.children())
+                for (pugi::xml_node c : b.children()) {
+                    if (c.type() != pugi::node_element || Mayusculas(c.name()) != "FILTROS")
+                        continue;
+                    for (pugi::xml_node f : c.children()) {
+                        if (f.type() != pugi::node_element ||
+                            Mayusculas(f.attribute("nombre").value()) != "GRUPODECB")
+                            continue;
+                        pugi::xml_node primero = f.first_child();
+                        while (primero && primero.type() != pugi::node_element)
+                            primero = primero.next_sibling();
+                        if (primero && Mayusculas(primero.name()) == "GRUPO")
+                            return LeerGrupo(primero);
+                    }
+                }
+        r.error = "el fichero no contiene ningún grupo de GRUPOS DE CBS";
+        return r;
+    } catch (...) {
+        r = {};
+        r.error = "memoria insuficiente";
+        return r;
+    }
+}
+
+bool LeerApuestasGrupoCB(const std::filesystem::path& ruta, int k,
+                         std::vector<ColumnaGrupoCB>& columnas) {
+    columnas.clear();
+    if (k < 1 || k > 14) return false;
+    try {
+        LimitesLineas lim;
+        lim.lineas = kGruposCBColumnasMaximo;
+        lim.bytesLinea = 64;
+        lim.bytesFichero = kMaxFicheroTexto;
+        LineasLeidas leidas;
+        std::string error;
+        if (!LeerLineas(ruta, lim, leidas, error) || leidas.demasiadoGrande ||
+            leidas.lineas.empty())
+            return false;
+        std::vector<ColumnaGrupoCB> r(leidas.lineas.size());
+        for (std::size_t i = 0; i < r.size(); ++i) {
+            const std::string& l = leidas.lineas[i];
+            ColumnaGrupoCB& c = r[i];
+            c.signos.fill(3);
+            c.AciertosMin = 0;
+            c.AciertosMax = 14;
+            for (int p = 0; p < k; ++p) {
+                const int s = p < static_cast<int>(l.size()) ? CodigoSigno(l[p]) : -1;
+                if (s < 0) return false;
+                c.signos[p] = static_cast<std::uint8_t>(s);
+            }
+        }
+        columnas = std::move(r);
+        return true;
+    } catch (...) {  // out of memory
+        columnas.clear();
+        return false;
+    }
+}
+
+AperturaGrupoCB LeerFicheroGrupoCB(const std::filesystem::path& ruta) {
+    std::string bytes, error;
+    if (!LeerFichero(ruta, bytes, error, kMaxBytesFicheroGrupoCB)) {
+        AperturaGrupoCB r;
+        r.error = error;
+        return r;
+    }
+    return LeerTextoGrupoCB(bytes);
+}
+
+}  // namespace mv

@@ -1,0 +1,24 @@
+#pragma once
+// The reference columns of a SUMAS ACIERTOS CBS group read from a bets text file: each
+// line one column, its characters 1..15 (upper-cased) rows 1..15: "1", "X", "2" as
+// themselves, "D" "1X", "3" "12", "V" "X2", "T" "1X2"; any other character, or none,
+// leaves "---".
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/definiciones_cb.h"
+
+namespace mv {
+
+// The column of one line (characters past the 15th are ignored).
+FilasCB ColumnaCBDeLinea(std::string_view linea);
+
+// Reads the first `maximo` lines of the file (a blank line is an empty column) whole
+// before the caller changes anything: false, with the cause in `error`, when the file
+// cannot be opened or read to its `maximo`-th line; `columnas` is then empty.
+bool LeerCBsDeApuestas(const std::filesystem::path& ruta, int maximo,
+                       std::vector<FilasCB>& columnas, std::string& error);
+
+}  // namespace mv

@@ -1,0 +1,61 @@
+#pragma once
+// The SUMAS ACIERTOS CBS editor: one of the 20 groups at a time, its eight reference
+// columns as sign labels beside the base and its six intervals of the sum of hits.
+#include <array>
+
+#include "engine/windows/editores_patrones_comun.h"
+#include "engine/windows/ventana_editor.h"
+#include "model/definiciones_cb.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace mv {
+
+class EtiquetaClic;
+
+class frmSumasEnCB : public VentanaEditor {
+    Q_OBJECT
+  public:
+    frmSumasEnCB(Modelo& modelo, bool soloLectura = false, QWidget* padre = nullptr);
+
+    int GrupoMostrado() const;
+
+  private:
+    DefSumasCB& Def() const;
+    void Titulo();
+    void IrAlPrimerGrupo();
+    void MostrarGrupo();
+    void CargarGrupoEnPantalla();
+    void GuardarGrupoDePantalla();
+    void CargarIntervalosEnPantalla();
+    void GuardarIntervalosDePantalla();
+    void LimpiarSignosPantallaCB(int s);
+    bool Elegida(int s, int fila, int signo) const;
+    void Elegir(int s, int fila, int signo, bool si);
+    void ClicSigno(int s, int fila, int signo);
+    void TituloCB(int s);
+    void Mas();
+    void Menos();
+    void CargarCB();
+    void AbrirFiltro();
+    void AnadirFiltro();
+    void Volver();
+
+    // [slot 1..8][row 1..15][sign 0..2]
+    std::array<std::array<std::array<EtiquetaClic*, 3>, 16>, 9> et_{};
+    std::array<QPushButton*, 8> cmdTituloCB_{};
+    std::array<QLineEdit*, 6> txtMinimo_{};
+    std::array<QLineEdit*, 6> txtMaximo_{};
+    QLabel* lblNumeroGrupo_ = nullptr;
+    QPushButton* cmdMas_ = nullptr;
+    QPushButton* cmdMenos_ = nullptr;
+    QFrame* picTooltip_ = nullptr;
+    // The model's definition, or a copy for a read-only opening.
+    DefinicionEditada<DefSumasCB> def_;
+};
+
+}  // namespace mv
