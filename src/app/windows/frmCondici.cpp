@@ -252,8 +252,9 @@ void frmCondici::ConstruirMenus() {
 
     QMenu* ver = mb->addMenu(QStringLiteral("&Ver"));
     ver->setObjectName("menuVer");
-    item(ver, "menuBoletosCombinaciones",
-         QStringLiteral("Realizar Escrutinios (Boletos, Apuestas y Aciertos)"), false);
+    connect(item(ver, "menuBoletosCombinaciones",
+                 QStringLiteral("Realizar Escrutinios (Boletos, Apuestas y Aciertos)"), true),
+            &QAction::triggered, this, &frmCondici::VerBoletos);
     connect(
         item(ver, "menuRadiografia", QStringLiteral("Radiografía de la Columna Ganadora"), true),
         &QAction::triggered, this, &frmCondici::VerRadiografia);
@@ -626,7 +627,7 @@ QWidget* frmCondici::ConstruirCuentas() {
     const B botones[] = {
         {"imgCondicionar_0", ":/img/condicionar.svg", "Generar Combinación", true},
         {"imgVerCombinaciones_0", ":/img/boletos.svg",
-         "Realizar Escrutinios (Boletos, Apuestas y Aciertos)", false},
+         "Realizar Escrutinios (Boletos, Apuestas y Aciertos)", true},
         {"imgCalcularGarantias_0", ":/img/garantias.svg",
          "Garantías y Premios sobre Sistema Actual", true},
         {"imgAnalisisFiltros_0", ":/img/analisisfiltros.svg", "Análisis de Filtros", true},
@@ -646,6 +647,8 @@ QWidget* frmCondici::ConstruirCuentas() {
     v->addLayout(gi);
     connect(caja->findChild<QToolButton*>("imgCondicionar_0"), &QToolButton::clicked, this,
             [this] { Condicionar(); });
+    connect(caja->findChild<QToolButton*>("imgVerCombinaciones_0"), &QToolButton::clicked, this,
+            &frmCondici::VerBoletos);
     connect(caja->findChild<QToolButton*>("imgAnalisisSignos_0"), &QToolButton::clicked, this,
             &frmCondici::VerAnalisisSignos);
     connect(caja->findChild<QToolButton*>("imgAnalisisFiltros_0"), &QToolButton::clicked, this,

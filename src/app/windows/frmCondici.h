@@ -97,6 +97,9 @@ class frmCondici : public QMainWindow {
     // What the tickets viewer and the bet submission go through first: the refusals, the
     // question about changed conditions and the bet set made ready. True to go on.
     bool PrepararApuestas();
+    // "Realizar Escrutinios": the bet set made ready, then the tickets viewer, modeless,
+    // with this window hidden until it closes.
+    void VerBoletos();
     // The checks and questions in front of the analysis, report and scrutiny windows.
     // True to go on (the sign statistics and the scrutiny also get the bet set ready).
     bool ConfirmarAnalisisFiltros();

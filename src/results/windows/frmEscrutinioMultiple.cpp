@@ -31,6 +31,7 @@
 #include "kit/visor.h"
 #include "model/combinacion.h"
 #include "platform/aleatorio.h"
+#include "results/windows/frmEscrutinioPosiblesPremios.h"
 
 namespace mv {
 
@@ -54,6 +55,8 @@ frmEscrutinioMultiple::frmEscrutinioMultiple(Modelo& modelo, QWidget* padre)
     setWindowTitle(QString::fromUtf8("Escrutinio Múltiple"));
     Construir();
     Abrir();
+    FijarPosiblesPremios(
+        [this](QWidget* padre, Modelo& m) { AbrirPosiblesPremios(padre, m, Partidos()); });
 }
 
 frmEscrutinioMultiple::~frmEscrutinioMultiple() {
@@ -330,6 +333,18 @@ void frmEscrutinioMultiple::FijarRadiografia(Abridor a) {
 }
 
 QStringList frmEscrutinioMultiple::Apuestas() const { return columnas_->stringList(); }
+
+PartidosEscrutinio frmEscrutinioMultiple::Partidos() const {
+    PartidosEscrutinio p;
+    for (int m = 0; m < kPartidos; ++m) {
+        const auto i = std::size_t(m);
+        p.marcado[i] = chkMarcado_[m]->isChecked();
+        p.signo[i] = txtCActual_[m]->text().toStdString();
+        p.filaBase[i] = lstBase_->item(m)->text().toStdString();
+        p.nombrePartido[i] = lblNumero_[m]->toolTip().toStdString();
+    }
+    return p;
+}
 
 void frmEscrutinioMultiple::Bloquear(bool bloqueado) {
     const bool on = !bloqueado;

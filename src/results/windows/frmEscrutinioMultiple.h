@@ -11,6 +11,7 @@
 #include "kit/ventanas.h"
 #include "results/escrutinio.h"
 #include "results/lista_escrutinio.h"
+#include "results/posibles_premios.h"
 
 class QCheckBox;
 class QLabel;
@@ -43,6 +44,8 @@ class frmEscrutinioMultiple : public VentanaHerramienta {
     void FijarRadiografia(Abridor a);
 
     QStringList Apuestas() const;
+    // The matches as they stand here: decided flags, result boxes, base rows and names.
+    PartidosEscrutinio Partidos() const;
     bool EnMarcha() const { return enMarcha_; }
 
   private:

@@ -433,15 +433,15 @@ class frmCondiciMenusTest : public prueba::VentanaPrincipal {
     }
 
     void LaterWindowsStayOffUntilTheyExist() {
-        for (const char* n :
-             {"menuBoletosCombinaciones", "menuInformeGeneral"})
+        for (const char* n : {"menuInformeGeneral"})
             QVERIFY2(!w_->findChild<QAction*>(n)->isEnabled(), n);
         for (const char* n :
              {"menuNuevaQuinielaBase", "menuAbrirQuinielaBase", "menuGuardarQuinielaBase",
               "menuRellenarPartidosJornada", "menuSalir", "menuGenerarCombinacion",
               "menuReducirCombinacion", "menuManual", "menuWebMarvento", "menuAcercade",
               "menuEscrutinioMultiple", "menuGarantiasYPremiosSistemaActual", "menuAnalisisSignos",
-              "menuRadiografia", "menuCalculadoraPremios", "menuAnalisisFiltros"})
+              "menuRadiografia", "menuCalculadoraPremios", "menuAnalisisFiltros",
+              "menuBoletosCombinaciones"})
             QVERIFY2(w_->findChild<QAction*>(n)->isEnabled(), n);
         // The lock turns the wired ones off and back on.
         w_->BloquearPantalla();

@@ -14,6 +14,7 @@
 #include "kit/mensajes.h"
 #include "model/combinacion.h"
 #include "support/controles.h"
+#include "support/ventanas_modales.h"
 
 using namespace mv;
 
@@ -59,15 +60,48 @@ class frmEscrutinioMultipleTest : public QObject {
         QVERIFY(Hijo<QCheckBox>(w, "chkMarcado_3")->isEnabled());
         QVERIFY(Hijo<QCheckBox>(w, "chkTodas")->isChecked());
         QVERIFY(!Hijo<QCheckBox>(w, "chk13")->isEnabled());
-        // No window to hand over to yet: those controls are off.
+        // No window to hand over to yet: the radiography is off.
         QVERIFY(!Hijo<QPushButton>(w, "cmdRadiografia")->isEnabled());
-        QVERIFY(!Hijo<QToolButton>(w, "imgPosiblesPremios")->isEnabled());
+        QVERIFY(Hijo<QToolButton>(w, "imgPosiblesPremios")->isEnabled());
         // The base row of a match whose result lies outside the base is highlighted.
         auto* base = Hijo<QListWidget>(w, "lstBase");
         QCOMPARE(base->item(0)->text(), QStringLiteral("1X2"));
         QCOMPARE(base->item(10)->text(), QStringLiteral("1  "));
         QVERIFY(!base->item(0)->isSelected());
         QVERIFY(!base->item(10)->isSelected());
+    }
+
+    void PossiblePrizesTakeTheMatchesAsTheyStandHere() {
+        Modelo m;
+        Preparar(m);
+        MensajesGuion guion;
+        frmEscrutinioMultiple w(m);
+        // Eight open triples: refused.
+        Click(w, "imgPosiblesPremios");
+        QCOMPARE(guion.Textos(),
+                 QStringList{QStringLiteral("SOLO DEBEN DE ESTAR 3 O MENOS PARTIDOS SIN MARCAR")});
+        QCOMPARE(guion.Cajas()[0].icono, Icono::Aviso);
+
+        // Match 8 open, match 4 decided without its result: two open matches.
+        for (int i = 0; i < 7; ++i)
+            Hijo<QCheckBox>(w, qPrintable(QStringLiteral("chkMarcado_%1").arg(i)))->setChecked(true);
+        Hijo<QLineEdit>(w, "txtCActual_3")->clear();
+        QString texto;
+        bool visto = false;
+        prueba::AlAbrirse(
+            "mv::frmEscrutinioPosiblesPremios",
+            [&](QDialog* d) {
+                texto = d->findChild<QPlainTextEdit*>("txtDetallePremios")->toPlainText();
+                QTest::mouseClick(d->findChild<QToolButton*>("cmdVolver"), Qt::LeftButton);
+            },
+            &visto);
+        Click(w, "imgPosiblesPremios");
+        QVERIFY(visto);
+        const QStringList l = texto.split(QLatin1Char('\n'));
+        QCOMPARE(l.mid(0, 4),
+                 (QStringList{" 4.Partido4", " 8.Partido8", "", "11 - 1 de 15, 1 de 14, 1 de 13"}));
+        QCOMPARE(l.size(), 3 + 9 + 1);  // the text ends with a line end
+        QCOMPARE(l[11], QStringLiteral("22 - 1 de 12, 1 de 11"));
     }
 
     void GenerationNeedsSixDecidedMatches() {

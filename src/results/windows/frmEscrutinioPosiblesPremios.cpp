@@ -1,0 +1,80 @@
+#include "results/windows/frmEscrutinioPosiblesPremios.h"
+
+#include <QFontDatabase>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <span>
+
+#include "kit/marcos.h"
+#include "kit/mensajes.h"
+#include "kit/texto_qt.h"
+#include "model/combinacion.h"
+
+namespace mv {
+
+frmEscrutinioPosiblesPremios::frmEscrutinioPosiblesPremios(const Modelo& modelo,
+                                                           const PartidosEscrutinio& partidos,
+                                                           QWidget* padre)
+    : VentanaHerramienta(padre) {
+    setObjectName("frmEscrutinioPosiblesPremios");
+    setWindowTitle(QStringLiteral("Posibles Premios a falta de tres o menos partidos"));
+
+    txtDetallePremios_ = new QPlainTextEdit(this);
+    txtDetallePremios_->setObjectName("txtDetallePremios");
+    txtDetallePremios_->setReadOnly(true);
+    txtDetallePremios_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtDetallePremios_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    txtDetallePremios_->setMinimumSize(620, 460);
+
+    cmdVolver_ = BotonVolver(this);
+    ShapeBorde_ = MarcoResalte(this, QStringLiteral("ShapeBorde"), cmdVolver_);
+    cmdVolver_->installEventFilter(this);
+    setMouseTracking(true);
+
+    auto* abajo = new QHBoxLayout;
+    abajo->addStretch();
+    abajo->addWidget(ShapeBorde_);
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(12, 12, 12, 8);
+    raiz->addWidget(txtDetallePremios_, 1);
+    raiz->addLayout(abajo);
+    connect(cmdVolver_, &QToolButton::clicked, this, &VentanaHerramienta::Salir);
+
+    const std::size_t n =
+        std::min<std::size_t>(std::size_t(std::max<std::int64_t>(modelo.NumeroApuestas, 0)),
+                              modelo.ApuestasFinales.size());
+    QString texto =
+        Q(TextoPosiblesPremios(partidos, std::span<const Columna>(modelo.ApuestasFinales.data(), n),
+                               modelo.comb.ColumnaGanadora[kPartidos]));
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    txtDetallePremios_->setPlainText(texto);
+}
+
+QString frmEscrutinioPosiblesPremios::Texto() const { return txtDetallePremios_->toPlainText(); }
+
+void frmEscrutinioPosiblesPremios::mouseMoveEvent(QMouseEvent* ev) {
+    const QWidget* debajo = childAt(ev->position().toPoint());
+    MostrarMarcoResalte(ShapeBorde_,
+                        debajo && (debajo == ShapeBorde_ || ShapeBorde_->isAncestorOf(debajo)));
+    VentanaHerramienta::mouseMoveEvent(ev);
+}
+
+bool frmEscrutinioPosiblesPremios::eventFilter(QObject* obj, QEvent* ev) {
+    if (obj == cmdVolver_ && ev->type() == QEvent::Enter) MostrarMarcoResalte(ShapeBorde_, true);
+    return VentanaHerramienta::eventFilter(obj, ev);
+}
+
+void AbrirPosiblesPremios(QWidget* dueno, const Modelo& modelo, const PartidosEscrutinio& p) {
+    if (const auto rechazo = RechazoPosiblesPremios(p)) {
+        Avisar(dueno, Q(*rechazo));
+        return;
+    }
+    frmEscrutinioPosiblesPremios w(modelo, p, dueno);
+    w.exec();
+}
+
+}  // namespace mv
