@@ -259,7 +259,8 @@ void frmCondici::ConstruirMenus() {
         item(ver, "menuRadiografia", QStringLiteral("Radiografía de la Columna Ganadora"), true),
         &QAction::triggered, this, &frmCondici::VerRadiografia);
     ver->addSeparator()->setObjectName("menuSeparacion6");
-    item(ver, "menuInformeGeneral", QStringLiteral("Informe General de Filtros"), false);
+    connect(item(ver, "menuInformeGeneral", QStringLiteral("Informe General de Filtros"), true),
+            &QAction::triggered, this, &frmCondici::VerInformeGeneral);
 
     QMenu* herramientas = mb->addMenu(QStringLiteral("&Herramientas"));
     herramientas->setObjectName("menuHerramientas");
@@ -632,7 +633,7 @@ QWidget* frmCondici::ConstruirCuentas() {
          "Garantías y Premios sobre Sistema Actual", true},
         {"imgAnalisisFiltros_0", ":/img/analisisfiltros.svg", "Análisis de Filtros", true},
         {"imgAnalisisSignos_0", ":/img/analisissignos.svg", "Análisis de Signos", true},
-        {"imgImprimirInformes_0", ":/img/informes.svg", "Informe General de Filtros", false},
+        {"imgImprimirInformes_0", ":/img/informes.svg", "Informe General de Filtros", true},
         {"imgAyuda_0", ":/img/ayuda.svg", "Manual", true},
         {"imgVolver_0", ":/img/volver.svg", "Salir", true},
     };
@@ -651,6 +652,8 @@ QWidget* frmCondici::ConstruirCuentas() {
             &frmCondici::VerBoletos);
     connect(caja->findChild<QToolButton*>("imgAnalisisSignos_0"), &QToolButton::clicked, this,
             &frmCondici::VerAnalisisSignos);
+    connect(caja->findChild<QToolButton*>("imgImprimirInformes_0"), &QToolButton::clicked, this,
+            &frmCondici::VerInformeGeneral);
     connect(caja->findChild<QToolButton*>("imgAnalisisFiltros_0"), &QToolButton::clicked, this,
             &frmCondici::VerAnalisisFiltros);
     connect(caja->findChild<QToolButton*>("imgCalcularGarantias_0"), &QToolButton::clicked, this,

@@ -110,6 +110,8 @@ class frmCondici : public QMainWindow {
     // The X-ray of the winning column.
     void VerRadiografia();
     bool ConfirmarInformeGeneral();
+    // "Informe General de Filtros": the report of the set-up, after its checks.
+    void VerInformeGeneral();
     bool ConfirmarEscrutinioMultiple();
     // "Escrutinio Múltiple": the window over the bet set, when there is one.
     void VerEscrutinioMultiple();

@@ -7,9 +7,11 @@
 #include <QPushButton>
 #include <QUrl>
 #include <optional>
+#include <utility>
 
 #include "analysis/windows/frmAnalisisFiltros.h"
 #include "analysis/windows/frmAnalisisSignos.h"
+#include "analysis/windows/frmInforme.h"
 #include "analysis/windows/frmRadiografia.h"
 #include "app/windows/frmAcercaDe.h"
 #include "app/windows/frmAlazar.h"
@@ -162,6 +164,17 @@ bool frmCondici::ConfirmarInformeGeneral() {
                      QString::fromUtf8(kCambiaronCondiciones) +
                          QStringLiteral("¿ DESEA VER EL INFORME DE TODAS FORMAS ?"),
                      false);
+}
+
+void frmCondici::VerInformeGeneral() {
+    if (!ConfirmarInformeGeneral()) return;
+    CabeceraInformeGeneral c;
+    c.triples = lblNTriplesBASE_->text().toStdString();
+    c.dobles = lblNDoblesBASE_->text().toStdString();
+    c.apuestas = lblApuReducidas_->text().toStdString();
+    c.euros = lblApuReducidasEURO_->text().toStdString();
+    frmInforme ventana(modelo_.comb, std::move(c), this);
+    ventana.exec();
 }
 
 bool frmCondici::ConfirmarEscrutinioMultiple() {

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "analysis/windows/frmInforme.h"
 #include "app/windows/frmCondici.h"
 #include "common/formato.h"
 #include "kit/escritorio.h"
@@ -405,6 +406,28 @@ class frmCondiciMenusTest : public prueba::VentanaPrincipal {
         QVERIFY(visto);
     }
 
+    void ReportEntriesOpenTheReportWithTheShownCounts() {
+        DosCondicionadas();
+        for (bool menu : {true, false}) {
+            bool visto = false;
+            QString texto;
+            AlAbrirse(
+                "mv::frmInforme",
+                [&texto](QDialog* d) {
+                    texto = qobject_cast<frmInforme*>(d)->TextoInforme();
+                    d->accept();
+                },
+                &visto);
+            if (menu)
+                w_->findChild<QAction*>("menuInformeGeneral")->trigger();
+            else
+                C<QToolButton>("imgImprimirInformes_0")->click();
+            QVERIFY(visto);
+            QVERIFY(texto.contains("Combinación : 0 Triples y 1 Dobles\r\n"));
+            QVERIFY(texto.contains("Apuestas .. : " + L("lblApuReducidas")->text() + "\r\n"));
+        }
+    }
+
     void WebEntryOpensTheConfiguredAddressAndIgnoresFailures_data() {
         QTest::addColumn<QByteArray>("configuracion");
         QTest::addColumn<QString>("direccion");
@@ -432,16 +455,14 @@ class frmCondiciMenusTest : public prueba::VentanaPrincipal {
         QVERIFY(guion.Textos().isEmpty());
     }
 
-    void LaterWindowsStayOffUntilTheyExist() {
-        for (const char* n : {"menuInformeGeneral"})
-            QVERIFY2(!w_->findChild<QAction*>(n)->isEnabled(), n);
+    void EveryMenuEntryIsLiveAndTheLockTurnsThemOff() {
         for (const char* n :
              {"menuNuevaQuinielaBase", "menuAbrirQuinielaBase", "menuGuardarQuinielaBase",
               "menuRellenarPartidosJornada", "menuSalir", "menuGenerarCombinacion",
               "menuReducirCombinacion", "menuManual", "menuWebMarvento", "menuAcercade",
               "menuEscrutinioMultiple", "menuGarantiasYPremiosSistemaActual", "menuAnalisisSignos",
               "menuRadiografia", "menuCalculadoraPremios", "menuAnalisisFiltros",
-              "menuBoletosCombinaciones"})
+              "menuBoletosCombinaciones", "menuInformeGeneral"})
             QVERIFY2(w_->findChild<QAction*>(n)->isEnabled(), n);
         // The lock turns the wired ones off and back on.
         w_->BloquearPantalla();
