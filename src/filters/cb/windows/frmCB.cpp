@@ -98,10 +98,8 @@ frmCB::frmCB(Modelo& modelo, bool soloLectura, QWidget* padre)
         nombre->setFixedWidth(3 * 24 + 6);
         txtNombreCB_[k] = nombre;
         g->addWidget(nombre, 1, col, 1, 3);
-        columnas_[std::size_t(k)] = new ColumnaSignos(this, g, k, 2, col);
-        for (int r = 1; r <= 15; ++r)
-            for (int s = 0; s < 3; ++s)
-                columnas_[std::size_t(k)]->Etiqueta(r, s)->setFixedSize(24, 18);
+        columnas_[std::size_t(k)] = new ColumnaSignos(
+            this, g, k, 2, col, {ColumnaSignos::Ocultos::Conservar, QSize(24, 18), 9});
         auto* resumen = Etiqueta(this, QStringLiteral("lblBaseCB_%1").arg(k), QString());
         resumen->setAlignment(Qt::AlignCenter);
         lblBaseCB_[k] = resumen;

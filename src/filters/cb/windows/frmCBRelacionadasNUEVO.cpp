@@ -37,7 +37,8 @@ frmCBRelacionadasNUEVO::frmCBRelacionadasNUEVO(Modelo& modelo, bool soloLectura,
                                   QStringLiteral("Inicializa esta columna"));
         cmdTituloCBREL_[std::size_t(k)] = titulo;
         g->addWidget(titulo, 0, col, 1, 3, Qt::AlignHCenter);
-        columnas_[std::size_t(k)] = new ColumnaSignos(this, g, k, 1, col);
+        columnas_[std::size_t(k)] = new ColumnaSignos(
+            this, g, k, 1, col, {ColumnaSignos::Ocultos::Conservar, QSize(18, 18), 9});
         auto* caja = CajaLista(this, QStringLiteral("txtAciertos_C%1").arg(k), 3 * 20 + 6);
         txtAciertos_[std::size_t(k)] = caja;
         g->addWidget(caja, 17, col, 1, 3);
