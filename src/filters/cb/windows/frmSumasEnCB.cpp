@@ -12,7 +12,7 @@
 #include "basefile/windows/base_ventanas.h"
 #include "engine/windows/base_en_filtro.h"
 #include "engine/windows/editores_patrones_comun.h"
-#include "filters/cb/sumas_apuestas.h"
+#include "filters/cb/apuestas_cb.h"
 #include "filters/cb/windows/abrir_grupos_sumas.h"
 #include "kit/botones.h"
 #include "kit/dialogos.h"
@@ -305,7 +305,7 @@ void frmSumasEnCB::CargarCB() {
     std::vector<FilasCB> columnas;
     std::string error;
     // The whole file is read before the group changes: a failure leaves it as it was.
-    if (!LeerCBsDeApuestas(ruta.toStdString(), kCBPorGrupo, columnas, error)) {
+    if (!LeerColumnasDeApuestas(ruta.toStdString(), kCBPorGrupo, columnas, error)) {
         Error(this, QStringLiteral("ERROR AL CARGAR LAS COLUMNAS BASE EN EL GRUPO"));
         return;
     }
