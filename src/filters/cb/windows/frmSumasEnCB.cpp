@@ -12,8 +12,8 @@
 #include "basefile/windows/base_ventanas.h"
 #include "engine/windows/base_en_filtro.h"
 #include "engine/windows/editores_patrones_comun.h"
-#include "filters/cb/apuestas_cb.h"
 #include "filters/cb/windows/abrir_grupos_sumas.h"
+#include "filters/cb/windows/cargar_apuestas.h"
 #include "kit/botones.h"
 #include "kit/dialogos.h"
 #include "kit/editor_filtro.h"
@@ -297,30 +297,15 @@ void frmSumasEnCB::Menos() {
 
 void frmSumasEnCB::CargarCB() {
     if (SoloLectura()) return;
-    const QString ruta = Dialogos::Actual().Abrir(
-        this, QStringLiteral("Cargar COLUMNAS BASE en el Grupo"),
-        QStringLiteral("Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros de Apuestas (*.ASC)|*.ASC|"
-                       "Todos los archivos (*.*)|*.*|"));
-    if (ruta.isEmpty()) return;
-    std::vector<FilasCB> columnas;
-    std::string error;
-    // The whole file is read before the group changes: a failure leaves it as it was.
-    if (!LeerColumnasDeApuestas(ruta.toStdString(), kCBPorGrupo, columnas, error)) {
-        Error(this, QStringLiteral("ERROR AL CARGAR LAS COLUMNAS BASE EN EL GRUPO"));
-        return;
-    }
     const int g = Def().SumasCBGrupoActual;
-    for (int s = 1; s <= 8; ++s)
-        Def().SumasCBSignos[8 * (g - 1) + s] =
-            s <= static_cast<int>(columnas.size()) ? columnas[s - 1] : FilasVacias();
+    const int n = CargarCBsDeApuestas(
+        this, QStringLiteral("Cargar COLUMNAS BASE en el Grupo"),
+        QStringLiteral("ERROR AL CARGAR LAS COLUMNAS BASE EN EL GRUPO"), kCBPorGrupo,
+        [this, g](int s, const FilasCB& f) { Def().SumasCBSignos[8 * (g - 1) + s] = f; });
+    if (n < 0) return;
     modelo_.cambiosFiltros = true;
     CargarGrupoEnPantalla();
-    Mensajes::Actual().Mostrar(
-        this,
-        QStringLiteral("Se han cargado %1 Columnas Base (máximo 8)\r\n"
-                       "Sólo se mostrarán aquellos signos que coincidan con la BASE actual")
-            .arg(columnas.size()),
-        Icono::Aviso);
+    AvisarCBsCargadas(this, n, kCBPorGrupo);
     Titulo();
 }
 
