@@ -13,4 +13,33 @@ struct EditoresFamilia {
     void (*abrir)(QWidget* padre, Modelo& modelo, int indice, bool soloLectura);
 };
 
+// One editor of a family: the filter it edits and how it opens.
+struct EditorFiltro {
+    int indice;
+    void (*abrir)(QWidget* padre, Modelo& modelo, bool soloLectura);
+};
+
+// Opens an editor window class modally.
+template <class Ventana>
+void AbrirModal(QWidget* padre, Modelo& modelo, bool soloLectura) {
+    Ventana w(modelo, soloLectura, padre);
+    w.exec();
+}
+
+// The family whose editors are those of the table.
+template <const auto& kEditores>
+const EditoresFamilia& FamiliaDeEditores() {
+    static const EditoresFamilia familia{
+        [](int indice) {
+            for (const EditorFiltro& e : kEditores)
+                if (e.indice == indice) return true;
+            return false;
+        },
+        [](QWidget* padre, Modelo& modelo, int indice, bool soloLectura) {
+            for (const EditorFiltro& e : kEditores)
+                if (e.indice == indice) e.abrir(padre, modelo, soloLectura);
+        }};
+    return familia;
+}
+
 }  // namespace mv

@@ -6,168 +6,83 @@
 namespace mv {
 
 namespace {
+using Prueba = bool (*)(const DefinicionesFiltros&, int);
+
+// A block filter: its key, its number of blocks, whether block b counts as active, and
+// whether it counts as used when a base file's blocks are added after the last used one
+// (nullptr: the key has no last used block). A used block is at least as much as an
+// active one: the last used block of the group filters is the highest holding anything
+// at all, so an added group never lands on a group the player filled in part.
 struct Familia {
     std::string_view clave;
-    int maximo;
+    int bloques;
+    Prueba activo;
+    Prueba usado;
 };
+
+using D = const DefinicionesFiltros&;
 constexpr std::array<Familia, 14> kFamilias{{
-    {"COLUMNAS BASE", 400},
-    {"GRUPOS GENERALES", 400},
-    {"VALORACIONES", 50},
-    {"COINCIDENCIAS", 20},
-    {"CBRELACIONADAS", 100},
-    {"DIFERENCIAS", 20},
-    {"SECUENCIAS", 50},
-    {"FIGURAS", 20},
-    {"RESERVAS", 10},
-    {"GRUPODECB", 6},
-    {"SUMASENCB", 20},
-    {"GRUPOSRELACIONADOS", 100},
-    {"DIBUJOSVARIANTES", 20},
-    {"IFTHEN", 20},
+    {"COLUMNAS BASE", kCBMaximo,
+     [](D d, int b) {
+         return d.columnasBase.CBActiva[std::size_t(b)] == 1 && d.columnasBase.ConSignos(b);
+     },
+     [](D d, int b) { return d.columnasBase.ConSignos(b); }},
+    {"GRUPOS GENERALES", kGruposGenerales,
+     [](D d, int b) {
+         return d.gruposGenerales.GruposGeneralesActivo[std::size_t(b)] == 1 &&
+                d.gruposGenerales.TieneCondicion(b);
+     },
+     [](D d, int b) { return d.gruposGenerales.ConDatos(b); }},
+    {"VALORACIONES", kGruposValoraciones,
+     [](D d, int b) { return d.valoraciones.TieneCotaPositiva(b); },
+     [](D d, int b) { return d.valoraciones.ConDatos(b); }},
+    {"COINCIDENCIAS", kGruposCoincidencias, [](D d, int b) { return d.coincidencias.EnUso(b); },
+     [](D d, int b) { return d.coincidencias.EnUso(b); }},
+    {"CBRELACIONADAS", kCBRelGrupos, [](D d, int b) { return d.cbRelacionadas.GrupoEnUso(b); },
+     [](D d, int b) { return d.cbRelacionadas.GrupoEnUso(b); }},
+    {"DIFERENCIAS", kGruposDiferencias, [](D d, int b) { return d.diferencias.EnUso(b); },
+     [](D d, int b) { return d.diferencias.EnUso(b); }},
+    {"SECUENCIAS", kGruposSecuencias, [](D d, int b) { return d.secuencias.EnUso(b); },
+     [](D d, int b) { return d.secuencias.EnUso(b); }},
+    {"FIGURAS", kGruposFiguras, [](D d, int b) { return d.figuras.EnUso(b); },
+     [](D d, int b) { return d.figuras.EnUso(b); }},
+    {"RESERVAS", kGruposReservas, [](D d, int b) { return d.reservas.EnUso(b); }, nullptr},
+    {"GRUPODECB", kGruposCBMaximo,
+     [](D d, int b) { return d.gruposCB.GruposCBNumColumnas[std::size_t(b)] > 0; }, nullptr},
+    {"SUMASENCB", kSumasCBGrupos, [](D d, int b) { return d.sumasCB.GrupoConSignos(b); },
+     [](D d, int b) { return d.sumasCB.GrupoConSignos(b); }},
+    {"GRUPOSRELACIONADOS", kGruposRelacionados,
+     [](D d, int b) { return d.gruposRelacionados.CondicionesEnUso(b) > 0; },
+     [](D d, int b) { return d.gruposRelacionados.ConDatos(b); }},
+    {"DIBUJOSVARIANTES", kGruposDibujos, [](D d, int b) { return d.dibujos.EnUso(b); },
+     [](D d, int b) { return d.dibujos.EnUso(b); }},
+    {"IFTHEN", kGruposIfThen, [](D d, int b) { return d.ifThen.EnUso(b); },
+     [](D d, int b) { return d.ifThen.EnUso(b); }},
 }};
 
-// The column-base filters' counts; -1 for another key.
-int BloquesActivosCB(const DefinicionesFiltros& d, std::string_view clave) {
-    int n = 0;
-    if (clave == "COLUMNAS BASE") {
-        for (int c = 1; c <= kCBMaximo; ++c)
-            n += d.columnasBase.CBActiva[std::size_t(c)] == 1 && d.columnasBase.ConSignos(c);
-    } else if (clave == "CBRELACIONADAS") {
-        for (int g = 1; g <= kCBRelGrupos; ++g) n += d.cbRelacionadas.GrupoEnUso(g);
-    } else if (clave == "GRUPODECB") {
-        for (int g = 1; g <= kGruposCBMaximo; ++g)
-            n += d.gruposCB.GruposCBNumColumnas[std::size_t(g)] > 0;
-    } else if (clave == "SUMASENCB") {
-        for (int g = 1; g <= kSumasCBGrupos; ++g) n += d.sumasCB.GrupoConSignos(g);
-    } else {
-        return -1;
-    }
-    return n;
-}
-int UltimoBloqueCB(const DefinicionesFiltros& d, std::string_view clave) {
-    if (clave == "COLUMNAS BASE") {
-        for (int c = kCBMaximo; c >= 1; --c)
-            if (d.columnasBase.ConSignos(c)) return c;
-    } else if (clave == "CBRELACIONADAS") {
-        for (int g = kCBRelGrupos; g >= 1; --g)
-            if (d.cbRelacionadas.GrupoEnUso(g)) return g;
-    } else if (clave == "SUMASENCB") {
-        for (int g = kSumasCBGrupos; g >= 1; --g)
-            if (d.sumasCB.GrupoConSignos(g)) return g;
-    } else {
-        return -1;
-    }
-    return 0;
-}
-
-// Whether block g of the pattern, sequence and reserve filters is in use; the number
-// of blocks of the key, 0 for a key of another family.
-int BloquesSecuencias(const DefinicionesFiltros& d, std::string_view clave,
-                      bool (*&enUso)(const DefinicionesFiltros&, int)) {
-    struct Clave {
-        std::string_view clave;
-        int bloques;
-        bool (*enUso)(const DefinicionesFiltros&, int);
-    };
-    static constexpr Clave kClaves[] = {
-        {"COINCIDENCIAS", kGruposCoincidencias,
-         [](const DefinicionesFiltros& f, int g) { return f.coincidencias.EnUso(g); }},
-        {"DIFERENCIAS", kGruposDiferencias,
-         [](const DefinicionesFiltros& f, int g) { return f.diferencias.EnUso(g); }},
-        {"SECUENCIAS", kGruposSecuencias,
-         [](const DefinicionesFiltros& f, int g) { return f.secuencias.EnUso(g); }},
-        {"FIGURAS", kGruposFiguras,
-         [](const DefinicionesFiltros& f, int g) { return f.figuras.EnUso(g); }},
-        {"RESERVAS", kGruposReservas,
-         [](const DefinicionesFiltros& f, int g) { return f.reservas.EnUso(g); }},
-        {"DIBUJOSVARIANTES", kGruposDibujos,
-         [](const DefinicionesFiltros& f, int g) { return f.dibujos.EnUso(g); }},
-        {"IFTHEN", kGruposIfThen,
-         [](const DefinicionesFiltros& f, int g) { return f.ifThen.EnUso(g); }},
-    };
-    (void)d;
-    for (const Clave& c : kClaves)
-        if (c.clave == clave) {
-            enUso = c.enUso;
-            return c.bloques;
-        }
-    return 0;
-}
-
-// The group filters' counts; -1 for another key.
-int BloquesActivosGrupos(const DefinicionesFiltros& d, std::string_view clave) {
-    int n = 0;
-    if (clave == "GRUPOS GENERALES") {
-        for (int g = 1; g <= kGruposGenerales; ++g)
-            n += d.gruposGenerales.GruposGeneralesActivo[std::size_t(g)] == 1 &&
-                 d.gruposGenerales.TieneCondicion(g);
-    } else if (clave == "VALORACIONES") {
-        for (int g = 1; g <= kGruposValoraciones; ++g) n += d.valoraciones.TieneCotaPositiva(g);
-    } else if (clave == "GRUPOSRELACIONADOS") {
-        for (int g = 1; g <= kGruposRelacionados; ++g)
-            n += d.gruposRelacionados.CondicionesEnUso(g) > 0;
-    } else {
-        return -1;
-    }
-    return n;
-}
-// Groups added from a base file go after this one, so it is the highest group holding
-// anything at all: an added group never lands on a group the player filled in part.
-int UltimoBloqueGrupos(const DefinicionesFiltros& d, std::string_view clave) {
-    if (clave == "GRUPOS GENERALES") {
-        for (int g = kGruposGenerales; g >= 1; --g)
-            if (d.gruposGenerales.ConDatos(g)) return g;
-    } else if (clave == "VALORACIONES") {
-        for (int g = kGruposValoraciones; g >= 1; --g)
-            if (d.valoraciones.ConDatos(g)) return g;
-    } else if (clave == "GRUPOSRELACIONADOS") {
-        for (int g = kGruposRelacionados; g >= 1; --g)
-            if (d.gruposRelacionados.ConDatos(g)) return g;
-    } else {
-        return -1;
-    }
-    return 0;
-}
-
-// Blocks of a family that count as active / the highest used block. Each family's test
-// joins here as its definition grows; the others count none.
-int BloquesActivos(const DefinicionesFiltros& d, std::string_view clave) {
-    if (const int n = BloquesActivosCB(d, clave); n >= 0) return n;
-    if (const int n = BloquesActivosGrupos(d, clave); n >= 0) return n;
-    bool (*enUso)(const DefinicionesFiltros&, int) = nullptr;
-    int n = 0;
-    for (int g = 1, bloques = BloquesSecuencias(d, clave, enUso); g <= bloques; ++g)
-        n += enUso(d, g);
-    return n;
-}
-int UltimoBloque(const DefinicionesFiltros& d, std::string_view clave) {
-    if (const int n = UltimoBloqueCB(d, clave); n >= 0) return n;
-    if (const int n = UltimoBloqueGrupos(d, clave); n >= 0) return n;
-    bool (*enUso)(const DefinicionesFiltros&, int) = nullptr;
-    for (int g = BloquesSecuencias(d, clave, enUso); g >= 1; --g)
-        if (enUso(d, g)) return g;
-    return 0;
+const Familia* Buscar(std::string_view clave) {
+    for (const Familia& f : kFamilias)
+        if (f.clave == clave) return &f;
+    return nullptr;
 }
 }  // namespace
 
 std::string ContarBloquesFiltro(const DefinicionesFiltros& filtros, const std::string& clave,
                                 bool corto) {
-    for (const auto& f : kFamilias) {
-        if (f.clave != clave) continue;
-        const std::string n = std::to_string(BloquesActivos(filtros, f.clave));
-        const std::string max = std::to_string(f.maximo);
-        if (corto) return "(" + n + "/" + max + ")";
-        const char* prefijo = clave == "COLUMNAS BASE" ? " (CBs Activas " : " (Grupos Activos ";
-        return prefijo + n + "/" + max + ")";
-    }
-    return "";
+    const Familia* f = Buscar(clave);
+    if (!f) return "";
+    int activos = 0;
+    for (int b = 1; b <= f->bloques; ++b) activos += f->activo(filtros, b);
+    const std::string cuenta = std::to_string(activos) + "/" + std::to_string(f->bloques) + ")";
+    if (corto) return "(" + cuenta;
+    return (clave == "COLUMNAS BASE" ? " (CBs Activas " : " (Grupos Activos ") + cuenta;
 }
 
 std::string BuscarUltimoBloqueFiltro(const DefinicionesFiltros& filtros, const std::string& clave) {
-    for (const auto& f : kFamilias)
-        if (f.clave == clave && f.clave != "RESERVAS" && f.clave != "GRUPODECB")
-            return std::to_string(UltimoBloque(filtros, f.clave));
+    const Familia* f = Buscar(clave);
+    if (f && f->usado)
+        for (int b = f->bloques; b >= 1; --b)
+            if (f->usado(filtros, b)) return std::to_string(b);
     return "0";
 }
 

@@ -1,9 +1,6 @@
 #include "filters/cb/apuestas_cb.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <new>
+#include "platform/texto.h"
 
 namespace mv {
 
@@ -42,43 +39,24 @@ bool LeerColumnasDeApuestas(const std::filesystem::path& ruta, int maximo,
                             std::vector<FilasCB>& columnas, std::string& error) {
     columnas.clear();
     try {
-        std::error_code ec;
-        if (std::filesystem::is_directory(ruta, ec)) {
-            error = std::strerror(EISDIR);
-            return false;
-        }
-        std::ifstream f(ruta, std::ios::binary);
-        if (!f) {
-            error = std::strerror(errno ? errno : ENOENT);
-            return false;
-        }
         // Only the first 15 characters of a line matter: the rest is passed over unkept,
-        // so a huge line costs no memory.
-        std::string linea;
-        bool pendiente = false;  // characters since the last line end
-        char c = 0;
-        while (static_cast<int>(columnas.size()) < maximo && f.get(c)) {
-            if (c == '\n' || c == '\r') {
-                columnas.push_back(ColumnaDeLinea(linea));
-                linea.clear();
-                pendiente = false;
-                if (c == '\r' && f.peek() == '\n') f.get(c);
-                continue;
-            }
-            pendiente = true;
-            if (linea.size() < 15) linea += c;
-        }
-        if (f.bad()) {
-            columnas.clear();
-            error = "error de lectura";
+        // so a huge line costs no memory, and a device that never ends stops the reading.
+        LimitesLineas lim;
+        lim.lineas = static_cast<std::size_t>(maximo > 0 ? maximo : 0);
+        lim.bytesLinea = 64;
+        lim.bytesFichero = kMaxFicheroTexto;
+        LineasLeidas leidas;
+        if (!LeerLineas(ruta, lim, leidas, error)) return false;
+        if (leidas.demasiadoGrande) {
+            error = "el fichero es demasiado grande";
             return false;
         }
-        if (pendiente && static_cast<int>(columnas.size()) < maximo)
-            columnas.push_back(ColumnaDeLinea(linea));
+        columnas.reserve(leidas.lineas.size());
+        for (const std::string& l : leidas.lineas) columnas.push_back(ColumnaDeLinea(l));
         return true;
-    } catch (const std::exception& e) {
+    } catch (...) {  // out of memory
         columnas.clear();
-        error = e.what();
+        error = "memoria insuficiente";
         return false;
     }
 }

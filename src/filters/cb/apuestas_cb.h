@@ -4,6 +4,7 @@
 // "X2", "T" "1X2"; any other character, or none, leaves "---".
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/definiciones_cb.h"
@@ -18,8 +19,8 @@ FilasCB ColumnaDeLinea(std::string_view linea);
 
 // Reads the first `maximo` lines of the file (a blank line is an empty column; lines past
 // `maximo` are not read) into `columnas`. The whole reading happens before the caller
-// changes anything: false, with the reason in `error`, when the file cannot be opened or
-// fails mid-way; `columnas` is then left empty.
+// changes anything: false, with the reason in `error`, when the file cannot be opened,
+// fails mid-way or is too large to reach its `maximo`-th line; `columnas` is then empty.
 bool LeerColumnasDeApuestas(const std::filesystem::path& ruta, int maximo,
                             std::vector<FilasCB>& columnas, std::string& error);
 

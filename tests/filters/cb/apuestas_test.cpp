@@ -54,6 +54,9 @@ TEST(ApuestasCB, AFileThatCannotBeReadGivesNothing) {
     EXPECT_TRUE(cols.empty());
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(LeerColumnasDeApuestas(std::filesystem::temp_directory_path(), 400, cols, error));
+    // A device that never ends is refused once the size cap is spent.
+    EXPECT_FALSE(LeerColumnasDeApuestas("/dev/zero", 400, cols, error));
+    EXPECT_TRUE(cols.empty());
 }
 
 }  // namespace

@@ -8,45 +8,14 @@
 namespace mv {
 
 namespace {
-
-// Each editor of the family, opened modally.
-void AbrirCB(QWidget* padre, Modelo& modelo, bool soloLectura) {
-    frmCB w(modelo, soloLectura, padre);
-    w.exec();
-}
-
-void AbrirCBRelacionadas(QWidget* padre, Modelo& modelo, bool soloLectura) {
-    frmCBRelacionadasNUEVO w(modelo, soloLectura, padre);
-    w.exec();
-}
-
-struct Editor {
-    int indice;
-    void (*abrir)(QWidget* padre, Modelo& modelo, bool soloLectura);
-};
-constexpr Editor kEditores[] = {
-    {kFiltroColumnasBase, &AbrirCB},
-    {kFiltroCBRelacionadas, &AbrirCBRelacionadas},
+constexpr EditorFiltro kEditores[] = {
+    {kFiltroColumnasBase, &AbrirModal<frmCB>},
+    {kFiltroCBRelacionadas, &AbrirModal<frmCBRelacionadasNUEVO>},
     {kFiltroGruposCB, &AbrirFrmGruposdeCB},
     {kFiltroSumasCB, &AbrirFrmSumasEnCB},
 };
-
-bool Tiene(int indice) {
-    for (const Editor& e : kEditores)
-        if (e.indice == indice) return true;
-    return false;
-}
-
-void AbrirEditor(QWidget* padre, Modelo& modelo, int indice, bool soloLectura) {
-    for (const Editor& e : kEditores)
-        if (e.indice == indice) e.abrir(padre, modelo, soloLectura);
-}
-
 }  // namespace
 
-const EditoresFamilia& EditoresCB() {
-    static const EditoresFamilia familia{&Tiene, &AbrirEditor};
-    return familia;
-}
+const EditoresFamilia& EditoresCB() { return FamiliaDeEditores<kEditores>(); }
 
 }  // namespace mv

@@ -10,8 +10,8 @@
 #include "basefile/windows/base_ventanas.h"
 #include "engine/registro.h"
 #include "engine/windows/base_en_filtro.h"
-#include "filters/cb/apuestas_cb.h"
 #include "filters/cb/windows/abrir_grupos_sumas.h"
+#include "filters/cb/windows/cargar_apuestas.h"
 #include "filters/cb/windows/frmVentanaCopiarCB.h"
 #include "filters/cb/windows/marco_cb.h"
 #include "kit/botones.h"
@@ -98,10 +98,8 @@ frmCB::frmCB(Modelo& modelo, bool soloLectura, QWidget* padre)
         nombre->setFixedWidth(3 * 24 + 6);
         txtNombreCB_[k] = nombre;
         g->addWidget(nombre, 1, col, 1, 3);
-        columnas_[std::size_t(k)] = new ColumnaSignos(this, g, k, 2, col);
-        for (int r = 1; r <= 15; ++r)
-            for (int s = 0; s < 3; ++s)
-                columnas_[std::size_t(k)]->Etiqueta(r, s)->setFixedSize(24, 18);
+        columnas_[std::size_t(k)] = new ColumnaSignos(
+            this, g, k, 2, col, {ColumnaSignos::Ocultos::Conservar, QSize(24, 18), 9});
         auto* resumen = Etiqueta(this, QStringLiteral("lblBaseCB_%1").arg(k), QString());
         resumen->setAlignment(Qt::AlignCenter);
         lblBaseCB_[k] = resumen;
@@ -419,29 +417,15 @@ void frmCB::CopiarCB() {
 
 void frmCB::CargarCB() {
     if (SoloLectura()) return;
-    const QString ruta = Dialogos::Actual().Abrir(
+    const int n = CargarCBsDeApuestas(
         this, QStringLiteral("Cargar COLUMNAS BASE"),
-        QStringLiteral("Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros de Apuestas (*.ASC)|*.ASC|"
-                       "Todos los archivos (*.*)|*.*|"));
-    if (ruta.isEmpty()) return;
-    // The whole file is read before anything changes: a failure leaves every CB as it was.
-    std::vector<FilasCB> leidas;
-    std::string error;
-    if (!LeerColumnasDeApuestas(ruta.toStdString(), kCBMaximo, leidas, error)) {
-        Error(this, QStringLiteral("ERROR AL CARGAR LAS COLUMNAS BASE"));
-        return;
-    }
-    for (int c = 1; c <= kCBMaximo; ++c)
-        def_->CBSignos[std::size_t(c)] =
-            std::size_t(c) <= leidas.size() ? leidas[std::size_t(c - 1)] : FilasVacias();
+        QStringLiteral("ERROR AL CARGAR LAS COLUMNAS BASE"), kCBMaximo,
+        [this](int c, const FilasCB& f) { def_->CBSignos[std::size_t(c)] = f; });
+    if (n < 0) return;
     // The signs the engine reads changed; the filter's switch stays as the player left it.
     modelo_.cambiosFiltros = true;
     MostrarBloque();
-    Avisar(this,
-           QStringLiteral("Se han cargado %1 Columnas Base (máximo %2)\r\n"
-                          "Sólo se mostrarán aquellos signos que coincidan con la BASE actual")
-               .arg(leidas.size())
-               .arg(kCBMaximo));
+    AvisarCBsCargadas(this, n, kCBMaximo);
     RefrescarTitulo();
     MostrarResumen();
 }

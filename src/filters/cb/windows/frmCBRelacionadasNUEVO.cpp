@@ -9,7 +9,7 @@
 #include "basefile/windows/base_ventanas.h"
 #include "engine/registro.h"
 #include "engine/windows/base_en_filtro.h"
-#include "filters/cb/apuestas_cb.h"
+#include "filters/cb/windows/cargar_apuestas.h"
 #include "filters/cb/windows/marco_cb.h"
 #include "kit/botones.h"
 #include "kit/dialogos.h"
@@ -37,7 +37,8 @@ frmCBRelacionadasNUEVO::frmCBRelacionadasNUEVO(Modelo& modelo, bool soloLectura,
                                   QStringLiteral("Inicializa esta columna"));
         cmdTituloCBREL_[std::size_t(k)] = titulo;
         g->addWidget(titulo, 0, col, 1, 3, Qt::AlignHCenter);
-        columnas_[std::size_t(k)] = new ColumnaSignos(this, g, k, 1, col);
+        columnas_[std::size_t(k)] = new ColumnaSignos(
+            this, g, k, 1, col, {ColumnaSignos::Ocultos::Conservar, QSize(18, 18), 9});
         auto* caja = CajaLista(this, QStringLiteral("txtAciertos_C%1").arg(k), 3 * 20 + 6);
         txtAciertos_[std::size_t(k)] = caja;
         g->addWidget(caja, 17, col, 1, 3);
@@ -283,29 +284,15 @@ void frmCBRelacionadasNUEVO::CargarFiltroBase(bool reemplazar) {
 
 void frmCBRelacionadasNUEVO::CargarCB() {
     if (SoloLectura()) return;
-    const QString ruta = Dialogos::Actual().Abrir(
+    const int n = CargarCBsDeApuestas(
         this, QStringLiteral("Cargar COLUMNAS BASE en el Grupo"),
-        QStringLiteral("Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros de Apuestas (*.ASC)|*.ASC|"
-                       "Todos los archivos (*.*)|*.*|"));
-    if (ruta.isEmpty()) return;
-    // The whole file is read before anything changes: a failure leaves the group as it was.
-    std::vector<FilasCB> leidas;
-    std::string error;
-    if (!LeerColumnasDeApuestas(ruta.toStdString(), kCBPorGrupo, leidas, error)) {
-        Error(this, QStringLiteral("ERROR AL CARGAR LAS COLUMNAS BASE EN EL GRUPO"));
-        return;
-    }
-    for (int k = 1; k <= kCBPorGrupo; ++k)
-        def_->CBRelacionadasSignos[std::size_t(CB(k))] =
-            std::size_t(k) <= leidas.size() ? leidas[std::size_t(k - 1)] : FilasVacias();
+        QStringLiteral("ERROR AL CARGAR LAS COLUMNAS BASE EN EL GRUPO"), kCBPorGrupo,
+        [this](int k, const FilasCB& f) { def_->CBRelacionadasSignos[std::size_t(CB(k))] = f; });
+    if (n < 0) return;
     // The signs the engine reads changed; the filter's switch stays as the player left it.
     modelo_.cambiosFiltros = true;
     MostrarGrupo();
-    Avisar(this,
-           QStringLiteral("Se han cargado %1 Columnas Base (máximo %2)\r\n"
-                          "Sólo se mostrarán aquellos signos que coincidan con la BASE actual")
-               .arg(leidas.size())
-               .arg(kCBPorGrupo));
+    AvisarCBsCargadas(this, n, kCBPorGrupo);
     RefrescarTitulo();
 }
 

@@ -12,8 +12,8 @@
 #include "basefile/windows/base_ventanas.h"
 #include "engine/windows/base_en_filtro.h"
 #include "engine/windows/editores_patrones_comun.h"
-#include "filters/cb/sumas_apuestas.h"
 #include "filters/cb/windows/abrir_grupos_sumas.h"
+#include "filters/cb/windows/cargar_apuestas.h"
 #include "kit/botones.h"
 #include "kit/dialogos.h"
 #include "kit/editor_filtro.h"
@@ -31,30 +31,6 @@ namespace {
 
 constexpr int kIndice = 15;
 constexpr int kGrupos = kSumasCBGrupos;
-const char kLetras[3] = {'1', 'X', '2'};
-
-// The signs a stored cell names, bit s for sign s: its letters, upper case only.
-unsigned LetrasCelda(const std::string& celda) {
-    unsigned m = 0;
-    for (int s = 0; s < 3; ++s)
-        if (celda.find(kLetras[s]) != std::string::npos) m |= 1u << s;
-    return m;
-}
-
-std::string CeldaDeMascara(unsigned m) {
-    std::string c;
-    for (int s = 0; s < 3; ++s)
-        if (m & (1u << s)) c += kLetras[s];
-    return c.empty() ? std::string("---") : c;
-}
-
-QString EstiloSigno(bool elegida) {
-    const QColor fondo = elegida ? ColorNumero(kColorElegido) : ColorNumero(16777215);
-    const QColor letra = elegida ? QColor(Qt::black) : ColorNumero(12632256);
-    return QStringLiteral("QLabel{background:%1;color:%2;border:1px solid #A0A0A0;}")
-        .arg(fondo.name(), letra.name());
-}
-
 }  // namespace
 
 DefSumasCB& frmSumasEnCB::Def() const { return *def_; }
@@ -120,25 +96,10 @@ frmSumasEnCB::frmSumasEnCB(Modelo& modelo, bool soloLectura, QWidget* padre)
         cmdTituloCB_[s - 1] = t;
         connect(t, &QPushButton::clicked, this, [this, s] { TituloCB(s); });
         g->addWidget(t, 0, col, 1, 3, Qt::AlignCenter);
-        for (int fila = 1; fila <= 15; ++fila)
-            for (int signo = 0; signo < 3; ++signo) {
-                auto* e = new EtiquetaClic(QString(QLatin1Char(kLetras[signo])), panelSignos);
-                e->setObjectName(QStringLiteral("lblSigno%1_CB%2_%3")
-                                     .arg(QLatin1Char(kLetras[signo]))
-                                     .arg(s)
-                                     .arg(fila - 1));
-                e->setFont(fija);
-                e->setAlignment(Qt::AlignCenter);
-                e->setFixedSize(22, 20);
-                et_[s][fila][signo] = e;
-                Elegir(s, fila, signo, false);
-                connect(e, &EtiquetaClic::clicked, this,
-                        [this, s, fila, signo] { ClicSigno(s, fila, signo); });
-                if (fila == 15)
-                    e->hide();  // the Pleno al 15 row is kept, never shown
-                else
-                    g->addWidget(e, fila, col + signo);
-            }
+        col_[s] = new ColumnaSignos(panelSignos, g, s, 1, col,
+                                    {ColumnaSignos::Ocultos::Conservar, QSize(22, 20), 10});
+        col_[s]->FijarSoloLectura(soloLectura);
+        connect(col_[s], &ColumnaSignos::Cambiada, this, [this] { MarcarCambio(); });
         if (s < 8) g->setColumnMinimumWidth(col + 3, 10);
     }
     // The team names, over the sign columns while "BASE" shows them.
@@ -232,10 +193,7 @@ frmSumasEnCB::frmSumasEnCB(Modelo& modelo, bool soloLectura, QWidget* padre)
 
     // Load: the signs the base does not allow lose their captions, then group 1.
     const QuinielaBase& b = modelo_.comb.base;
-    for (int m = 1; m <= 14; ++m)
-        for (int signo = 0; signo < 3; ++signo)
-            if (!b.signos[m - 1][signo])
-                for (int s = 1; s <= 8; ++s) et_[s][m][signo]->setText(QString());
+    for (int s = 1; s <= 8; ++s) col_[s]->Permitir(b);
     MostrarBaseEnFiltro(this, b);
     IrAlPrimerGrupo();
     Titulo();
@@ -249,56 +207,15 @@ void frmSumasEnCB::Titulo() {
                    Q(ContarBloquesFiltro(modelo_.comb.filtros, "SUMASENCB", false)));
 }
 
-bool frmSumasEnCB::Elegida(int s, int fila, int signo) const {
-    return et_[s][fila][signo]->property("elegida").toBool();
-}
-
-void frmSumasEnCB::Elegir(int s, int fila, int signo, bool si) {
-    EtiquetaClic* e = et_[s][fila][signo];
-    e->setProperty("elegida", si);
-    e->setStyleSheet(EstiloSigno(si));
-}
-
-void frmSumasEnCB::LimpiarSignosPantallaCB(int s) {
-    for (int fila = 1; fila <= 15; ++fila)
-        for (int signo = 0; signo < 3; ++signo) Elegir(s, fila, signo, false);
-}
-
 void frmSumasEnCB::CargarGrupoEnPantalla() {
     const int g = Def().SumasCBGrupoActual;
-    for (int s = 1; s <= 8; ++s) {
-        LimpiarSignosPantallaCB(s);
-        const FilasCB& cb = Def().SumasCBSignos[8 * (g - 1) + s];
-        for (int fila = 1; fila <= 15; ++fila) {
-            const unsigned m = LetrasCelda(cb[fila]);
-            for (int signo = 0; signo < 3; ++signo)
-                if ((m & (1u << signo)) && !et_[s][fila][signo]->text().isEmpty())
-                    Elegir(s, fila, signo, true);
-        }
-    }
+    for (int s = 1; s <= 8; ++s) col_[s]->Mostrar(Def().SumasCBSignos[8 * (g - 1) + s]);
 }
 
 void frmSumasEnCB::GuardarGrupoDePantalla() {
     if (SoloLectura()) return;
     const int g = Def().SumasCBGrupoActual;
-    for (int s = 1; s <= 8; ++s) {
-        FilasCB& cb = Def().SumasCBSignos[8 * (g - 1) + s];
-        for (int fila = 1; fila <= 15; ++fila) {
-            const unsigned letras = LetrasCelda(cb[fila]);
-            unsigned mostradas = 0, ocultas = 0, elegidas = 0;
-            for (int signo = 0; signo < 3; ++signo) {
-                const unsigned bit = 1u << signo;
-                if (et_[s][fila][signo]->text().isEmpty())
-                    ocultas |= letras & bit;
-                else
-                    mostradas |= letras & bit;
-                if (Elegida(s, fila, signo)) elegidas |= bit;
-            }
-            // A row the player left as shown keeps its text; a changed one keeps the
-            // signs the base hides from the player.
-            if (elegidas != mostradas) cb[fila] = CeldaDeMascara(elegidas | ocultas);
-        }
-    }
+    for (int s = 1; s <= 8; ++s) col_[s]->Guardar(Def().SumasCBSignos[8 * (g - 1) + s]);
 }
 
 void frmSumasEnCB::CargarIntervalosEnPantalla() {
@@ -346,17 +263,11 @@ void frmSumasEnCB::IrAlPrimerGrupo() {
     cmdMas_->setEnabled(true);
 }
 
-void frmSumasEnCB::ClicSigno(int s, int fila, int signo) {
-    if (SoloLectura() || et_[s][fila][signo]->text().isEmpty()) return;
-    Elegir(s, fila, signo, !Elegida(s, fila, signo));
-    MarcarCambio();
-}
-
 void frmSumasEnCB::TituloCB(int s) {
     if (SoloLectura()) return;
     const int g = Def().SumasCBGrupoActual;
     Def().SumasCBSignos[8 * (g - 1) + s] = FilasVacias();
-    LimpiarSignosPantallaCB(s);
+    col_[s]->Limpiar();
     MarcarCambio();
 }
 
@@ -386,30 +297,15 @@ void frmSumasEnCB::Menos() {
 
 void frmSumasEnCB::CargarCB() {
     if (SoloLectura()) return;
-    const QString ruta = Dialogos::Actual().Abrir(
-        this, QStringLiteral("Cargar COLUMNAS BASE en el Grupo"),
-        QStringLiteral("Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros de Apuestas (*.ASC)|*.ASC|"
-                       "Todos los archivos (*.*)|*.*|"));
-    if (ruta.isEmpty()) return;
-    std::vector<FilasCB> columnas;
-    std::string error;
-    // The whole file is read before the group changes: a failure leaves it as it was.
-    if (!LeerCBsDeApuestas(ruta.toStdString(), kCBPorGrupo, columnas, error)) {
-        Error(this, QStringLiteral("ERROR AL CARGAR LAS COLUMNAS BASE EN EL GRUPO"));
-        return;
-    }
     const int g = Def().SumasCBGrupoActual;
-    for (int s = 1; s <= 8; ++s)
-        Def().SumasCBSignos[8 * (g - 1) + s] =
-            s <= static_cast<int>(columnas.size()) ? columnas[s - 1] : FilasVacias();
+    const int n = CargarCBsDeApuestas(
+        this, QStringLiteral("Cargar COLUMNAS BASE en el Grupo"),
+        QStringLiteral("ERROR AL CARGAR LAS COLUMNAS BASE EN EL GRUPO"), kCBPorGrupo,
+        [this, g](int s, const FilasCB& f) { Def().SumasCBSignos[8 * (g - 1) + s] = f; });
+    if (n < 0) return;
     modelo_.cambiosFiltros = true;
     CargarGrupoEnPantalla();
-    Mensajes::Actual().Mostrar(
-        this,
-        QStringLiteral("Se han cargado %1 Columnas Base (máximo 8)\r\n"
-                       "Sólo se mostrarán aquellos signos que coincidan con la BASE actual")
-            .arg(columnas.size()),
-        Icono::Aviso);
+    AvisarCBsCargadas(this, n, kCBPorGrupo);
     Titulo();
 }
 

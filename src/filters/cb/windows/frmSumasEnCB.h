@@ -3,6 +3,7 @@
 // columns as sign labels beside the base and its six intervals of the sum of hits.
 #include <array>
 
+#include "engine/windows/columna_signos.h"
 #include "engine/windows/editores_patrones_comun.h"
 #include "engine/windows/ventana_editor.h"
 #include "model/definiciones_cb.h"
@@ -14,8 +15,6 @@ class QPushButton;
 class QToolButton;
 
 namespace mv {
-
-class EtiquetaClic;
 
 class frmSumasEnCB : public VentanaEditor {
     Q_OBJECT
@@ -33,10 +32,6 @@ class frmSumasEnCB : public VentanaEditor {
     void GuardarGrupoDePantalla();
     void CargarIntervalosEnPantalla();
     void GuardarIntervalosDePantalla();
-    void LimpiarSignosPantallaCB(int s);
-    bool Elegida(int s, int fila, int signo) const;
-    void Elegir(int s, int fila, int signo, bool si);
-    void ClicSigno(int s, int fila, int signo);
     void TituloCB(int s);
     void Mas();
     void Menos();
@@ -45,8 +40,7 @@ class frmSumasEnCB : public VentanaEditor {
     void AnadirFiltro();
     void Volver();
 
-    // [slot 1..8][row 1..15][sign 0..2]
-    std::array<std::array<std::array<EtiquetaClic*, 3>, 16>, 9> et_{};
+    std::array<ColumnaSignos*, 9> col_{};  // slots 1..8
     std::array<QPushButton*, 8> cmdTituloCB_{};
     std::array<QLineEdit*, 6> txtMinimo_{};
     std::array<QLineEdit*, 6> txtMaximo_{};

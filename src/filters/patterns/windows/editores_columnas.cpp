@@ -36,8 +36,9 @@ frmIfThen::frmIfThen(Modelo& modelo, bool soloLectura, QWidget* padre)
         auto* b = BotonTexto(this, QString::fromLatin1(nombres[i]), QString::fromLatin1(titulos[i]),
                              QStringLiteral("Inicializa esta columna"));
         Partidos()->addWidget(b, 0, col, 1, 3, Qt::AlignCenter);
-        columnas_[i] = new ColumnaSignosPronostico(this, Partidos(), col, i + 1, Comb().base);
-        connect(columnas_[i], &ColumnaSignosPronostico::cambiada, this, [this] { Marcar(); });
+        columnas_[i] = new ColumnaSignos(this, Partidos(), i + 1, 1, col, {});
+        columnas_[i]->Permitir(Comb().base);
+        connect(columnas_[i], &ColumnaSignos::Cambiada, this, [this] { Marcar(); });
         connect(b, &QToolButton::clicked, this, [this, i] {
             columnas_[i]->Limpiar();
             Marcar();
@@ -143,8 +144,9 @@ frmDiferencias::frmDiferencias(Modelo& modelo, bool soloLectura, QWidget* padre)
                              QStringLiteral("Columna %1").arg(i + 1),
                              QStringLiteral("Inicializa esta columna"));
         Partidos()->addWidget(b, 0, col, 1, 3, Qt::AlignCenter);
-        columnas_[i] = new ColumnaSignosPronostico(this, Partidos(), col, i + 1, Comb().base);
-        connect(columnas_[i], &ColumnaSignosPronostico::cambiada, this, [this] { Marcar(); });
+        columnas_[i] = new ColumnaSignos(this, Partidos(), i + 1, 1, col, {});
+        columnas_[i]->Permitir(Comb().base);
+        connect(columnas_[i], &ColumnaSignos::Cambiada, this, [this] { Marcar(); });
         connect(b, &QToolButton::clicked, this, [this, i] {
             if (SoloLectura()) return;
             auto& d = Defs().diferencias;

@@ -26,7 +26,7 @@ class frmIfThen : public MarcoEditor {
   private:
     void Modificar(int i);
     void MostrarAciertos();
-    ColumnaSignosPronostico* columnas_[2] = {};
+    ColumnaSignos* columnas_[2] = {};
     QLineEdit* aciertos_[2] = {};
 };
 
@@ -43,7 +43,7 @@ class frmDiferencias : public MarcoEditor {
 
   private:
     void PintarCuenta(EtiquetaClic* l, bool elegida);
-    ColumnaSignosPronostico* columnas_[2] = {};
+    ColumnaSignos* columnas_[2] = {};
     std::array<EtiquetaClic*, 16> positivas_{};
     std::array<EtiquetaClic*, 16> negativas_{};
 };

@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 
+#include "engine/windows/columna_signos.h"
 #include "engine/windows/editores_patrones_comun.h"
 #include "kit/etiqueta.h"
 
@@ -23,31 +24,6 @@ struct MarcoConfig {
     QString etiquetaGrupo;  // name of the group label
     bool conBase = true;    // base display, BASE button and team panel
     bool conAnadir = true;  // "Añadir datos al Filtro"
-};
-
-// One sign-label column: labels lblSigno1_CBn_i, lblSignoX_CBn_i, lblSigno2_CBn_i for
-// positions i + 1 = 1..15 (position 15 hidden). A sign the base does not allow at a
-// match has an empty caption and can never be chosen.
-class ColumnaSignosPronostico : public QObject {
-    Q_OBJECT
-  public:
-    ColumnaSignosPronostico(QWidget* padre, QGridLayout* rejilla, int columna, int n,
-                  const QuinielaBase& base);
-    // Shows `celdas`; a cell none of whose signs can be shown becomes "---" in it.
-    void Cargar(ColumnaPronostico& celdas);
-    // The chosen signs in the order "1", "X", "2"; "---" for none.
-    void Guardar(ColumnaPronostico& celdas) const;
-    void Limpiar();
-    int Llenas() const;  // positions with a chosen sign
-    bool Elegida(int posicion, int signo) const;
-
-  signals:
-    void cambiada();
-
-  private:
-    void Pintar(int i, int s);
-    std::array<std::array<EtiquetaClic*, 3>, 15> etiquetas_{};
-    std::array<std::array<bool, 3>, 15> elegida_{};
 };
 
 class MarcoEditor : public VentanaEditorPatron {

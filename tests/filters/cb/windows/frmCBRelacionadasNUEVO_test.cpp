@@ -27,7 +27,7 @@ EtiquetaClic* Signo(QWidget* w, int k, int fila, char s) {
         w, QStringLiteral("lblSigno%1_CB%2_%3").arg(QLatin1Char(s)).arg(k).arg(fila - 1));
 }
 bool Encendida(QWidget* w, int k, int fila, char s) {
-    return Signo(w, k, fila, s)->property("encendida").toBool();
+    return Signo(w, k, fila, s)->property("elegida").toBool();
 }
 void Clic(QWidget* w, int k, int fila, char s) {
     if (!w->isVisible()) w->show();

@@ -13,7 +13,7 @@
 #include <QToolButton>
 
 #include "engine/windows/patrones_prueba.h"
-#include "filters/cb/sumas_apuestas.h"
+#include "filters/cb/apuestas_cb.h"
 #include "kit/dialogos.h"
 #include "kit/mensajes.h"
 #include "model/combinacion.h"
@@ -264,7 +264,7 @@ void FrmSumasEnCBTest::Captura() {
     m.comb.base.equipos[0] = "REAL MADRID - BARCELONA";
     auto& d = m.comb.filtros.sumasCB;
     const std::string filas = "1X2DV3T1XX22111X2DV3T1XX2211";
-    for (int s = 1; s <= 8; ++s) d.SumasCBSignos[s] = ColumnaCBDeLinea(filas.substr(s, 14));
+    for (int s = 1; s <= 8; ++s) d.SumasCBSignos[s] = ColumnaDeLinea(filas.substr(s, 14));
     d.SumasCBMinimo[1][1] = 20;
     d.SumasCBMaximo[1][1] = 40;
     frmSumasEnCB w(m);
