@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "basefile/windows/base_ventanas.h"
 #include "engine/windows/base_en_filtro.h"
 #include "kit/botones.h"
 #include "kit/editor_filtro.h"
@@ -29,8 +30,8 @@ QString Estilo(unsigned fondo, unsigned letra) {
 
 // ---- sign-label columns ---------------------------------------------------------------
 
-ColumnaSignosPronostico::ColumnaSignosPronostico(QWidget* padre, QGridLayout* rejilla, int columna, int n,
-                             const QuinielaBase& base)
+ColumnaSignosPronostico::ColumnaSignosPronostico(QWidget* padre, QGridLayout* rejilla, int columna,
+                                                 int n, const QuinielaBase& base)
     : QObject(padre) {
     static const char* nombres[3] = {"lblSigno1_CB%1_%2", "lblSignoX_CB%1_%2", "lblSigno2_CB%1_%2"};
     static const char* signos[3] = {"1", "X", "2"};
@@ -196,9 +197,8 @@ MarcoEditor::MarcoEditor(Modelo& modelo, int filtro, const MarcoConfig& config, 
     imagenes_->addStretch();
     auto* volver = BotonVolver(this);
     imagenes_->addWidget(volver);
-    // Loading a filter from a base file comes with the base file itself.
-    abrir->setEnabled(false);
-    if (anadir) anadir->setEnabled(false);
+    connect(abrir, &QToolButton::clicked, this, [this] { CargarDesdeBase(true); });
+    if (anadir) connect(anadir, &QToolButton::clicked, this, [this] { CargarDesdeBase(false); });
     connect(volver, &QToolButton::clicked, this, &MarcoEditor::Volver);
 }
 
@@ -229,6 +229,22 @@ void MarcoEditor::Paginar(int paso) {
         if (!ValidarGrupo()) return;
     }
     IrAlGrupo(std::clamp(grupo_ + paso, 1, config_.grupos));
+    ActualizarTitulo();
+}
+
+void MarcoEditor::CargarDesdeBase(bool reemplazar) {
+    if (SoloLectura()) return;
+    // Adding keeps what is shown: the shown group is stored first, as paging would.
+    if (!reemplazar) {
+        if (!ValidarPantalla()) return;
+        Guardar();
+    }
+    if (CargarFiltroDesdeBase(this, modelo_, filtro_, reemplazar)) {
+        if (config_.grupos > 0)
+            IrAlGrupo(1);
+        else
+            Cargar();
+    }
     ActualizarTitulo();
 }
 

@@ -32,7 +32,7 @@ class ColumnaSignosPronostico : public QObject {
     Q_OBJECT
   public:
     ColumnaSignosPronostico(QWidget* padre, QGridLayout* rejilla, int columna, int n,
-                  const QuinielaBase& base);
+                            const QuinielaBase& base);
     // Shows `celdas`; a cell none of whose signs can be shown becomes "---" in it.
     void Cargar(ColumnaPronostico& celdas);
     // The chosen signs in the order "1", "X", "2"; "---" for none.
@@ -99,6 +99,8 @@ class MarcoEditor : public VentanaEditorPatron {
   private:
     void Paginar(int paso);
     void Volver();
+    // "Abrir Filtro" (replacing) and "Añadir datos al Filtro" (adding) from a base file.
+    void CargarDesdeBase(bool reemplazar);
 
     MarcoConfig config_;
     std::optional<DefinicionesFiltros> copia_;
