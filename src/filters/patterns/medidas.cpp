@@ -262,6 +262,10 @@ std::vector<MiembroReserva> MiembrosReserva(const Combinacion& c, int r, bool so
         for (int g = 1; g <= kGruposSecuencias; ++g)
             if (c.filtros.secuencias.SecuenciasReserva[std::size_t(g)] == r)
                 m.push_back({kFiltroSecuencias, g});
+    if (activado(kFiltroGruposRelacionados))
+        for (int g = 1; g <= kGruposRelacionados; ++g)
+            if (c.filtros.gruposRelacionados.MiembroDeReserva(g, r))
+                m.push_back({kFiltroGruposRelacionados, g});
     return m;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/registro.h"
 #include "filters/cb/pruebas.h"
+#include "filters/groups/comprobaciones.h"
 #include "filters/patterns/medidas.h"
 
 namespace mv {
@@ -366,6 +367,8 @@ Pasada PasadaReserva(const Combinacion& c, int r) {
         if (m.filtro == kFiltroSecuencias) t = PruebaSecuencias(c.filtros.secuencias, m.grupo);
         if (m.filtro == kFiltroCBRelacionadas)
             t = PruebaCBRelacionadas(c.filtros.cbRelacionadas, m.grupo);
+        if (m.filtro == kFiltroGruposRelacionados)
+            t = PruebaGrupoRelacionado(c.filtros.gruposRelacionados, m.grupo);
         p.pruebas.push_back(t ? std::move(t) : PruebaSiempre());
     }
     if (!p.EnUso()) return p;
