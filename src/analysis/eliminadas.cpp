@@ -63,9 +63,12 @@ std::int64_t EliminadasGrupo(const Modelo& m, int k, int g) {
 
 int ReservaDeGrupo(const DefinicionesFiltros& d, int k, int g) {
     int r = 0;
-    // SECUENCIAS and GRUPOS RELACIONADOS add their groups' reserve numbers here.
     if (k == 9 && g >= 1 && g <= kCBRelGrupos)
         r = d.cbRelacionadas.CBRelacionadasReserva[std::size_t(g)];
+    if (k == 11 && g >= 1 && g <= kGruposSecuencias)
+        r = d.secuencias.SecuenciasReserva[std::size_t(g)];
+    if (k == 17 && g >= 1 && g <= kGruposRelacionados)
+        r = d.gruposRelacionados.GruposRelacionadosReserva[std::size_t(g)];
     return r >= 1 && r <= 10 ? r : 0;
 }
 

@@ -1,6 +1,8 @@
-// Lines of the column-base filters. COLUMNAS BASE explains its verdicts with the
-// family's measures; the other three give, for now, a line per step in use named after
-// the filter.
+// Lines of the column-base filters: COLUMNAS BASE, CB RELACIONADAS, GRUPOS DE CBS and
+// SUMAS ACIERTOS CBS. The verdicts are the engine's steps; the values in the refusals
+// come from the family's measures.
+#include <cstdint>
+
 #include "analysis/lineas_comun.h"
 #include "engine/registro.h"
 #include "filters/cb/medidas.h"
@@ -38,13 +40,47 @@ void ColumnasBase(const EntradaLineas& e, std::vector<LineaAnalisis>& out) {
     }
 }
 
+// One line per group the engine evaluates (CB RELACIONADAS groups linked to a reserve
+// have no step here: RESERVAS judges them). A GRUPOS DE CBS group with loaded columns
+// but no selected match has a step that checks nothing, and so an OK line.
+void PorGrupo(const EntradaLineas& e, const char* prefijo, std::vector<LineaAnalisis>& out) {
+    const DefinicionesFiltros& d = e.comb.filtros;
+    for (const JuicioPaso& j : e.juicio) {
+        const int g = j.grupo;
+        if (g < 1) continue;
+        const std::string nombre = prefijo + std::to_string(g);
+        std::string fallo;
+        if (!j.pasa && e.filtro == kFiltroGruposCB)
+            fallo = nombre + ": FALLO (hay " +
+                    std::to_string(ColumnasAcertadasGrupoCB(d.gruposCB, g, e.s, INT64_MAX)) +
+                    " acertadas)";
+        if (!j.pasa && e.filtro == kFiltroSumasCB)
+            fallo = nombre + ": FALLO (hay " + std::to_string(SumaAciertosCB(d.sumasCB, g, e.s)) +
+                    " aciertos)";
+        lineas::Anadir(out, nombre, j.pasa, fallo);
+    }
+}
+
 }  // namespace
 
 void LineasCB(const EntradaLineas& e, std::vector<LineaAnalisis>& out) {
-    if (e.filtro == kFiltroColumnasBase)
-        ColumnasBase(e, out);
-    else
-        LineasGenericas(e, out);
+    switch (e.filtro) {
+        case kFiltroColumnasBase:
+            ColumnasBase(e, out);
+            break;
+        case kFiltroCBRelacionadas:
+            PorGrupo(e, "CB RELACIONADAS GRUPO ", out);
+            break;
+        case kFiltroGruposCB:
+            PorGrupo(e, "GRUPOS DE CBS GRUPO ", out);
+            break;
+        case kFiltroSumasCB:
+            PorGrupo(e, "SUMAS EN CBS GRUPO ", out);
+            break;
+        default:
+            LineasGenericas(e, out);
+            break;
+    }
 }
 
 }  // namespace mv

@@ -7,6 +7,9 @@
 #include "azar_filtros.h"
 #include "engine/motor.h"
 #include "engine/registro.h"
+#include "filters/cb/azar_cb.h"
+#include "filters/groups/azar_grupos.h"
+#include "filters/patterns/azar_secuencias.h"
 
 namespace mv {
 namespace {
@@ -51,6 +54,13 @@ std::vector<std::string> Lineas(const Combinacion& c, bool todos = true) {
     return Textos(ComprobarColumnaGanadora(c, {}, 0.75, todos));
 }
 
+// The refusals that show no value: ": FALLO" ends the line.
+bool SinValor(int filtro) {
+    return filtro == kFiltroValoraciones || filtro == kFiltroCBRelacionadas ||
+           filtro == kFiltroSecuencias || filtro == kFiltroGruposRelacionados ||
+           filtro == kFiltroIfThen;
+}
+
 TEST(ComprobacionGanadora, FailureLinesNameExactlyTheFiltersThatEliminateTheColumn) {
     Azar z(2020);
     std::array<int, kNumFiltros> conFallo{};
@@ -60,6 +70,22 @@ TEST(ComprobacionGanadora, FailureLinesNameExactlyTheFiltersThatEliminateTheColu
         prueba::BaseAzar(z, c.base, 2000);
         prueba::SignosYPatronesAzar(z, c.filtros);
         prueba::ColumnasBaseAzar(z, c.filtros.columnasBase);
+        // The block filters, from each family's own generators.
+        azar_grupos::Azar zg(z.g());
+        azar_grupos::DefinicionesAzar(zg, c.filtros);
+        std::mt19937 rng(z.g());
+        azar_cb::RelacionadasAlAzar(rng, c.filtros.cbRelacionadas, 4);
+        azar_cb::GruposAlAzar(rng, c.filtros.gruposCB, 2, 30);
+        azar_cb::SumasAlAzar(rng, c.filtros.sumasCB, 3);
+        AzarSec zs(z.g());
+        auto& d = c.filtros;
+        zs.Coincidencias(d.coincidencias);
+        zs.Diferencias(d.diferencias);
+        zs.IfThen(d.ifThen);
+        zs.Figuras(d.figuras);
+        zs.Dibujos(d.dibujos);
+        zs.Secuencias(d.secuencias, 3);
+        zs.Reservas(d.reservas);
         for (std::size_t f = 0; f < kNumFiltros; ++f) {
             c.chkCondicionar[f] = z.Moneda(0.4);
             c.OrdenFiltros[f + 1] = z.Entre(0, 23);
@@ -72,8 +98,10 @@ TEST(ComprobacionGanadora, FailureLinesNameExactlyTheFiltersThatEliminateTheColu
             const int pos = c.OrdenFiltros[f + 1];
             if (!c.chkCondicionar[f] || pos < 1 || pos > 22) continue;
             Combinacion s = c;
-            s.chkCondicionar.fill(false);
-            s.chkCondicionar[f] = true;
+            // The others keep their switches (a reserve's members are the groups of
+            // switched-on filters) but leave the run: the engine runs only positions 1..22.
+            for (std::size_t o = 0; o < kNumFiltros; ++o)
+                if (o != f) s.OrdenFiltros[o + 1] = 0;
             solo[f] = Condicionar(s, nullptr, Trabajo{}, precio).marcas;
         }
         const auto sis = Sistema(c.base);
@@ -90,8 +118,11 @@ TEST(ComprobacionGanadora, FailureLinesNameExactlyTheFiltersThatEliminateTheColu
                 if (!l.fallo) continue;
                 ASSERT_GE(l.filtro, 0) << l.texto;  // a column of the system is in the base
                 fallan.insert(l.filtro);
-                // The measures explain every refusal the engine makes.
-                ASSERT_NE(l.texto.substr(l.texto.size() - 7), ": FALLO") << l.texto;
+                // The measures explain every refusal the engine makes, but for the
+                // filters whose refusal names no value.
+                if (!SinValor(l.filtro)) {
+                    ASSERT_NE(l.texto.substr(l.texto.size() - 7), ": FALLO") << l.texto;
+                }
             }
             for (std::size_t f = 0; f < kNumFiltros; ++f)
                 if (!solo[f].empty() && solo[f][i]) esperados.insert(int(f));
@@ -101,7 +132,7 @@ TEST(ComprobacionGanadora, FailureLinesNameExactlyTheFiltersThatEliminateTheColu
             (todo.marcas[i] ? eliminadas : vivas)++;
         }
     }
-    for (int f : {0, 1, 2, 3, 6, 7, 16, 19, 21}) EXPECT_GE(conFallo[std::size_t(f)], 50) << f;
+    for (int f = 0; f < kNumFiltros; ++f) EXPECT_GE(conFallo[std::size_t(f)], 50) << f;
     EXPECT_GE(eliminadas, 1000);
     EXPECT_GE(vivas, 100);
 }
@@ -295,6 +326,96 @@ TEST(ComprobacionGanadora, ExportIsTheLinesEachEndedByCrLf) {
     EXPECT_EQ(TextoLineas({}), "");
     EXPECT_EQ(TextoLineas({{"1 FALLO EN LA BASE", -1, true}, {"CUARTETOS: OK", 19, false}}),
               "1 FALLO EN LA BASE\r\nCUARTETOS: OK\r\n");
+}
+
+}  // namespace
+}  // namespace mv
+
+namespace mv {
+namespace {
+
+void Abrir(Combinacion& c, int filtro) {
+    c.chkCondicionar[std::size_t(filtro)] = true;
+    c.OrdenFiltros[std::size_t(filtro + 1)] = filtro + 1;
+}
+
+TEST(ComprobacionGanadora, BlockLinesOfTheWorkedCases) {
+    Combinacion c = Vacia();
+    Poner(c, "111XXXXXXXXXXX");
+    // GRUPOS GENERALES: members 2, 5, 9 with only flag 12 raised do not constrain (L = 9).
+    auto& gg = c.filtros.gruposGenerales;
+    for (int m : {2, 5, 9}) gg.GruposGeneralesPartidos[2][std::size_t(m)] = 1;
+    gg.GruposGeneralesUnos[2][12] = 1;
+    for (int m : {1, 4}) gg.GruposGeneralesPartidos[3][std::size_t(m)] = 1;
+    gg.GruposGeneralesEquis[3][0] = 1;
+    Abrir(c, kFiltroGruposGenerales);
+    // SECUENCIAS: the only sequence "1  ", "1  " over all fourteen matches occurs twice
+    // overlapping; twice accepted, once not.
+    auto& sq = c.filtros.secuencias;
+    sq.SecuenciasPatrones[1][1] = sq.SecuenciasPatrones[1][2] = "1  ";
+    sq.SecuenciasVeces[1][2] = 1;
+    sq.SecuenciasAcertadas[1][1] = 1;
+    Abrir(c, kFiltroSecuencias);
+    // DIFERENCIAS: equal hits, 0 not accepted, written "+0".
+    auto& df = c.filtros.diferencias;
+    df.DiferenciasColumna1[1][1] = "1";
+    df.DiferenciasColumna2[1][2] = "1";
+    df.DiferenciasPositivas[1][3] = 1;
+    Abrir(c, kFiltroDiferencias);
+    // DIBUJOS: variants on 11 members, one run of 11; the count accepted, the drawing not.
+    auto& db = c.filtros.dibujos;
+    db.DibujosNumeros[1][11] = 1;
+    db.DibujosAceptados[1][11] = {"10-1"};
+    db.DibujosNumeros[2][5] = 1;
+    db.DibujosTipo[2] = 1;
+    Abrir(c, kFiltroDibujos);
+    EXPECT_EQ(Lineas(c), (std::vector<std::string>{
+                             "0 FALLOS EN LA BASE", "GRUPO GENERAL 2: OK",
+                             "GRUPO GENERAL 3: FALLO en Nº Equis (hay 1)",
+                             "DIFERENCIAS GRUPO 1: FALLO (hay +0)", "SECUENCIAS GRUPO 1: OK",
+                             "DIBUJOS VARIANTES GRUPO 1: FALLO en dibujo (11)",
+                             "DIBUJOS VARIANTES GRUPO 2: FALLO en dibujo con 11 Equis"}));
+    // In blocks the sequence occurs once; hits 0 on column 1 and 2 on column 2 give "-2".
+    sq.SecuenciasSolapadas[1] = 0;
+    df.DiferenciasColumna2[1][1] = "1";
+    df.DiferenciasColumna1[1][1] = "2";
+    const auto solo = Lineas(c, false);
+    ASSERT_GE(solo.size(), 3u);
+    EXPECT_EQ(solo[1], "DIFERENCIAS GRUPO 1: FALLO (hay -2)");
+    EXPECT_EQ(solo[2], "SECUENCIAS GRUPO 1: FALLO");
+}
+
+TEST(ComprobacionGanadora, ReservesCountTheirMembersOfSwitchedOnFilters) {
+    Combinacion c = Vacia();
+    Poner(c, "XXXXXXXXXXXXXX");
+    // GRUPOS RELACIONADOS group 4 in reserve A: one subgroup of matches 1..3 that must
+    // hold three "1" (the column fails it); SECUENCIAS group 2 in reserve A passes.
+    auto& gr = c.filtros.gruposRelacionados;
+    for (int m = 1; m <= 3; ++m)
+        gr.GruposRelacionadosSubgrupos[DefGruposRelacionados::Fila(4, 1)][std::size_t(m)] = 1;
+    gr.GruposRelacionadosUnos[DefGruposRelacionados::Fila(4, 1)][3] = 1;
+    gr.GruposRelacionadosReserva[4] = 1;
+    auto& sq = c.filtros.secuencias;
+    sq.SecuenciasPatrones[DefSecuencias::Slot(2, 1)][1] = "X  ";
+    sq.SecuenciasVeces[DefSecuencias::Slot(2, 1)][14] = 1;
+    sq.SecuenciasAcertadas[2][1] = 1;
+    sq.SecuenciasReserva[2] = 1;
+    c.filtros.reservas.ReservasAcertados[1][2] = 1;
+    Abrir(c, kFiltroReservas);
+    Abrir(c, kFiltroSecuencias);
+    Abrir(c, kFiltroGruposRelacionados);
+    // Members are judged only inside the reserve: no line of their own.
+    EXPECT_EQ(Lineas(c), (std::vector<std::string>{"0 FALLOS EN LA BASE",
+                                                   "RESERVAS GRUPO A: FALLO (hay 1 acertados)"}));
+    // The engine judges the reserve alike.
+    const ContextoFiltros ctx{0.75};
+    const auto juicio = JuzgarColumna(kFiltroReservas, c, ctx, c.ColumnaGanadora.data());
+    ASSERT_EQ(juicio.size(), 1u);
+    EXPECT_FALSE(juicio[0].pasa);
+    // A member of a switched-off filter is neither counted nor judged.
+    c.chkCondicionar[kFiltroGruposRelacionados] = false;
+    c.filtros.reservas.ReservasAcertados[1][1] = 1;
+    EXPECT_EQ(Lineas(c), (std::vector<std::string>{"0 FALLOS EN LA BASE", "RESERVAS GRUPO A: OK"}));
 }
 
 }  // namespace

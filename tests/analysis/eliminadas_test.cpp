@@ -52,6 +52,15 @@ TEST(Eliminadas, DetailListsEveryGroupWithReserveMarks) {
               std::string::npos);
     m.EliminadasPorFiltro[kFiltroCBRelacionadas + 1] = 1500;
     EXPECT_NE(ResumenEliminadas(m).find("CB Relacionadas Grupo 7: 1.500\r\n"), std::string::npos);
+    // SECUENCIAS and GRUPOS RELACIONADOS mark their reserve groups alike; a link
+    // outside 1..10 marks nothing.
+    m.comb.filtros.secuencias.SecuenciasReserva[3] = 10;
+    m.comb.filtros.secuencias.SecuenciasReserva[4] = 11;
+    r = DetalleEliminadas(m, kFiltroSecuencias);
+    EXPECT_NE(r.find("Secuencias Grupo 3(J): 0\r\nSecuencias Grupo 4: 0\r\n"), std::string::npos);
+    m.comb.filtros.gruposRelacionados.GruposRelacionadosReserva[100] = 1;
+    r = DetalleEliminadas(m, kFiltroGruposRelacionados);
+    EXPECT_NE(r.find("Grupo 99: 0\r\nGrupo 100(A): 0\r\n"), std::string::npos);
     // 400 lines for the column bases, zeros included.
     r = DetalleEliminadas(m, kFiltroColumnasBase);
     EXPECT_EQ(std::count(r.begin(), r.end(), '\n'), 402);
