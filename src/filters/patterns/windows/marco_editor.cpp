@@ -240,6 +240,8 @@ void MarcoEditor::CargarDesdeBase(bool reemplazar) {
         Guardar();
     }
     if (CargarFiltroDesdeBase(this, modelo_, filtro_, reemplazar)) {
+        // What the check reads may have changed: the last run is out of date.
+        modelo_.cambiosFiltros = true;
         if (config_.grupos > 0)
             IrAlGrupo(1);
         else
