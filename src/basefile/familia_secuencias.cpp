@@ -1,14 +1,431 @@
 // Base-file sections of COINCIDENCIAS (8), DIFERENCIAS (10), SECUENCIAS (11), FIGURAS X-2 (12),
-// RESERVAS (13), DIBUJOS DE VARIANTES (18) and IF THEN (20). Their definitions carry no data yet:
-// each section is its head and end lines alone, and reading one takes only its position and switch
-// (done by the frame).
+// RESERVAS (13), DIBUJOS DE VARIANTES (18) and IF THEN (20). The sequences of a SECUENCIAS
+// group are written without their gaps and read back by position; the RESERVAS section lists
+// no members: they are the groups of the other filters whose RESERVAS letter names it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "basefile/familias.h"
+#include "common/cadenas.h"
+#include "engine/registro.h"
 
 namespace mv {
 
 namespace {
-void Escribir(int, const DefinicionesFiltros&, Escritor&) {}
-void Leer(LecturaFiltro&) {}
+
+std::string Num(long long n) { return std::to_string(n); }
+
+std::string Lista(std::string_view nombre, const std::string& valores) {
+    return Unir({"<", nombre, " valores='", valores, "' />"});
+}
+
+std::string AbreGrupo(int g, std::string_view reserva = "") {
+    return Unir({"<grupo numero='", Num(g), "' descripcion='' RESERVAS='", reserva, "'>"});
+}
+
+// Texts joined by "," as stored, positions desde..hasta.
+template <std::size_t N>
+std::string Unidos(const std::array<std::string, N>& t, int desde, int hasta) {
+    std::string s;
+    for (int i = desde; i <= hasta; ++i) {
+        if (i > desde) s += ',';
+        s += t[std::size_t(i)];
+    }
+    return s;
+}
+
+// A text placed in a field of fixed width: filled with blanks or cut.
+std::string Ajustado(std::string t, std::size_t ancho) {
+    t.resize(ancho, ' ');
+    return t;
+}
+
+bool ConFlags(const Aciertos16& a, int desde) {
+    for (int v = desde; v <= 15; ++v)
+        if (a[std::size_t(v)] == 1) return true;
+    return false;
+}
+
+// ---- Writing ----------------------------------------------------------------------
+
+void EscribirCoincidencias(const DefCoincidencias& d, Escritor& out) {
+    for (int g = 1; g <= kGruposCoincidencias; ++g) {
+        if (!d.EnUso(g)) continue;
+        const auto i = std::size_t(g);
+        out.Linea(AbreGrupo(g));
+        out.Linea(Lista("coincidencias", Unidos(d.CoincidenciasParejas[i], 1, 15)));
+        out.Linea(Lista("aciertos", ListaFlags(d.CoincidenciasAciertos[i], 0, 15)));
+        out.Linea("</grupo>");
+    }
+}
+
+// A group is written whenever it holds something that the reader brings back: a cell of
+// either column or an accepted difference (the negative row's entry 0 is never written, so
+// it does not count). A group with columns and no difference accepted thus survives a save.
+bool DiferenciasConDatos(const DefDiferencias& d, int g) {
+    return d.EnUso(g) || ConFlags(d.DiferenciasPositivas[std::size_t(g)], 0) ||
+           ConFlags(d.DiferenciasNegativas[std::size_t(g)], 1);
+}
+
+void EscribirDiferencias(const DefDiferencias& d, Escritor& out) {
+    for (int g = 1; g <= kGruposDiferencias; ++g) {
+        if (!DiferenciasConDatos(d, g)) continue;
+        const auto i = std::size_t(g);
+        out.Linea(AbreGrupo(g));
+        out.Linea(Lista("columna1", Unidos(d.DiferenciasColumna1[i], 1, 15)));
+        out.Linea(Lista("columna2", Unidos(d.DiferenciasColumna2[i], 1, 15)));
+        const std::string pos = ListaFlags(d.DiferenciasPositivas[i], 0, 15);
+        if (!pos.empty()) out.Linea(Lista("aciertosPositivos", pos));
+        const std::string neg = ListaFlags(d.DiferenciasNegativas[i], 1, 15);
+        if (!neg.empty()) out.Linea(Lista("aciertosNegativos", neg));
+        out.Linea("</grupo>");
+    }
+}
+
+bool SecuenciaLlena(const DefSecuencias& d, int s) {
+    for (int r = 1; r <= kFilasSecuencia; ++r)
+        if (d.SecuenciasPatrones[std::size_t(s)][std::size_t(r)] != kCeldaVacia) return true;
+    return false;
+}
+
+void EscribirSecuencias(const DefSecuencias& d, Escritor& out) {
+    for (int g = 1; g <= kGruposSecuencias; ++g) {
+        if (!d.EnUso(g)) continue;
+        const auto i = std::size_t(g);
+        out.Linea(AbreGrupo(g, LetraReserva(d.SecuenciasReserva[i])));
+        out.Linea(Lista("partidosActivos", ListaFlags(d.SecuenciasPartidos[i], 1, 15)));
+        out.Linea(Unir({"<solapadas valor='", Num(d.SecuenciasSolapadas[i]), "' />"}));
+        out.Linea("<secuencias>");
+        for (int k = 1; k <= kSecuenciasPorGrupo; ++k) {
+            const int s = DefSecuencias::Slot(g, k);
+            if (!SecuenciaLlena(d, s)) continue;
+            out.Linea(
+                Unir({"<secuencia numero='", Num(k), "' valores='",
+                      Unidos(d.SecuenciasPatrones[std::size_t(s)], 1, kFilasSecuencia), "' veces='",
+                      ListaFlags(d.SecuenciasVeces[std::size_t(s)], 0, 15), "' />"}));
+        }
+        out.Linea("</secuencias>");
+        out.Linea(Lista("SecuenciasAcertadasGrupo", ListaFlags(d.SecuenciasAcertadas[i], 0, 15)));
+        out.Linea("</grupo>");
+    }
+}
+
+void EscribirFiguras(const DefFiguras& d, Escritor& out) {
+    for (int g = 1; g <= kGruposFiguras; ++g) {
+        if (!d.EnUso(g)) continue;
+        const auto i = std::size_t(g);
+        std::string figuras;
+        for (int e = 0; e <= 15; ++e)
+            for (int x = 0; x <= 15; ++x)
+                if (d.FigurasAceptadas[i][std::size_t(x)][std::size_t(e)] == 1) {
+                    if (!figuras.empty()) figuras += ',';
+                    figuras += Num(x);
+                    figuras += '-';
+                    figuras += Num(e);
+                }
+        out.Linea(AbreGrupo(g));
+        out.Linea(Lista("partidosActivos", ListaFlags(d.FigurasPartidos[i], 1, 15)));
+        out.Linea(Lista("figurasX2", figuras));
+        out.Linea("</grupo>");
+    }
+}
+
+void EscribirReservas(const DefReservas& d, Escritor& out) {
+    for (int r = 1; r <= kGruposReservas; ++r) {
+        if (!d.EnUso(r)) continue;
+        out.Linea(Unir({"<grupo numero='", LetraReserva(r), "' descripcion=''>"}));
+        out.Linea(Lista("filtrosAcertados",
+                        ListaFlags(d.ReservasAcertados[std::size_t(r)], 0, kMaximoReserva)));
+        out.Linea("</grupo>");
+    }
+}
+
+void EscribirDibujos(const DefDibujos& d, Escritor& out) {
+    for (int g = 1; g <= kGruposDibujos; ++g) {
+        if (!d.EnUso(g)) continue;
+        const auto i = std::size_t(g);
+        const int tipo = d.DibujosTipo[i];
+        out.Linea(AbreGrupo(g));
+        out.Linea(Lista("partidosActivos", ListaFlags(d.DibujosPartidos[i], 1, 15)));
+        out.Linea(Unir({"<TipoDibujos valor='", Num(tipo), "' descripcion='",
+                        tipo == 0   ? "Variantes"
+                        : tipo == 1 ? "Equis"
+                                    : "Doses",
+                        "'/>"}));
+        out.Linea("<Dibujos>");
+        for (int n = 0; n <= 15; ++n) {
+            if (d.DibujosNumeros[i][std::size_t(n)] != 1) continue;
+            // A count with no drawing is written with an empty list.
+            std::string valores;
+            for (const std::string& t : d.DibujosAceptados[i][std::size_t(n)]) {
+                if (!valores.empty()) valores += ',';
+                valores += t;
+            }
+            out.Linea(Unir({"<variante numero='", Num(n), "' valores='", valores, "' />"}));
+        }
+        out.Linea("</Dibujos>");
+        out.Linea("</grupo>");
+    }
+}
+
+void EscribirIfThen(const DefIfThen& d, Escritor& out) {
+    for (int g = 1; g <= kGruposIfThen; ++g) {
+        const auto i = std::size_t(g);
+        if (!ConFlags(d.IfThenAciertosIF[i], 0)) continue;
+        out.Linea(AbreGrupo(g));
+        out.Linea(Lista("pronosticoIF", Unidos(d.IfThenColumnaIF[i], 1, 15)));
+        out.Linea(Lista("aciertosIF", ListaFlags(d.IfThenAciertosIF[i], 0, 15)));
+        out.Linea(Lista("pronosticoTHEN", Unidos(d.IfThenColumnaTHEN[i], 1, 15)));
+        out.Linea(Lista("aciertosTHEN", ListaFlags(d.IfThenAciertosTHEN[i], 0, 15)));
+        out.Linea("</grupo>");
+    }
+}
+
+void Escribir(int k, const DefinicionesFiltros& f, Escritor& out) {
+    switch (k) {
+        case kFiltroCoincidencias:
+            EscribirCoincidencias(f.coincidencias, out);
+            break;
+        case kFiltroDiferencias:
+            EscribirDiferencias(f.diferencias, out);
+            break;
+        case kFiltroSecuencias:
+            EscribirSecuencias(f.secuencias, out);
+            break;
+        case kFiltroFiguras:
+            EscribirFiguras(f.figuras, out);
+            break;
+        case kFiltroReservas:
+            EscribirReservas(f.reservas, out);
+            break;
+        case kFiltroDibujos:
+            EscribirDibujos(f.dibujos, out);
+            break;
+        case kFiltroIfThen:
+            EscribirIfThen(f.ifThen, out);
+            break;
+        default:
+            break;
+    }
+}
+
+// ---- Reading ----------------------------------------------------------------------
+
+// A list of texts by position: item i goes to destino[i] (fitted to `ancho` when it is not
+// 0); items past `ultima` are noted and dropped. With `pruebaVacio` a value of blanks is
+// no list; without it, it is one item.
+template <std::size_t N, class Aceptar>
+void Textos(LecturaFiltro& l, pugi::xml_node n, const char* nombre, std::array<std::string, N>& d,
+            int ultima, std::size_t ancho, bool pruebaVacio, Aceptar&& aceptar) {
+    const char* v = l.Atributo(n, nombre);
+    if (!v || *v == '\0') return;
+    if (pruebaVacio && Recortar(v).empty()) return;
+    int i = 1;
+    for (std::string& item : PartirComas(v)) {
+        if (i > ultima) {
+            l.Fallo(std::string("Demasiados elementos en '") + nombre + "'");
+            return;
+        }
+        if (aceptar(item)) d[std::size_t(i)] = ancho ? Ajustado(std::move(item), ancho) : item;
+        ++i;
+    }
+}
+
+template <std::size_t N>
+void Celdas(LecturaFiltro& l, pugi::xml_node n, std::array<std::string, N>& d) {
+    Textos(l, n, "valores", d, 15, 0, false, [](const std::string&) { return true; });
+}
+
+// A match list: the group's fifteen flags are lowered first.
+void Partidos(LecturaFiltro& l, pugi::xml_node n, Partidos16& p) {
+    p = {};
+    l.Flags(n, "valores", p, 1, 15, false);
+}
+
+// Reads a whole number into a one-byte field, refusing what the field's meaning lacks.
+void Enumeracion(LecturaFiltro& l, pugi::xml_node n, int maximo, std::uint8_t& campo) {
+    long long x = 0;
+    if (l.Entero(n, "valor", 0, maximo, x)) campo = std::uint8_t(x);
+}
+
+// Walks the block elements `grupo` of the section, giving each its block number.
+template <class F>
+void PorGrupo(LecturaFiltro& l, int maximo, F&& leer) {
+    for (pugi::xml_node e : l.Elemento().children()) {
+        if (NombreMayusculas(e) != "GRUPO") continue;
+        const int g = l.Bloque(e, maximo);
+        if (g < 0) break;
+        if (g == 0) continue;
+        leer(e, std::size_t(g));
+    }
+}
+
+void LeerCoincidencias(LecturaFiltro& l, DefCoincidencias& d) {
+    PorGrupo(l, kGruposCoincidencias, [&](pugi::xml_node e, std::size_t g) {
+        for (pugi::xml_node h : e.children()) {
+            const std::string n = NombreMayusculas(h);
+            if (n == "COINCIDENCIAS")
+                Textos(l, h, "valores", d.CoincidenciasParejas[g], kParejasCoincidencias, 6, true,
+                       [](const std::string& t) {
+                           return t.find("->") != std::string::npos || t == kParejaVacia;
+                       });
+            else if (n == "ACIERTOS")
+                l.Flags(h, "valores", d.CoincidenciasAciertos[g], 0, 15);
+        }
+    });
+}
+
+void LeerDiferencias(LecturaFiltro& l, DefDiferencias& d) {
+    PorGrupo(l, kGruposDiferencias, [&](pugi::xml_node e, std::size_t g) {
+        for (pugi::xml_node h : e.children()) {
+            const std::string n = NombreMayusculas(h);
+            if (n == "COLUMNA1")
+                Celdas(l, h, d.DiferenciasColumna1[g]);
+            else if (n == "COLUMNA2")
+                Celdas(l, h, d.DiferenciasColumna2[g]);
+            else if (n == "ACIERTOSPOSITIVOS")
+                l.Flags(h, "valores", d.DiferenciasPositivas[g], 0, 15);
+            else if (n == "ACIERTOSNEGATIVOS")
+                l.Flags(h, "valores", d.DiferenciasNegativas[g], 1, 15);
+        }
+    });
+}
+
+void LeerSecuencias(LecturaFiltro& l, DefSecuencias& d) {
+    PorGrupo(l, kGruposSecuencias, [&](pugi::xml_node e, std::size_t g) {
+        d.SecuenciasReserva[g] = std::int16_t(NumeroReserva(e.attribute("RESERVAS").value()));
+        for (pugi::xml_node h : e.children()) {
+            const std::string n = NombreMayusculas(h);
+            if (n == "PARTIDOSACTIVOS") {
+                Partidos(l, h, d.SecuenciasPartidos[g]);
+            } else if (n == "SOLAPADAS") {
+                Enumeracion(l, h, 1, d.SecuenciasSolapadas[g]);
+            } else if (n == "SECUENCIAS") {
+                int k = 0;
+                for (pugi::xml_node s : h.children()) {
+                    if (s.type() != pugi::node_element) continue;
+                    if (++k > kSecuenciasPorGrupo) {
+                        l.Fallo("Más de 9 elementos en <" + std::string(h.name()) + ">");
+                        break;
+                    }
+                    const auto slot = std::size_t(DefSecuencias::Slot(int(g), k));
+                    Textos(l, s, "valores", d.SecuenciasPatrones[slot], kFilasSecuencia, 3, false,
+                           [](const std::string&) { return true; });
+                    l.Flags(s, "veces", d.SecuenciasVeces[slot], 0, 15, false);
+                }
+            } else if (n == "SECUENCIASACERTADASGRUPO") {
+                l.Flags(h, "valores", d.SecuenciasAcertadas[g], 0, 15);
+            }
+        }
+    });
+}
+
+void LeerFiguras(LecturaFiltro& l, DefFiguras& d) {
+    PorGrupo(l, kGruposFiguras, [&](pugi::xml_node e, std::size_t g) {
+        for (pugi::xml_node h : e.children()) {
+            const std::string n = NombreMayusculas(h);
+            if (n == "PARTIDOSACTIVOS") {
+                Partidos(l, h, d.FigurasPartidos[g]);
+            } else if (n == "FIGURASX2") {
+                const char* v = l.Atributo(h, "valores");
+                if (!v || Recortar(v).empty()) continue;
+                for (const std::string& item : PartirComas(v)) {
+                    const std::size_t guion = item.find('-');
+                    if (guion == std::string::npos) continue;
+                    const std::size_t fin = item.find('-', guion + 1);
+                    long long x = 0, e2 = 0;
+                    if (l.ItemEntero(item.substr(0, guion), "valores", 0, 15, x) &&
+                        l.ItemEntero(
+                            item.substr(guion + 1, fin == std::string::npos ? std::string::npos
+                                                                            : fin - guion - 1),
+                            "valores", 0, 15, e2))
+                        d.FigurasAceptadas[g][std::size_t(x)][std::size_t(e2)] = 1;
+                }
+            }
+        }
+    });
+}
+
+void LeerReservas(LecturaFiltro& l, DefReservas& d) {
+    for (pugi::xml_node e : l.Elemento().children()) {
+        if (NombreMayusculas(e) != "GRUPO") continue;
+        const int r = NumeroReserva(e.attribute("numero").value());
+        if (r < 1 || r > kGruposReservas) continue;
+        for (pugi::xml_node h : e.children())
+            if (NombreMayusculas(h) == "FILTROSACERTADOS")
+                l.Flags(h, "valores", d.ReservasAcertados[std::size_t(r)], 0, kMaximoReserva);
+    }
+}
+
+void LeerDibujos(LecturaFiltro& l, DefDibujos& d) {
+    PorGrupo(l, kGruposDibujos, [&](pugi::xml_node e, std::size_t g) {
+        for (pugi::xml_node h : e.children()) {
+            const std::string n = NombreMayusculas(h);
+            if (n == "PARTIDOSACTIVOS") {
+                Partidos(l, h, d.DibujosPartidos[g]);
+            } else if (n == "TIPODIBUJOS") {
+                Enumeracion(l, h, 2, d.DibujosTipo[g]);
+            } else if (n == "DIBUJOS") {
+                for (pugi::xml_node v : h.children()) {
+                    if (v.type() != pugi::node_element) continue;
+                    long long num = 0;
+                    if (!l.Entero(v, "numero", 0, 15, num)) continue;
+                    d.DibujosNumeros[g][std::size_t(num)] = 1;
+                    const char* t = l.Atributo(v, "valores");
+                    if (!t || Recortar(t).empty()) continue;
+                    d.DibujosAceptados[g][std::size_t(num)] = PartirComas(t);
+                }
+            }
+        }
+    });
+}
+
+void LeerIfThen(LecturaFiltro& l, DefIfThen& d) {
+    PorGrupo(l, kGruposIfThen, [&](pugi::xml_node e, std::size_t g) {
+        for (pugi::xml_node h : e.children()) {
+            const std::string n = NombreMayusculas(h);
+            if (n == "PRONOSTICOIF")
+                Celdas(l, h, d.IfThenColumnaIF[g]);
+            else if (n == "ACIERTOSIF")
+                l.Flags(h, "valores", d.IfThenAciertosIF[g], 0, 15);
+            else if (n == "PRONOSTICOTHEN")
+                Celdas(l, h, d.IfThenColumnaTHEN[g]);
+            else if (n == "ACIERTOSTHEN")
+                l.Flags(h, "valores", d.IfThenAciertosTHEN[g], 0, 15);
+        }
+    });
+}
+
+void Leer(LecturaFiltro& l) {
+    DefinicionesFiltros& f = l.Defs();
+    switch (l.Indice()) {
+        case kFiltroCoincidencias:
+            LeerCoincidencias(l, f.coincidencias);
+            break;
+        case kFiltroDiferencias:
+            LeerDiferencias(l, f.diferencias);
+            break;
+        case kFiltroSecuencias:
+            LeerSecuencias(l, f.secuencias);
+            break;
+        case kFiltroFiguras:
+            LeerFiguras(l, f.figuras);
+            break;
+        case kFiltroReservas:
+            LeerReservas(l, f.reservas);
+            break;
+        case kFiltroDibujos:
+            LeerDibujos(l, f.dibujos);
+            break;
+        case kFiltroIfThen:
+            LeerIfThen(l, f.ifThen);
+            break;
+        default:
+            break;
+    }
+}
+
 }  // namespace
 
 const FamiliaBase kBaseSecuencias{Escribir, Leer};

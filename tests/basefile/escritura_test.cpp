@@ -67,6 +67,18 @@ TEST_F(EscrituraBase, SaveLoadSaveGivesTheSameText) {
     esperada.filtros.cbRelacionadas.CBRelacionadasReserva[4] = 0;
     esperada.filtros.gruposCB.GruposCBNumColumnas[3] = 0;
     esperada.filtros.gruposCB.GruposCBMinColumnas[4] = 0;
+    // The pattern filters: groups outside their in-use tests are dropped.
+    esperada.filtros.secuencias.SecuenciasPatrones[DefSecuencias::Slot(7, 1)][1] = "---";
+    esperada.filtros.coincidencias.CoincidenciasAciertos[5][1] = 0;
+    esperada.filtros.dibujos.DibujosAceptados[7][2].clear();
+    esperada.filtros.ifThen.IfThenColumnaIF[8][1] = "---";
+    EXPECT_TRUE(leida.filtros.coincidencias == esperada.filtros.coincidencias);
+    EXPECT_TRUE(leida.filtros.diferencias == esperada.filtros.diferencias);
+    EXPECT_TRUE(leida.filtros.secuencias == esperada.filtros.secuencias);
+    EXPECT_TRUE(leida.filtros.figuras == esperada.filtros.figuras);
+    EXPECT_TRUE(leida.filtros.reservas == esperada.filtros.reservas);
+    EXPECT_TRUE(leida.filtros.dibujos == esperada.filtros.dibujos);
+    EXPECT_TRUE(leida.filtros.ifThen == esperada.filtros.ifThen);
     EXPECT_TRUE(leida.filtros.parejas == esperada.filtros.parejas);
     EXPECT_TRUE(leida.filtros.trios == esperada.filtros.trios);
     EXPECT_TRUE(leida.filtros.cuartetos == esperada.filtros.cuartetos);

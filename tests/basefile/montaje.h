@@ -158,6 +158,46 @@ inline Combinacion MontajeDorado() {
     gr.GruposRelacionadosUnos[13][0] = gr.GruposRelacionadosUnos[13][1] = 1;
     gr.GruposRelacionadosVariantes[15][2] = 1;
     gr.GruposRelacionadosReserva[6] = 1;  // linked but empty: not written
+
+    auto& co = f.coincidencias;
+    co.CoincidenciasParejas[2][1] = "01->07";
+    co.CoincidenciasParejas[2][3] = "13->14";
+    co.CoincidenciasAciertos[2][0] = co.CoincidenciasAciertos[2][2] = 1;
+    co.CoincidenciasAciertos[5][1] = 1;  // no pair: not written
+    auto& di = f.diferencias;
+    di.DiferenciasColumna1[1][1] = "1";
+    di.DiferenciasColumna1[1][14] = "X2";
+    di.DiferenciasColumna2[1][2] = "2";
+    di.DiferenciasPositivas[1][0] = di.DiferenciasPositivas[1][3] = 1;
+    di.DiferenciasNegativas[1][2] = 1;
+    di.DiferenciasColumna1[4][5] = "1X";  // columns and no difference: still written
+    auto& se = f.secuencias;
+    se.SecuenciasReserva[3] = 1;
+    se.SecuenciasSolapadas[3] = 0;
+    se.SecuenciasPartidos[3][2] = 0;
+    se.SecuenciasPartidos[3][15] = 1;
+    se.SecuenciasPatrones[se.Slot(3, 1)][1] = "1  ";
+    se.SecuenciasPatrones[se.Slot(3, 1)][2] = "1X2";
+    se.SecuenciasVeces[se.Slot(3, 1)][1] = se.SecuenciasVeces[se.Slot(3, 1)][2] = 1;
+    se.SecuenciasPatrones[se.Slot(3, 2)][1] = "X2 ";
+    se.SecuenciasAcertadas[3][1] = 1;
+    se.SecuenciasPatrones[se.Slot(7, 1)][1] = "2  ";  // no accepted count: not written
+    auto& fi = f.figuras;
+    fi.FigurasPartidos[2][1] = 0;
+    fi.FigurasAceptadas[2][2][0] = fi.FigurasAceptadas[2][0][1] = fi.FigurasAceptadas[2][1][1] = 1;
+    f.reservas.ReservasAcertados[1][0] = f.reservas.ReservasAcertados[1][79] = 1;
+    f.reservas.ReservasAcertados[10][2] = 1;
+    auto& dv = f.dibujos;
+    dv.DibujosTipo[6] = 2;
+    dv.DibujosPartidos[6][14] = 0;
+    dv.DibujosNumeros[6][3] = dv.DibujosNumeros[6][5] = 1;
+    dv.DibujosAceptados[6][3] = {"2-1", "3"};  // count 5 holds no drawing: an empty list
+    dv.DibujosAceptados[7][2] = {"2"};         // no count flagged: not written
+    auto& it = f.ifThen;
+    it.IfThenColumnaIF[20][1] = "1";
+    it.IfThenColumnaTHEN[20][2] = "X";
+    it.IfThenAciertosIF[20][1] = 1;
+    it.IfThenColumnaIF[8][1] = "2";  // no IF count: not written
     return c;
 }
 

@@ -264,7 +264,7 @@ std::vector<MiembroReserva> MiembrosReserva(const Combinacion& c, int r, bool so
                 m.push_back({kFiltroSecuencias, g});
     if (activado(kFiltroGruposRelacionados))
         for (int g = 1; g <= kGruposRelacionados; ++g)
-            if (c.filtros.gruposRelacionados.GruposRelacionadosReserva[std::size_t(g)] == r)
+            if (c.filtros.gruposRelacionados.MiembroDeReserva(g, r))
                 m.push_back({kFiltroGruposRelacionados, g});
     return m;
 }

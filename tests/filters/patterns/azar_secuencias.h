@@ -146,6 +146,21 @@ struct AzarSec {
             d.CBRelacionadasReserva[std::size_t(g)] = std::int16_t(Entre(1, reservas));
         }
     }
+    // GRUPOS RELACIONADOS members: groups with subgroups and conditions, linked to a
+    // reserve (some linked with no subgroup: not members).
+    void GruposRelacionados(DefGruposRelacionados& d, int reservas) {
+        for (int g = 1; g <= kGruposRelacionados; ++g) {
+            if (!Moneda(0.04)) continue;
+            for (int k = 1; k <= Entre(0, 2); ++k) {
+                const auto n = std::size_t(4 * (g - 1) + k);
+                for (int m = 1; m <= 14; ++m)
+                    d.GruposRelacionadosSubgrupos[n][std::size_t(m)] = Moneda(0.3);
+                Banderas(d.GruposRelacionadosUnos[n], 0.6);
+                if (Moneda(0.5)) Banderas(d.GruposRelacionadosVariantes[n], 0.6);
+            }
+            d.GruposRelacionadosReserva[std::size_t(g)] = std::int16_t(Entre(1, reservas));
+        }
+    }
     void Reservas(DefReservas& d) {
         for (int r = 1; r <= kGruposReservas; ++r)
             Banderas(d.ReservasAcertados[std::size_t(r)], 0.5, 8);

@@ -34,7 +34,9 @@ Combinacion CombinacionAzar(AzarSec& z) {
     z.Dibujos(d.dibujos);
     z.Secuencias(d.secuencias, 3);
     z.CBRelacionadas(d.cbRelacionadas, 3);
+    z.GruposRelacionados(d.gruposRelacionados, 3);
     z.Reservas(d.reservas);
+    c.chkCondicionar[kFiltroGruposRelacionados] = z.Moneda(0.6);
     c.chkCondicionar[kFiltroCBRelacionadas] = z.Moneda(0.6);  // its groups here are all members
     for (int f : kFiltrosFamilia) {
         c.chkCondicionar[std::size_t(f)] = z.Moneda(0.6);
@@ -411,6 +413,33 @@ TEST(Reservas, CountsThePassedMembersOfSwitchedOnFilters) {
     // An empty accepted set eliminates every live column.
     c.filtros.reservas.ReservasAcertados[2] = {};
     EXPECT_EQ(Condicionar(c, nullptr, Trabajo{}).supervivientes, 0);
+}
+
+TEST(Reservas, GruposRelacionadosMembersCountWhenTheirFilterIsOn) {
+    // Reserve C: one GRUPOS RELACIONADOS member (one "1" on match 1) and one SECUENCIAS
+    // member (sign 1 once on match 2); both must pass.
+    Combinacion c = Triples(4);
+    auto& gr = c.filtros.gruposRelacionados;
+    gr.GruposRelacionadosSubgrupos[1][1] = 1;
+    gr.GruposRelacionadosUnos[1][1] = 1;
+    gr.GruposRelacionadosReserva[1] = 3;
+    gr.GruposRelacionadosReserva[2] = 3;  // linked with no subgroup: not a member
+    auto& s = c.filtros.secuencias;
+    SoloPartidos(s.SecuenciasPartidos[1], {2});
+    Fila(s, 1, 1, {"1  "});
+    s.SecuenciasVeces[std::size_t(DefSecuencias::Slot(1, 1))][1] = 1;
+    s.SecuenciasAcertadas[1][1] = 1;
+    s.SecuenciasReserva[1] = 3;
+    c.filtros.reservas.ReservasAcertados[3][2] = 1;
+    c.chkCondicionar[kFiltroReservas] = c.chkCondicionar[kFiltroSecuencias] = true;
+    EXPECT_EQ(MiembrosReserva(c, 3, true).size(), 1u);
+    EXPECT_EQ(Condicionar(c, nullptr, Trabajo{}).supervivientes, 0);  // 2 passes of 1 member
+    c.chkCondicionar[kFiltroGruposRelacionados] = true;
+    ASSERT_EQ(MiembrosReserva(c, 3, true).size(), 2u);
+    EXPECT_EQ(MiembrosReserva(c, 3, true)[1].filtro, kFiltroGruposRelacionados);
+    auto r = Condicionar(c, nullptr, Trabajo{});
+    EXPECT_EQ(r.supervivientes, 9);                             // "1" on matches 1 and 2
+    EXPECT_EQ(r.eliminadas[kFiltroGruposRelacionados + 1], 0);  // skipped by its own filter
 }
 
 TEST(Reservas, APassCountAbove79IsNeverAccepted) {

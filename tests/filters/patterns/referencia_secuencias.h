@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "filters/cb/medidas.h"
+#include "filters/groups/medidas.h"
 #include "model/combinacion.h"
 
 namespace refsec {
@@ -268,7 +269,11 @@ inline Resultado Correr(const mv::Combinacion& comb) {
                     if (comb.chkCondicionar[11])
                         for (int g = 1; g <= 50; ++g)
                             if (d.secuencias.SecuenciasReserva[g] == rv) secs.push_back(g);
-                    const int m = int(cbs.size() + secs.size());
+                    std::vector<int> grs;
+                    if (comb.chkCondicionar[17])
+                        for (int g = 1; g <= 100; ++g)
+                            if (d.gruposRelacionados.MiembroDeReserva(g, rv)) grs.push_back(g);
+                    const int m = int(cbs.size() + secs.size() + grs.size());
                     if (!m) continue;
                     auto marcar = [&](auto pasa) {
                         for (std::size_t c = 0; c < sis.size(); ++c) {
@@ -288,6 +293,10 @@ inline Resultado Correr(const mv::Combinacion& comb) {
                         if (gs.n == 0) continue;
                         marcar([&](const S& s) { return PasaSec(d.secuencias, g, gs, s); });
                     }
+                    for (int g : grs)
+                        marcar([&](const S& s) {
+                            return mv::PasaGrupoRelacionado(d.gruposRelacionados, g, s.data());
+                        });
                     std::int64_t n = 0;
                     for (std::size_t c = 0; c < sis.size(); ++c) {
                         if (r.marcas[c] == 1) continue;

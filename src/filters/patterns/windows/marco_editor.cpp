@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "basefile/windows/base_ventanas.h"
 #include "engine/windows/base_en_filtro.h"
 #include "kit/botones.h"
 #include "kit/editor_filtro.h"
@@ -106,9 +107,8 @@ MarcoEditor::MarcoEditor(Modelo& modelo, int filtro, const MarcoConfig& config, 
     imagenes_->addStretch();
     auto* volver = BotonVolver(this);
     imagenes_->addWidget(volver);
-    // Loading a filter from a base file comes with the base file itself.
-    abrir->setEnabled(false);
-    if (anadir) anadir->setEnabled(false);
+    connect(abrir, &QToolButton::clicked, this, [this] { CargarDesdeBase(true); });
+    if (anadir) connect(anadir, &QToolButton::clicked, this, [this] { CargarDesdeBase(false); });
     connect(volver, &QToolButton::clicked, this, &MarcoEditor::Volver);
 }
 
@@ -139,6 +139,24 @@ void MarcoEditor::Paginar(int paso) {
         if (!ValidarGrupo()) return;
     }
     IrAlGrupo(std::clamp(grupo_ + paso, 1, config_.grupos));
+    ActualizarTitulo();
+}
+
+void MarcoEditor::CargarDesdeBase(bool reemplazar) {
+    if (SoloLectura()) return;
+    // Adding keeps what is shown: the shown group is stored first, as paging would.
+    if (!reemplazar) {
+        if (!ValidarPantalla()) return;
+        Guardar();
+    }
+    if (CargarFiltroDesdeBase(this, modelo_, filtro_, reemplazar)) {
+        // What the check reads may have changed: the last run is out of date.
+        modelo_.cambiosFiltros = true;
+        if (config_.grupos > 0)
+            IrAlGrupo(1);
+        else
+            Cargar();
+    }
     ActualizarTitulo();
 }
 

@@ -75,6 +75,8 @@ class MarcoEditor : public VentanaEditorPatron {
   private:
     void Paginar(int paso);
     void Volver();
+    // "Abrir Filtro" (replacing) and "Añadir datos al Filtro" (adding) from a base file.
+    void CargarDesdeBase(bool reemplazar);
 
     MarcoConfig config_;
     std::optional<DefinicionesFiltros> copia_;

@@ -7,10 +7,14 @@
 #include <QCheckBox>
 #include <QScreen>
 #include <QTest>
+#include <filesystem>
+#include <fstream>
 
+#include "basefile/escritura.h"
 #include "engine/registro.h"
 #include "engine/windows/patrones_prueba.h"
 #include "filters/patterns/windows/editores.h"
+#include "kit/dialogos.h"
 #include "kit/mensajes.h"
 #include "kit/recursos.h"
 
@@ -36,6 +40,7 @@ class EditoresSecuenciasTest : public QObject {
     void initTestCase() { IniciarRecursos(); }
     void EveryEditorOpensFromTheHookAndFitsTheScreen();
     void FramePagesWithinTheGroupsAndCountsThoseInUse();
+    void OpenReplacesAndAddPlacesGroupsAfterTheLast();
     void IfThenSignLabelsFollowTheBaseAndStoreOnPaging();
     void IfThenReturnNamesTheFirstFailingGroup();
     void DiferenciasBoundsNegativeDifferencesByColumn2();
@@ -109,12 +114,52 @@ void EditoresSecuenciasTest::FramePagesWithinTheGroupsAndCountsThoseInUse() {
     QVERIFY(Hijo<QWidget>(&w, "cmdMENOSBloque")->isEnabled());
     QCOMPARE(m.comb.filtros.ifThen.IfThenGrupoActual, 20);
     QVERIFY(!m.cambiosFiltros);  // paging marks nothing
-    // The team panel shows and hides; the load buttons wait for the base file.
+    // The team panel shows and hides.
     QVERIFY(Hijo<QWidget>(&w, "lblTooltip_0")->isHidden());
     Clic(&w, "cmdTituloBASE");
     QVERIFY(!Hijo<QWidget>(&w, "lblTooltip_0")->isHidden());
-    QVERIFY(!Hijo<QWidget>(&w, "cmdAbrirFiltro")->isEnabled());
-    QVERIFY(!Hijo<QWidget>(&w, "cmdADDFiltro")->isEnabled());
+}
+
+void EditoresSecuenciasTest::OpenReplacesAndAddPlacesGroupsAfterTheLast() {
+    // A base file with IF THEN groups 2 and 5.
+    Combinacion enFichero;
+    auto& f = enFichero.filtros.ifThen;
+    for (int g : {2, 5}) {
+        f.IfThenColumnaIF[std::size_t(g)][1] = "1";
+        f.IfThenAciertosIF[std::size_t(g)][std::size_t(g)] = 1;
+    }
+    const auto ruta = std::filesystem::temp_directory_path() / "mv_ifthen_base.xml";
+    std::ofstream(ruta, std::ios::binary) << GenerarXMLQuinielaBase(enFichero, "f", "h");
+
+    Modelo m;
+    for (auto& s : m.comb.base.signos) s = {true, true, true};
+    m.comb.filtros.ifThen.IfThenColumnaIF[1][3] = "X";
+    m.comb.filtros.ifThen.IfThenAciertosIF[1][0] = 1;
+    MensajesGuion cajas;
+    DialogosGuion dialogos;
+    frmIfThen w(m);
+    QVERIFY(Hijo<QWidget>(&w, "cmdAbrirFiltro")->isEnabled());
+    QVERIFY(Hijo<QWidget>(&w, "cmdADDFiltro")->isEnabled());
+    // Cancelling the dialog changes nothing.
+    dialogos.Devolver(QString());
+    Clic(&w, "cmdADDFiltro");
+    QCOMPARE(w.windowTitle(), QStringLiteral("IF THEN  (Grupos Activos 1/20)"));
+    // Adding: the file's groups go to 2 and 3, after the group in use.
+    dialogos.Devolver(QString::fromStdString(ruta.string()));
+    Clic(&w, "cmdADDFiltro");
+    const auto& d = m.comb.filtros.ifThen;
+    QCOMPARE(d.IfThenColumnaIF[1][3], std::string("X"));
+    QCOMPARE(d.IfThenAciertosIF[2][2] + d.IfThenAciertosIF[3][5], 2);
+    QCOMPARE(w.windowTitle(), QStringLiteral("IF THEN  (Grupos Activos 3/20)"));
+    QVERIFY(m.cambiosFiltros);
+    // Opening replaces the whole filter with the file's.
+    dialogos.Devolver(QString::fromStdString(ruta.string()));
+    Clic(&w, "cmdAbrirFiltro");
+    QCOMPARE(d.IfThenColumnaIF[1][3], std::string("---"));
+    QCOMPARE(d.IfThenAciertosIF[2][2] + d.IfThenAciertosIF[5][5], 2);
+    QCOMPARE(w.windowTitle(), QStringLiteral("IF THEN  (Grupos Activos 2/20)"));
+    QCOMPARE(Hijo<QLabel>(&w, "lblNumeroGrupo")->text(), QStringLiteral("GRUPO 1"));
+    std::filesystem::remove(ruta);
 }
 
 void EditoresSecuenciasTest::IfThenSignLabelsFollowTheBaseAndStoreOnPaging() {
@@ -188,18 +233,16 @@ void EditoresSecuenciasTest::DiferenciasBoundsNegativeDifferencesByColumn2() {
     d.DiferenciasNegativas[1][11] = 1;
     w.show();
     Clic(&w, "cmdVolver");
-    QCOMPARE(
-        cajas.Textos(),
-        QStringList{QStringLiteral("ERROR en GRUPO 1 : La columna 2 tiene menos signos "
-                                   "seleccionados que la diferencia (-) de aciertos marcada")});
+    QCOMPARE(cajas.Textos(), QStringList{QStringLiteral(
+                                 "ERROR en GRUPO 1 : La columna 2 tiene menos signos "
+                                 "seleccionados que la diferencia (-) de aciertos marcada")});
     d.DiferenciasNegativas[1][11] = 0;
     d.DiferenciasPositivas[1][4] = 1;
     cajas.Limpiar();
     Clic(&w, "cmdVolver");
-    QCOMPARE(
-        cajas.Textos(),
-        QStringList{QStringLiteral("ERROR en GRUPO 1 : La columna 1 tiene menos signos "
-                                   "seleccionados que la diferencia (+) de aciertos marcada")});
+    QCOMPARE(cajas.Textos(), QStringList{QStringLiteral(
+                                 "ERROR en GRUPO 1 : La columna 1 tiene menos signos "
+                                 "seleccionados que la diferencia (+) de aciertos marcada")});
     QVERIFY(Hijo<QWidget>(&w, "lblAciertosPOS_15")->isHidden());
     Clic(&w, "cmdTituloColumna_0");
     QCOMPARE(d.DiferenciasColumna1[1][1], std::string("---"));
