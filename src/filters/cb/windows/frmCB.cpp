@@ -4,12 +4,11 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QVBoxLayout>
+#include <span>
 
 #include "basefile/windows/base_ventanas.h"
 #include "engine/registro.h"
-#include "engine/windows/base_en_filtro.h"
 #include "filters/cb/windows/abrir_grupos_sumas.h"
 #include "filters/cb/windows/cargar_apuestas.h"
 #include "filters/cb/windows/frmVentanaCopiarCB.h"
@@ -19,7 +18,6 @@
 #include "kit/editor_filtro.h"
 #include "kit/marcos.h"
 #include "kit/mensajes.h"
-#include "kit/teclas.h"
 #include "model/bloques.h"
 #include "model/combinacion.h"
 
@@ -145,27 +143,19 @@ frmCB::frmCB(Modelo& modelo, bool soloLectura, QWidget* padre)
     auto* der = new QVBoxLayout;
     der->setSpacing(8);
     auto* paso = new QHBoxLayout;
-    cmdMenos_ = BotonTexto(this, QStringLiteral("cmdMENOSBloque"), QStringLiteral("-"), QString());
-    cmdMas_ = BotonTexto(this, QStringLiteral("cmdMASBloque"), QStringLiteral("+"), QString());
-    cmdMenos_->setFixedWidth(40);
-    cmdMas_->setFixedWidth(40);
+    const BotonesMenosMas botonesPaso = CrearBotonesPaso(this);
+    cmdMenos_ = botonesPaso.menos;
+    cmdMas_ = botonesPaso.mas;
     paso->addWidget(cmdMenos_);
     paso->addWidget(cmdMas_);
     paso->addStretch();
     der->addLayout(paso);
     auto* ir = new QHBoxLayout;
     ir->addWidget(Etiqueta(this, QStringLiteral("lblIrA"), QStringLiteral("Ir a CB :")));
-    txtNumeroCB_ = new QLineEdit(this);
-    txtNumeroCB_->setObjectName(QStringLiteral("txtNumeroCB"));
-    txtNumeroCB_->setMaxLength(4);
-    txtNumeroCB_->setFixedWidth(52);
-    txtNumeroCB_->setToolTip(
-        QStringLiteral("Introduzca aquí el número de CB a mostrar y pulse Enter"));
-    ValidarTecla(txtNumeroCB_, kTeclaDigitosEnter, [this](QWidget*, QKeyEvent* e) {
-        if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
-        IrACBEscrita();
-        return true;
-    });
+    txtNumeroCB_ =
+        CajaIrA(this, QStringLiteral("txtNumeroCB"), 4, 52,
+                QStringLiteral("Introduzca aquí el número de CB a mostrar y pulse Enter"),
+                [this] { IrACBEscrita(); });
     ir->addWidget(txtNumeroCB_);
     ir->addStretch();
     der->addLayout(ir);
@@ -181,12 +171,7 @@ frmCB::frmCB(Modelo& modelo, bool soloLectura, QWidget* padre)
 
     auto* cmdVolver = BotonVolver(this);
     auto* cmdAbrir = BotonAbrirFiltro(this);
-    auto* cmdAdd =
-        BotonImagen(this, QStringLiteral("cmdADDFiltro"), QStringLiteral(":/img/cargar.svg"),
-                    QStringLiteral("Añadir datos al Filtro sin eliminar los actuales"));
-    auto* cmdCargar =
-        BotonImagen(this, QStringLiteral("cmdCargarCB"), QStringLiteral(":/img/boletos.svg"),
-                    QStringLiteral("Carga las Columnas Base desde un fichero ASCII"));
+    const auto [cmdAdd, cmdCargar] = CrearBotonesCargaCB(this);
     auto* cmdIni1 = BotonInicializar(
         this, QStringLiteral("cmdIniCB1"),
         QStringLiteral("Inicializa las Columnas Base en PANTALLA (aciertos y signos)"));
@@ -231,11 +216,7 @@ frmCB::frmCB(Modelo& modelo, bool soloLectura, QWidget* padre)
     raiz->setSizeConstraint(QLayout::SetFixedSize);
 
     // Load.
-    for (int k = 1; k <= 4; ++k) {
-        columnas_[std::size_t(k)]->Permitir(modelo_.comb.base);
-        columnas_[std::size_t(k)]->FijarSoloLectura(soloLectura);
-    }
-    MostrarBaseEnFiltro(this, modelo_.comb.base);
+    PrepararColumnas(this, std::span(columnas_).subspan(1), modelo_.comb.base, soloLectura);
     RefrescarTitulo();
     IrAlPrimerBloque();
     MostrarResumen();
@@ -314,12 +295,8 @@ void frmCB::IrABloque(int b) {
 
 void frmCB::IrACBEscrita() {
     // The number at the start of the box, as the player typed it.
-    const QString t = txtNumeroCB_->text();
-    int i = 0;
-    while (i < t.size() && t[i].isDigit()) ++i;
-    bool ok = false;
-    const int n = t.left(i).toInt(&ok);
-    if (ok && n >= 1 && n <= kCBMaximo) {
+    int n = 0;
+    if (NumeroInicial(txtNumeroCB_->text(), n) && n >= 1 && n <= kCBMaximo) {
         IrABloque((n + 3) / 4);
     } else {
         Error(this,
@@ -342,11 +319,8 @@ void frmCB::Modificar(int t, int k) {
     const int c = CB(k);
     const int maximo = FilasConSigno(def_->CBSignos[std::size_t(c)]);
     Aciertos16& set = Tabla(*def_, t, c);
-    Aciertos80 sel{};
-    for (int v = 0; v <= 15; ++v)
-        sel[std::size_t(v)] = v <= maximo && set[std::size_t(v)] == 1 ? 1 : 0;
-    ElegirAciertos(this, QString::fromLatin1(kTitulosPicker[t]) + QString::number(c), sel, maximo);
-    for (int v = 0; v <= 15; ++v) set[std::size_t(v)] = sel[std::size_t(v)] == 1 ? 1 : 0;
+    ElegirAciertosCB(this, QString::fromLatin1(kTitulosPicker[t]) + QString::number(c), set,
+                     maximo);
     txtAciertos_[std::size_t(t)][std::size_t(k)]->setText(TextoLista(set));
     Marcar();
 }

@@ -2,20 +2,18 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <span>
 
 #include "basefile/windows/base_ventanas.h"
 #include "engine/registro.h"
-#include "engine/windows/base_en_filtro.h"
 #include "filters/cb/windows/cargar_apuestas.h"
 #include "filters/cb/windows/marco_cb.h"
 #include "kit/botones.h"
 #include "kit/dialogos.h"
 #include "kit/editor_filtro.h"
 #include "kit/mensajes.h"
-#include "kit/teclas.h"
 #include "model/bloques.h"
 #include "model/combinacion.h"
 
@@ -61,10 +59,9 @@ frmCBRelacionadasNUEVO::frmCBRelacionadasNUEVO(Modelo& modelo, bool soloLectura,
 
     // The group, paging, the reserve.
     auto* arriba = new QHBoxLayout;
-    cmdMenos_ = BotonTexto(this, QStringLiteral("cmdMENOSBloque"), QStringLiteral("-"), QString());
-    cmdMas_ = BotonTexto(this, QStringLiteral("cmdMASBloque"), QStringLiteral("+"), QString());
-    cmdMenos_->setFixedWidth(40);
-    cmdMas_->setFixedWidth(40);
+    const BotonesMenosMas botonesPaso = CrearBotonesPaso(this);
+    cmdMenos_ = botonesPaso.menos;
+    cmdMas_ = botonesPaso.mas;
     lblNumeroGrupo_ = Etiqueta(this, QStringLiteral("lblNumeroGrupo"), QString());
     lblNumeroGrupo_->setFont(fb);
     lblNumeroGrupo_->setAlignment(Qt::AlignCenter);
@@ -75,17 +72,10 @@ frmCBRelacionadasNUEVO::frmCBRelacionadasNUEVO(Modelo& modelo, bool soloLectura,
     arriba->addWidget(cmdMas_);
     arriba->addSpacing(24);
     arriba->addWidget(Etiqueta(this, QStringLiteral("Label2"), QStringLiteral("Ir a Gru. :")));
-    txtNumeroGRUPO_ = new QLineEdit(this);
-    txtNumeroGRUPO_->setObjectName(QStringLiteral("txtNumeroGRUPO"));
-    txtNumeroGRUPO_->setMaxLength(3);
-    txtNumeroGRUPO_->setFixedWidth(48);
-    txtNumeroGRUPO_->setToolTip(
-        QStringLiteral("Introduzca aquí el número de GRUPO a mostrar y pulse Enter"));
-    ValidarTecla(txtNumeroGRUPO_, kTeclaDigitosEnter, [this](QWidget*, QKeyEvent* e) {
-        if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
-        IrAGrupoEscrito();
-        return true;
-    });
+    txtNumeroGRUPO_ =
+        CajaIrA(this, QStringLiteral("txtNumeroGRUPO"), 3, 48,
+                QStringLiteral("Introduzca aquí el número de GRUPO a mostrar y pulse Enter"),
+                [this] { IrAGrupoEscrito(); });
     arriba->addWidget(txtNumeroGRUPO_);
     arriba->addSpacing(24);
     auto* rotuloReserva =
@@ -105,12 +95,7 @@ frmCBRelacionadasNUEVO::frmCBRelacionadasNUEVO(Modelo& modelo, bool soloLectura,
 
     auto* cmdVolver = BotonVolver(this);
     auto* cmdAbrir = BotonAbrirFiltro(this);
-    auto* cmdAdd =
-        BotonImagen(this, QStringLiteral("cmdADDFiltro"), QStringLiteral(":/img/cargar.svg"),
-                    QStringLiteral("Añadir datos al Filtro sin eliminar los actuales"));
-    auto* cmdCargar =
-        BotonImagen(this, QStringLiteral("cmdCargarCB"), QStringLiteral(":/img/boletos.svg"),
-                    QStringLiteral("Carga las Columnas Base desde un fichero ASCII"));
+    const auto [cmdAdd, cmdCargar] = CrearBotonesCargaCB(this);
     auto* cmdIni1 =
         BotonInicializar(this, QStringLiteral("cmdIniGRUPOS1"),
                          QStringLiteral("Inicializa el grupo en PANTALLA (aciertos y columnas)"));
@@ -148,11 +133,7 @@ frmCBRelacionadasNUEVO::frmCBRelacionadasNUEVO(Modelo& modelo, bool soloLectura,
     raiz->setSizeConstraint(QLayout::SetFixedSize);
 
     // Load.
-    for (int k = 1; k <= kCBPorGrupo; ++k) {
-        columnas_[std::size_t(k)]->Permitir(modelo_.comb.base);
-        columnas_[std::size_t(k)]->FijarSoloLectura(soloLectura);
-    }
-    MostrarBaseEnFiltro(this, modelo_.comb.base);
+    PrepararColumnas(this, std::span(columnas_).subspan(1), modelo_.comb.base, soloLectura);
     RefrescarTitulo();
     IrAlPrimerGrupo();
     if (soloLectura) DeshabilitarControlesFiltro(this);
@@ -206,12 +187,8 @@ void frmCBRelacionadasNUEVO::IrAGrupo(int g) {
 }
 
 void frmCBRelacionadasNUEVO::IrAGrupoEscrito() {
-    const QString t = txtNumeroGRUPO_->text();
-    int i = 0;
-    while (i < t.size() && t[i].isDigit()) ++i;
-    bool ok = false;
-    const int n = t.left(i).toInt(&ok);
-    if (ok && n >= 1 && n <= kCBRelGrupos)
+    int n = 0;
+    if (NumeroInicial(txtNumeroGRUPO_->text(), n) && n >= 1 && n <= kCBRelGrupos)
         IrAGrupo(n);
     else
         Error(
@@ -233,11 +210,7 @@ void frmCBRelacionadasNUEVO::Modificar(int k) {
         maximo = std::max(maximo, n);
     }
     Aciertos16& set = def_->CBRelacionadasAciertos[std::size_t(CB(k))];
-    Aciertos80 sel{};
-    for (int v = 0; v <= 15; ++v)
-        sel[std::size_t(v)] = v <= maximo && set[std::size_t(v)] == 1 ? 1 : 0;
-    ElegirAciertos(this, QStringLiteral("ACIERTOS SOBRE GRUPO %1").arg(Grupo()), sel, maximo);
-    for (int v = 0; v <= 15; ++v) set[std::size_t(v)] = sel[std::size_t(v)] == 1 ? 1 : 0;
+    ElegirAciertosCB(this, QStringLiteral("ACIERTOS SOBRE GRUPO %1").arg(Grupo()), set, maximo);
     txtAciertos_[std::size_t(k)]->setText(TextoLista(set));
     MarcarCambio();
 }

@@ -3,12 +3,18 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "engine/windows/base_en_filtro.h"
+#include "engine/windows/columna_signos.h"
 #include "engine/windows/editores_patrones_comun.h"
+#include "kit/botones.h"
 #include "kit/marcos.h"
+#include "kit/teclas.h"
 
 namespace mv {
 
@@ -82,6 +88,62 @@ QFrame* ConMarco(QWidget* padre, QToolButton* imagen, const QString& nombre) {
     imagen->setAttribute(Qt::WA_Hover);
     imagen->installEventFilter(new Resalte(marco, imagen));
     return marco;
+}
+
+BotonesMenosMas CrearBotonesPaso(QWidget* padre) {
+    BotonesMenosMas p{
+        BotonTexto(padre, QStringLiteral("cmdMENOSBloque"), QStringLiteral("-"), QString()),
+        BotonTexto(padre, QStringLiteral("cmdMASBloque"), QStringLiteral("+"), QString())};
+    p.menos->setFixedWidth(40);
+    p.mas->setFixedWidth(40);
+    return p;
+}
+
+QLineEdit* CajaIrA(QWidget* padre, const QString& nombre, int largo, int ancho,
+                   const QString& tooltip, std::function<void()> ir) {
+    auto* caja = new QLineEdit(padre);
+    caja->setObjectName(nombre);
+    caja->setMaxLength(largo);
+    caja->setFixedWidth(ancho);
+    caja->setToolTip(tooltip);
+    ValidarTecla(caja, kTeclaDigitosEnter, [ir = std::move(ir)](QWidget*, QKeyEvent* e) {
+        if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
+        ir();
+        return true;
+    });
+    return caja;
+}
+
+bool NumeroInicial(const QString& texto, int& n) {
+    int i = 0;
+    while (i < texto.size() && texto[i].isDigit()) ++i;
+    bool ok = false;
+    n = texto.left(i).toInt(&ok);
+    return ok;
+}
+
+BotonesCargaCB CrearBotonesCargaCB(QWidget* padre) {
+    return {BotonImagen(padre, QStringLiteral("cmdADDFiltro"), QStringLiteral(":/img/cargar.svg"),
+                        QStringLiteral("Añadir datos al Filtro sin eliminar los actuales")),
+            BotonImagen(padre, QStringLiteral("cmdCargarCB"), QStringLiteral(":/img/boletos.svg"),
+                        QStringLiteral("Carga las Columnas Base desde un fichero ASCII"))};
+}
+
+void PrepararColumnas(QWidget* ventana, std::span<ColumnaSignos* const> columnas,
+                      const QuinielaBase& base, bool soloLectura) {
+    for (ColumnaSignos* c : columnas) {
+        c->Permitir(base);
+        c->FijarSoloLectura(soloLectura);
+    }
+    MostrarBaseEnFiltro(ventana, base);
+}
+
+void ElegirAciertosCB(QWidget* padre, const QString& titulo, Aciertos16& set, int maximo) {
+    Aciertos80 sel{};
+    for (int v = 0; v <= 15; ++v)
+        sel[std::size_t(v)] = v <= maximo && set[std::size_t(v)] == 1 ? 1 : 0;
+    ElegirAciertos(padre, titulo, sel, maximo);
+    for (int v = 0; v <= 15; ++v) set[std::size_t(v)] = sel[std::size_t(v)] == 1 ? 1 : 0;
 }
 
 }  // namespace mv
