@@ -77,25 +77,8 @@ frmGruposdeCB::frmGruposdeCB(Modelo& modelo, bool soloLectura, QWidget* padre)
     raiz->setSpacing(6);
     const QFont fija = ui_patrones::FuenteFija(10);
 
-    auto* nav = new QHBoxLayout;
-    cmdMenos_ = new QPushButton(QStringLiteral("-"), this);
-    cmdMenos_->setObjectName(QStringLiteral("cmdMENOSBloque"));
-    cmdMas_ = new QPushButton(QStringLiteral("+"), this);
-    cmdMas_->setObjectName(QStringLiteral("cmdMASBloque"));
-    for (QPushButton* b : {cmdMenos_, cmdMas_}) {
-        b->setAutoDefault(false);
-        b->setFixedWidth(36);
-    }
-    lblNumeroGrupo_ = EtiquetaNegrita(QString(), this);
-    lblNumeroGrupo_->setObjectName(QStringLiteral("lblNumeroGrupo"));
-    lblNumeroGrupo_->setAlignment(Qt::AlignCenter);
-    lblNumeroGrupo_->setMinimumWidth(110);
-    nav->addStretch(1);
-    nav->addWidget(cmdMenos_);
-    nav->addWidget(lblNumeroGrupo_);
-    nav->addWidget(cmdMas_);
-    nav->addStretch(1);
-    raiz->addLayout(nav);
+    cabecera_ = CrearCabeceraGrupo(this);
+    raiz->addLayout(cabecera_.fila);
 
     auto* cuerpo = new QHBoxLayout;
     raiz->addLayout(cuerpo, 1);
@@ -278,8 +261,8 @@ frmGruposdeCB::frmGruposdeCB(Modelo& modelo, bool soloLectura, QWidget* padre)
     pie->addWidget(cmdVolver);
     raiz->addLayout(pie);
 
-    connect(cmdMas_, &QPushButton::clicked, this, &frmGruposdeCB::Mas);
-    connect(cmdMenos_, &QPushButton::clicked, this, &frmGruposdeCB::Menos);
+    connect(cabecera_.mas, &QPushButton::clicked, this, [this] { Paso(1); });
+    connect(cabecera_.menos, &QPushButton::clicked, this, [this] { Paso(-1); });
     connect(cmdCargar, &QToolButton::clicked, this, &frmGruposdeCB::CargarColumnas);
     connect(cmdBorrar, &QToolButton::clicked, this, &frmGruposdeCB::Borrar);
     connect(cmdModificar, &QPushButton::clicked, this, &frmGruposdeCB::Modificar);
@@ -290,8 +273,7 @@ frmGruposdeCB::frmGruposdeCB(Modelo& modelo, bool soloLectura, QWidget* padre)
     // Load: group 1, the base, the title.
     Def().GruposCBGrupoActual = 1;
     MostrarGrupoCB();
-    cmdMenos_->setEnabled(false);
-    cmdMas_->setEnabled(true);
+    cabecera_.FijarPaso(1, kGruposCBMaximo);
     MostrarBaseEnFiltro(this, modelo_.comb.base);
     Titulo();
     if (SoloLectura()) {
@@ -363,7 +345,7 @@ void frmGruposdeCB::BorrarGrupoCB() {
 void frmGruposdeCB::MostrarGrupoCB() {
     const int g = Grupo();
     const DefGruposCB& d = Def();
-    lblNumeroGrupo_->setText(QStringLiteral("GRUPO %1").arg(g));
+    cabecera_.MostrarNumero(g);
     txtFichero_->setText(Q(d.GruposCBFichero[g]).trimmed());
     txtFichero_->setToolTip(QString());
     txtMinimo_->setText(QString::number(d.GruposCBMinColumnas[g]));
@@ -581,27 +563,13 @@ void frmGruposdeCB::AbrirXML() {
     Titulo();
 }
 
-void frmGruposdeCB::Mas() {
+void frmGruposdeCB::Paso(int paso) {
     if (!SoloLectura() && !ComprobarPartidosGrupoCB()) return;
     GuardarGrupo(false);
     std::int16_t& g = Def().GruposCBGrupoActual;
-    if (g >= kGruposCBMaximo) return;
-    ++g;
+    if (!AvanzarGrupo(g, paso, kGruposCBMaximo)) return;
     MostrarGrupoCB();
-    cmdMas_->setEnabled(g < kGruposCBMaximo);
-    cmdMenos_->setEnabled(true);
-    Titulo();
-}
-
-void frmGruposdeCB::Menos() {
-    if (!SoloLectura() && !ComprobarPartidosGrupoCB()) return;
-    GuardarGrupo(false);
-    std::int16_t& g = Def().GruposCBGrupoActual;
-    if (g <= 1) return;
-    --g;
-    MostrarGrupoCB();
-    cmdMenos_->setEnabled(g > 1);
-    cmdMas_->setEnabled(true);
+    cabecera_.FijarPaso(g, kGruposCBMaximo);
     Titulo();
 }
 

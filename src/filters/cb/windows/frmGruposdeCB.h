@@ -6,6 +6,7 @@
 
 #include "engine/windows/editores_patrones_comun.h"
 #include "engine/windows/ventana_editor.h"
+#include "filters/cb/windows/marco_cb.h"
 #include "model/definiciones_cb.h"
 
 class QCheckBox;
@@ -44,14 +45,11 @@ class frmGruposdeCB : public VentanaEditor {
     void Borrar();
     void GuardarXML();
     void AbrirXML();
-    void Mas();
-    void Menos();
+    void Paso(int paso);  // +1 the next group, -1 the one before
     void Volver();
 
     std::array<QCheckBox*, 14> chkActivado_{};
-    QLabel* lblNumeroGrupo_ = nullptr;
-    QPushButton* cmdMas_ = nullptr;
-    QPushButton* cmdMenos_ = nullptr;
+    CabeceraGrupo cabecera_;
     QLineEdit* txtFichero_ = nullptr;
     QListWidget* lstColumnas_ = nullptr;
     QComboBox* cboI1_ = nullptr;

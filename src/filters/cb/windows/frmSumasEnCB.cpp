@@ -42,25 +42,8 @@ frmSumasEnCB::frmSumasEnCB(Modelo& modelo, bool soloLectura, QWidget* padre)
     raiz->setSpacing(6);
 
     // Group navigation.
-    auto* nav = new QHBoxLayout;
-    cmdMenos_ = new QPushButton(QStringLiteral("-"), this);
-    cmdMenos_->setObjectName(QStringLiteral("cmdMENOSBloque"));
-    cmdMas_ = new QPushButton(QStringLiteral("+"), this);
-    cmdMas_->setObjectName(QStringLiteral("cmdMASBloque"));
-    for (QPushButton* b : {cmdMenos_, cmdMas_}) {
-        b->setAutoDefault(false);
-        b->setFixedWidth(36);
-    }
-    lblNumeroGrupo_ = EtiquetaNegrita(QString(), this);
-    lblNumeroGrupo_->setObjectName(QStringLiteral("lblNumeroGrupo"));
-    lblNumeroGrupo_->setAlignment(Qt::AlignCenter);
-    lblNumeroGrupo_->setMinimumWidth(110);
-    nav->addStretch(1);
-    nav->addWidget(cmdMenos_);
-    nav->addWidget(lblNumeroGrupo_);
-    nav->addWidget(cmdMas_);
-    nav->addStretch(1);
-    raiz->addLayout(nav);
+    cabecera_ = CrearCabeceraGrupo(this);
+    raiz->addLayout(cabecera_.fila);
 
     // Base and the eight sign-label columns, row by row.
     auto* panelSignos = PanelClaro(this, QStringLiteral("picSignos"));
@@ -184,8 +167,8 @@ frmSumasEnCB::frmSumasEnCB(Modelo& modelo, bool soloLectura, QWidget* padre)
     pie->addWidget(cmdVolver);
     raiz->addLayout(pie);
 
-    connect(cmdMas_, &QPushButton::clicked, this, &frmSumasEnCB::Mas);
-    connect(cmdMenos_, &QPushButton::clicked, this, &frmSumasEnCB::Menos);
+    connect(cabecera_.mas, &QPushButton::clicked, this, [this] { Paso(1); });
+    connect(cabecera_.menos, &QPushButton::clicked, this, [this] { Paso(-1); });
     connect(cmdAbrir, &QToolButton::clicked, this, &frmSumasEnCB::AbrirFiltro);
     connect(cmdAnadir, &QToolButton::clicked, this, &frmSumasEnCB::AnadirFiltro);
     connect(cmdCargar, &QToolButton::clicked, this, &frmSumasEnCB::CargarCB);
@@ -253,14 +236,13 @@ void frmSumasEnCB::MostrarGrupo() {
     CargarIntervalosEnPantalla();
     for (int s = 1; s <= 8; ++s)
         cmdTituloCB_[s - 1]->setText(QStringLiteral("CB%1").arg(8 * (g - 1) + s));
-    lblNumeroGrupo_->setText(QStringLiteral("GRUPO %1").arg(g));
+    cabecera_.MostrarNumero(g);
 }
 
 void frmSumasEnCB::IrAlPrimerGrupo() {
     Def().SumasCBGrupoActual = 1;
     MostrarGrupo();
-    cmdMenos_->setEnabled(false);
-    cmdMas_->setEnabled(true);
+    cabecera_.FijarPaso(1, kGrupos);
 }
 
 void frmSumasEnCB::TituloCB(int s) {
@@ -271,27 +253,13 @@ void frmSumasEnCB::TituloCB(int s) {
     MarcarCambio();
 }
 
-void frmSumasEnCB::Mas() {
+void frmSumasEnCB::Paso(int paso) {
     GuardarGrupoDePantalla();
     GuardarIntervalosDePantalla();
     std::int16_t& g = Def().SumasCBGrupoActual;
-    if (g >= kGrupos) return;
-    ++g;
+    if (!AvanzarGrupo(g, paso, kGrupos)) return;
     MostrarGrupo();
-    cmdMas_->setEnabled(g < kGrupos);
-    cmdMenos_->setEnabled(true);
-    Titulo();
-}
-
-void frmSumasEnCB::Menos() {
-    GuardarGrupoDePantalla();
-    GuardarIntervalosDePantalla();
-    std::int16_t& g = Def().SumasCBGrupoActual;
-    if (g <= 1) return;
-    --g;
-    MostrarGrupo();
-    cmdMenos_->setEnabled(g > 1);
-    cmdMas_->setEnabled(true);
+    cabecera_.FijarPaso(g, kGrupos);
     Titulo();
 }
 

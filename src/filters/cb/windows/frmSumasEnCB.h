@@ -6,6 +6,7 @@
 #include "engine/windows/columna_signos.h"
 #include "engine/windows/editores_patrones_comun.h"
 #include "engine/windows/ventana_editor.h"
+#include "filters/cb/windows/marco_cb.h"
 #include "model/definiciones_cb.h"
 
 class QFrame;
@@ -33,8 +34,7 @@ class frmSumasEnCB : public VentanaEditor {
     void CargarIntervalosEnPantalla();
     void GuardarIntervalosDePantalla();
     void TituloCB(int s);
-    void Mas();
-    void Menos();
+    void Paso(int paso);  // +1 the next group, -1 the one before
     void CargarCB();
     void AbrirFiltro();
     void AnadirFiltro();
@@ -44,9 +44,7 @@ class frmSumasEnCB : public VentanaEditor {
     std::array<QPushButton*, 8> cmdTituloCB_{};
     std::array<QLineEdit*, 6> txtMinimo_{};
     std::array<QLineEdit*, 6> txtMaximo_{};
-    QLabel* lblNumeroGrupo_ = nullptr;
-    QPushButton* cmdMas_ = nullptr;
-    QPushButton* cmdMenos_ = nullptr;
+    CabeceraGrupo cabecera_;
     QFrame* picTooltip_ = nullptr;
     // The model's definition, or a copy for a read-only opening.
     DefinicionEditada<DefSumasCB> def_;

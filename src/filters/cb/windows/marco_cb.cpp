@@ -3,9 +3,11 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -13,6 +15,7 @@
 #include "engine/windows/columna_signos.h"
 #include "engine/windows/editores_patrones_comun.h"
 #include "kit/botones.h"
+#include "kit/etiqueta.h"
 #include "kit/marcos.h"
 #include "kit/teclas.h"
 
@@ -136,6 +139,44 @@ void PrepararColumnas(QWidget* ventana, std::span<ColumnaSignos* const> columnas
         c->FijarSoloLectura(soloLectura);
     }
     MostrarBaseEnFiltro(ventana, base);
+}
+
+CabeceraGrupo CrearCabeceraGrupo(QWidget* padre) {
+    CabeceraGrupo c;
+    c.fila = new QHBoxLayout;
+    c.menos = new QPushButton(QStringLiteral("-"), padre);
+    c.menos->setObjectName(QStringLiteral("cmdMENOSBloque"));
+    c.mas = new QPushButton(QStringLiteral("+"), padre);
+    c.mas->setObjectName(QStringLiteral("cmdMASBloque"));
+    for (QPushButton* b : {c.menos, c.mas}) {
+        b->setAutoDefault(false);
+        b->setFixedWidth(36);
+    }
+    c.numero = EtiquetaNegrita(QString(), padre);
+    c.numero->setObjectName(QStringLiteral("lblNumeroGrupo"));
+    c.numero->setAlignment(Qt::AlignCenter);
+    c.numero->setMinimumWidth(110);
+    c.fila->addStretch(1);
+    c.fila->addWidget(c.menos);
+    c.fila->addWidget(c.numero);
+    c.fila->addWidget(c.mas);
+    c.fila->addStretch(1);
+    return c;
+}
+
+void CabeceraGrupo::MostrarNumero(int g) const {
+    numero->setText(QStringLiteral("GRUPO %1").arg(g));
+}
+
+void CabeceraGrupo::FijarPaso(int g, int ultimo) const {
+    menos->setEnabled(g > 1);
+    mas->setEnabled(g < ultimo);
+}
+
+bool AvanzarGrupo(std::int16_t& g, int paso, int ultimo) {
+    if (paso > 0 ? g >= ultimo : g <= 1) return false;
+    g = std::int16_t(g + paso);
+    return true;
 }
 
 void ElegirAciertosCB(QWidget* padre, const QString& titulo, Aciertos16& set, int maximo) {

@@ -1,8 +1,9 @@
 #pragma once
 // What the column-base editors share around their sign-label columns: the base column,
-// the panel of team names, the hover frames of their images, the paging buttons and the
-// box that jumps to a block.
+// the panel of team names, the hover frames of their images, the paging buttons, the
+// box that jumps to a block and the group header.
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <span>
 
@@ -10,7 +11,10 @@
 
 class QFrame;
 class QGridLayout;
+class QHBoxLayout;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class QToolButton;
 class QWidget;
 
@@ -55,6 +59,24 @@ BotonesCargaCB CrearBotonesCargaCB(QWidget* padre);
 // the base column shows the base.
 void PrepararColumnas(QWidget* ventana, std::span<ColumnaSignos* const> columnas,
                       const QuinielaBase& base, bool soloLectura);
+
+// The group header of the GRUPOS DE CB and SUMAS EN CB editors: "-" (cmdMENOSBloque), the
+// group's number (lblNumeroGrupo) and "+" (cmdMASBloque), centred in `fila`.
+struct CabeceraGrupo {
+    QPushButton* menos = nullptr;
+    QLabel* numero = nullptr;
+    QPushButton* mas = nullptr;
+    QHBoxLayout* fila = nullptr;
+
+    void MostrarNumero(int g) const;  // "GRUPO g"
+    // "-" while there is a group before g, "+" while there is one after it.
+    void FijarPaso(int g, int ultimo) const;
+};
+CabeceraGrupo CrearCabeceraGrupo(QWidget* padre);
+
+// Moves the shown group `g` one step (`paso` +1 or -1); false, with `g` untouched, when it
+// already stands at the end that way (1 or `ultimo`).
+bool AvanzarGrupo(std::int16_t& g, int paso, int ultimo);
 
 // Edits an allowed-count set 0..15 through the picker, offering 0..maximo; a value above
 // maximo comes back switched off.
