@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <map>
 #include <mutex>
+#include <utility>
 
 #include "filters/cb/bits.h"
 #include "filters/cb/medidas.h"
@@ -218,11 +220,71 @@ class PruebaGrupo final : public Prueba {
             if (m >= desde && m < hasta) r += char(s[m]);
     }
 
+    // The count table is built once, and each column's count read from it at the sum of
+    // its two halves' places: a selected match adds its digit to the table's first or
+    // second index whichever half of the system it lies in.
+    bool Tabla(const std::vector<std::uint32_t>& hi, const std::vector<std::uint32_t>& lo,
+               int corte, std::vector<std::int32_t>& claseHi,
+               std::vector<std::uint64_t>& mapas) const override {
+        const std::size_t nLo = lo.size(), W = (nLo + 63) / 64;
+        Construir();
+        const std::vector<int>& p = grupo_.Partidos();
+        // A half pattern's places in the table: first index, second index.
+        auto lugares = [&](std::uint32_t x, int desde, int hasta) {
+            std::int64_t a = 0, b = 0;
+            for (int t = 0; t < grupo_.N(); ++t) {
+                const int m = p[std::size_t(t)];
+                const std::int64_t d = m >= desde && m < hasta ? (x >> (2 * m)) & 3 : 0;
+                if (t < grupo_.A())
+                    a = a * 3 + d;
+                else
+                    b = b * 3 + d;
+            }
+            return std::pair{a, b};
+        };
+        std::vector<std::pair<std::int64_t, std::int64_t>> lugarLo(nLo);
+        for (std::size_t l = 0; l < nLo; ++l) lugarLo[l] = lugares(lo[l], corte, 14);
+        std::map<std::pair<std::int64_t, std::int64_t>, std::int32_t> clases;
+        claseHi.resize(hi.size());
+        std::vector<std::uint32_t> reps;
+        for (std::size_t h = 0; h < hi.size(); ++h) {
+            const auto [it, nueva] =
+                clases.try_emplace(lugares(hi[h], 0, corte), std::int32_t(reps.size()));
+            if (nueva) reps.push_back(hi[h]);
+            claseHi[h] = it->second;
+        }
+        mapas.assign(reps.size() * W, 0);
+        std::uint8_t s[14];
+        for (const auto& [lugar, c] : clases) {
+            std::uint64_t* m = &mapas[std::size_t(c) * W];
+            for (std::size_t l = 0; l < nLo; ++l) {
+                const std::int64_t a = lugar.first + lugarLo[l].first;
+                std::int64_t h;
+                if (permitido_[std::size_t(a)]) {
+                    h = tabla_[std::size_t(a) * std::size_t(nLo_) +
+                               std::size_t(lugar.second + lugarLo[l].second)];
+                } else {  // outside the base the table covers: counted plainly
+                    const std::uint32_t x = reps[std::size_t(c)] | lo[l];
+                    for (int k = 0; k < 14; ++k) s[k] = std::uint8_t((x >> (2 * k)) & 3);
+                    h = grupo_.ContarPlano(s, grupo_.Maximo());
+                }
+                if (h >= grupo_.Minimo() && h <= grupo_.Maximo())
+                    m[l / 64] |= std::uint64_t{1} << (l % 64);
+            }
+        }
+        return true;
+    }
+
   private:
     // True once the table stands; builds it when enough columns have asked.
     bool Tabla() const {
         if (lista_.load(std::memory_order_acquire)) return true;
         if (llamadas_.fetch_add(1, std::memory_order_relaxed) < kUmbralTabla) return false;
+        Construir();
+        return true;
+    }
+
+    void Construir() const {
         std::call_once(una_, [this] {
             const int nHi = [&] {
                 int r = 1;
@@ -238,7 +300,6 @@ class PruebaGrupo final : public Prueba {
             tabla_ = grupo_.Tabla(&permitido);
             lista_.store(true, std::memory_order_release);
         });
-        return true;
     }
 
     // The count from the table, or -1 when the column lies outside the base it covers.
