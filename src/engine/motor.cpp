@@ -184,8 +184,8 @@ class IndiceResumenes {
 // summary, taken once: a dense index over the read matches' signs gives each its
 // reading.
 std::vector<std::int32_t> Clasificar(const Prueba& p, const std::vector<std::uint32_t>& mitad,
-                                     const std::vector<std::uint8_t>& signos, int desde,
-                                     int hasta, std::vector<std::uint32_t>& reps) {
+                                     const std::vector<std::uint8_t>& signos, int desde, int hasta,
+                                     std::vector<std::uint32_t>& reps) {
     std::vector<std::int32_t> clase(mitad.size());
     std::string clave;
     int leidos[14], nLeidos = 0;
@@ -229,8 +229,7 @@ Tabla Preparar(const Prueba& p, const Sistema& s) {
     if (p.Tabla(s.hi, s.lo, s.corte, t.claseHi, t.mapas)) return t;
     std::vector<std::uint32_t> repHi, repLo;
     t.claseHi = Clasificar(p, s.hi, s.signosHi, 0, s.corte, repHi);
-    const std::vector<std::int32_t> claseLo =
-        Clasificar(p, s.lo, s.signosLo, s.corte, 14, repLo);
+    const std::vector<std::int32_t> claseLo = Clasificar(p, s.lo, s.signosLo, s.corte, 14, repLo);
     const std::int64_t nCH = std::int64_t(repHi.size()), nCL = std::int64_t(repLo.size());
     t.mapas.assign(std::size_t(nCH) * s.W, 0);
     EnParalelo(nCH, nCL * 20 + s.nLo, [&](std::int64_t a, std::int64_t b) {

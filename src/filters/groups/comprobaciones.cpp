@@ -304,7 +304,8 @@ class PruebaRelacionado final : public Prueba {
                 for (std::size_t i = 0; i < mitad.size(); ++i) {
                     std::size_t lectura = 0;
                     for (int m = desde; m < hasta; ++m)
-                        if ((miembros >> m) & 1) lectura = lectura * 3 + ((mitad[i] >> (2 * m)) & 3);
+                        if ((miembros >> m) & 1)
+                            lectura = lectura * 3 + ((mitad[i] >> (2 * m)) & 3);
                     std::int32_t& c = claseLectura[lectura];
                     if (c < 0) {
                         desempaquetar(mitad[i], sg);
