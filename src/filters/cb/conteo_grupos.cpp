@@ -83,8 +83,8 @@ class Grupo {
         for (int r : radix_) nP *= r;
         const int Y = b_ + 1;
         std::vector<std::uint16_t> tabla(std::size_t(nHi) * std::size_t(nLo), 0);
-        // Tables by needed agreements y, then by index: [y * nP + index]. Counts never
-        // pass 10000, so 16 bits hold them (and their differences wrap back exactly).
+        // Tables (and the differences) by needed agreements y, then by index: [y * nP + index].
+        // Counts never pass 10000, so 16 bits hold them (and their differences wrap back exactly).
         std::vector<std::uint16_t> ent(std::size_t(nP) * std::size_t(Y)),
             sal(std::size_t(nP) * std::size_t(Y)), dif(std::size_t(nP) * std::size_t(Y + 1));
         // Each loaded column's second-half signs as an index over the radices.
@@ -100,6 +100,44 @@ class Grupo {
             }
             indiceP[k] = idx;
         }
+        // The loaded columns in runs of equal first-half signs. A run agrees alike with a
+        // column's first half, so a run none of whose columns can then reach its bounds
+        // (agreements x with min - b <= x <= max) is passed over whole.
+        const std::uint32_t mHi = (1u << a_) - 1;
+        auto claveHi = [&](const Cargada& c) {
+            return std::uint64_t(c.j[0] & mHi) | std::uint64_t(c.j[1] & mHi) << 14 |
+                   std::uint64_t(c.j[2] & mHi) << 28;
+        };
+        std::vector<std::uint32_t> orden(cargadas_.size());
+        for (std::size_t k = 0; k < orden.size(); ++k) orden[k] = std::uint32_t(k);
+        std::sort(orden.begin(), orden.end(), [&](std::uint32_t x, std::uint32_t y) {
+            return claveHi(cargadas_[x]) < claveHi(cargadas_[y]);
+        });
+        std::vector<Cargada> cs(orden.size());
+        std::vector<std::int32_t> ip(orden.size());
+        for (std::size_t i = 0; i < orden.size(); ++i) {
+            cs[i] = cargadas_[orden[i]];
+            ip[i] = indiceP[orden[i]];
+        }
+        struct Racha {
+            std::uint32_t j[3];
+            int minX, maxX;
+            std::size_t desde, hasta;
+        };
+        std::vector<Racha> rachas;
+        for (std::size_t i = 0; i < cs.size(); ++i) {
+            if (i == 0 || claveHi(cs[i]) != claveHi(cs[i - 1]))
+                rachas.push_back({{cs[i].j[0] & mHi, cs[i].j[1] & mHi, cs[i].j[2] & mHi},
+                                  1 << 20,
+                                  -(1 << 20),
+                                  i,
+                                  i});
+            Racha& r = rachas.back();
+            r.hasta = i + 1;
+            if (cs[i].min > cs[i].max) continue;  // never hit
+            r.minX = std::min(r.minX, cs[i].min - b_);
+            r.maxX = std::max(r.maxX, cs[i].max);
+        }
         for (int hi = 0; hi < nHi; ++hi) {
             if (permitido && !(*permitido)[std::size_t(hi)]) continue;
             std::uint32_t hm[3] = {0, 0, 0};
@@ -108,32 +146,34 @@ class Grupo {
             std::fill(dif.begin(), dif.end(), std::uint16_t(0));
             std::uint16_t fijo = 0;
             bool alguno = false;
-            for (std::size_t k = 0; k < cargadas_.size(); ++k) {
-                const Cargada& c = cargadas_[k];
-                const int x = Bits14((hm[0] & c.j[0]) | (hm[1] & c.j[1]) | (hm[2] & c.j[2]));
-                const int lo = std::max(0, c.min - x), alto = std::min(b_, c.max - x);
-                if (lo > alto) continue;
-                if (lo == 0 && alto == b_) {
-                    ++fijo;
-                    continue;
+            for (const Racha& r : rachas) {
+                const int x = Bits14((hm[0] & r.j[0]) | (hm[1] & r.j[1]) | (hm[2] & r.j[2]));
+                if (x < r.minX || x > r.maxX) continue;
+                for (std::size_t k = r.desde; k < r.hasta; ++k) {
+                    const Cargada& c = cs[k];
+                    const int lo = std::max(0, c.min - x), alto = std::min(b_, c.max - x);
+                    if (lo > alto) continue;
+                    if (lo == 0 && alto == b_) {
+                        ++fijo;
+                        continue;
+                    }
+                    ++dif[std::size_t(lo) * std::size_t(nP) + std::size_t(ip[k])];
+                    --dif[std::size_t(alto + 1) * std::size_t(nP) + std::size_t(ip[k])];
+                    alguno = true;
                 }
-                std::uint16_t* fila = &dif[std::size_t(indiceP[k]) * std::size_t(Y + 1)];
-                ++fila[lo];
-                --fila[alto + 1];
-                alguno = true;
             }
             std::uint16_t* salida = &tabla[std::size_t(hi) * std::size_t(nLo)];
             if (!alguno) {
                 std::fill(salida, salida + nLo, fijo);
                 continue;
             }
-            for (int p = 0; p < nP; ++p) {
-                std::uint16_t acc = 0;
-                for (int y = 0; y < Y; ++y) {
-                    acc = std::uint16_t(acc +
-                                        dif[std::size_t(p) * std::size_t(Y + 1) + std::size_t(y)]);
-                    ent[std::size_t(y) * std::size_t(nP) + std::size_t(p)] = acc;
-                }
+            // The differences by needed agreements, then by index, summed along y.
+            std::copy_n(dif.begin(), nP, ent.begin());
+            for (int y = 1; y < Y; ++y) {
+                const std::uint16_t* d = &dif[std::size_t(y) * std::size_t(nP)];
+                const std::uint16_t* e0 = &ent[std::size_t(y - 1) * std::size_t(nP)];
+                std::uint16_t* e1 = &ent[std::size_t(y) * std::size_t(nP)];
+                for (int p = 0; p < nP; ++p) e1[p] = std::uint16_t(e0[p] + d[p]);
             }
             // Step t replaces the loaded columns' sign at second-half position t by the
             // column's: T'[.., l, ..][y] = sum over v of T[.., v, ..][y + (v == l)]. Each
