@@ -189,6 +189,16 @@ class Grupo {
                     const std::uint16_t* e0 = &ent[std::size_t(y) * std::size_t(nP)];
                     const std::uint16_t* e1 = e0 + nP;
                     std::uint16_t* o = &sal[std::size_t(y) * std::size_t(nP)];
+                    if (S == 1 && r == 3) {  // the last step: one value per digit
+                        for (int pre = 0; pre < previos; ++pre) {
+                            const std::uint16_t* a0 = e0 + 3 * std::size_t(pre);
+                            const std::uint16_t* a1 = e1 + 3 * std::size_t(pre);
+                            const auto suma = std::uint16_t(a0[0] + a0[1] + a0[2]);
+                            std::uint16_t* op = o + 3 * std::size_t(pre);
+                            for (int l = 0; l < 3; ++l) op[l] = std::uint16_t(suma - a0[l] + a1[l]);
+                        }
+                        continue;
+                    }
                     for (int pre = 0; pre < previos; ++pre) {
                         const std::uint16_t* a0 = e0 + std::size_t(pre) * std::size_t(r) * S;
                         const std::uint16_t* a1 = e1 + std::size_t(pre) * std::size_t(r) * S;
