@@ -165,6 +165,7 @@ bool LeerFicheroTextoApuestas(const std::filesystem::path& ruta, const Trabajo& 
         return true;
     };
 
+    std::int64_t iPrevio = -1;  // bets read before the last block
     while (!fin) {
         const std::size_t leidos = std::fread(buf.get(), 1, kBloque, f.get());
         if (leidos == 0) {
@@ -176,11 +177,13 @@ bool LeerFicheroTextoApuestas(const std::filesystem::path& ruta, const Trabajo& 
             break;
         }
         // Also by bytes read: a stream without line breaks (a device, a pipe) holds no
-        // bets to count and must stop all the same.
-        if (!inicio && trabajo.Detenido()) {
+        // bets to count and must stop all the same. Where bets arrive, the test every
+        // 1000 bets comes first and keeps the stop on a whole thousand.
+        if (!inicio && i - iPrevio < 1000 && trabajo.Detenido()) {
             l.detenido = true;
             break;
         }
+        iPrevio = i;
         std::size_t p = 0;
         if (inicio) {
             inicio = false;
