@@ -384,3 +384,43 @@ CASO_CB(SumasCB, kFiltroSumasCB, 1);
 
 }  // namespace
 }  // namespace mv
+
+// ---- all 22 filters together -----------------------------------------------------------
+// Every filter switched on in the default order with the typical definitions above: a
+// player's whole set-up on the 14-triple base.
+
+namespace mv {
+namespace {
+
+Combinacion BaseTodos() {
+    Combinacion c = BaseCB(kFiltroColumnasBase);
+    const Combinacion otros = Base({}, false);
+    c.filtros.numeroSignos = otros.filtros.numeroSignos;
+    c.filtros.signosSeguidos = otros.filtros.signosSeguidos;
+    c.filtros.interrupciones = otros.filtros.interrupciones;
+    c.filtros.distancias = otros.filtros.distancias;
+    c.filtros.parejas = otros.filtros.parejas;
+    c.filtros.trios = otros.filtros.trios;
+    c.filtros.cuartetos = otros.filtros.cuartetos;
+    c.filtros.rangos = otros.filtros.rangos;
+    c.filtros.coincidencias = otros.filtros.coincidencias;
+    c.filtros.diferencias = otros.filtros.diferencias;
+    c.filtros.secuencias = otros.filtros.secuencias;
+    c.filtros.figuras = otros.filtros.figuras;
+    c.filtros.reservas = otros.filtros.reservas;
+    c.filtros.dibujos = otros.filtros.dibujos;
+    c.filtros.ifThen = otros.filtros.ifThen;
+    for (int g = 1; g <= 10; ++g) {
+        grupos::GrupoGeneral(c.filtros.gruposGenerales, g);
+        grupos::Valoracion(c.filtros.valoraciones, g);
+        grupos::Relacionado(c.filtros.gruposRelacionados, g);
+    }
+    c.chkCondicionar.fill(true);
+    return c;
+}
+
+void Todos22(benchmark::State& st) { Correr(st, BaseTodos()); }
+BENCHMARK(Todos22)->Args({1, 0})->Args({8, 0})->Args({1, 1})->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace mv

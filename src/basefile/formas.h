@@ -7,16 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "common/texto_xml.h"
+
 namespace mv {
 
 // The pieces joined into one text.
 std::string Unir(std::initializer_list<std::string_view> piezas);
-
-// An attribute value written between single quotes: "&", "<", ">", "'" and the double
-// quote, then TAB, LF and CR, become character references; characters XML 1.0 cannot hold
-// (other control characters, broken UTF-8, U+FFFE, U+FFFF) are dropped. A text without any
-// of them comes back unchanged.
-std::string CodificarTextoXML(std::string_view texto);
 
 // The raised entries desde..hasta of a flag row, ascending, joined by "," ("" when none).
 // A byte row counts an entry as raised when it is not 0, a 16-bit row when it is above 0.

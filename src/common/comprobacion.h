@@ -23,6 +23,10 @@ class Prueba {
     // Appends to `r` a summary of matches [desde, hasta) (0-based) of s that, together
     // with the other matches, decides Pasa. Only those matches of s are read.
     virtual void Resumen(const std::uint8_t* s, int desde, int hasta, std::string& r) const = 0;
+    // The matches (bit m for match m, 0-based) whose signs the test reads: two columns
+    // equal on them must behave alike. The engine then summarises each distinct reading
+    // of a half once, so a test of few matches says so here.
+    virtual std::uint16_t Partidos() const { return 0x3fff; }
     // A test whose summaries would be many (values rather than counts) may build the
     // engine's table itself. `hi` and `lo` are the patterns of the two halves, matches
     // [0, corte) and [corte, 14) (match m's sign at bits 2m..2m+1); it fills `claseHi` (a class per

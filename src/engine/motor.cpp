@@ -34,6 +34,7 @@ constexpr std::int64_t kPasoParada = 5000;
 struct Sistema {
     int corte = 7;
     std::vector<std::uint32_t> hi, lo;
+    std::vector<std::uint8_t> signosHi, signosLo;  // the patterns unpacked, 14 signs each
     std::int64_t nHi = 0, nLo = 0, n = 0;
     std::size_t W = 0;
     std::vector<std::uint64_t> vivas;
@@ -178,16 +179,44 @@ class IndiceResumenes {
     std::unordered_map<std::string, std::int32_t> largos_;
 };
 
+// The classes of a half's patterns by the test's summaries. When the test reads fewer
+// matches of the half than it has patterns, patterns equal on those matches share one
+// summary, taken once: a dense index over the read matches' signs gives each its
+// reading.
 std::vector<std::int32_t> Clasificar(const Prueba& p, const std::vector<std::uint32_t>& mitad,
-                                     int desde, int hasta, std::vector<std::uint32_t>& reps) {
-    IndiceResumenes indice(mitad.size());
+                                     const std::vector<std::uint8_t>& signos, int desde, int hasta,
+                                     std::vector<std::uint32_t>& reps) {
     std::vector<std::int32_t> clase(mitad.size());
     std::string clave;
-    std::uint8_t s[14];
+    int leidos[14], nLeidos = 0;
+    const unsigned partidos = p.Partidos();
+    for (int m = desde; m < hasta; ++m)
+        if ((partidos >> m) & 1) leidos[nLeidos++] = m;
+    std::size_t lecturas = 1;
+    for (int k = 0; k < nLeidos && lecturas < mitad.size(); ++k) lecturas *= 3;
+    if (lecturas < mitad.size()) {
+        std::vector<std::int32_t> claseLectura(lecturas, -1);
+        IndiceResumenes indice(lecturas);
+        for (std::size_t i = 0; i < mitad.size(); ++i) {
+            const std::uint8_t* s = &signos[i * 14];
+            std::size_t lectura = 0;
+            for (int k = 0; k < nLeidos; ++k) lectura = lectura * 3 + s[leidos[k]];
+            std::int32_t& c = claseLectura[lectura];
+            if (c < 0) {
+                clave.clear();
+                p.Resumen(s, desde, hasta, clave);
+                const std::int32_t siguiente = std::int32_t(reps.size());
+                c = indice.Clase(clave, siguiente);
+                if (c == siguiente) reps.push_back(mitad[i]);
+            }
+            clase[i] = c;
+        }
+        return clase;
+    }
+    IndiceResumenes indice(mitad.size());
     for (std::size_t i = 0; i < mitad.size(); ++i) {
-        Desempaquetar(mitad[i], s);
         clave.clear();
-        p.Resumen(s, desde, hasta, clave);
+        p.Resumen(&signos[i * 14], desde, hasta, clave);
         const std::int32_t siguiente = std::int32_t(reps.size());
         clase[i] = indice.Clase(clave, siguiente);
         if (clase[i] == siguiente) reps.push_back(mitad[i]);
@@ -199,8 +228,8 @@ Tabla Preparar(const Prueba& p, const Sistema& s) {
     Tabla t;
     if (p.Tabla(s.hi, s.lo, s.corte, t.claseHi, t.mapas)) return t;
     std::vector<std::uint32_t> repHi, repLo;
-    t.claseHi = Clasificar(p, s.hi, 0, s.corte, repHi);
-    const std::vector<std::int32_t> claseLo = Clasificar(p, s.lo, s.corte, 14, repLo);
+    t.claseHi = Clasificar(p, s.hi, s.signosHi, 0, s.corte, repHi);
+    const std::vector<std::int32_t> claseLo = Clasificar(p, s.lo, s.signosLo, s.corte, 14, repLo);
     const std::int64_t nCH = std::int64_t(repHi.size()), nCL = std::int64_t(repLo.size());
     t.mapas.assign(std::size_t(nCH) * s.W, 0);
     EnParalelo(nCH, nCL * 20 + s.nLo, [&](std::int64_t a, std::int64_t b) {
@@ -235,8 +264,10 @@ inline std::int64_t Aplicar(std::uint64_t* vivas, const std::uint64_t* pasa, std
         if (w == w0) mascara &= ~std::uint64_t{0} << (desde & 63);
         if (w == w1 && (hasta & 63)) mascara &= (std::uint64_t{1} << (hasta & 63)) - 1;
         const std::uint64_t fuera = vivas[w] & ~pasa[w] & mascara;
-        cuenta += std::popcount(fuera);
-        vivas[w] &= ~fuera;
+        if (fuera) {  // late filters meet mostly dead words
+            cuenta += std::popcount(fuera);
+            vivas[w] &= ~fuera;
+        }
     }
     return cuenta;
 }
@@ -256,6 +287,11 @@ class Motor {
         s_.nLo = std::int64_t(s_.lo.size());
         s_.n = s_.nHi * s_.nLo;
         s_.W = std::size_t((s_.nLo + 63) / 64);
+        for (auto [mitad, signos] : {std::pair{&s_.hi, &s_.signosHi}, {&s_.lo, &s_.signosLo}}) {
+            signos->resize(mitad->size() * 14);
+            for (std::size_t i = 0; i < mitad->size(); ++i)
+                Desempaquetar((*mitad)[i], &(*signos)[i * 14]);
+        }
         s_.vivas.assign(std::size_t(s_.nHi) * s_.W, 0);
         for (std::int64_t h = 0; h < s_.nHi; ++h) {
             std::uint64_t* a = &s_.vivas[std::size_t(h) * s_.W];

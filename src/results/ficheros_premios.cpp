@@ -7,6 +7,7 @@
 
 #include "common/cadenas.h"
 #include "common/formato.h"
+#include "common/texto_xml.h"
 #include "platform/http.h"
 #include "platform/texto.h"
 
@@ -15,33 +16,6 @@ namespace mv {
 namespace {
 
 constexpr const char* kCategorias[kCategoriasPremio] = {"15", "14", "13", "12", "11", "10"};
-
-std::string Escapar(const std::string& s) {
-    std::string r;
-    r.reserve(s.size());
-    for (char c : s) {
-        switch (c) {
-            case '&':
-                r += "&amp;";
-                break;
-            case '<':
-                r += "&lt;";
-                break;
-            case '>':
-                r += "&gt;";
-                break;
-            case '\'':
-                r += "&apos;";
-                break;
-            case '"':
-                r += "&quot;";
-                break;
-            default:
-                r += c;
-        }
-    }
-    return r;
-}
 
 bool SoloDigitos(const std::string& s) {
     if (s.empty()) return false;
@@ -189,16 +163,17 @@ std::string TextoFicheroPremios(const DatosFicheroPremios& d) {
     const auto linea = [&s](const std::string& l) { s += l + "\r\n"; };
     linea("<XML>");
     linea("<QuinielaBASE>");
-    linea("<DatosGeneracionFicheroXML fecha='" + Escapar(d.fecha) + "' hora='" + Escapar(d.hora) +
-          "'/>");
+    linea("<DatosGeneracionFicheroXML fecha='" + CodificarTextoXML(d.fecha) + "' hora='" +
+          CodificarTextoXML(d.hora) + "'/>");
     linea("<Programa nombre='MARVENTO' version='10Di4 (r04)' />");
     linea("<Jornadas>");
-    linea("<Jornada numero='" + Escapar(d.jornada) + "' Temporada='" + Escapar(d.temporada) + "'>");
-    linea("<ColumnaGanadora valor='" + Escapar(combinacion) + "' />");
+    linea("<Jornada numero='" + CodificarTextoXML(d.jornada) + "' Temporada='" +
+          CodificarTextoXML(d.temporada) + "'>");
+    linea("<ColumnaGanadora valor='" + CodificarTextoXML(combinacion) + "' />");
     for (int k = 0; k < kCategoriasPremio; ++k)
         linea(std::string("<Premios_De") + kCategorias[k] + " numeroPremios='" +
-              Escapar(AcertantesFijo(d.premios.acertantes[k])) + "' euros='" +
-              Escapar(PremioFijo(d.premios.premios[k])) + "' />");
+              CodificarTextoXML(AcertantesFijo(d.premios.acertantes[k])) + "' euros='" +
+              CodificarTextoXML(PremioFijo(d.premios.premios[k])) + "' />");
     linea("</Jornada>");
     linea("</Jornadas>");
     linea("</QuinielaBASE>");

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <map>
 #include <mutex>
+#include <utility>
 
 #include "filters/cb/bits.h"
 #include "filters/cb/medidas.h"
@@ -81,8 +83,8 @@ class Grupo {
         for (int r : radix_) nP *= r;
         const int Y = b_ + 1;
         std::vector<std::uint16_t> tabla(std::size_t(nHi) * std::size_t(nLo), 0);
-        // Tables by needed agreements y, then by index: [y * nP + index]. Counts never
-        // pass 10000, so 16 bits hold them (and their differences wrap back exactly).
+        // Tables (and the differences) by needed agreements y, then by index: [y * nP + index].
+        // Counts never pass 10000, so 16 bits hold them (and their differences wrap back exactly).
         std::vector<std::uint16_t> ent(std::size_t(nP) * std::size_t(Y)),
             sal(std::size_t(nP) * std::size_t(Y)), dif(std::size_t(nP) * std::size_t(Y + 1));
         // Each loaded column's second-half signs as an index over the radices.
@@ -98,6 +100,44 @@ class Grupo {
             }
             indiceP[k] = idx;
         }
+        // The loaded columns in runs of equal first-half signs. A run agrees alike with a
+        // column's first half, so a run none of whose columns can then reach its bounds
+        // (agreements x with min - b <= x <= max) is passed over whole.
+        const std::uint32_t mHi = (1u << a_) - 1;
+        auto claveHi = [&](const Cargada& c) {
+            return std::uint64_t(c.j[0] & mHi) | std::uint64_t(c.j[1] & mHi) << 14 |
+                   std::uint64_t(c.j[2] & mHi) << 28;
+        };
+        std::vector<std::uint32_t> orden(cargadas_.size());
+        for (std::size_t k = 0; k < orden.size(); ++k) orden[k] = std::uint32_t(k);
+        std::sort(orden.begin(), orden.end(), [&](std::uint32_t x, std::uint32_t y) {
+            return claveHi(cargadas_[x]) < claveHi(cargadas_[y]);
+        });
+        std::vector<Cargada> cs(orden.size());
+        std::vector<std::int32_t> ip(orden.size());
+        for (std::size_t i = 0; i < orden.size(); ++i) {
+            cs[i] = cargadas_[orden[i]];
+            ip[i] = indiceP[orden[i]];
+        }
+        struct Racha {
+            std::uint32_t j[3];
+            int minX, maxX;
+            std::size_t desde, hasta;
+        };
+        std::vector<Racha> rachas;
+        for (std::size_t i = 0; i < cs.size(); ++i) {
+            if (i == 0 || claveHi(cs[i]) != claveHi(cs[i - 1]))
+                rachas.push_back({{cs[i].j[0] & mHi, cs[i].j[1] & mHi, cs[i].j[2] & mHi},
+                                  1 << 20,
+                                  -(1 << 20),
+                                  i,
+                                  i});
+            Racha& r = rachas.back();
+            r.hasta = i + 1;
+            if (cs[i].min > cs[i].max) continue;  // never hit
+            r.minX = std::min(r.minX, cs[i].min - b_);
+            r.maxX = std::max(r.maxX, cs[i].max);
+        }
         for (int hi = 0; hi < nHi; ++hi) {
             if (permitido && !(*permitido)[std::size_t(hi)]) continue;
             std::uint32_t hm[3] = {0, 0, 0};
@@ -106,32 +146,34 @@ class Grupo {
             std::fill(dif.begin(), dif.end(), std::uint16_t(0));
             std::uint16_t fijo = 0;
             bool alguno = false;
-            for (std::size_t k = 0; k < cargadas_.size(); ++k) {
-                const Cargada& c = cargadas_[k];
-                const int x = Bits14((hm[0] & c.j[0]) | (hm[1] & c.j[1]) | (hm[2] & c.j[2]));
-                const int lo = std::max(0, c.min - x), alto = std::min(b_, c.max - x);
-                if (lo > alto) continue;
-                if (lo == 0 && alto == b_) {
-                    ++fijo;
-                    continue;
+            for (const Racha& r : rachas) {
+                const int x = Bits14((hm[0] & r.j[0]) | (hm[1] & r.j[1]) | (hm[2] & r.j[2]));
+                if (x < r.minX || x > r.maxX) continue;
+                for (std::size_t k = r.desde; k < r.hasta; ++k) {
+                    const Cargada& c = cs[k];
+                    const int lo = std::max(0, c.min - x), alto = std::min(b_, c.max - x);
+                    if (lo > alto) continue;
+                    if (lo == 0 && alto == b_) {
+                        ++fijo;
+                        continue;
+                    }
+                    ++dif[std::size_t(lo) * std::size_t(nP) + std::size_t(ip[k])];
+                    --dif[std::size_t(alto + 1) * std::size_t(nP) + std::size_t(ip[k])];
+                    alguno = true;
                 }
-                std::uint16_t* fila = &dif[std::size_t(indiceP[k]) * std::size_t(Y + 1)];
-                ++fila[lo];
-                --fila[alto + 1];
-                alguno = true;
             }
             std::uint16_t* salida = &tabla[std::size_t(hi) * std::size_t(nLo)];
             if (!alguno) {
                 std::fill(salida, salida + nLo, fijo);
                 continue;
             }
-            for (int p = 0; p < nP; ++p) {
-                std::uint16_t acc = 0;
-                for (int y = 0; y < Y; ++y) {
-                    acc = std::uint16_t(acc +
-                                        dif[std::size_t(p) * std::size_t(Y + 1) + std::size_t(y)]);
-                    ent[std::size_t(y) * std::size_t(nP) + std::size_t(p)] = acc;
-                }
+            // The differences by needed agreements, then by index, summed along y.
+            std::copy_n(dif.begin(), nP, ent.begin());
+            for (int y = 1; y < Y; ++y) {
+                const std::uint16_t* d = &dif[std::size_t(y) * std::size_t(nP)];
+                const std::uint16_t* e0 = &ent[std::size_t(y - 1) * std::size_t(nP)];
+                std::uint16_t* e1 = &ent[std::size_t(y) * std::size_t(nP)];
+                for (int p = 0; p < nP; ++p) e1[p] = std::uint16_t(e0[p] + d[p]);
             }
             // Step t replaces the loaded columns' sign at second-half position t by the
             // column's: T'[.., l, ..][y] = sum over v of T[.., v, ..][y + (v == l)]. Each
@@ -147,6 +189,16 @@ class Grupo {
                     const std::uint16_t* e0 = &ent[std::size_t(y) * std::size_t(nP)];
                     const std::uint16_t* e1 = e0 + nP;
                     std::uint16_t* o = &sal[std::size_t(y) * std::size_t(nP)];
+                    if (S == 1 && r == 3) {  // the last step: one value per digit
+                        for (int pre = 0; pre < previos; ++pre) {
+                            const std::uint16_t* a0 = e0 + 3 * std::size_t(pre);
+                            const std::uint16_t* a1 = e1 + 3 * std::size_t(pre);
+                            const auto suma = std::uint16_t(a0[0] + a0[1] + a0[2]);
+                            std::uint16_t* op = o + 3 * std::size_t(pre);
+                            for (int l = 0; l < 3; ++l) op[l] = std::uint16_t(suma - a0[l] + a1[l]);
+                        }
+                        continue;
+                    }
                     for (int pre = 0; pre < previos; ++pre) {
                         const std::uint16_t* a0 = e0 + std::size_t(pre) * std::size_t(r) * S;
                         const std::uint16_t* a1 = e1 + std::size_t(pre) * std::size_t(r) * S;
@@ -218,11 +270,71 @@ class PruebaGrupo final : public Prueba {
             if (m >= desde && m < hasta) r += char(s[m]);
     }
 
+    // The count table is built once, and each column's count read from it at the sum of
+    // its two halves' places: a selected match adds its digit to the table's first or
+    // second index whichever half of the system it lies in.
+    bool Tabla(const std::vector<std::uint32_t>& hi, const std::vector<std::uint32_t>& lo,
+               int corte, std::vector<std::int32_t>& claseHi,
+               std::vector<std::uint64_t>& mapas) const override {
+        const std::size_t nLo = lo.size(), W = (nLo + 63) / 64;
+        Construir();
+        const std::vector<int>& p = grupo_.Partidos();
+        // A half pattern's places in the table: first index, second index.
+        auto lugares = [&](std::uint32_t x, int desde, int hasta) {
+            std::int64_t a = 0, b = 0;
+            for (int t = 0; t < grupo_.N(); ++t) {
+                const int m = p[std::size_t(t)];
+                const std::int64_t d = m >= desde && m < hasta ? (x >> (2 * m)) & 3 : 0;
+                if (t < grupo_.A())
+                    a = a * 3 + d;
+                else
+                    b = b * 3 + d;
+            }
+            return std::pair{a, b};
+        };
+        std::vector<std::pair<std::int64_t, std::int64_t>> lugarLo(nLo);
+        for (std::size_t l = 0; l < nLo; ++l) lugarLo[l] = lugares(lo[l], corte, 14);
+        std::map<std::pair<std::int64_t, std::int64_t>, std::int32_t> clases;
+        claseHi.resize(hi.size());
+        std::vector<std::uint32_t> reps;
+        for (std::size_t h = 0; h < hi.size(); ++h) {
+            const auto [it, nueva] =
+                clases.try_emplace(lugares(hi[h], 0, corte), std::int32_t(reps.size()));
+            if (nueva) reps.push_back(hi[h]);
+            claseHi[h] = it->second;
+        }
+        mapas.assign(reps.size() * W, 0);
+        std::uint8_t s[14];
+        for (const auto& [lugar, c] : clases) {
+            std::uint64_t* m = &mapas[std::size_t(c) * W];
+            for (std::size_t l = 0; l < nLo; ++l) {
+                const std::int64_t a = lugar.first + lugarLo[l].first;
+                std::int64_t h;
+                if (permitido_[std::size_t(a)]) {
+                    h = tabla_[std::size_t(a) * std::size_t(nLo_) +
+                               std::size_t(lugar.second + lugarLo[l].second)];
+                } else {  // outside the base the table covers: counted plainly
+                    const std::uint32_t x = reps[std::size_t(c)] | lo[l];
+                    for (int k = 0; k < 14; ++k) s[k] = std::uint8_t((x >> (2 * k)) & 3);
+                    h = grupo_.ContarPlano(s, grupo_.Maximo());
+                }
+                if (h >= grupo_.Minimo() && h <= grupo_.Maximo())
+                    m[l / 64] |= std::uint64_t{1} << (l % 64);
+            }
+        }
+        return true;
+    }
+
   private:
     // True once the table stands; builds it when enough columns have asked.
     bool Tabla() const {
         if (lista_.load(std::memory_order_acquire)) return true;
         if (llamadas_.fetch_add(1, std::memory_order_relaxed) < kUmbralTabla) return false;
+        Construir();
+        return true;
+    }
+
+    void Construir() const {
         std::call_once(una_, [this] {
             const int nHi = [&] {
                 int r = 1;
@@ -238,7 +350,6 @@ class PruebaGrupo final : public Prueba {
             tabla_ = grupo_.Tabla(&permitido);
             lista_.store(true, std::memory_order_release);
         });
-        return true;
     }
 
     // The count from the table, or -1 when the column lies outside the base it covers.

@@ -6,6 +6,7 @@
 
 #include "common/cadenas.h"
 #include "common/columna.h"
+#include "common/texto_xml.h"
 #include "platform/texto.h"
 
 namespace mv {
@@ -13,35 +14,6 @@ namespace mv {
 namespace {
 
 constexpr const char* kCRLF = "\r\n";
-
-// An attribute value between single quotes: "&", "<", ">" and both quotes as character
-// references, so any file name gives a well-formed document.
-std::string Escapar(std::string_view s) {
-    std::string r;
-    r.reserve(s.size());
-    for (char c : s) {
-        switch (c) {
-            case '&':
-                r += "&#38;";
-                break;
-            case '<':
-                r += "&#60;";
-                break;
-            case '>':
-                r += "&#62;";
-                break;
-            case '\'':
-                r += "&#39;";
-                break;
-            case '"':
-                r += "&#34;";
-                break;
-            default:
-                r += c;
-        }
-    }
-    return r;
-}
 
 char Letra(std::uint8_t codigo) {
     return codigo == 0 ? '1' : codigo == 1 ? 'X' : codigo == 2 ? '2' : ' ';
@@ -252,8 +224,8 @@ std::string TextoFicheroGrupoCB(const GrupoCBFichero& grupo, int numero, int ord
     auto linea = [&](const std::string& l) { t += l + kCRLF; };
     linea("<XML>");
     linea("<QuinielaBASE>");
-    linea("<DatosGeneracionFicheroXML fecha='" + Escapar(fecha) + "' hora='" + Escapar(hora) +
-          "'/>");
+    linea("<DatosGeneracionFicheroXML fecha='" + CodificarTextoXML(fecha) + "' hora='" +
+          CodificarTextoXML(hora) + "'/>");
     linea("<Programa nombre='MarventoGoles' version='10Di4 (r04)' />");
     linea("<Filtros>");
     linea("<Filtro orden='" + std::to_string(orden) + "' nombre='GRUPODECB' activado='" +
@@ -261,7 +233,7 @@ std::string TextoFicheroGrupoCB(const GrupoCBFichero& grupo, int numero, int ord
     const std::string fichero = Recortar(grupo.fichero);
     if (!fichero.empty()) {
         linea("<grupo numero='" + std::to_string(numero) + "' descripcion='' RESERVAS=''>");
-        linea("<nombreFicheroGrupoCB valor='" + Escapar(fichero) + "' />");
+        linea("<nombreFicheroGrupoCB valor='" + CodificarTextoXML(fichero) + "' />");
         linea("<numeroColumnasTotalesGrupoCB valor='" + std::to_string(grupo.columnas.size()) +
               "' />");
         linea("<aciertosMinimoGrupoCB valor='" + std::to_string(grupo.minColumnas) + "' />");

@@ -1,7 +1,10 @@
 #include "filters/cb/pruebas.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <unordered_map>
+#include <vector>
 
 #include "filters/cb/bits.h"
 #include "filters/cb/conteo_grupos.h"
@@ -126,6 +129,117 @@ class PruebaRelacionadas final : public Prueba {
                 q &= q - 1;
             }
         }
+        return Asignar(permite);
+    }
+
+    void Resumen(const std::uint8_t* s, int desde, int hasta, std::string& r) const override {
+        const Empaquetada e = Empaquetar(s);
+        const std::uint32_t tramo = Tramo(desde, hasta);
+        for (int i = 0; i < n_; ++i) r += char(Bits14(cbs_[std::size_t(i)].Aciertos(e) & tramo));
+    }
+
+    // The verdict reads only each CB's total hits, and of each total only which
+    // conditions allow it. So the halves are classed by their vectors of hits, and each
+    // pair of classes is judged from the vector of those "which conditions" values,
+    // whose verdicts are searched once each and remembered.
+    bool Tabla(const std::vector<std::uint32_t>& hi, const std::vector<std::uint32_t>& lo,
+               int corte, std::vector<std::int32_t>& claseHi,
+               std::vector<std::uint64_t>& mapas) const override {
+        const std::size_t nLo = lo.size(), W = (nLo + 63) / 64;
+        claseHi.assign(hi.size(), 0);
+        mapas.assign(W, 0);
+        if (c_ < 1 || c_ > n_) return true;
+        // The distinct "which conditions allow it" values of the totals 0..14.
+        std::array<std::uint8_t, 15> valor{};
+        std::vector<std::uint8_t> permisos;
+        for (int h = 0; h <= 14; ++h) {
+            const std::uint8_t q = permiten_[std::size_t(h)];
+            const auto it = std::find(permisos.begin(), permisos.end(), q);
+            valor[std::size_t(h)] = std::uint8_t(it - permisos.begin());
+            if (it == permisos.end()) permisos.push_back(q);
+        }
+        const std::uint64_t P = permisos.size();
+        std::uint64_t combinaciones = 1;
+        for (int i = 0; i < n_ && combinaciones <= (1u << 22); ++i) combinaciones *= P;
+        const bool denso = combinaciones <= (1u << 22);
+        std::vector<std::int8_t> memo(denso ? std::size_t(combinaciones) : 0, -1);
+        std::unordered_map<std::uint64_t, bool> memoLargo;
+        std::array<std::uint64_t, kCBPorGrupo> peso{};
+        for (int i = 0, w = 1; i < n_; ++i, w *= int(P)) peso[std::size_t(i)] = std::uint64_t(w);
+        auto veredicto = [&](std::uint64_t clave) {
+            std::uint8_t permite[kCBPorGrupo] = {};
+            for (int i = 0; i < n_; ++i, clave /= P) {
+                unsigned q = permisos[std::size_t(clave % P)];
+                while (q) {
+                    permite[std::countr_zero(q)] |= std::uint8_t(1u << i);
+                    q &= q - 1;
+                }
+            }
+            return Asignar(permite);
+        };
+        auto juzgar = [&](std::uint64_t clave) -> bool {
+            if (denso) {
+                std::int8_t& v = memo[std::size_t(clave)];
+                if (v < 0) v = std::int8_t(veredicto(clave));
+                return v != 0;
+            }
+            const auto [it, nueva] = memoLargo.try_emplace(clave, false);
+            if (nueva) it->second = veredicto(clave);
+            return it->second;
+        };
+        // Each half pattern's hits on the CBs, four bits each, and the classes of equal
+        // vectors.
+        auto aciertos = [&](std::uint32_t x, std::uint32_t tramo) {
+            Empaquetada e;
+            for (int m = 0; m < 14; ++m) e.m[(x >> (2 * m)) & 3] |= 1u << m;
+            std::uint32_t v = 0;
+            for (int i = 0; i < n_; ++i)
+                v |= std::uint32_t(Bits14(cbs_[std::size_t(i)].Aciertos(e) & tramo)) << (4 * i);
+            return v;
+        };
+        auto clasificar = [&](const std::vector<std::uint32_t>& mitad, std::uint32_t tramo,
+                              std::vector<std::int32_t>& clase, std::vector<std::uint32_t>& reps) {
+            std::unordered_map<std::uint32_t, std::int32_t> indice;
+            clase.resize(mitad.size());
+            for (std::size_t k = 0; k < mitad.size(); ++k) {
+                const std::uint32_t v = aciertos(mitad[k], tramo);
+                const auto [it, nueva] = indice.try_emplace(v, std::int32_t(reps.size()));
+                if (nueva) reps.push_back(v);
+                clase[k] = it->second;
+            }
+        };
+        std::vector<std::int32_t> claseLo;
+        std::vector<std::uint32_t> repHi, repLo;
+        clasificar(hi, Tramo(0, corte), claseHi, repHi);
+        clasificar(lo, Tramo(corte, 14), claseLo, repLo);
+        mapas.assign(repHi.size() * W, 0);
+        std::vector<std::uint8_t> fila(repLo.size());
+        // parte[i][y]: CB i's term of the key when the second half brings y hits.
+        std::array<std::array<std::uint64_t, 15>, kCBPorGrupo> parte{};
+        for (std::size_t a = 0; a < repHi.size(); ++a) {
+            for (int i = 0; i < n_; ++i) {
+                const int x = int((repHi[a] >> (4 * i)) & 15);
+                for (int y = 0; x + y <= 14; ++y)
+                    parte[std::size_t(i)][std::size_t(y)] =
+                        valor[std::size_t(x + y)] * peso[std::size_t(i)];
+            }
+            for (std::size_t b = 0; b < repLo.size(); ++b) {
+                std::uint64_t clave = 0;
+                for (int i = 0; i < n_; ++i)
+                    clave += parte[std::size_t(i)][(repLo[b] >> (4 * i)) & 15];
+                fila[b] = juzgar(clave);
+            }
+            std::uint64_t* m = &mapas[a * W];
+            for (std::size_t l = 0; l < nLo; ++l)
+                m[l / 64] |= std::uint64_t{fila[std::size_t(claseLo[l])]} << (l % 64);
+        }
+        return true;
+    }
+
+  private:
+    // Whether each condition can have its own CB, `permite[k]` holding the CBs (bit i)
+    // condition k allows.
+    bool Asignar(const std::uint8_t* permite) const {
         for (int k = 0; k < c_; ++k)
             if (!permite[k]) return false;
         // Kuhn's augmenting paths, conditions against CBs.
@@ -138,13 +252,6 @@ class PruebaRelacionadas final : public Prueba {
         return true;
     }
 
-    void Resumen(const std::uint8_t* s, int desde, int hasta, std::string& r) const override {
-        const Empaquetada e = Empaquetar(s);
-        const std::uint32_t tramo = Tramo(desde, hasta);
-        for (int i = 0; i < n_; ++i) r += char(Bits14(cbs_[std::size_t(i)].Aciertos(e) & tramo));
-    }
-
-  private:
     bool Aumentar(int k, const std::uint8_t* permite, int* dueno, unsigned& visto) const {
         unsigned libres = permite[k] & ~visto;
         while (libres) {

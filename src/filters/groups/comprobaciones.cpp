@@ -75,6 +75,7 @@ class PruebaGrupoGeneral final : public Prueba {
     void Resumen(const std::uint8_t* s, int desde, int hasta, std::string& r) const override {
         ResumirMiembros(s, g_.medidor.Miembros(), desde, hasta, necesita_, r);
     }
+    std::uint16_t Partidos() const override { return g_.medidor.Miembros(); }
 
   private:
     GrupoGeneralPreparado g_;
@@ -289,18 +290,33 @@ class PruebaRelacionado final : public Prueba {
         std::string clave;
         for (int s = 0; s < n; ++s) {
             const std::uint16_t miembros = g_.subgrupos[std::size_t(s)].Miembros();
+            // Patterns equal on the subgroup's members of the half share a summary: it is
+            // taken once per such reading (a base-3 index over those members' signs).
             auto clasificar = [&](const std::vector<std::uint32_t>& mitad, int desde, int hasta,
                                   std::vector<std::int32_t>& clase,
                                   std::vector<std::uint32_t>& reps) {
                 std::unordered_map<std::string, std::int32_t> indice;
+                std::size_t lecturas = 1;
+                for (int m = desde; m < hasta; ++m)
+                    if ((miembros >> m) & 1) lecturas *= 3;
+                std::vector<std::int32_t> claseLectura(lecturas, -1);
                 clase.resize(mitad.size());
                 for (std::size_t i = 0; i < mitad.size(); ++i) {
-                    desempaquetar(mitad[i], sg);
-                    clave.clear();
-                    ResumirMiembros(sg, miembros, desde, hasta, necesita_, clave);
-                    const auto [it, nueva] = indice.try_emplace(clave, std::int32_t(reps.size()));
-                    if (nueva) reps.push_back(mitad[i]);
-                    clase[i] = it->second;
+                    std::size_t lectura = 0;
+                    for (int m = desde; m < hasta; ++m)
+                        if ((miembros >> m) & 1)
+                            lectura = lectura * 3 + ((mitad[i] >> (2 * m)) & 3);
+                    std::int32_t& c = claseLectura[lectura];
+                    if (c < 0) {
+                        desempaquetar(mitad[i], sg);
+                        clave.clear();
+                        ResumirMiembros(sg, miembros, desde, hasta, necesita_, clave);
+                        const auto [it, nueva] =
+                            indice.try_emplace(clave, std::int32_t(reps.size()));
+                        if (nueva) reps.push_back(mitad[i]);
+                        c = it->second;
+                    }
+                    clase[i] = c;
                 }
             };
             std::vector<std::int32_t> cHi, cLo;

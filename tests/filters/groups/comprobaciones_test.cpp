@@ -303,6 +303,38 @@ TEST(FamiliaGrupos, EngineMatchesThePlainRulesOnRandomBasesAndDefinitions) {
         EXPECT_GE(conEliminadas[f], 40) << f;
 }
 
+// The engine summarises a half once per reading of the matches a group reads; groups
+// of few members, all of them in one half or none, on halves of many patterns.
+TEST(FamiliaGrupos, FewMembersOnLargeHalvesMatchThePlainRules) {
+    Azar z(7714);
+    for (int caso = 0; caso < 12; ++caso) {
+        Combinacion c;
+        for (int m = 0; m < 14; ++m) c.base.signos[m] = {true, true, true};
+        for (int k = 0; k < 4; ++k) c.base.signos[z.Entre(0, 13)] = {false, true, false};
+        auto& gg = c.filtros.gruposGenerales;
+        for (int g = 1; g <= 8; ++g) {
+            gg.GruposGeneralesPartidos[g] = {};
+            const int desde = g % 3 == 0   ? 1
+                              : g % 3 == 1 ? 8
+                                           : 1,
+                      hasta = g % 3 == 0 ? 7 : 14;  // a half alone, or anywhere
+            for (int k = 0, n = z.Entre(1, 4); k < n; ++k)
+                gg.GruposGeneralesPartidos[g][z.Entre(desde, hasta)] = 1;
+            for (Aciertos16* a : gg.Conjuntos(g)) ConjuntoAzar(z, *a, 4);
+            gg.GruposGeneralesActivo[g] = 1;
+        }
+        c.chkCondicionar[kFiltroGruposGenerales] = true;
+        const Esperado e = Correr(c);
+        const ResultadoCondicionar r = Condicionar(c, nullptr, Trabajo{});
+        SCOPED_TRACE("caso " + std::to_string(caso));
+        ASSERT_EQ(r.marcas, e.marcas);
+        for (std::size_t g = 1; g <= 8; ++g) {
+            const auto& run = r.grupos[kFiltroGruposGenerales];
+            ASSERT_EQ(run[g].value_or(0), e.grupos[kFiltroGruposGenerales][g]) << g;
+        }
+    }
+}
+
 TEST(FamiliaGrupos, OneColumnVerdictsAgreeWithThePlainRulesAndTheMeasures) {
     Azar z(99);
     for (int caso = 0; caso < 60; ++caso) {
