@@ -68,19 +68,10 @@ frmDibujosVariantes::frmDibujosVariantes(Modelo& modelo, bool soloLectura, QWidg
         const auto& s = modelo.comb.base.signos[std::size_t(i)];
         variantesBase_ += s[1] || s[2];
     }
-    auto* m = BotonTexto(this, QStringLiteral("cmdMarcarPartidos"), QStringLiteral("M"),
-                         QStringLiteral("Marca o desmarca todos los partidos"));
-    Partidos()->addWidget(m, 0, kColumnaLibre, Qt::AlignCenter);
-    for (int i = 0; i < 14; ++i) {
-        auto* c = new QCheckBox(this);
-        c->setObjectName(QStringLiteral("chkActivado_%1").arg(i));
-        c->setChecked(true);
-        c->setToolTip(QStringLiteral("Partido %1 en el grupo").arg(i + 1));
-        Partidos()->addWidget(c, i + 1, kColumnaLibre, Qt::AlignCenter);
-        partidos_[std::size_t(i)] = c;
-        // The check reads the matches: the run is out of date, the switch stays as it is.
+    auto* m = CasillasPartidos(partidos_, true);
+    // The check reads the matches: the run is out of date, the switch stays as it is.
+    for (QCheckBox* c : partidos_)
         connect(c, &QCheckBox::clicked, this, [this] { MarcarSoloCambios(); });
-    }
     connect(m, &QToolButton::clicked, this, [this] {
         if (SoloLectura()) return;
         MarcarTodos(QList<QCheckBox*>(partidos_.begin(), partidos_.end()));

@@ -23,16 +23,8 @@ frmFiguras::frmFiguras(Modelo& modelo, bool soloLectura, QWidget* padre)
     : MarcoEditor(modelo, kFiltroFiguras,
                   {"FIGURAS", QStringLiteral("FIGURAS X-2 "), 20, QStringLiteral("lblNumeroGrupo")},
                   soloLectura, padre) {
-    auto* m = BotonTexto(this, QStringLiteral("cmdMarcarPartidos"), QStringLiteral("M"),
-                         QStringLiteral("Marca o desmarca todos los partidos"));
-    Partidos()->addWidget(m, 0, kColumnaLibre, Qt::AlignCenter);
-    for (int i = 0; i < 14; ++i) {
-        auto* c = new QCheckBox(this);
-        c->setObjectName(QStringLiteral("chkActivado_%1").arg(i));
-        c->setChecked(true);
-        c->setToolTip(QStringLiteral("Partido %1 en el grupo").arg(i + 1));
-        Partidos()->addWidget(c, i + 1, kColumnaLibre, Qt::AlignCenter);
-        partidos_[std::size_t(i)] = c;
+    auto* m = CasillasPartidos(partidos_, true);
+    for (QCheckBox* c : partidos_) {
         connect(c, &QCheckBox::toggled, this, [this] { PintarFiguras(); });
         connect(c, &QCheckBox::clicked, this, [this] { Marcar(); });
     }

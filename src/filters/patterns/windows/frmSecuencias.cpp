@@ -31,17 +31,9 @@ frmSecuencias::frmSecuencias(Modelo& modelo, bool soloLectura, QWidget* padre)
                   {"SECUENCIAS", QStringLiteral("SECUENCIAS "), kGruposSecuencias,
                    QStringLiteral("lblNumeroGrupoSECUENCIA")},
                   soloLectura, padre) {
-    auto* m = BotonTexto(this, QStringLiteral("cmdMarcarPartidos"), QStringLiteral("M"),
-                         QStringLiteral("Marca o desmarca todos los partidos"));
-    Partidos()->addWidget(m, 0, kColumnaLibre, Qt::AlignCenter);
-    for (int i = 0; i < 14; ++i) {
-        auto* c = new QCheckBox(this);
-        c->setObjectName(QStringLiteral("chkActivado_%1").arg(i));
-        c->setToolTip(QStringLiteral("Partido %1 en el grupo").arg(i + 1));
-        Partidos()->addWidget(c, i + 1, kColumnaLibre, Qt::AlignCenter);
-        partidos_[std::size_t(i)] = c;
+    auto* m = CasillasPartidos(partidos_, false);
+    for (QCheckBox* c : partidos_)
         connect(c, &QCheckBox::clicked, this, [this] { MarcarSoloCambios(); });
-    }
     connect(m, &QToolButton::clicked, this, [this] {
         if (SoloLectura()) return;
         MarcarTodos(QList<QCheckBox*>(partidos_.begin(), partidos_.end()));

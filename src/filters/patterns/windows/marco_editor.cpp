@@ -1,5 +1,6 @@
 #include "filters/patterns/windows/marco_editor.h"
 
+#include <QCheckBox>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -168,6 +169,22 @@ void MarcoEditor::Volver() {
         if (!ValidarGrupo() || !ValidarTodo()) return;
     }
     Salir();
+}
+
+QToolButton* MarcoEditor::CasillasPartidos(std::array<QCheckBox*, 14>& casillas, bool marcadas) {
+    auto* m =
+        ui_patrones::BotonTexto(this, QStringLiteral("cmdMarcarPartidos"), QStringLiteral("M"),
+                                QStringLiteral("Marca o desmarca todos los partidos"));
+    partidos_->addWidget(m, 0, kColumnaLibre, Qt::AlignCenter);
+    for (int i = 0; i < 14; ++i) {
+        auto* c = new QCheckBox(this);
+        c->setObjectName(QStringLiteral("chkActivado_%1").arg(i));
+        c->setChecked(marcadas);
+        c->setToolTip(QStringLiteral("Partido %1 en el grupo").arg(i + 1));
+        partidos_->addWidget(c, i + 1, kColumnaLibre, Qt::AlignCenter);
+        casillas[std::size_t(i)] = c;
+    }
+    return m;
 }
 
 }  // namespace mv

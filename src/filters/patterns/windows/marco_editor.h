@@ -15,6 +15,9 @@
 
 class QToolButton;
 
+class QCheckBox;
+class QToolButton;
+
 namespace mv {
 
 struct MarcoConfig {
@@ -48,6 +51,9 @@ class MarcoEditor : public VentanaEditorPatron {
     // kColumnaLibre on.
     static constexpr int kColumnaLibre = 3;
     QGridLayout* Partidos() const { return partidos_; }
+    // The "M" image over the free column and the group's fourteen match boxes
+    // "chkActivado_i" beneath it (`marcadas`: they start ticked); the editor connects them.
+    QToolButton* CasillasPartidos(std::array<QCheckBox*, 14>& casillas, bool marcadas);
     QVBoxLayout* Zona() const { return zona_; }  // the editor's own controls
     QVBoxLayout* Imagenes() const { return imagenes_; }
 
