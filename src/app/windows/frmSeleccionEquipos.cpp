@@ -269,7 +269,8 @@ void frmSeleccionEquipos::Bloquear(bool si) {
 }
 
 void frmSeleccionEquipos::Conectar() {
-    if (descarga_.isRunning()) return;
+    if (descargando_) return;
+    descargando_ = true;
     lblDescargando_->show();
     Bloquear(true);
     const std::string url = txtFicheroInternet_->text().trimmed().toStdString();
@@ -282,6 +283,7 @@ void frmSeleccionEquipos::Conectar() {
 
 void frmSeleccionEquipos::FinDescarga() {
     const ResultadoPartidos r = descarga_.result();
+    descargando_ = false;
     Bloquear(false);
     const bool correcta = r.estado == ResultadoPartidos::Estado::Correcto;
     if (correcta) {
@@ -360,8 +362,9 @@ bool frmSeleccionEquipos::eventFilter(QObject* obj, QEvent* ev) {
 }
 
 void frmSeleccionEquipos::closeEvent(QCloseEvent* e) {
-    // The window waits for the server's answer (bounded by the time-out).
-    if (descarga_.isRunning()) {
+    // The window waits for the server's answer (bounded by the time-out) and until it has
+    // shown it: a reply that has arrived but is not shown yet still holds the window.
+    if (descargando_) {
         e->ignore();
         return;
     }
@@ -369,7 +372,7 @@ void frmSeleccionEquipos::closeEvent(QCloseEvent* e) {
 }
 
 void frmSeleccionEquipos::reject() {
-    if (descarga_.isRunning()) return;
+    if (descargando_) return;
     QDialog::reject();
 }
 

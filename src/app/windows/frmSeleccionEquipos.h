@@ -34,7 +34,7 @@ class frmSeleccionEquipos : public QDialog {
 
     // Longest wait for the round file (20 s unless a test names a shorter one).
     void FijarTiempoMaximo(std::chrono::milliseconds t) { tiempoMaximo_ = t; }
-    bool Descargando() const { return descarga_.isRunning(); }
+    bool Descargando() const { return descargando_; }
 
   signals:
     // A download ended, well or badly (the window is usable again).
@@ -66,6 +66,7 @@ class frmSeleccionEquipos : public QDialog {
     Configuracion configuracion_;  // the download server and the web site
     std::chrono::milliseconds tiempoMaximo_{20000};
     QFutureWatcher<ResultadoPartidos> descarga_;
+    bool descargando_ = false;  // from "Conectar" until its answer is shown
 
     std::array<QLineEdit*, 15> txtPartido_{};
     std::array<QComboBox*, 15> cboEquipos1_{};
