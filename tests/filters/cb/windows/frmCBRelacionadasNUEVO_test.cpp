@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "engine/registro.h"
+#include "engine/windows/columna_signos_prueba.h"
 #include "engine/windows/patrones_prueba.h"
 #include "filters/cb/windows/editores.h"
 #include "kit/dialogos.h"
@@ -22,17 +23,6 @@ using namespace mv::prueba;
 namespace {
 constexpr std::size_t kRel = kFiltroCBRelacionadas;
 
-EtiquetaClic* Signo(QWidget* w, int k, int fila, char s) {
-    return Hijo<EtiquetaClic>(
-        w, QStringLiteral("lblSigno%1_CB%2_%3").arg(QLatin1Char(s)).arg(k).arg(fila - 1));
-}
-bool Encendida(QWidget* w, int k, int fila, char s) {
-    return Signo(w, k, fila, s)->property("elegida").toBool();
-}
-void Clic(QWidget* w, int k, int fila, char s) {
-    if (!w->isVisible()) w->show();
-    QTest::mouseClick(Signo(w, k, fila, s), Qt::LeftButton);
-}
 void IrA(QWidget* w, const QString& n) {
     auto* t = Hijo<QLineEdit>(w, "txtNumeroGRUPO");
     t->selectAll();
