@@ -1,7 +1,9 @@
 #include "kit/marcos.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QVariant>
 
@@ -28,6 +30,39 @@ QFrame* MarcoResalte(QWidget* padre, const QString& nombre, QWidget* dentro) {
     f->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     MostrarMarcoResalte(f, false);
     return f;
+}
+
+namespace {
+class SeguidorMarco : public QObject {
+  public:
+    SeguidorMarco(QWidget* ventana, QFrame* marco, QWidget* imagen)
+        : QObject(ventana), ventana_(ventana), marco_(marco), imagen_(imagen) {}
+
+  protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        if (obj == imagen_ && ev->type() == QEvent::Enter) MostrarMarcoResalte(marco_, true);
+        if (obj == ventana_ && ev->type() == QEvent::MouseMove) {
+            // Moves over the image arrive here too: the frame follows what lies below.
+            const QWidget* debajo =
+                ventana_->childAt(static_cast<QMouseEvent*>(ev)->position().toPoint());
+            MostrarMarcoResalte(marco_,
+                                debajo && (debajo == marco_ || marco_->isAncestorOf(debajo)));
+        }
+        return false;
+    }
+
+  private:
+    QWidget* ventana_;
+    QFrame* marco_;
+    QWidget* imagen_;
+};
+}  // namespace
+
+void SeguirMarcoResalte(QWidget* ventana, QFrame* marco, QWidget* imagen) {
+    auto* s = new SeguidorMarco(ventana, marco, imagen);
+    ventana->setMouseTracking(true);
+    ventana->installEventFilter(s);
+    imagen->installEventFilter(s);
 }
 
 void MostrarMarcoResalte(QFrame* marco, bool mostrado) {

@@ -14,4 +14,8 @@ QFrame* PanelClaro(QWidget* padre, const QString& nombre);
 QFrame* MarcoResalte(QWidget* padre, const QString& nombre, QWidget* dentro);
 void MostrarMarcoResalte(QFrame* marco, bool mostrado);
 
+// Makes the frame follow the pointer: shown when it enters the image, hidden when it
+// moves over the window's own background (the window gets mouse tracking).
+void SeguirMarcoResalte(QWidget* ventana, QFrame* marco, QWidget* imagen);
+
 }  // namespace mv

@@ -11,12 +11,12 @@
 #include <QVBoxLayout>
 
 #include "app/alazar.h"
-#include "model/combinacion.h"
 #include "kit/botones.h"
 #include "kit/fondo.h"
 #include "kit/marcos.h"
 #include "kit/mensajes.h"
 #include "kit/ventanas.h"
+#include "model/combinacion.h"
 #include "platform/aleatorio.h"
 
 namespace mv {
@@ -63,8 +63,7 @@ frmAlazar::frmAlazar(Modelo& modelo, QWidget* parent)
     cmdVolver_ = BotonVolver(this);
 
     ShapeBorde_ = MarcoResalte(this, QStringLiteral("ShapeBorde"), cmdVolver_);
-    cmdVolver_->installEventFilter(this);
-    setMouseTracking(true);
+    SeguirMarcoResalte(this, ShapeBorde_, cmdVolver_);
 
     auto* abajo = new QHBoxLayout;
     abajo->addStretch();
@@ -98,19 +97,6 @@ void frmAlazar::Rellenar() {
     PintarQuinielaBase(modelo_.comb.base, *tipos);
     CambioQuinielaAlAzar = true;
     emit baseSorteada();
-}
-
-void frmAlazar::mouseMoveEvent(QMouseEvent* ev) {
-    // Moves over the return image arrive here too: the frame follows what lies below.
-    const QWidget* debajo = childAt(ev->position().toPoint());
-    MostrarMarcoResalte(ShapeBorde_,
-                        debajo && (debajo == ShapeBorde_ || ShapeBorde_->isAncestorOf(debajo)));
-    QDialog::mouseMoveEvent(ev);
-}
-
-bool frmAlazar::eventFilter(QObject* obj, QEvent* ev) {
-    if (obj == cmdVolver_ && ev->type() == QEvent::Enter) MostrarMarcoResalte(ShapeBorde_, true);
-    return QDialog::eventFilter(obj, ev);
 }
 
 }  // namespace mv

@@ -33,10 +33,6 @@ class frmAlazar : public QDialog {
     // The base was redrawn: the opener may repaint its sign labels at once.
     void baseSorteada();
 
-  protected:
-    void mouseMoveEvent(QMouseEvent* ev) override;
-    bool eventFilter(QObject* obj, QEvent* ev) override;
-
   private:
     void Rellenar();
 

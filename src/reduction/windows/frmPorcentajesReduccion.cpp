@@ -97,8 +97,7 @@ frmPorcentajesReduccion::frmPorcentajesReduccion(const std::vector<Columna>& con
     cmdSwitch_->setMinimumWidth(64);
     cmdVolver_ = BotonVolver(this);
     ShapeBorde_ = MarcoResalte(this, QStringLiteral("ShapeBorde"), cmdVolver_);
-    cmdVolver_->installEventFilter(this);
-    setMouseTracking(true);
+    SeguirMarcoResalte(this, ShapeBorde_, cmdVolver_);
 
     auto* pie = new QHBoxLayout;
     pie->addWidget(leyenda);
@@ -241,18 +240,6 @@ void frmPorcentajesReduccion::cmdVerPorcentajesANTES_Click() {
 
 void frmPorcentajesReduccion::cmdVerPorcentajesDESPUES_Click() {
     Exportar(despues_, "Después de Reducir");
-}
-
-void frmPorcentajesReduccion::mouseMoveEvent(QMouseEvent* ev) {
-    const QWidget* debajo = childAt(ev->position().toPoint());
-    MostrarMarcoResalte(ShapeBorde_,
-                        debajo && (debajo == ShapeBorde_ || ShapeBorde_->isAncestorOf(debajo)));
-    QDialog::mouseMoveEvent(ev);
-}
-
-bool frmPorcentajesReduccion::eventFilter(QObject* obj, QEvent* ev) {
-    if (obj == cmdVolver_ && ev->type() == QEvent::Enter) MostrarMarcoResalte(ShapeBorde_, true);
-    return QDialog::eventFilter(obj, ev);
 }
 
 }  // namespace mv

@@ -26,10 +26,6 @@ class frmPorcentajesReduccion : public QDialog {
                             const std::array<QString, kPartidos>& partidos,
                             QWidget* parent = nullptr);
 
-  protected:
-    void mouseMoveEvent(QMouseEvent* ev) override;
-    bool eventFilter(QObject* obj, QEvent* ev) override;
-
   private slots:
     void cmdSwitch_Click();
     void cmdVerPorcentajesANTES_Click();

@@ -32,8 +32,7 @@ frmEscrutinioPosiblesPremios::frmEscrutinioPosiblesPremios(const Modelo& modelo,
 
     cmdVolver_ = BotonVolver(this);
     ShapeBorde_ = MarcoResalte(this, QStringLiteral("ShapeBorde"), cmdVolver_);
-    cmdVolver_->installEventFilter(this);
-    setMouseTracking(true);
+    SeguirMarcoResalte(this, ShapeBorde_, cmdVolver_);
 
     auto* abajo = new QHBoxLayout;
     abajo->addStretch();
@@ -55,18 +54,6 @@ frmEscrutinioPosiblesPremios::frmEscrutinioPosiblesPremios(const Modelo& modelo,
 }
 
 QString frmEscrutinioPosiblesPremios::Texto() const { return txtDetallePremios_->toPlainText(); }
-
-void frmEscrutinioPosiblesPremios::mouseMoveEvent(QMouseEvent* ev) {
-    const QWidget* debajo = childAt(ev->position().toPoint());
-    MostrarMarcoResalte(ShapeBorde_,
-                        debajo && (debajo == ShapeBorde_ || ShapeBorde_->isAncestorOf(debajo)));
-    VentanaHerramienta::mouseMoveEvent(ev);
-}
-
-bool frmEscrutinioPosiblesPremios::eventFilter(QObject* obj, QEvent* ev) {
-    if (obj == cmdVolver_ && ev->type() == QEvent::Enter) MostrarMarcoResalte(ShapeBorde_, true);
-    return VentanaHerramienta::eventFilter(obj, ev);
-}
 
 void AbrirPosiblesPremios(QWidget* dueno, const Modelo& modelo, const PartidosEscrutinio& p) {
     if (const auto rechazo = RechazoPosiblesPremios(p)) {

@@ -24,10 +24,6 @@ class frmEscrutinioPosiblesPremios : public VentanaHerramienta {
 
     QString Texto() const;
 
-  protected:
-    void mouseMoveEvent(QMouseEvent* ev) override;
-    bool eventFilter(QObject* obj, QEvent* ev) override;
-
   private:
     QPlainTextEdit* txtDetallePremios_ = nullptr;
     QToolButton* cmdVolver_ = nullptr;
