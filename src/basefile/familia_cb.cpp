@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "basefile/familias.h"
+#include "common/texto_xml.h"
 #include "engine/registro.h"
 
 namespace mv {
@@ -17,12 +18,13 @@ namespace {
 
 std::string Num(long long n) { return std::to_string(n); }
 
-// The fifteen cells of a prognosis column joined by ",", as stored.
+// The fifteen cells of a prognosis column joined by ",", as stored. A cell is kept as a
+// file wrote it, quotes and all, so it is escaped: the saved file must load again.
 std::string ListaCeldas(const FilasCB& f) {
     std::string s;
     for (int r = 1; r <= 15; ++r) {
         if (r > 1) s += ',';
-        s += f[std::size_t(r)];
+        s += CodificarTextoXML(f[std::size_t(r)]);
     }
     return s;
 }

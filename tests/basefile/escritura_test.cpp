@@ -132,6 +132,35 @@ TEST_F(EscrituraBase, EveryFreeTextIsEscapedSoTheSaveNeverFailsOnIt) {
     EXPECT_EQ(leida.nota, c.nota);
 }
 
+// A prognosis cell is kept as the file wrote it; one holding a quote once made the saved
+// file unreadable (found by the base-file fuzz target).
+TEST_F(EscrituraBase, PrognosisCellsWithQuotesSaveAFileThatLoadsBack) {
+    const std::string celdas = "---&#39;---,1&#38;X,&#60;2&#62;,1X";
+    const std::string doc =
+        "<XML><QuinielaBASE><Filtros>"
+        "<Filtro orden='4' nombre='COLUMNAS BASE' activado='1'><cb numero='1' descripcion=''>"
+        "<pronostico valores='" +
+        celdas +
+        "' /><aciertosNormales valores='3' /></cb></Filtro>"
+        "<Filtro orden='10' nombre='CBRELACIONADAS' activado='1'><grupo numero='4'><columnas>"
+        "<cb pronosticos='" +
+        celdas +
+        "' /></columnas></grupo></Filtro>"
+        "</Filtros></QuinielaBASE></XML>";
+    Combinacion c;
+    ASSERT_TRUE(CargarQuinielaBase(doc, c, {}).aplicado);
+    ASSERT_EQ(c.filtros.columnasBase.CBSignos[1][1], "---'---");
+    ASSERT_EQ(c.filtros.cbRelacionadas.CBRelacionadasSignos[25][3], "<2>");
+    const std::string t = GenerarXMLQuinielaBase(c, "f", "h");
+    Combinacion leida;
+    const ResultadoCarga r = CargarQuinielaBase(t, leida, {});
+    ASSERT_TRUE(r.aplicado);
+    EXPECT_EQ(r.informe, "");
+    EXPECT_TRUE(leida.filtros.columnasBase.CBSignos == c.filtros.columnasBase.CBSignos);
+    EXPECT_TRUE(leida.filtros.cbRelacionadas.CBRelacionadasSignos ==
+                c.filtros.cbRelacionadas.CBRelacionadasSignos);
+}
+
 TEST_F(EscrituraBase, SavingReplacesTheFileOnlyWhenComplete) {
     const auto dir = std::filesystem::temp_directory_path() / "mv_base_guardar";
     std::filesystem::create_directories(dir);
