@@ -25,11 +25,14 @@ struct Valor {
     Tipo tipo = Tipo::Nulo;
     std::string texto;  // number or string
     std::vector<Valor> elementos;
-    std::vector<std::pair<std::string, Valor>> miembros;
+    // An object's members: names and values side by side (a pair holding the type being
+    // defined is not accepted by every compiler).
+    std::vector<std::string> nombres;
+    std::vector<Valor> miembros;
 
     const Valor* Miembro(const std::string& nombre) const {
-        for (const auto& [k, v] : miembros)
-            if (k == nombre) return &v;
+        for (std::size_t i = 0; i < nombres.size(); ++i)
+            if (nombres[i] == nombre) return &miembros[i];
         return nullptr;
     }
 };
@@ -96,8 +99,9 @@ class Constructor : public nlohmann::json_sax<nlohmann::json> {
             padre->elementos.push_back(std::move(v));
             return &padre->elementos.back();
         }
-        padre->miembros.emplace_back(clave_, std::move(v));
-        return &padre->miembros.back().second;
+        padre->nombres.push_back(clave_);
+        padre->miembros.push_back(std::move(v));
+        return &padre->miembros.back();
     }
     bool Abrir(Valor::Tipo tipo) {
         if (int(pila_.size()) >= kProfundidadMaxima) {
