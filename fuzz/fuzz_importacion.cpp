@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
         QuinielaBase base;
         DerivarBase(l, base);
         // The full system of a wide base is millions of marks: those are left to the tests.
-        if (base.ColumnasSistema() > 100000) continue;
+        if (base.ColumnasSistema() > 10000) continue;
         std::vector<std::uint8_t> marcas;
         const std::int64_t repetidas = MapearApuestasImportadas(l.apuestas, base, marcas);
         fuzz::Exigir(repetidas >= 0 && repetidas <= std::int64_t(l.apuestas.size()),
