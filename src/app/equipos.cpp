@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <exception>
 #include <pugixml.hpp>
 #include <system_error>
 
 #include "common/cadenas.h"
+#include "common/formato.h"
 #include "platform/carpeta.h"
 #include "platform/http.h"
 #include "platform/texto.h"
@@ -127,9 +127,7 @@ std::string DireccionJornada(const std::string& servidor, int jornada,
     std::string t = temporada;
     for (char& c : t)
         if (c == '/') c = '-';
-    char dos[16];
-    std::snprintf(dos, sizeof dos, "%02d", jornada);
-    return url + "xml/" + t + "_j" + dos + ".xml";
+    return url + "xml/" + t + "_j" + TextoEntero(jornada, 2) + ".xml";
 }
 
 bool LeerPartidosXml(const pugi::xml_document& doc, NombresPartidos& nombres, std::string& error) {
