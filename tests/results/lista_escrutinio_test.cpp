@@ -6,11 +6,14 @@
 
 #include "platform/aleatorio.h"
 #include "support/carpeta_temporal.h"
+#include "support/locales.h"
 
 namespace mv {
 namespace {
 
-using ListaEscrutinioFichero = prueba::CarpetaTemporal;
+// The bets text is saved and loaded under the C locale and under the player's (es_ES).
+class ListaEscrutinioFichero : public prueba::EnLocale<prueba::CarpetaTemporal> {};
+MV_EN_CADA_LOCALE(ListaEscrutinioFichero);
 
 SignosPermitidos Todos() {
     SignosPermitidos p{};
@@ -55,7 +58,7 @@ TEST(ListaEscrutinio, TypedBetsAreFourteenOrFifteenSigns) {
         EXPECT_EQ(ApuestaTecleada(malo), "") << malo;
 }
 
-TEST_F(ListaEscrutinioFichero, RoundTripAndBadLines) {
+TEST_P(ListaEscrutinioFichero, RoundTripAndBadLines) {
     const auto ruta = dir_ / "apuestas.txt";
     std::string error;
     ASSERT_TRUE(GuardarApuestasComprobar(
