@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 #include <QtTest>
 
@@ -147,6 +148,13 @@ class frmCondiciCalculadoraTest : public prueba::VentanaPrincipal {
                 }
                 d->findChild<QLineEdit*>("txtCalculadoraAciertos_0")->setFocus();
                 tecleado = Leer(d);
+                // A picture of the whole screen, for a look at the window where it opens.
+                const QString destino = qEnvironmentVariable("MARVENTO_CAPTURA_CALCULADORA");
+                if (!destino.isEmpty()) {
+                    QVERIFY(QTest::qWaitForWindowExposed(d));
+                    QTest::qWait(200);
+                    d->screen()->grabWindow(0).save(destino);
+                }
                 QTest::mouseClick(d->findChild<QWidget*>("cmdVolver"), Qt::LeftButton);
             },
             &visto);
@@ -163,8 +171,6 @@ class frmCondiciCalculadoraTest : public prueba::VentanaPrincipal {
             "mv::frmCalculadoraPremios",
             [&](QDialog* d) {
                 reabierto = Leer(d);
-                const QString destino = qEnvironmentVariable("MARVENTO_CAPTURA_CALCULADORA");
-                if (!destino.isEmpty()) d->grab().save(destino);
                 QTest::mouseClick(d->findChild<QWidget*>("cmdVolver"), Qt::LeftButton);
             },
             &visto);

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -238,6 +239,12 @@ void FrmValoracionesTest::TypedDecimalsKeepTheirValueInThePlayersLocale() {
     Hijo<QLineEdit>(&w, "txtSumas1_1")->setFocus();
     QCOMPARE(Texto(&w, "txtSumas1_0"), QStringLiteral("33,5"));
     QVERIFY(cajas.Cajas().empty());
+    // A picture of the whole screen, for a look at the window where it opens.
+    const QString destino = qEnvironmentVariable("MARVENTO_CAPTURA_VALORACIONES");
+    if (!destino.isEmpty()) {
+        QTest::qWait(300);
+        w.screen()->grabWindow(0).save(destino);
+    }
     ComprobarVolver(&w, cajas);
     QCOMPARE(m.comb.filtros.valoraciones.ValoracionesPorcentaje1[1][1], 33.5);
     QCOMPARE(m.comb.filtros.valoraciones.ValoracionesPorcentajeX[1][1], 20.25);
