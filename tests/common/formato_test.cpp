@@ -10,17 +10,7 @@
 namespace mv {
 
 // Every reader and writer gives the same under the C locale and the player's.
-class Formato : public prueba::EnLocale<> {
-  protected:
-    void SetUp() override {
-        prueba::EnLocale<>::SetUp();
-        Separadores() = {',', '.'};
-    }
-    void TearDown() override {
-        Separadores() = {',', '.'};
-        prueba::EnLocale<>::TearDown();
-    }
-};
+class Formato : public prueba::EnLocaleConSeparadores<> {};
 MV_EN_CADA_LOCALE(Formato);
 
 TEST_P(Formato, CountsAndMoneyUseTheLocaleSeparators) {

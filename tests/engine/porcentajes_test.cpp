@@ -24,17 +24,7 @@ std::vector<std::string> Relleno(int n, const std::string& l = "50 30 20") {
 }
 
 // Every test runs under the C locale and under the player's (es_ES).
-class Porcentajes : public prueba::EnLocale<prueba::CarpetaTemporal> {
-  protected:
-    void SetUp() override {
-        Separadores() = {',', '.'};
-        EnLocale::SetUp();
-    }
-    void TearDown() override {
-        EnLocale::TearDown();
-        Separadores() = {};
-    }
-};
+class Porcentajes : public prueba::EnLocaleConSeparadores<prueba::CarpetaTemporal> {};
 MV_EN_CADA_LOCALE(Porcentajes);
 
 TEST_P(Porcentajes, LoadedLinesAreReadClampedAndCorrected) {

@@ -9,16 +9,8 @@ namespace mv {
 namespace {
 
 // Every test runs under the C locale and under the player's (es_ES).
-class Calculadora : public prueba::EnLocale<> {
+class Calculadora : public prueba::EnLocaleConSeparadores<> {
   protected:
-    void SetUp() override {
-        EnLocale::SetUp();
-        Separadores() = {',', '.'};
-    }
-    void TearDown() override {
-        Separadores() = {};
-        EnLocale::TearDown();
-    }
     static TextosCategorias Ceros() {
         TextosCategorias t;
         t.fill("0");

@@ -10,16 +10,8 @@ namespace mv {
 namespace {
 
 // Every test runs under the C locale and under the player's (es_ES).
-class FicherosPremios : public prueba::EnLocale<prueba::CarpetaTemporal> {
+class FicherosPremios : public prueba::EnLocaleConSeparadores<prueba::CarpetaTemporal> {
   protected:
-    void SetUp() override {
-        EnLocale::SetUp();
-        Separadores() = {',', '.'};
-    }
-    void TearDown() override {
-        Separadores() = {};
-        EnLocale::TearDown();
-    }
     static DatosFicheroPremios Datos() {
         DatosFicheroPremios d;
         d.fecha = "13/09/2015";

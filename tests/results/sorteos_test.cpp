@@ -30,17 +30,7 @@ std::string Sorteo(const std::string& extra = "", const std::string& escrutinio 
 }
 
 // Every test runs under the C locale and under the player's (es_ES).
-class Sorteos : public prueba::EnLocale<> {
-  protected:
-    void SetUp() override {
-        EnLocale::SetUp();
-        Separadores() = {',', '.'};
-    }
-    void TearDown() override {
-        Separadores() = {};
-        EnLocale::TearDown();
-    }
-};
+class Sorteos : public prueba::EnLocaleConSeparadores<> {};
 MV_EN_CADA_LOCALE(Sorteos);
 
 TEST_P(Sorteos, AddressesOfTheFourModes) {

@@ -8,6 +8,8 @@
 #include <clocale>
 #include <string>
 
+#include "common/formato.h"
+
 namespace mv::prueba {
 
 inline constexpr const char* kLocalesNumeros[] = {"C", "es_ES.UTF-8"};
@@ -24,6 +26,21 @@ class EnLocale : public Base, public ::testing::WithParamInterface<const char*> 
     void TearDown() override {
         std::setlocale(LC_ALL, "C");
         Base::TearDown();
+    }
+};
+
+// The same with the separators a Spanish player's program has ("," decimal, "." thousands),
+// set for each test and put back to their defaults after it.
+template <class Base = ::testing::Test>
+class EnLocaleConSeparadores : public EnLocale<Base> {
+  protected:
+    void SetUp() override {
+        EnLocale<Base>::SetUp();
+        Separadores() = {',', '.'};
+    }
+    void TearDown() override {
+        Separadores() = {};
+        EnLocale<Base>::TearDown();
     }
 };
 
