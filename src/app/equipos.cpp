@@ -8,6 +8,7 @@
 
 #include "common/cadenas.h"
 #include "common/formato.h"
+#include "common/texto_xml.h"
 #include "platform/carpeta.h"
 #include "platform/http.h"
 #include "platform/texto.h"
@@ -160,9 +161,7 @@ ResultadoPartidos DescargarJornada(const std::string& url, const std::string& we
         r.mensaje = TextoNoDisponible(resp.estado, web);
         return r;
     }
-    // Every element costs the parser far more than its bytes: a reply of tiny elements
-    // is refused before it is parsed.
-    if (std::count(resp.cuerpo.begin(), resp.cuerpo.end(), '<') > kMaxElementosJornada) {
+    if (DemasiadosElementosXML(resp.cuerpo, kMaxElementosJornada)) {
         r.mensaje = TextoErrorJornada("la respuesta del servidor tiene demasiados elementos");
         return r;
     }

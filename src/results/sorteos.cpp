@@ -18,6 +18,9 @@ namespace {
 
 constexpr std::size_t kRespuestaMaxima = 4u * 1024u * 1024u;
 constexpr int kProfundidadMaxima = 64;
+// A draw is a few dozen values. Each value costs the tree far more than its bytes, so a
+// reply of tiny ones is refused once it passes this many.
+constexpr std::size_t kValoresMaximos = 10000;
 
 // A JSON value that keeps every number as the text the service wrote.
 struct Valor {
@@ -44,6 +47,7 @@ class Constructor : public nlohmann::json_sax<nlohmann::json> {
     Valor raiz;
     std::size_t posicionError = 0;
     bool demasiadoHondo = false;
+    bool demasiadosValores = false;
 
     bool null() override { return Poner(Valor{}); }
     bool boolean(bool b) override {
@@ -90,6 +94,10 @@ class Constructor : public nlohmann::json_sax<nlohmann::json> {
         return Poner(std::move(v));
     }
     Valor* Poner(Valor v) {
+        if (++valores_ > kValoresMaximos) {
+            demasiadosValores = true;
+            return nullptr;
+        }
         if (pila_.empty()) {
             raiz = std::move(v);
             return &raiz;
@@ -110,9 +118,12 @@ class Constructor : public nlohmann::json_sax<nlohmann::json> {
         }
         Valor v;
         v.tipo = tipo;
-        pila_.push_back(Poner(std::move(v)));
+        Valor* puesto = Poner(std::move(v));
+        if (!puesto) return false;
+        pila_.push_back(puesto);
         return true;
     }
+    std::size_t valores_ = 0;
     std::vector<Valor*> pila_;
     std::string clave_;
 };
@@ -347,9 +358,10 @@ ResultadoSorteo LeerRespuestaSorteo(const std::string& cuerpo, ModoSorteo modo, 
         if (!nlohmann::json::sax_parse(cuerpo, &c)) {
             r.mensaje =
                 std::string(kErrorLectura) +
-                (c.demasiadoHondo ? "la respuesta del servicio tiene demasiados niveles"
-                                  : "la respuesta del servicio no es JSON válido (posición " +
-                                        std::to_string(c.posicionError) + ")") +
+                (c.demasiadoHondo      ? "la respuesta del servicio tiene demasiados niveles"
+                 : c.demasiadosValores ? "la respuesta del servicio tiene demasiados elementos"
+                                       : "la respuesta del servicio no es JSON válido (posición " +
+                                             std::to_string(c.posicionError) + ")") +
                 ")";
             return r;
         }

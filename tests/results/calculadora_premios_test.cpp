@@ -73,6 +73,9 @@ TEST_P(Calculadora, PercentageAndColourFromTheTotalAsShown) {
         {0, "1", "1.000,00", "1.000,00", "0%", false},  // no bets
         {10, "0", "0", "0,00", "0%", false},            // nothing won
         {4, "3", "1.234,56", "3.703,68", "123456%", true},
+        // 0,03 of a 120-euro stake is exactly 0,025 %: halves go to the even neighbour.
+        {160, "1", "0,03", "0,03", "0,02%", false},
+        {160, "3", "0,03", "0,09", "0,08%", false},  // 0,075 %
     };
     for (const auto& c : casos) {
         TextosCategorias a = Ceros(), p = Ceros();

@@ -219,6 +219,27 @@ TEST_P(Sorteos, EachModeThroughTheFakeService) {
               ResultadoSorteo::Estado::SinDatos);
 }
 
+// A reply of millions of empty lists would take the tree many times its size: it is
+// refused once it passes the values a draw could hold, with little read.
+TEST_P(Sorteos, ReplyOfTooManyElementsIsRefused) {
+    ServicioFalso s;
+    std::string listas = "[";
+    for (int i = 0; i < 1'300'000; ++i) listas += "[],";
+    s.cuerpo = listas + "[]]";
+    const ResultadoSorteo r = ConsultarSorteo(s.Base(), ModoSorteo::Ultimo, "", "", 0.75);
+    EXPECT_EQ(r.estado, ResultadoSorteo::Estado::Error);
+    EXPECT_EQ(r.mensaje,
+              "ERROR AL LEER EL FICHERO DE SORTEOS (la respuesta del servicio tiene demasiados "
+              "elementos)");
+    EXPECT_EQ(r.idSorteo, "0");
+    // A draw with many more members than it needs still reads.
+    std::string extra;
+    for (int i = 0; i < 500; ++i) extra += "\"x" + std::to_string(i) + "\":[1,2,3],";
+    s.cuerpo = "[" + Sorteo(extra) + "]";
+    const ResultadoSorteo bien = ConsultarSorteo(s.Base(), ModoSorteo::Ultimo, "", "", 0.75);
+    EXPECT_EQ(bien.estado, ResultadoSorteo::Estado::Correcto) << bien.mensaje;
+}
+
 TEST_P(Sorteos, ServiceFailures) {
     ServicioFalso s;
     s.cuerpo = "[" + Sorteo() + "]";
