@@ -216,6 +216,11 @@ ResultadoPremios LeerTextoPremios(const std::string& bytes) {
         // The text as the program's other files are read: UTF-8, or the Windows code page
         // where the bytes are not UTF-8, so that no byte is lost on the way to a save.
         const std::string texto = TextoAUtf8(bytes);
+        if (DemasiadosElementosXML(texto, kElementosMaximosPremios)) {
+            r.estado = ResultadoPremios::Estado::Error;
+            r.mensaje = "ERROR AL ABRIR EL FICHERO XML (el fichero tiene demasiados elementos)";
+            return r;
+        }
         pugi::xml_document doc;
         const pugi::xml_parse_result p =
             doc.load_buffer(texto.data(), texto.size(), kOpcionesLectura, pugi::encoding_utf8);
@@ -312,6 +317,10 @@ ResultadoPremios DescargarPremiosTemporada(const std::string& url, const std::st
             return r;
         }
         const std::string texto = TextoAUtf8(resp.cuerpo);
+        if (DemasiadosElementosXML(texto, kElementosMaximosPremios)) {
+            r.mensaje = errorPremios + "el fichero tiene demasiados elementos)";
+            return r;
+        }
         pugi::xml_document doc;
         const pugi::xml_parse_result p =
             doc.load_buffer(texto.data(), texto.size(), kOpcionesLectura, pugi::encoding_utf8);

@@ -17,6 +17,9 @@ inline constexpr const char* kTituloGuardarPremios = "Guardar Premios en formato
 inline constexpr const char* kTituloAbrirPremios = "Abrir Premios en formato XML";
 // Neither file is anywhere near this; a larger one is refused before it is parsed.
 inline constexpr std::size_t kTamanoMaximoPremios = 8u * 1024u * 1024u;
+// A season's file holds a few hundred elements; a parsed tree costs many times its text, so
+// a file of millions of empty elements is refused before it is parsed.
+inline constexpr std::size_t kElementosMaximosPremios = 100000;
 
 // The draw prizes block: winners and prize per winner of categories 15..10, as the boxes
 // show them.

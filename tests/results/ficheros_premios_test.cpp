@@ -265,6 +265,13 @@ TEST_P(FicherosPremios, MissingOrOversizedFileIsAnErrorNotACrash) {
     const ResultadoPremios r = LeerFicheroPremios(grande);
     EXPECT_EQ(r.estado, ResultadoPremios::Estado::Error);
     EXPECT_EQ(r.mensaje, "ERROR AL ABRIR EL FICHERO XML (el fichero es demasiado grande)");
+
+    std::string vacios;
+    for (std::size_t i = 0; i <= kElementosMaximosPremios; ++i) vacios += "<a/>";
+    const ResultadoPremios muchos = LeerTextoPremios("<Raiz>" + vacios + "</Raiz>");
+    EXPECT_EQ(muchos.estado, ResultadoPremios::Estado::Error);
+    EXPECT_EQ(muchos.mensaje,
+              "ERROR AL ABRIR EL FICHERO XML (el fichero tiene demasiados elementos)");
 }
 
 }  // namespace
