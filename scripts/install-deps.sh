@@ -8,7 +8,7 @@ PKGS="build-essential cmake ninja-build pkg-config \
   libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev \
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev zlib1g-dev \
   xvfb xauth imagemagick fonts-dejavu-core xdg-utils \
-  clang-14 libclang-rt-14-dev"
+  clang-14 libclang-rt-14-dev locales"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
@@ -16,4 +16,13 @@ done
 if [ -n "$missing" ]; then
   $SUDO apt-get update -qq
   $SUDO apt-get install -y -qq --no-install-recommends $missing
+fi
+# The tests read and write numbers under the player's locale as well as under C.
+if ! locale -a 2>/dev/null | grep -qix 'es_ES\.utf-\?8'; then
+  if grep -q '^# *es_ES.UTF-8 UTF-8' /etc/locale.gen; then
+    $SUDO sed -i 's/^# *es_ES.UTF-8 UTF-8/es_ES.UTF-8 UTF-8/' /etc/locale.gen
+  else
+    echo 'es_ES.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen >/dev/null
+  fi
+  $SUDO locale-gen
 fi

@@ -1,11 +1,10 @@
 #include "analysis/estadisticas_signos.h"
 
 #include <algorithm>
-#include <cfenv>
-#include <cmath>
 #include <thread>
 
 #include "common/formato.h"
+#include "common/redondeo.h"
 
 namespace mv {
 
@@ -179,11 +178,7 @@ std::string EtiquetaPatron(int longitud, int indice) {
 
 std::string PorcentajeEstadistica(std::int64_t cuenta, std::int64_t base) {
     if (base <= 0) return "0 %";
-    const int modo = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double r = std::nearbyint(double(cuenta) * 100.0 / double(base) * 100.0) / 100.0;
-    std::fesetround(modo);
-    return TextoNumero(r) + " %";
+    return TextoNumero(DesdeCentesimas(CentesimasPorcentaje(cuenta, base))) + " %";
 }
 
 }  // namespace mv
@@ -191,14 +186,6 @@ std::string PorcentajeEstadistica(std::int64_t cuenta, std::int64_t base) {
 namespace mv {
 
 namespace {
-
-double Redondear2(double v) {
-    const int modo = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double r = std::nearbyint(v * 100.0) / 100.0;
-    std::fesetround(modo);
-    return r;
-}
 
 std::string Titulo(const std::string& t) {
     return t + "\r\n" + std::string(t.size(), '-') + "\r\n";
@@ -229,10 +216,11 @@ TextosPorcentajes PorcentajesPorPartido(const EstadisticasSignos& e) {
             t[std::size_t(k)] = {"0", "0", "0"};
             continue;
         }
-        const double p1 = Redondear2(100.0 * double(c[0]) / double(total));
-        const double px = Redondear2(100.0 * double(c[1]) / double(total));
-        const double p2 = Redondear2(100.0 - (p1 + px));
-        t[std::size_t(k)] = {TextoNumero(p1), TextoNumero(px), TextoNumero(p2)};
+        const std::int64_t p1 = CentesimasPorcentaje(c[0], total);
+        const std::int64_t px = CentesimasPorcentaje(c[1], total);
+        const std::int64_t p2 = 10000 - (p1 + px);
+        t[std::size_t(k)] = {TextoNumero(DesdeCentesimas(p1)), TextoNumero(DesdeCentesimas(px)),
+                             TextoNumero(DesdeCentesimas(p2))};
     }
     return t;
 }

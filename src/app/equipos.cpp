@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <exception>
 #include <pugixml.hpp>
 #include <system_error>
 
 #include "common/cadenas.h"
+#include "common/formato.h"
+#include "common/texto_xml.h"
 #include "platform/carpeta.h"
 #include "platform/http.h"
 #include "platform/texto.h"
@@ -127,9 +128,7 @@ std::string DireccionJornada(const std::string& servidor, int jornada,
     std::string t = temporada;
     for (char& c : t)
         if (c == '/') c = '-';
-    char dos[16];
-    std::snprintf(dos, sizeof dos, "%02d", jornada);
-    return url + "xml/" + t + "_j" + dos + ".xml";
+    return url + "xml/" + t + "_j" + TextoEntero(jornada, 2) + ".xml";
 }
 
 bool LeerPartidosXml(const pugi::xml_document& doc, NombresPartidos& nombres, std::string& error) {
@@ -162,9 +161,7 @@ ResultadoPartidos DescargarJornada(const std::string& url, const std::string& we
         r.mensaje = TextoNoDisponible(resp.estado, web);
         return r;
     }
-    // Every element costs the parser far more than its bytes: a reply of tiny elements
-    // is refused before it is parsed.
-    if (std::count(resp.cuerpo.begin(), resp.cuerpo.end(), '<') > kMaxElementosJornada) {
+    if (DemasiadosElementosXML(resp.cuerpo, kMaxElementosJornada)) {
         r.mensaje = TextoErrorJornada("la respuesta del servidor tiene demasiados elementos");
         return r;
     }

@@ -82,7 +82,7 @@ struct ResultadoPartidos {
 // kMaxElementosJornada elements, is refused: "ERROR AL ABRIR EL FICHERO DE JORNADA ("
 // description ")".
 inline constexpr std::size_t kMaxRespuestaJornada = std::size_t{1} << 20;
-inline constexpr std::ptrdiff_t kMaxElementosJornada = 10000;
+inline constexpr std::size_t kMaxElementosJornada = 10000;
 ResultadoPartidos DescargarJornada(
     const std::string& url, const std::string& web,
     std::chrono::milliseconds tiempoMaximo = std::chrono::milliseconds(20000));

@@ -1,10 +1,7 @@
 #include "basefile/formas.h"
 
-#include <charconv>
-#include <cmath>
-#include <cstdio>
-
 #include "common/cadenas.h"
+#include "common/formato.h"
 
 namespace mv {
 
@@ -18,15 +15,7 @@ std::string Unir(std::initializer_list<std::string_view> piezas) {
 }
 
 std::string NumeroLocale(double n, char separadorDecimal) {
-    if (!std::isfinite(n)) n = 0;
-    char buf[64];
-    auto [fin, ec] = std::to_chars(buf, buf + sizeof buf, n, std::chars_format::general, 15);
-    if (ec != std::errc{}) return "0";
-    std::string s(buf, fin);
-    if (s == "-0") s = "0";
-    for (char& c : s)
-        if (c == '.') c = separadorDecimal;
-    return s;
+    return TextoNumero(n, separadorDecimal);
 }
 
 std::string DecimalPunto(double n) { return NumeroLocale(n, '.'); }
@@ -51,40 +40,9 @@ void AnotarErrorCarga(std::string& informe, std::string_view descripcion,
     informe += "\r\n";
 }
 
-bool LeerEnteroTexto(std::string_view texto, long long& valor) {
-    const std::string t = Recortar(texto);
-    if (t.empty()) return false;
-    const char* a = t.data();
-    const char* b = t.data() + t.size();
-    if (*a == '+') ++a;
-    if (a == b) return false;
-    long long v = 0;
-    auto [fin, ec] = std::from_chars(a, b, v);
-    if (ec != std::errc{} || fin != b) return false;
-    valor = v;
-    return true;
-}
+bool LeerEnteroTexto(std::string_view texto, long long& valor) { return LeerEntero(texto, valor); }
 
-bool LeerDecimalTexto(std::string_view texto, double& valor) {
-    std::string t = Recortar(texto);
-    bool marca = false;
-    for (char& c : t)
-        if (c == ',' || c == '.') {
-            if (marca) return false;
-            marca = true;
-            c = '.';
-        }
-    if (t.empty()) return false;
-    const char* a = t.data();
-    const char* b = t.data() + t.size();
-    if (*a == '+') ++a;
-    if (a == b) return false;
-    double v = 0;
-    auto [fin, ec] = std::from_chars(a, b, v, std::chars_format::general);
-    if (ec != std::errc{} || fin != b || !std::isfinite(v)) return false;
-    valor = v;
-    return true;
-}
+bool LeerDecimalTexto(std::string_view texto, double& valor) { return LeerDecimal(texto, valor); }
 
 std::vector<std::string> PartirComas(std::string_view texto) {
     std::vector<std::string> r;

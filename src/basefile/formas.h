@@ -28,7 +28,7 @@ std::string ListaFlags(const std::array<T, N>& fila, int desde, int hasta) {
 }
 
 // A double as the player's settings write it: up to 15 significant digits, no trailing
-// zeros, the given decimal separator, no thousands separator.
+// zeros, the given decimal separator, no thousands separator, no exponent (TextoNumero).
 std::string NumeroLocale(double n, char separadorDecimal);
 // The same with "." whatever the settings.
 std::string DecimalPunto(double n);
@@ -45,8 +45,9 @@ void AnotarErrorCarga(std::string& informe, std::string_view descripcion, std::s
 // sign; false for anything else or outside the range of a 64-bit integer.
 bool LeerEnteroTexto(std::string_view texto, long long& valor);
 // A decimal number written with "," or "." as its decimal mark (one at most), an optional
-// sign and exponent (the writer gives huge numbers that way), blanks around it allowed;
-// false for anything else, out-of-range values, infinities and NaN included.
+// sign and exponent (earlier writers gave huge numbers that way), blanks around it
+// allowed; false for anything else, out-of-range values, infinities and NaN included
+// (LeerDecimal).
 bool LeerDecimalTexto(std::string_view texto, double& valor);
 
 // The items of a comma list, as written (an empty text gives one empty item).

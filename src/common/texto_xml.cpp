@@ -80,4 +80,11 @@ std::string CodificarTextoXML(std::string_view texto) {
     return r;
 }
 
+bool DemasiadosElementosXML(std::string_view xml, std::size_t maximo) {
+    std::size_t etiquetas = 0;
+    for (std::size_t p = xml.find('<'); p != std::string_view::npos; p = xml.find('<', p + 1))
+        if (++etiquetas > maximo) return true;
+    return false;
+}
+
 }  // namespace mv

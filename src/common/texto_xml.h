@@ -3,11 +3,17 @@
 // files, prize files): "&", "<", ">", both quotes, TAB, LF and CR as numeric character
 // references; bytes that are not UTF-8 and characters XML 1.0 cannot hold are dropped.
 // Ordinary text is written byte for byte.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace mv {
 
 std::string CodificarTextoXML(std::string_view texto);
+
+// Every element costs an XML parser far more memory and time than its bytes: a reply from
+// outside with more than `maximo` tags ("<", so closing tags count too) is refused before
+// it is parsed.
+bool DemasiadosElementosXML(std::string_view xml, std::size_t maximo);
 
 }  // namespace mv

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "common/formato.h"
+#include "common/redondeo.h"
+
 namespace mv {
 
 int NumeroDeSignos(const std::uint8_t* s, int clase) {
@@ -63,6 +66,23 @@ double FactorRango(const DefRangos& def, int partido, std::uint8_t signo) {
                      : signo == 1 ? def.RangosPorcentajeX[partido]
                                   : def.RangosPorcentaje2[partido];
     return p > 0 ? p / 100 : 1.0;
+}
+
+std::string TextoPremioRango(double recaudacion, double destinado14, double acertantes) {
+    const double divisor = acertantes >= 1 ? acertantes : 1.0;
+    double premio = recaudacion * (destinado14 / 100.0) / divisor;
+    std::optional<Entero128> centimos;
+    if (std::isfinite(recaudacion) && std::isfinite(destinado14) && divisor < 1e18) {
+        // In cents: R × D / 100 × 100 / divisor.
+        const Cifras r = CifrasDe(recaudacion), d = CifrasDe(destinado14);
+        centimos =
+            CocienteDecimal(Entero128(r.m) * d.m, r.e + d.e, static_cast<std::int64_t>(divisor));
+    }
+    if (centimos && *centimos > -1e15 && *centimos < 1e15)
+        premio = DesdeCentesimas(static_cast<std::int64_t>(*centimos));
+    else
+        premio = std::nearbyint(premio * 100.0) / 100.0;  // beyond any real prize
+    return FormatoCuenta(premio);
 }
 
 }  // namespace mv

@@ -3,6 +3,7 @@
 // fourteen sign codes (matches 1..14 at [0..13]; the Pleno al 15 never enters).
 // The filter analysis and the RANGOS window use them as they are.
 #include <cstdint>
+#include <string>
 
 #include "model/definiciones_patrones.h"
 
@@ -31,5 +32,11 @@ int RangoDeEstimacion(double v);
 // share of the public that played that sign, or exactly 1 (the match left out) when its
 // percentage is not above 0.
 double FactorRango(const DefRangos& def, int partido, std::uint8_t signo);
+
+// The prize of each of `acertantes` fourteen-hit winners from the fund recaudacion ×
+// destinado14 / 100 (the whole fund below one winner), rounded to cents, halves to even,
+// from the numbers as typed (a prize on exactly half a cent is one), then to whole euros
+// as "#,#,0".
+std::string TextoPremioRango(double recaudacion, double destinado14, double acertantes);
 
 }  // namespace mv

@@ -437,6 +437,101 @@ bool EscribirTodo(int fd, std::string_view bytes) {
     return true;
 }
 
+// Removes the temporaries that processes of this program left in `carpeta` when they
+// ended mid-save, only those of the file `nombre` when one is given; returns how many.
+int QuitarTemporalesMuertos(const std::filesystem::path& carpeta, const std::string* nombre) {
+    int quitados = 0;
+    try {
+        std::error_code ec;
+        for (std::filesystem::directory_iterator it(carpeta, ec), fin; !ec && it != fin;
+             it.increment(ec)) {
+            const std::string n = it->path().filename().string();
+            const long pid = ProcesoDeTemporal(n);
+            if (pid <= 0 || ProcesoVivo(pid)) continue;
+            if (nombre) {
+                // "." nombre "." pid suffix, and not the temporary of a longer name.
+                const std::size_t desde = nombre->size() + 2;
+                if (n.compare(0, desde, "." + *nombre + ".") != 0 ||
+                    n.size() < desde + kSufijoTemporal.size() ||
+                    n.substr(desde, n.size() - kSufijoTemporal.size() - desde).find('.') !=
+                        std::string::npos)
+                    continue;
+            }
+            std::error_code ecQuitar;
+            if (it->is_regular_file(ecQuitar) && std::filesystem::remove(it->path(), ecQuitar))
+                ++quitados;
+        }
+    } catch (const std::exception&) {
+        // Leftovers stay for another time.
+    }
+    return quitados;
+}
+
+// Gives the file the permissions of the one it replaces, writes the bytes and puts them
+// on the disk; false with errno set.
+bool Llenar(int fd, const struct stat* anterior, std::string_view bytes) {
+    if (anterior && ::fchmod(fd, anterior->st_mode & 07777) != 0) return false;
+    if (!EscribirTodo(fd, bytes)) return false;
+    return ::fsync(fd) == 0;
+}
+
+// Writes the bytes to a file without a name in `carpeta`, which the kernel discards if the
+// process is killed meanwhile, and names it `tmp` only once it is complete. 1: done, `tmp`
+// holds the bytes; 0: the file system has no such files (nothing done); -1: failed, errno
+// set and nothing left behind.
+int EscribirSinNombre(const std::filesystem::path& carpeta, const std::filesystem::path& tmp,
+                      const struct stat* anterior, std::string_view bytes) {
+    int fd = -1;
+    do {
+        fd = ::open(carpeta.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return 0;
+    auto fallar = [fd] {
+        const int e = errno;
+        ::close(fd);
+        errno = e;
+        return -1;
+    };
+    if (!Llenar(fd, anterior, bytes)) return fallar();
+    const std::string propio = "/proc/self/fd/" + std::to_string(fd);
+    int r = ::linkat(AT_FDCWD, propio.c_str(), AT_FDCWD, tmp.c_str(), AT_SYMLINK_FOLLOW);
+    if (r != 0 && errno == EEXIST) {
+        // Our own name, left by a process that had this id before.
+        ::unlink(tmp.c_str());
+        r = ::linkat(AT_FDCWD, propio.c_str(), AT_FDCWD, tmp.c_str(), AT_SYMLINK_FOLLOW);
+    }
+    if (r != 0) {
+        if (errno != ENOENT) return fallar();
+        ::close(fd);  // no /proc to name the file by
+        return 0;
+    }
+    if (::close(fd) != 0) {
+        const int e = errno;
+        ::unlink(tmp.c_str());
+        errno = e;
+        return -1;
+    }
+    return 1;
+}
+
+// The same through a file named `tmp` from the start, removed again on failure.
+bool EscribirConNombre(const std::filesystem::path& tmp, const struct stat* anterior,
+                       std::string_view bytes) {
+    int fd = -1;
+    do {
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return false;
+    const bool lleno = Llenar(fd, anterior, bytes);
+    int e = errno;
+    const bool cerrado = ::close(fd) == 0;
+    if (lleno && cerrado) return true;
+    if (lleno) e = errno;
+    ::unlink(tmp.c_str());
+    errno = e;
+    return false;
+}
+
 }  // namespace
 
 bool EscribirFicheroSeguro(const std::filesystem::path& ruta, std::string_view bytes,
@@ -444,40 +539,32 @@ bool EscribirFicheroSeguro(const std::filesystem::path& ruta, std::string_view b
     try {
         const std::filesystem::path destino = SeguirEnlaces(ruta);
         const std::filesystem::path tmp = RutaTemporal(destino);
+        const std::filesystem::path carpeta =
+            destino.has_parent_path() ? destino.parent_path() : std::filesystem::path(".");
         struct stat actual {};
         const bool existe = ::stat(destino.c_str(), &actual) == 0;
         if (existe && S_ISDIR(actual.st_mode)) {
             error = TextoErrorSistema(EISDIR);
             return false;
         }
-        int fd = -1;
-        do {
-            fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        } while (fd < 0 && errno == EINTR);
-        if (fd < 0) {
+        // What earlier saves of this file left when their process was killed mid-save.
+        const std::string nombre = destino.filename().string();
+        QuitarTemporalesMuertos(carpeta, &nombre);
+        const struct stat* anterior = existe ? &actual : nullptr;
+        int hecho = EscribirSinNombre(carpeta, tmp, anterior, bytes);
+        if (hecho == 0) hecho = EscribirConNombre(tmp, anterior, bytes) ? 1 : -1;
+        if (hecho < 0) {
             error = TextoErrorSistema(errno);
             return false;
         }
-        // From here on a failure removes the temporary file; the target is untouched.
-        auto fallar = [&](int e) {
-            if (fd >= 0) ::close(fd);
+        // The target is replaced only now, whole: the old file or the new one, never less.
+        if (::rename(tmp.c_str(), destino.c_str()) != 0) {
+            const int e = errno;
             ::unlink(tmp.c_str());
             error = TextoErrorSistema(e);
             return false;
-        };
-        // The new file takes the permissions of the one it replaces.
-        if (existe && ::fchmod(fd, actual.st_mode & 07777) != 0) return fallar(errno);
-        if (!EscribirTodo(fd, bytes)) return fallar(errno);
-        // On the disk before the rename: a crash then leaves the old file or the new
-        // one, never an empty one.
-        if (::fsync(fd) != 0) return fallar(errno);
-        const int cerrado = ::close(fd);
-        fd = -1;
-        if (cerrado != 0) return fallar(errno);
-        if (::rename(tmp.c_str(), destino.c_str()) != 0) return fallar(errno);
+        }
         // The rename itself on the disk too (best effort: some file systems refuse).
-        const std::filesystem::path carpeta =
-            destino.has_parent_path() ? destino.parent_path() : std::filesystem::path(".");
         const int dir = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (dir >= 0) {
             ::fsync(dir);
@@ -491,21 +578,7 @@ bool EscribirFicheroSeguro(const std::filesystem::path& ruta, std::string_view b
 }
 
 int LimpiarTemporalesHuerfanos(const std::filesystem::path& carpeta) {
-    int quitados = 0;
-    try {
-        std::error_code ec;
-        for (std::filesystem::directory_iterator it(carpeta, ec), fin; !ec && it != fin;
-             it.increment(ec)) {
-            const long pid = ProcesoDeTemporal(it->path().filename().string());
-            if (pid <= 0 || ProcesoVivo(pid)) continue;
-            std::error_code ecQuitar;
-            if (it->is_regular_file(ecQuitar) && std::filesystem::remove(it->path(), ecQuitar))
-                ++quitados;
-        }
-    } catch (const std::exception&) {
-        // Leftovers stay for another start.
-    }
-    return quitados;
+    return QuitarTemporalesMuertos(carpeta, nullptr);
 }
 
 }  // namespace mv

@@ -59,9 +59,12 @@ bool LeerLineas(const std::filesystem::path& ruta, const LimitesLineas& limites,
 
 // Writes the bytes to a temporary file beside the target, flushes it to the disk, then
 // renames it over the target: the previous file is never destroyed before the new one
-// is complete, and a failed save leaves no temporary file behind. A target that is a
-// symbolic link has the file it points to written; an existing target's permissions
-// are kept. On failure, false and the cause in Spanish (disk full, no permission...).
+// is complete, and a failed save leaves no temporary file behind. The temporary has no
+// name while it is written, where the file system allows, so a process killed mid-save
+// leaves nothing; a named one that such a process left is removed by the next save of
+// the same file. A target that is a symbolic link has the file it points to written; an
+// existing target's permissions are kept. On failure, false and the cause in Spanish
+// (disk full, no permission...).
 bool EscribirFicheroSeguro(const std::filesystem::path& ruta, std::string_view bytes,
                            std::string& error);
 

@@ -4,16 +4,15 @@
 #include <cstdlib>
 
 #include "common/formato.h"
+#include "common/redondeo.h"
 
 namespace mv {
 
 namespace {
 
-double Redondear2(double v) { return std::nearbyint(v * 100.0) / 100.0; }
-
-double Cuota(std::int64_t parte, std::int64_t total) {
-    if (total <= 0) return 0;
-    return Redondear2(100.0 * static_cast<double>(parte) / static_cast<double>(total));
+// 100 × parte / total rounded to 2 decimals, halves to even, in hundredths.
+std::int64_t Cuota(std::int64_t parte, std::int64_t total) {
+    return CentesimasPorcentaje(parte, total);
 }
 
 std::string Blancos(int n) { return std::string(static_cast<std::size_t>(std::max(0, n)), ' '); }
@@ -37,14 +36,14 @@ std::string FormatoCeros(double valor, int enteros) {
 ListaIntervalos ConstruirIntervalos(const RegistrosIntervalos& r, std::int64_t reducidas,
                                     std::int64_t condicionadas) {
     ListaIntervalos l;
-    double mejorRelacion = 0;
+    std::int64_t mejorRelacion = 0;
     int mejor = 0;
     for (int k = 1; k <= 20; ++k) {
         const IntervaloReduccion& i = r[static_cast<std::size_t>(k)];
         if (i.cubiertas <= 0) continue;
-        const double q = Cuota(i.apuestas, reducidas);
-        const double c = Cuota(i.cubiertas, condicionadas);
-        const double relacion = Redondear2(c - q);
+        const std::int64_t q = Cuota(i.apuestas, reducidas);
+        const std::int64_t c = Cuota(i.cubiertas, condicionadas);
+        const std::int64_t relacion = c - q;
         if (relacion >= mejorRelacion) {
             mejorRelacion = relacion;
             mejor = k;
@@ -54,9 +53,10 @@ ListaIntervalos ConstruirIntervalos(const RegistrosIntervalos& r, std::int64_t r
         const std::string sc = std::to_string(i.cubiertas);
         l.lineas.push_back(Blancos(6 - static_cast<int>(sk.size())) + sk + ". " +
                            Blancos(10 - static_cast<int>(sa.size())) + sa + " -- " +
-                           FormatoCeros(q, 3) + "%   " + Blancos(10 - static_cast<int>(sc.size())) +
-                           sc + " -- " + FormatoCeros(c, 3) + "%       " +
-                           FormatoCeros(relacion, 2) + "%");
+                           FormatoCeros(DesdeCentesimas(q), 3) + "%   " +
+                           Blancos(10 - static_cast<int>(sc.size())) + sc + " -- " +
+                           FormatoCeros(DesdeCentesimas(c), 3) + "%       " +
+                           FormatoCeros(DesdeCentesimas(relacion), 2) + "%");
     }
     if (mejor > 0)
         l.seleccion = mejor - 1;

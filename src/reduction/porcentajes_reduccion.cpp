@@ -4,15 +4,14 @@
 #include <cmath>
 
 #include "common/formato.h"
+#include "common/redondeo.h"
 
 namespace mv {
 
 namespace {
 
-// 100 × c / t rounded to 2 decimals, halves to even.
-double Porcentaje(std::int32_t c, std::int32_t t) {
-    return std::nearbyint(100.0 * static_cast<double>(c) / static_cast<double>(t) * 100.0) / 100.0;
-}
+// 100 × c / t rounded to 2 decimals, halves to even, in hundredths.
+std::int64_t Porcentaje(std::int32_t c, std::int32_t t) { return CentesimasPorcentaje(c, t); }
 
 }  // namespace
 
@@ -27,7 +26,7 @@ SignosPorPartido ContarSignos(const std::vector<Columna>& columnas) {
 std::string TextoPorcentaje(std::int32_t c, std::int32_t t) {
     // Guarded: a side with no bets shows 0, never a division by zero.
     if (t <= 0) return "0 %";
-    return TextoNumero(Porcentaje(c, t)) + " %";
+    return TextoNumero(DesdeCentesimas(Porcentaje(c, t))) + " %";
 }
 
 VistaPartido MostrarPartido(const std::array<std::int32_t, 3>& c, bool porcentajes) {
@@ -55,7 +54,8 @@ Desviacion CalcularDesviacion(const std::array<std::int32_t, 3>& antes,
         std::array<long, 3> e{};
         const std::int32_t t = c[0] + c[1] + c[2];
         if (t > 0)
-            for (int s = 0; s < 3; ++s) e[s] = std::lrint(Porcentaje(c[s], t));
+            for (int s = 0; s < 3; ++s)
+                e[s] = static_cast<long>(CocienteRedondeado(Porcentaje(c[s], t), 100));
         return e;
     };
     const auto a = enteros(antes);

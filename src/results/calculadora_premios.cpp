@@ -6,6 +6,7 @@
 
 #include "common/cadenas.h"
 #include "common/formato.h"
+#include "common/redondeo.h"
 
 namespace mv {
 
@@ -116,7 +117,16 @@ EstadoCalculadora ActualizarCalculadora(const TextosCategorias& aciertos,
     const double apuesta = double(numeroApuestas) * precio;
     if (numeroApuestas != 0 && apuesta != 0) {
         const double mostrado = LeerNumeroUsuario(e.total).value_or(0);
-        p = std::round(mostrado * 100.0 / apuesta * 100.0) / 100.0;
+        p = std::nearbyint(mostrado * 100.0 / apuesta * 100.0) / 100.0;
+        // In hundredths, from the cents shown and the price as set: C × 100 / (N × price),
+        // so a percentage on exactly half a hundredth goes to the even neighbour.
+        const double centimos = std::nearbyint(mostrado * 100.0);  // the text has two decimals
+        const Cifras unidad = CifrasDe(precio);
+        if (std::fabs(centimos) < 1e15 && std::isfinite(precio))
+            if (const auto h = CocienteDecimal(Entero128(centimos) * 100, -unidad.e,
+                                               Entero128(numeroApuestas) * unidad.m);
+                h && *h > -1e15 && *h < 1e15)
+                p = DesdeCentesimas(static_cast<std::int64_t>(*h));
     }
     e.verde = p >= 100;
     e.porcentaje = TextoNumero(p) + "%";

@@ -1,13 +1,13 @@
 #include "results/ficheros_premios.h"
 
-#include <cctype>
-#include <cstdio>
+#include <algorithm>
 #include <new>
 #include <pugixml.hpp>
 
 #include "common/cadenas.h"
 #include "common/formato.h"
 #include "common/texto_xml.h"
+#include "model/temporadas.h"
 #include "platform/http.h"
 #include "platform/texto.h"
 
@@ -17,36 +17,27 @@ namespace {
 
 constexpr const char* kCategorias[kCategoriasPremio] = {"15", "14", "13", "12", "11", "10"};
 
-bool SoloDigitos(const std::string& s) {
-    if (s.empty()) return false;
-    for (char c : s)
-        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-    return true;
-}
-
-// Plain number text with "." as the decimal mark, whatever the locale.
-std::string NumeroFijo(double v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", v);
-    return buf;
-}
-
-std::string AcertantesFijo(const std::string& caja) {
+// A box's text as the file keeps it: a number in one form whatever the locale, an empty
+// box as "0" (it counts 0), anything else as it stands.
+std::string TextoFijo(const std::string& caja, std::string (*escribir)(double)) {
+    if (Recortar(caja).empty()) return "0";
     const auto v = LeerNumeroUsuario(caja);
-    if (!v) return caja;
-    return NumeroFijo(*v);
+    return v ? escribir(*v) : caja;
 }
 
-std::string PremioFijo(const std::string& caja) {
-    const auto v = LeerNumeroUsuario(caja);
-    if (!v) return caja;
-    return NumeroFijo(*v);
-}
+std::string CuentaFija(double v) { return TextoNumero(v, '.'); }
 
-// The winners as the block shows them: a plain count gets its digit groups.
-std::string AcertantesDeFichero(const std::string& texto) {
-    if (SoloDigitos(texto) && texto.size() <= 15) return FormatoCuenta(std::stod(texto));
-    return texto;
+// A file's text quoted in a message: its start only, cut where a character begins.
+std::string Citado(const std::string& texto) {
+    constexpr std::size_t kLargo = 24;
+    std::size_t corte = std::min(texto.size(), kLargo);
+    while (corte < texto.size() && corte > 0 &&
+           (static_cast<unsigned char>(texto[corte]) & 0xC0) == 0x80)
+        --corte;
+    std::string r(1, '\'');
+    r.append(texto, 0, corte);
+    r += corte < texto.size() ? "...'" : "'";
+    return r;
 }
 
 struct Lectura {
@@ -76,13 +67,26 @@ bool LeerJornada(const pugi::xml_node& jornada, PremiosSorteo& p, std::string& e
                 error = "falta el atributo euros en " + std::string(n.name());
                 return false;
             }
-            double v = 0;
-            const std::string texto = Recortar(euros.value());
-            if (!LeerDecimal(texto, v)) {
-                error = "el premio '" + texto + "' no es un número";
+            std::int64_t acertantes = 0;
+            if (!LeerCuentaAgrupada(ganadores.value(), acertantes)) {
+                error = "el número de acertantes " + Citado(ganadores.value()) + " no es un número";
                 return false;
             }
-            p.acertantes[k] = AcertantesDeFichero(ganadores.value());
+            double v = 0;
+            const std::string texto = Recortar(euros.value());
+            switch (LeerImporte(texto, v)) {
+                case LecturaImporte::Numero:
+                    break;
+                case LecturaImporte::Ambiguo:
+                    error = "el premio " + Citado(texto) +
+                            " es ambiguo: no se sabe si su separador es el de los miles o el "
+                            "de los decimales";
+                    return false;
+                case LecturaImporte::NoNumero:
+                    error = "el premio " + Citado(texto) + " no es un número";
+                    return false;
+            }
+            p.acertantes[k] = FormatoCuenta(double(acertantes));
             p.premios[k] = FormatoDinero(v);
         }
     }
@@ -103,6 +107,22 @@ bool AtributosJornada(const pugi::xml_node& j, std::string& numero, std::string&
     }
     numero = n.value();
     temporada = t.value();
+    return true;
+}
+
+// The round and season of a player's file as the selectors list them.
+bool JornadaValida(std::string& numero, const std::string& temporada, std::string& error) {
+    long long n = 0;
+    if (!LeerEntero(numero, n) || n < 1 || n > 99) {
+        error = "la jornada " + Citado(numero) + " no es válida";
+        return false;
+    }
+    const auto temporadas = ListaTemporadas();
+    if (std::find(temporadas.begin(), temporadas.end(), temporada) == temporadas.end()) {
+        error = "la temporada " + Citado(temporada) + " no es válida";
+        return false;
+    }
+    numero = std::to_string(n);
     return true;
 }
 
@@ -133,9 +153,7 @@ std::string NombrePorDefectoPremios(int jornada, const std::string& temporada) {
     std::string t = temporada;
     for (char& c : t)
         if (c == '/') c = '-';
-    char dos[16];
-    std::snprintf(dos, sizeof dos, "%02d", jornada);
-    return t + "_j" + dos + "_1X2_premios.xml";
+    return t + "_j" + TextoEntero(jornada, 2) + "_1X2_premios.xml";
 }
 
 std::string RutaFicheroPremios(const std::string& elegida) {
@@ -172,8 +190,8 @@ std::string TextoFicheroPremios(const DatosFicheroPremios& d) {
     linea("<ColumnaGanadora valor='" + CodificarTextoXML(combinacion) + "' />");
     for (int k = 0; k < kCategoriasPremio; ++k)
         linea(std::string("<Premios_De") + kCategorias[k] + " numeroPremios='" +
-              CodificarTextoXML(AcertantesFijo(d.premios.acertantes[k])) + "' euros='" +
-              CodificarTextoXML(PremioFijo(d.premios.premios[k])) + "' />");
+              CodificarTextoXML(TextoFijo(d.premios.acertantes[k], CuentaFija)) + "' euros='" +
+              CodificarTextoXML(TextoFijo(d.premios.premios[k], TextoImporteFichero)) + "' />");
     linea("</Jornada>");
     linea("</Jornadas>");
     linea("</QuinielaBASE>");
@@ -195,9 +213,17 @@ ResultadoPremios LeerTextoPremios(const std::string& bytes) {
     ResultadoPremios r;
     r.premios = PremiosSorteoVacios();
     try {
+        // The text as the program's other files are read: UTF-8, or the Windows code page
+        // where the bytes are not UTF-8, so that no byte is lost on the way to a save.
+        const std::string texto = TextoAUtf8(bytes);
+        if (DemasiadosElementosXML(texto, kElementosMaximosPremios)) {
+            r.estado = ResultadoPremios::Estado::Error;
+            r.mensaje = "ERROR AL ABRIR EL FICHERO XML (el fichero tiene demasiados elementos)";
+            return r;
+        }
         pugi::xml_document doc;
         const pugi::xml_parse_result p =
-            doc.load_buffer(bytes.data(), bytes.size(), kOpcionesLectura);
+            doc.load_buffer(texto.data(), texto.size(), kOpcionesLectura, pugi::encoding_utf8);
         if (!p) {
             r.estado = ResultadoPremios::Estado::Error;
             r.mensaje = "ERROR AL ABRIR EL FICHERO XML (" + std::to_string(int(p.status)) + ")";
@@ -215,7 +241,9 @@ ResultadoPremios LeerTextoPremios(const std::string& bytes) {
             if (primero.type() != pugi::node_element || Mayusculas(primero.name()) != "JORNADA")
                 return true;
             std::string numero, temporada;
-            if (!AtributosJornada(primero, numero, temporada, error)) return false;
+            if (!AtributosJornada(primero, numero, temporada, error) ||
+                !JornadaValida(numero, temporada, error))
+                return false;
             r.jornada = numero;
             r.temporada = temporada;
             r.hayJornada = true;
@@ -288,9 +316,14 @@ ResultadoPremios DescargarPremiosTemporada(const std::string& url, const std::st
                         std::to_string(resp.estado) + ")";
             return r;
         }
+        const std::string texto = TextoAUtf8(resp.cuerpo);
+        if (DemasiadosElementosXML(texto, kElementosMaximosPremios)) {
+            r.mensaje = errorPremios + "el fichero tiene demasiados elementos)";
+            return r;
+        }
         pugi::xml_document doc;
         const pugi::xml_parse_result p =
-            doc.load_buffer(resp.cuerpo.data(), resp.cuerpo.size(), kOpcionesLectura);
+            doc.load_buffer(texto.data(), texto.size(), kOpcionesLectura, pugi::encoding_utf8);
         if (!p) {
             r.mensaje = errorPremios + std::to_string(int(p.status)) +
                         ")\r\nPUEDE QUE EL FICHERO NO ESTE DISPONIBLE, CONSULTE EN " + web;

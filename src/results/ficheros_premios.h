@@ -17,6 +17,9 @@ inline constexpr const char* kTituloGuardarPremios = "Guardar Premios en formato
 inline constexpr const char* kTituloAbrirPremios = "Abrir Premios en formato XML";
 // Neither file is anywhere near this; a larger one is refused before it is parsed.
 inline constexpr std::size_t kTamanoMaximoPremios = 8u * 1024u * 1024u;
+// A season's file holds a few hundred elements; a parsed tree costs many times its text, so
+// a file of millions of empty elements is refused before it is parsed.
+inline constexpr std::size_t kElementosMaximosPremios = 100000;
 
 // The draw prizes block: winners and prize per winner of categories 15..10, as the boxes
 // show them.
@@ -44,8 +47,8 @@ struct DatosFicheroPremios {
 };
 // The file's text, lines ended by CR LF, attributes single-quoted and escaped. Amounts are
 // written in one form whatever the locale (winners as plain digits, prizes with "." as the
-// decimal mark), so a file loads alike on every machine; a box that is not a number is
-// written as it stands.
+// decimal mark and never in a form that reads as digit groups), so a file loads alike on
+// every machine; an empty box is written "0", one that is not a number as it stands.
 std::string TextoFicheroPremios(const DatosFicheroPremios& d);
 // Writes the file (replacing it); false with the reason when it could not be written.
 bool GuardarFicheroPremios(const std::filesystem::path& ruta, const DatosFicheroPremios& d,
@@ -62,7 +65,10 @@ struct ResultadoPremios {
 };
 
 // A player's file: the first child of Jornadas, when it is a Jornada, gives the round,
-// the season and the prizes.
+// the season and the prizes. The bytes are read as UTF-8 or, where they are not, as
+// Windows-1252. The round must be one of the selector's (1..99) and the season one of its
+// list; the winners are counts and the prizes amounts, with or without digit groups ("1.234"
+// winners are 1234; a prize of "1.234" is refused as ambiguous).
 ResultadoPremios LeerFicheroPremios(const std::filesystem::path& fichero);
 // The same reading from a text (the file's bytes).
 ResultadoPremios LeerTextoPremios(const std::string& bytes);

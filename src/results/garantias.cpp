@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <new>
 
@@ -173,13 +172,7 @@ std::string Celda(std::int32_t minimo, std::int32_t maximo) {
 }
 
 // "000.0000" with the user's decimal mark.
-std::string Porcentaje(double p) {
-    char b[64];
-    std::snprintf(b, sizeof b, "%08.4f", p);
-    std::string s = b;
-    std::replace(s.begin(), s.end(), '.', Separadores().decimal);
-    return s;
-}
+std::string Porcentaje(double p) { return TextoDecimales(p, 4, 3); }
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "results/lista_escrutinio.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "platform/aleatorio.h"
 #include "platform/texto.h"
@@ -78,42 +77,33 @@ std::string ApuestaTecleada(const std::string& texto) {
 
 LecturaApuestasComprobar LeerApuestasComprobar(const std::filesystem::path& ruta) {
     LecturaApuestasComprobar r;
-    std::ifstream f(ruta, std::ios::binary);
-    if (!f) {
-        r.error = true;
-        return r;
-    }
-    // Only the first characters of a line matter; the rest is skipped as it is read.
-    constexpr std::size_t kGuardados = 64;
-    std::string linea;
-    char c;
-    bool fin = false;
-    while (!fin && r.apuestas.size() < std::size_t(kMaximoApuestasComprobar)) {
-        linea.clear();
-        bool algo = false;
-        while (true) {
-            if (!f.get(c)) {
-                fin = true;
-                break;
-            }
-            algo = true;
-            if (c == '\n') break;
-            if (c == '\r') {
-                if (f.peek() == '\n') f.get(c);
-                break;
-            }
-            if (linea.size() < kGuardados) linea += c;
-        }
-        if (fin && !algo) break;  // the end of the file after the last line break
-        const std::string t = Mayusculas(linea);
-        if (t.size() < std::size_t(kPartidos) ||
-            !std::all_of(t.begin(), t.begin() + kPartidos, EsSigno)) {
+    try {
+        // Only the first characters of a line matter: the rest is passed over unkept, and
+        // the byte budget ends the reading of a device or a pipe that never ends.
+        LimitesLineas lim;
+        lim.lineas = std::size_t(kMaximoApuestasComprobar);
+        lim.bytesLinea = 64;
+        lim.bytesFichero = kMaxFicheroTexto;
+        LineasLeidas leidas;
+        std::string causa;
+        if (!LeerLineas(ruta, lim, leidas, causa)) {
             r.error = true;
             return r;
         }
-        r.apuestas.push_back(t.substr(0, std::size_t(kPartidos)));
+        for (const std::string& linea : leidas.lineas) {
+            const std::string t = Mayusculas(linea);
+            if (t.size() < std::size_t(kPartidos) ||
+                !std::all_of(t.begin(), t.begin() + kPartidos, EsSigno)) {
+                r.error = true;
+                return r;
+            }
+            r.apuestas.push_back(t.substr(0, std::size_t(kPartidos)));
+        }
+        r.error = leidas.demasiadoGrande;
+    } catch (...) {  // out of memory: nothing read
+        r.apuestas.clear();
+        r.error = true;
     }
-    if (f.bad()) r.error = true;
     return r;
 }
 

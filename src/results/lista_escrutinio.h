@@ -39,7 +39,9 @@ struct LecturaApuestasComprobar {
 
 // Reads the bets text file: each line upper-cased, its first fourteen characters all
 // "1", "X" or "2", at most 32766 bets (the lines after them are not read). A line
-// longer than any bet is cut when read, so no line can exhaust memory.
+// longer than any bet is cut when read, so no line can exhaust memory, and a file that
+// runs past kMaxFicheroTexto bytes before its last bet (a device, a pipe) is an error
+// that keeps the bets read.
 LecturaApuestasComprobar LeerApuestasComprobar(const std::filesystem::path& ruta);
 
 // Writes one bet a line, CR LF, replacing the file only when complete; false and the

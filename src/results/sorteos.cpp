@@ -1,7 +1,7 @@
 #include "results/sorteos.h"
 
+#include <array>
 #include <cctype>
-#include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -18,6 +18,9 @@ namespace {
 
 constexpr std::size_t kRespuestaMaxima = 4u * 1024u * 1024u;
 constexpr int kProfundidadMaxima = 64;
+// A draw is a few dozen values. Each value costs the tree far more than its bytes, so a
+// reply of tiny ones is refused once it passes this many.
+constexpr std::size_t kValoresMaximos = 10000;
 
 // A JSON value that keeps every number as the text the service wrote.
 struct Valor {
@@ -25,14 +28,14 @@ struct Valor {
     Tipo tipo = Tipo::Nulo;
     std::string texto;  // number or string
     std::vector<Valor> elementos;
-    // An object's members: names and values side by side (a pair holding the type being
-    // defined is not accepted by every compiler).
-    std::vector<std::string> nombres;
+    // An object's members: the names and the values side by side (a pair holding Valor
+    // inside Valor itself is an incomplete type to some compilers).
+    std::vector<std::string> claves;
     std::vector<Valor> miembros;
 
     const Valor* Miembro(const std::string& nombre) const {
-        for (std::size_t i = 0; i < nombres.size(); ++i)
-            if (nombres[i] == nombre) return &miembros[i];
+        for (std::size_t i = 0; i < claves.size(); ++i)
+            if (claves[i] == nombre) return &miembros[i];
         return nullptr;
     }
 };
@@ -44,6 +47,7 @@ class Constructor : public nlohmann::json_sax<nlohmann::json> {
     Valor raiz;
     std::size_t posicionError = 0;
     bool demasiadoHondo = false;
+    bool demasiadosValores = false;
 
     bool null() override { return Poner(Valor{}); }
     bool boolean(bool b) override {
@@ -90,6 +94,10 @@ class Constructor : public nlohmann::json_sax<nlohmann::json> {
         return Poner(std::move(v));
     }
     Valor* Poner(Valor v) {
+        if (++valores_ > kValoresMaximos) {
+            demasiadosValores = true;
+            return nullptr;
+        }
         if (pila_.empty()) {
             raiz = std::move(v);
             return &raiz;
@@ -99,7 +107,7 @@ class Constructor : public nlohmann::json_sax<nlohmann::json> {
             padre->elementos.push_back(std::move(v));
             return &padre->elementos.back();
         }
-        padre->nombres.push_back(clave_);
+        padre->claves.push_back(clave_);
         padre->miembros.push_back(std::move(v));
         return &padre->miembros.back();
     }
@@ -110,9 +118,12 @@ class Constructor : public nlohmann::json_sax<nlohmann::json> {
         }
         Valor v;
         v.tipo = tipo;
-        pila_.push_back(Poner(std::move(v)));
+        Valor* puesto = Poner(std::move(v));
+        if (!puesto) return false;
+        pila_.push_back(puesto);
         return true;
     }
+    std::size_t valores_ = 0;
     std::vector<Valor*> pila_;
     std::string clave_;
 };
@@ -157,15 +168,10 @@ std::optional<Decimal> LeerDecimalExacto(const std::string& entrada) {
         if (t[i] != 'e' && t[i] != 'E') return std::nullopt;
         const std::string exp = t.substr(i + 1);
         if (exp.empty() || exp.size() > 4) return std::nullopt;
-        std::size_t usados = 0;
-        int e = 0;
-        try {
-            e = std::stoi(exp, &usados);
-        } catch (...) {
+        long long e = 0;
+        if (!LeerEntero(exp, e) || exp.find_first_of(" \t") != std::string::npos)
             return std::nullopt;
-        }
-        if (usados != exp.size()) return std::nullopt;
-        d.escala -= e;
+        d.escala -= int(e);
     }
     if (d.escala < 0) {
         if (d.digitos.size() + std::size_t(-d.escala) > 40) return std::nullopt;
@@ -255,23 +261,41 @@ bool FechaValida(int a, int m, int d) {
     return d <= kDias[m - 1] + (m == 2 && bisiesto ? 1 : 0);
 }
 
+// Three numbers of 1..`cifras` digits each, joined by `sep`, from the start of t; the
+// position after them, or npos.
+std::size_t TresNumeros(const std::string& t, char sep, const std::array<int, 3>& cifras,
+                        std::array<int, 3>& n) {
+    std::size_t i = 0;
+    for (int k = 0; k < 3; ++k) {
+        if (k > 0 && (i >= t.size() || t[i++] != sep)) return std::string::npos;
+        const std::size_t inicio = i;
+        while (i < t.size() && i - inicio < std::size_t(cifras[std::size_t(k)]) &&
+               std::isdigit(static_cast<unsigned char>(t[i])))
+            ++i;
+        long long v = 0;
+        if (i == inicio || !LeerEntero(std::string_view(t).substr(inicio, i - inicio), v))
+            return std::string::npos;
+        n[std::size_t(k)] = int(v);
+    }
+    return i;
+}
+
 // "2015-09-13", "2015-09-13 00:00:00", "2015-09-13T00:00:00" or "13/09/2015 ...".
 std::optional<FechaSorteo> LeerFecha(const std::string& texto) {
     const std::string t = Recortar(texto);
-    int a = 0, m = 0, d = 0, usados = 0;
-    if (std::sscanf(t.c_str(), "%4d-%2d-%2d%n", &a, &m, &d, &usados) == 3 ||
-        std::sscanf(t.c_str(), "%2d/%2d/%4d%n", &d, &m, &a, &usados) == 3) {
-        const std::string resto = t.substr(std::size_t(usados));
-        if (!resto.empty() && resto[0] != ' ' && resto[0] != 'T') return std::nullopt;
-        if (FechaValida(a, m, d)) return FechaSorteo{a, m, d};
+    std::array<int, 3> n{};
+    int a = 0, m = 0, d = 0;
+    std::size_t usados = TresNumeros(t, '-', {4, 2, 2}, n);
+    if (usados != std::string::npos) {
+        a = n[0], m = n[1], d = n[2];
+    } else if ((usados = TresNumeros(t, '/', {2, 2, 4}, n)) != std::string::npos) {
+        d = n[0], m = n[1], a = n[2];
+    } else {
+        return std::nullopt;
     }
+    if (usados < t.size() && t[usados] != ' ' && t[usados] != 'T') return std::nullopt;
+    if (FechaValida(a, m, d)) return FechaSorteo{a, m, d};
     return std::nullopt;
-}
-
-std::string Dos(int n, const char* formato) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, formato, n);
-    return buf;
 }
 
 const char* kErrorLectura = "ERROR AL LEER EL FICHERO DE SORTEOS (";
@@ -308,16 +332,18 @@ std::string ComprobarFechaConsulta(const std::string& dia, const std::string& me
         if (s.size() < min || s.size() > max) return false;
         for (char c : s)
             if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-        n = std::stoi(s);
+        long long v = 0;
+        if (!LeerEntero(s, v)) return false;
+        n = int(v);
         return true;
     };
     int nd = 0, nm = 0, na = 0;
     if (!numero(d, 1, 2, nd) || !numero(m, 1, 2, nm) || !numero(a, 4, 4, na) ||
         !FechaValida(na, nm, nd))
         return "ERROR: FECHA SORTEO INCORRECTA";
-    fecha = Dos(na, "%04d") + Dos(nm, "%02d") + Dos(nd, "%02d");
+    fecha = TextoEntero(na, 4) + TextoEntero(nm, 2) + TextoEntero(nd, 2);
     const std::string hoyTexto =
-        Dos(hoy.anio, "%04d") + Dos(hoy.mes, "%02d") + Dos(hoy.dia, "%02d");
+        TextoEntero(hoy.anio, 4) + TextoEntero(hoy.mes, 2) + TextoEntero(hoy.dia, 2);
     if (fecha > hoyTexto)
         return "ERROR: NO HAY DATOS PARA EL SORTEO (FECHA SORTEO MAYOR QUE FECHA ACTUAL)";
     return "";
@@ -332,9 +358,10 @@ ResultadoSorteo LeerRespuestaSorteo(const std::string& cuerpo, ModoSorteo modo, 
         if (!nlohmann::json::sax_parse(cuerpo, &c)) {
             r.mensaje =
                 std::string(kErrorLectura) +
-                (c.demasiadoHondo ? "la respuesta del servicio tiene demasiados niveles"
-                                  : "la respuesta del servicio no es JSON válido (posición " +
-                                        std::to_string(c.posicionError) + ")") +
+                (c.demasiadoHondo      ? "la respuesta del servicio tiene demasiados niveles"
+                 : c.demasiadosValores ? "la respuesta del servicio tiene demasiados elementos"
+                                       : "la respuesta del servicio no es JSON válido (posición " +
+                                             std::to_string(c.posicionError) + ")") +
                 ")";
             return r;
         }
@@ -356,8 +383,9 @@ ResultadoSorteo LeerRespuestaSorteo(const std::string& cuerpo, ModoSorteo modo, 
             const Valor& f = Requerido(s, "fecha_sorteo");
             const auto fecha = f.tipo == Valor::Tipo::Texto ? LeerFecha(f.texto) : std::nullopt;
             if (!fecha) throw ErrorLectura("la fecha del sorteo no es una fecha");
-            r.fecha = std::array<std::string, 3>{Dos(fecha->anio, "%04d"), Dos(fecha->mes, "%02d"),
-                                                 Dos(fecha->dia, "%02d")};
+            r.fecha =
+                std::array<std::string, 3>{TextoEntero(fecha->anio, 4), TextoEntero(fecha->mes, 2),
+                                           TextoEntero(fecha->dia, 2)};
         }
         const Valor& id = Requerido(s, "id_sorteo");
         if (id.tipo != Valor::Tipo::Texto && id.tipo != Valor::Tipo::Numero)

@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "common/cadenas.h"
+#include "common/texto_xml.h"
 #include "platform/aleatorio.h"
 #include "platform/http.h"
 #include "submission/codificacion_sellado.h"
@@ -117,6 +118,12 @@ bool EsDireccionWeb(std::string_view url) {
 ConsultaDirectorio BuscarPuntoVenta(std::string_view xml, const std::string& codigo,
                                     const std::string& juego) {
     ConsultaDirectorio c;
+    if (DemasiadosElementosXML(xml, kEtiquetasDirectorioMaximas)) {
+        c.estado = ConsultaDirectorio::Estado::ErrorEntrada;
+        c.numeroError = kErrorDemasiadosElementos;
+        c.error = "el directorio de puntos de venta tiene demasiados elementos";
+        return c;
+    }
     pugi::xml_document doc;
     if (!doc.load_buffer(xml.data(), xml.size())) return c;
     c.estado = ConsultaDirectorio::Estado::NoActivado;
@@ -148,6 +155,10 @@ ConsultaDirectorio BuscarPuntoVenta(std::string_view xml, const std::string& cod
 
 RespuestaPortal LeerRespuestaPortal(std::string_view xml) {
     RespuestaPortal r;
+    if (DemasiadosElementosXML(xml, kEtiquetasRespuestaMaximas)) {
+        r.codigoXml = kErrorDemasiadosElementos;
+        return r;
+    }
     pugi::xml_document doc;
     const pugi::xml_parse_result p = doc.load_buffer(xml.data(), xml.size());
     if (!p) {

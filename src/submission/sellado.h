@@ -35,6 +35,10 @@ inline constexpr std::chrono::milliseconds kTiempoMaximoSellado{30000};
 // What the readers accept: a directory and a reply beyond these sizes are refused.
 inline constexpr std::size_t kDirectorioMaximo = 16u * 1024u * 1024u;
 inline constexpr std::size_t kRespuestaMaxima = 1024u * 1024u;
+// ... and a directory or a reply with more tags than these (a directory holds one entry per
+// point of sale, a reply a handful), before they are parsed.
+inline constexpr std::size_t kEtiquetasDirectorioMaximas = 200000;
+inline constexpr std::size_t kEtiquetasRespuestaMaximas = 10000;
 // A description longer than this is cut where the player reads it (log and boxes).
 inline constexpr std::size_t kDescripcionMaxima = 500;
 
@@ -43,6 +47,7 @@ inline constexpr long kErrorAtributoDirectorio = 901;
 inline constexpr long kErrorAtributoRespuesta = 902;
 inline constexpr long kErrorApuestas = 903;
 inline constexpr long kErrorInterno = 904;
+inline constexpr long kErrorDemasiadosElementos = 905;
 
 // The question before a large set.
 inline bool MasDeCincoMil(std::int64_t apuestas) { return apuestas > kApuestasSinPregunta; }
@@ -55,7 +60,8 @@ std::string DireccionDirectorio(const std::string& servidor);
 struct ConsultaDirectorio {
     enum class Estado {
         NoXml,            // the text does not parse
-        ErrorEntrada,     // the matching entry lacks an attribute: `numeroError`, `error`
+        ErrorEntrada,     // the matching entry lacks an attribute, or the text has more
+                          // than kEtiquetasDirectorioMaximas tags: `numeroError`, `error`
         NoActivado,       // no entry for the point of sale, or its address is not http(s)
         JuegoNoActivado,  // the entry does not list the game
         Validado,         // found: `url`
@@ -78,7 +84,8 @@ bool EsDireccionWeb(std::string_view url);
 // The portal's reply.
 struct RespuestaPortal {
     bool xml = false;           // the text parsed
-    long codigoXml = 0;         // the parser's error code when it did not
+    long codigoXml = 0;         // the parser's error code when it did not, or
+                                // kErrorDemasiadosElementos for a text of too many tags
     std::string codigo = "KO";  // ESTADO/@codigo of the last ESTADO
     std::string descripcion;    // ESTADO/@descripcion
     std::string nombre;         // FICHERO/@nombre of the last FICHERO

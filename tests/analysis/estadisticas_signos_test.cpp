@@ -85,6 +85,26 @@ TEST(EstadisticasSignos, PercentagesOfAMatchRestOfHundred) {
     Separadores().decimal = ',';
 }
 
+// 23 and 1,031 of 4,000 lie exactly on a half (0,575 % and 25,775 %): the labels and
+// the percentage file round the counts' ratio, not the double nearest it.
+TEST(EstadisticasSignos, PercentagesRoundTheCountsExactHalfToEven) {
+    Separadores().decimal = ',';
+    std::vector<Columna> apuestas;
+    for (int i = 0; i < 4000; ++i)
+        apuestas.push_back(Col(i < 23          ? "X1111111111111"
+                               : i < 23 + 1031 ? "11111111111111"
+                                               : "21111111111111"));
+    const auto e = AnalizarSignos(apuestas, 14);
+    EXPECT_EQ(PorcentajeEstadistica(e.porPartido[0][1], e.apuestas), "0,58 %");
+    EXPECT_EQ(PorcentajeEstadistica(e.porPartido[0][0], e.apuestas), "25,78 %");
+    EXPECT_EQ(PorcentajeEstadistica(1, 20000), "0 %");     // 0,005 %: the even neighbour is 0
+    EXPECT_EQ(PorcentajeEstadistica(3, 20000), "0,02 %");  // 0,015 %
+    const TextosPorcentajes t = PorcentajesPorPartido(e);
+    EXPECT_EQ(t[0][0], "25,78");
+    EXPECT_EQ(t[0][1], "0,58");
+    EXPECT_EQ(t[0][2], "73,64");  // the rest of 100 after the two rounded values
+}
+
 TEST(EstadisticasSignos, PatternCountsOfWorkedBets) {
     const auto unos = std::vector<Columna>{Col("11111111111111")};
     for (int l = 2; l <= 7; ++l) {

@@ -9,6 +9,7 @@
 #include "common/formato.h"
 #include "engine/registro.h"
 #include "montaje.h"
+#include "support/locales.h"
 
 namespace mv {
 namespace {
@@ -20,9 +21,11 @@ std::string Filtro(const std::string& cabeza, const std::string& hijos) {
     return "<Filtros><Filtro " + cabeza + ">" + hijos + "</Filtro></Filtros>";
 }
 
-class CargaBase : public ::testing::Test {
+// Every test runs under the C locale and under the player's (es_ES).
+class CargaBase : public prueba::EnLocale<> {
   protected:
     void SetUp() override {
+        EnLocale::SetUp();
         Separadores() = {',', '.'};
         comb_.temporada = "2020/2021";
     }
@@ -32,9 +35,10 @@ class CargaBase : public ::testing::Test {
     }
     Combinacion comb_;
 };
+MV_EN_CADA_LOCALE(CargaBase);
 
 // Each bad fragment gives exactly its report lines.
-TEST_F(CargaBase, BadFragmentsGiveTheirReportLines) {
+TEST_P(CargaBase, BadFragmentsGiveTheirReportLines) {
     struct Caso {
         std::string fragmento;
         std::string informe;
@@ -131,7 +135,7 @@ TEST_F(CargaBase, BadFragmentsGiveTheirReportLines) {
     }
 }
 
-TEST_F(CargaBase, WhatFailsKeepsItsValueAndTheRestIsRead) {
+TEST_P(CargaBase, WhatFailsKeepsItsValueAndTheRestIsRead) {
     const auto r = Cargar(
         Documento(Filtro("orden='x7' nombre='NUMERO SIGNOS' activado='1'",
                          "<DOSES valores='2,x,4'/><Plenoal15activado valor='300'/>") +
@@ -155,7 +159,7 @@ TEST_F(CargaBase, WhatFailsKeepsItsValueAndTheRestIsRead) {
               "RANGOS : Valor no numérico 'abc' en 'valor'\r\n");
 }
 
-TEST_F(CargaBase, AFileThatIsNotABaseFileChangesNothing) {
+TEST_P(CargaBase, AFileThatIsNotABaseFileChangesNothing) {
     comb_ = prueba::MontajeDorado();
     const std::string antes = GenerarXMLQuinielaBase(comb_, "f", "h");
     for (const std::string& t :
@@ -175,7 +179,7 @@ TEST_F(CargaBase, AFileThatIsNotABaseFileChangesNothing) {
     EXPECT_EQ(GenerarXMLQuinielaBase(comb_, "f", "h"), antes);
 }
 
-TEST_F(CargaBase, AWholeLoadResetsFirstThenAppliesWhatTheFileHolds) {
+TEST_P(CargaBase, AWholeLoadResetsFirstThenAppliesWhatTheFileHolds) {
     comb_ = prueba::MontajeDorado();
     comb_.ficheroImportado = "viejo.txt";
     const auto r = Cargar(Documento("<Nota texto='solo nota'/>"));
@@ -187,7 +191,7 @@ TEST_F(CargaBase, AWholeLoadResetsFirstThenAppliesWhatTheFileHolds) {
     EXPECT_EQ(GenerarXMLQuinielaBase(comb_, "f", "h"), GenerarXMLQuinielaBase(limpia, "f", "h"));
 }
 
-TEST_F(CargaBase, ABaseImportedFromBetsKeepsItsSignsButTakesTheRest) {
+TEST_P(CargaBase, ABaseImportedFromBetsKeepsItsSignsButTakesTheRest) {
     comb_.desdeFichero = true;
     comb_.base.signos[0] = {false, false, true};
     comb_.base.plenoGoles = "M-M";
@@ -209,7 +213,7 @@ TEST_F(CargaBase, ABaseImportedFromBetsKeepsItsSignsButTakesTheRest) {
     EXPECT_EQ(comb_.jornada, 7);
 }
 
-TEST_F(CargaBase, TheAsciiWarningNamesAnImportedFile) {
+TEST_P(CargaBase, TheAsciiWarningNamesAnImportedFile) {
     struct Caso {
         const char* valor;
         bool aviso;
@@ -224,7 +228,7 @@ TEST_F(CargaBase, TheAsciiWarningNamesAnImportedFile) {
     }
 }
 
-TEST_F(CargaBase, TheBaseAndResultFromTheFile) {
+TEST_P(CargaBase, TheBaseAndResultFromTheFile) {
     Cargar(
         Documento("<Partidos><partido numero='2' pronostico='1x' equipos='a'/>"
                   "<partido numero='3' pronostico='' equipos='b'/>"
@@ -241,7 +245,7 @@ TEST_F(CargaBase, TheBaseAndResultFromTheFile) {
     EXPECT_EQ(comb_.ColumnaGanadora[14], 1);
 }
 
-TEST_F(CargaBase, ReductionOptionsInDocumentOrderAndWithinTheirDomains) {
+TEST_P(CargaBase, ReductionOptionsInDocumentOrderAndWithinTheirDomains) {
     struct Caso {
         std::string hijos;
         long ciclo;
@@ -265,7 +269,7 @@ TEST_F(CargaBase, ReductionOptionsInDocumentOrderAndWithinTheirDomains) {
     EXPECT_EQ(comb_.opciones.NumeroPremiosReduccion, 1);
 }
 
-TEST_F(CargaBase, OneFilterReplacedTouchesNothingElse) {
+TEST_P(CargaBase, OneFilterReplacedTouchesNothingElse) {
     comb_ = prueba::MontajeDorado();
     Combinacion antes = comb_;
     const std::string fichero = Documento(
@@ -287,7 +291,7 @@ TEST_F(CargaBase, OneFilterReplacedTouchesNothingElse) {
     EXPECT_EQ(GenerarXMLQuinielaBase(comb_, "f", "h"), GenerarXMLQuinielaBase(antes, "f", "h"));
 }
 
-TEST_F(CargaBase, OneFilterReadTwiceKeepsOnlyTheLastAndAMissingOneChangesNothing) {
+TEST_P(CargaBase, OneFilterReadTwiceKeepsOnlyTheLastAndAMissingOneChangesNothing) {
     comb_.filtros.cuartetos.CuartetosApariciones[5][5] = 1;
     const std::string dos =
         Documento(Filtro("orden='2' nombre='CUARTETOS' activado='1'",
@@ -312,7 +316,7 @@ TEST_F(CargaBase, OneFilterReadTwiceKeepsOnlyTheLastAndAMissingOneChangesNothing
     EXPECT_EQ(comb_.filtros.rangos.RangosAceptados[7], 1);
 }
 
-TEST_F(CargaBase, AddModeDoesNotResetAndAddsFlags) {
+TEST_P(CargaBase, AddModeDoesNotResetAndAddsFlags) {
     comb_.filtros.numeroSignos.NumeroSignosUnos[1] = 1;
     Cargar(
         Documento(Filtro("orden='1' nombre='NUMERO SIGNOS' activado='1'", "<unos valores='2'/>")),
@@ -321,7 +325,7 @@ TEST_F(CargaBase, AddModeDoesNotResetAndAddsFlags) {
     EXPECT_EQ(comb_.filtros.numeroSignos.NumeroSignosUnos[2], 1);
 }
 
-TEST_F(CargaBase, BlockNumbersInReplaceAndAddModes) {
+TEST_P(CargaBase, BlockNumbersInReplaceAndAddModes) {
     pugi::xml_document doc;
     ASSERT_TRUE(
         doc.load_string("<Filtro><grupo numero='3'/><grupo numero='0'/><grupo/>"
@@ -342,7 +346,7 @@ TEST_F(CargaBase, BlockNumbersInReplaceAndAddModes) {
     EXPECT_NE(suma.UltimoFallo().find("No caben más grupos"), std::string::npos);
 }
 
-TEST_F(CargaBase, WindowsFilesAreReadInTheirCodePage) {
+TEST_P(CargaBase, WindowsFilesAreReadInTheirCodePage) {
     const std::string cp1252 = Documento("<Nota texto='Peque\xF1o'/>");
     Cargar(cp1252);
     EXPECT_EQ(comb_.nota, "Pequeño");
@@ -350,7 +354,7 @@ TEST_F(CargaBase, WindowsFilesAreReadInTheirCodePage) {
     EXPECT_EQ(comb_.nota, "Pequeño");
 }
 
-TEST_F(CargaBase, TheNoteKeepsItsFirstHundredCharacters) {
+TEST_P(CargaBase, TheNoteKeepsItsFirstHundredCharacters) {
     std::string larga;
     for (int i = 0; i < 120; ++i) larga += "ñ";
     Cargar(Documento("<Nota texto='" + larga + "'/>"));

@@ -9,6 +9,7 @@
 #include "common/formato.h"
 #include "engine/registro.h"
 #include "montaje.h"
+#include "support/locales.h"
 
 namespace mv {
 namespace {
@@ -16,12 +17,17 @@ namespace {
 using prueba::DatosBase;
 using prueba::MontajeDorado;
 
-class EscrituraBase : public ::testing::Test {
+// Every test runs under the C locale and under the player's (es_ES).
+class EscrituraBase : public prueba::EnLocale<> {
   protected:
-    void SetUp() override { Separadores() = {',', '.'}; }
+    void SetUp() override {
+        EnLocale::SetUp();
+        Separadores() = {',', '.'};
+    }
 };
+MV_EN_CADA_LOCALE(EscrituraBase);
 
-TEST_F(EscrituraBase, WritesTheGoldenFileByteForByte) {
+TEST_P(EscrituraBase, WritesTheGoldenFileByteForByte) {
     const std::string esperado = DatosBase("golden.xml");
     ASSERT_FALSE(esperado.empty());
     EXPECT_EQ(GenerarXMLQuinielaBase(MontajeDorado(), "01/02/2025", "10:20:30"), esperado);
@@ -29,7 +35,7 @@ TEST_F(EscrituraBase, WritesTheGoldenFileByteForByte) {
 
 // The example of the help is what the writer makes of a player's set-up, and it loads
 // back cleanly into that set-up.
-TEST_F(EscrituraBase, TheExampleFileIsTheWritersOwn) {
+TEST_P(EscrituraBase, TheExampleFileIsTheWritersOwn) {
     const std::string texto =
         GenerarXMLQuinielaBase(prueba::MontajeEjemplo(), "01/03/2025", "18:30:00");
     const char* d = std::getenv("MARVENTO_TESTDATA");
@@ -44,7 +50,7 @@ TEST_F(EscrituraBase, TheExampleFileIsTheWritersOwn) {
     EXPECT_EQ(GenerarXMLQuinielaBase(leida, "01/03/2025", "18:30:00"), texto);
 }
 
-TEST_F(EscrituraBase, SaveLoadSaveGivesTheSameText) {
+TEST_P(EscrituraBase, SaveLoadSaveGivesTheSameText) {
     const std::string primero = GenerarXMLQuinielaBase(MontajeDorado(), "01/02/2025", "10:20:30");
     Combinacion leida;
     leida.temporada = "2020/2021";
@@ -95,7 +101,7 @@ TEST_F(EscrituraBase, SaveLoadSaveGivesTheSameText) {
     EXPECT_EQ(leida.base.equipos[0], "Betis & Sevilla");
 }
 
-TEST_F(EscrituraBase, AResetSetUpWritesEveryFilterWithItsFixedChildren) {
+TEST_P(EscrituraBase, AResetSetUpWritesEveryFilterWithItsFixedChildren) {
     Combinacion c;
     c.temporada = "2024/2025";
     const std::string t = GenerarXMLQuinielaBase(c, "f", "h");
@@ -116,7 +122,7 @@ TEST_F(EscrituraBase, AResetSetUpWritesEveryFilterWithItsFixedChildren) {
     EXPECT_TRUE(t.ends_with("</Filtro>\r\n</Filtros>\r\n</QuinielaBASE>\r\n</XML>\r\n"));
 }
 
-TEST_F(EscrituraBase, EveryFreeTextIsEscapedSoTheSaveNeverFailsOnIt) {
+TEST_P(EscrituraBase, EveryFreeTextIsEscapedSoTheSaveNeverFailsOnIt) {
     Combinacion c;
     c.ficheroImportado = "apuestas de O'Neil & <cía>.txt";
     c.temporada = "2024/2025";
@@ -134,7 +140,7 @@ TEST_F(EscrituraBase, EveryFreeTextIsEscapedSoTheSaveNeverFailsOnIt) {
 
 // A prognosis cell is kept as the file wrote it; one holding a quote once made the saved
 // file unreadable (found by the base-file fuzz target).
-TEST_F(EscrituraBase, PrognosisCellsWithQuotesSaveAFileThatLoadsBack) {
+TEST_P(EscrituraBase, PrognosisCellsWithQuotesSaveAFileThatLoadsBack) {
     const std::string celdas = "---&#39;---,1&#38;X,&#60;2&#62;,1X";
     const std::string doc =
         "<XML><QuinielaBASE><Filtros>"
@@ -161,7 +167,7 @@ TEST_F(EscrituraBase, PrognosisCellsWithQuotesSaveAFileThatLoadsBack) {
                 c.filtros.cbRelacionadas.CBRelacionadasSignos);
 }
 
-TEST_F(EscrituraBase, SavingReplacesTheFileOnlyWhenComplete) {
+TEST_P(EscrituraBase, SavingReplacesTheFileOnlyWhenComplete) {
     const auto dir = std::filesystem::temp_directory_path() / "mv_base_guardar";
     std::filesystem::create_directories(dir);
     const auto ruta = dir / "J12.xml";

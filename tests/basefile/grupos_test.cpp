@@ -11,6 +11,7 @@
 #include "engine/motor.h"
 #include "engine/registro.h"
 #include "model/bloques.h"
+#include "support/locales.h"
 
 namespace mv {
 namespace {
@@ -91,7 +92,11 @@ Combinacion MontajeAzar(Azar& z) {
     return c;
 }
 
-TEST(BaseGrupos, ASavedAndReloadedSetUpConditionsExactlyAsBefore) {
+// Run under the C locale and under the player's (es_ES).
+class BaseGruposLocale : public prueba::EnLocale<> {};
+MV_EN_CADA_LOCALE(BaseGruposLocale);
+
+TEST_P(BaseGruposLocale, ASavedAndReloadedSetUpConditionsExactlyAsBefore) {
     Separadores() = {',', '.'};
     Azar z(808);
     int eliminan = 0;

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "common/formato.h"
 #include "engine/comprobaciones.h"
 #include "engine/patrones.h"
 #include "engine/registro.h"
@@ -260,6 +261,29 @@ TEST(Rangos, InitialDefinitionGives100AndPercentagesScaleTheEstimate) {
     EXPECT_TRUE(PasadaRangos(d, 0.75).Pasa(s.data()));
     EXPECT_FALSE(PasadaRangos(d, 0.75).Pasa(Col("2X211111111111").data()));
     EXPECT_FALSE(PasadaRangos(DefRangos{}, 0.75).EnUso());
+}
+
+// A prize of exactly x.495 euros rounds to x.50 (the even cent) and so to x + 1 whole
+// euros; the double nearest x.495 lies below the half and would give x.
+TEST(Rangos, PrizesRoundTheirExactCentsHalfToEvenThenToWholeEuros) {
+    Separadores() = {',', '.'};
+    const struct {
+        double recaudacion, destinado14, acertantes;
+        const char* texto;
+    } casos[] = {
+        {12500000, 16, 0, "2.000.000"},
+        {12500000, 16, 3, "666.667"},
+        {1249.5, 1, 0, "13"},
+        {1249.5, 100, 0, "1.250"},
+        {2499, 1, 2, "13"},    // 24,99 / 2 = 12,495
+        {1248.5, 1, 0, "12"},  // 12,485 goes to 12,48
+        {0, 16, 5, "0"},
+        {1249.5, 1, 1e300, "0"},
+        {-1249.5, 1, 0, "-13"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(TextoPremioRango(c.recaudacion, c.destinado14, c.acertantes), c.texto)
+            << c.recaudacion << " " << c.acertantes;
 }
 
 // ---- registry and initial values --------------------------------------------------------

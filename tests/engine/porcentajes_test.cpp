@@ -8,6 +8,7 @@
 #include "common/formato.h"
 #include "platform/texto.h"
 #include "support/carpeta_temporal.h"
+#include "support/locales.h"
 
 namespace mv {
 namespace {
@@ -22,19 +23,11 @@ std::vector<std::string> Relleno(int n, const std::string& l = "50 30 20") {
     return std::vector<std::string>(std::size_t(n), l);
 }
 
-class Porcentajes : public prueba::CarpetaTemporal {
-  protected:
-    void SetUp() override {
-        Separadores() = {',', '.'};
-        CarpetaTemporal::SetUp();
-    }
-    void TearDown() override {
-        CarpetaTemporal::TearDown();
-        Separadores() = {};
-    }
-};
+// Every test runs under the C locale and under the player's (es_ES).
+class Porcentajes : public prueba::EnLocaleConSeparadores<prueba::CarpetaTemporal> {};
+MV_EN_CADA_LOCALE(Porcentajes);
 
-TEST_F(Porcentajes, LoadedLinesAreReadClampedAndCorrected) {
+TEST_P(Porcentajes, LoadedLinesAreReadClampedAndCorrected) {
     struct Caso {
         std::string linea;
         double a, b, c;
@@ -66,7 +59,7 @@ TEST_F(Porcentajes, LoadedLinesAreReadClampedAndCorrected) {
     }
 }
 
-TEST_F(Porcentajes, WarningNamesEveryChangedMatch) {
+TEST_P(Porcentajes, WarningNamesEveryChangedMatch) {
     auto ls = Relleno(14);
     ls[2] = ls[10] = "90 20 0";
     const auto r = LeerPorcentajes(Lineas(ls));
@@ -78,7 +71,7 @@ TEST_F(Porcentajes, WarningNamesEveryChangedMatch) {
     EXPECT_EQ(r.textos[2][1], "0");
 }
 
-TEST_F(Porcentajes, ValuesComeBackAsTextsInTheUsersNotation) {
+TEST_P(Porcentajes, ValuesComeBackAsTextsInTheUsersNotation) {
     auto ls = Relleno(14);
     ls[0] = "33.5 33,25 0";
     const auto r = LeerPorcentajes(Lineas(ls));
@@ -87,7 +80,7 @@ TEST_F(Porcentajes, ValuesComeBackAsTextsInTheUsersNotation) {
     EXPECT_EQ(r.textos[13][0], "50");
 }
 
-TEST_F(Porcentajes, BadFilesReportTheLoadErrorAndKeepWhatWasRead) {
+TEST_P(Porcentajes, BadFilesReportTheLoadErrorAndKeepWhatWasRead) {
     struct Caso {
         std::vector<std::string> lineas;
         int leidos;
@@ -121,13 +114,13 @@ TEST_F(Porcentajes, BadFilesReportTheLoadErrorAndKeepWhatWasRead) {
               ResultadoCargarPorcentajes::Estado::Error);
 }
 
-TEST_F(Porcentajes, ExtraLinesAndBareLineFeedsAreAccepted) {
+TEST_P(Porcentajes, ExtraLinesAndBareLineFeedsAreAccepted) {
     std::string s;
     for (int k = 0; k < 16; ++k) s += "40 30 30\n";
     EXPECT_EQ(LeerPorcentajes(s).estado, ResultadoCargarPorcentajes::Estado::Correcto);
 }
 
-TEST_F(Porcentajes, SaveWritesTheBoxTextsWithATxtExtensionAndLoadsBack) {
+TEST_P(Porcentajes, SaveWritesTheBoxTextsWithATxtExtensionAndLoadsBack) {
     auto t = Porcentajes503020();
     t[0] = {"33,3", "33,3", "33,4"};
     const auto g = GuardarPorcentajes((dir_ / "tabla.old.dat").string(), t);
@@ -148,7 +141,7 @@ TEST_F(Porcentajes, SaveWritesTheBoxTextsWithATxtExtensionAndLoadsBack) {
               (dir_ / "mis.porcentajes.txt").string());
 }
 
-TEST_F(Porcentajes, AnyLoadedTableSavesAndLoadsAgainUnchanged) {
+TEST_P(Porcentajes, AnyLoadedTableSavesAndLoadsAgainUnchanged) {
     // Values a file can hold, from the smallest to the largest; each is shown in the
     // fixed form the loader reads, under either decimal mark.
     const std::string extremos[] = {"0,00001",
@@ -183,7 +176,7 @@ TEST_F(Porcentajes, AnyLoadedTableSavesAndLoadsAgainUnchanged) {
     }
 }
 
-TEST_F(Porcentajes, FilesOfAnotherKindEndAsABadTableWithoutReadingThemWhole) {
+TEST_P(Porcentajes, FilesOfAnotherKindEndAsABadTableWithoutReadingThemWhole) {
     struct Caso {
         const char* nombre;
         std::string bytes;
@@ -211,14 +204,14 @@ TEST_F(Porcentajes, FilesOfAnotherKindEndAsABadTableWithoutReadingThemWhole) {
     }
 }
 
-TEST_F(Porcentajes, SaveIntoAMissingFolderReportsItsError) {
+TEST_P(Porcentajes, SaveIntoAMissingFolderReportsItsError) {
     const auto g = GuardarPorcentajes((dir_ / "no" / "hay" / "datos").string(), PorcentajesACero());
     EXPECT_FALSE(g.correcto);
     EXPECT_EQ(g.mensaje.rfind("ERROR AL GUARDAR LOS PORCENTAJES (", 0), 0u);
     EXPECT_EQ(g.mensaje.back(), ')');
 }
 
-TEST_F(Porcentajes, ViewAlignsTheValuesInFieldsOf7) {
+TEST_P(Porcentajes, ViewAlignsTheValuesInFieldsOf7) {
     auto t = PorcentajesACero();
     t[0] = {"33,33", "1234567", "12345678"};
     const std::string v = TextoVistaPorcentajes(t);

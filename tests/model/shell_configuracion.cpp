@@ -5,10 +5,15 @@
 #include "model/configuracion.h"
 #include "model/temporadas.h"
 #include "support/carpeta_temporal.h"
+#include "support/locales.h"
 
 using namespace mv;
 
-TEST(ShellConfiguracion, PriceLineAcceptsEitherDecimalMarkAndRejectsTheRest) {
+// Run under the C locale and under the player's (es_ES).
+class ShellConfiguracionLocale : public prueba::EnLocale<> {};
+MV_EN_CADA_LOCALE(ShellConfiguracionLocale);
+
+TEST_P(ShellConfiguracionLocale, PriceLineAcceptsEitherDecimalMarkAndRejectsTheRest) {
     struct Caso {
         const char* linea;
         double precio;

@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
+#include <vector>
 
 #include "support/carpeta_temporal.h"
 
@@ -186,6 +191,75 @@ TEST_F(TextoFicheros, FailedSaveSaysWhyInSpanishAndLeavesNothingBehind) {
     EXPECT_EQ(TextoErrorSistema(ENOSPC), "no queda espacio en el disco");
     EXPECT_EQ(TextoErrorSistema(EACCES), "no tiene permiso para acceder a ese fichero o carpeta");
     EXPECT_EQ(TextoErrorSistema(EROFS), "el disco es de solo lectura");
+}
+
+std::vector<std::string> Nombres(const std::filesystem::path& carpeta) {
+    std::vector<std::string> n;
+    for (const auto& x : std::filesystem::directory_iterator(carpeta))
+        n.push_back(x.path().filename().string());
+    std::sort(n.begin(), n.end());
+    return n;
+}
+
+// Waits until process `pid` holds a file of `carpeta` open (a save's temporary, named or
+// not); false when that never showed within two seconds.
+bool EsperarFicheroAbierto(pid_t pid, const std::filesystem::path& carpeta) {
+    const std::string prefijo = carpeta.string() + "/";
+    const auto fdPid = std::filesystem::path("/proc") / std::to_string(pid) / "fd";
+    const auto hasta = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (std::chrono::steady_clock::now() < hasta) {
+        std::error_code ec;
+        for (std::filesystem::directory_iterator it(fdPid, ec), fin; !ec && it != fin;
+             it.increment(ec)) {
+            std::error_code ecEnlace;
+            const auto destino = std::filesystem::read_symlink(it->path(), ecEnlace);
+            if (!ecEnlace && destino.string().rfind(prefijo, 0) == 0) return true;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return false;
+}
+
+// A save killed part-way leaves the old file whole and no temporary in the player's folder.
+TEST_F(TextoFicheros, KilledSaveLeavesTheOldFileWholeAndNoTemporary) {
+    const auto f = Escribir("base.xml", "viejo");
+    const std::string nuevo(std::size_t{64} << 20, 'n');
+    int cortadas = 0;
+    for (int vuelta = 0; vuelta < 4; ++vuelta) {
+        const pid_t hijo = ::fork();
+        ASSERT_GE(hijo, 0);
+        if (hijo == 0) {
+            std::string e;
+            EscribirFicheroSeguro(f, nuevo, e);
+            ::_exit(0);
+        }
+        cortadas += EsperarFicheroAbierto(hijo, dir_);
+        ::kill(hijo, SIGKILL);
+        int estado = 0;
+        ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+        EXPECT_EQ(Nombres(dir_), std::vector<std::string>{"base.xml"});
+        std::string t, e;
+        ASSERT_TRUE(LeerFichero(f, t, e, nuevo.size()));
+        EXPECT_TRUE(t == "viejo" || t == nuevo) << t.size();
+        ASSERT_TRUE(EscribirFicheroSeguro(f, "viejo", e)) << e;
+        EXPECT_EQ(Nombres(dir_), std::vector<std::string>{"base.xml"});
+    }
+    EXPECT_GT(cortadas, 0);  // some kill came while the save was writing
+}
+
+// A named temporary that a killed save left (where the file system cannot write without a
+// name) goes at the next save of the same file; those of other files stay.
+TEST_F(TextoFicheros, NextSaveRemovesItsFilesDeadTemporaries) {
+    const auto f = Escribir("base.xml", "viejo");
+    // Process ids above the system's maximum belong to no process.
+    Escribir(".base.xml.2147483646.marvento~", std::string(1000, 'm'));
+    Escribir(".base.xml.bak.2147483646.marvento~", "de otro fichero");
+    Escribir(".base.xml." + std::to_string(::getppid()) + ".marvento~", "de un proceso vivo");
+    std::string e;
+    ASSERT_TRUE(EscribirFicheroSeguro(f, "nuevo", e)) << e;
+    EXPECT_EQ(Nombres(dir_),
+              (std::vector<std::string>{".base.xml." + std::to_string(::getppid()) + ".marvento~",
+                                        ".base.xml.bak.2147483646.marvento~", "base.xml"}));
 }
 
 TEST_F(TextoFicheros, StartUpRemovesOnlyTheLeftoversOfDeadProcesses) {

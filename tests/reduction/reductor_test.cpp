@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -22,7 +23,9 @@ namespace {
 using namespace prueba;
 
 // MAXIMO the plain way: columns, distances and the shuffle written out, to hold the fast
-// engine to exactly the same bets, order, records and cycle numbers.
+// engine to exactly the same bets, order, records and cycle numbers. `hastaSinCandidatos`
+// drops the end of a cycle once every target is covered: the cycle then runs until the
+// percentage is met or no candidate is left.
 struct Referencia {
     std::vector<Columna> mejor;
     RegistrosIntervalos registros{};
@@ -30,7 +33,8 @@ struct Referencia {
 };
 
 Referencia MaximoPlano(const std::string& base, const std::vector<Columna>& cond,
-                       const OpcionesReduccion& o, int ciclos, std::int64_t semilla) {
+                       const OpcionesReduccion& o, int ciclos, std::int64_t semilla,
+                       bool hastaSinCandidatos = false) {
     const FormaSistema f = FormaSistema::DesdeLetras(Letras(base));
     const auto sis = f.Desarrollar();
     const int r = o.TipoReduccion;
@@ -131,7 +135,7 @@ Referencia MaximoPlano(const std::string& base, const std::vector<Columna>& cond
                 marca += 5;
             }
             // A cycle ends once every target is covered, whatever the percentage.
-            if (objetivos >= M || pct >= o.PorcentajeReduccion) break;
+            if ((!hastaSinCandidatos && objetivos >= M) || pct >= o.PorcentajeReduccion) break;
         }
         ++ciclo;
         if (el > 0 && el < mejor) {
@@ -383,6 +387,24 @@ TEST(ReducirMaximo, ExternasCoverEveryTargetAndCountAgainstTheWholeSystem) {
     for (int k = 1; k <= 20; ++k)
         if (res.IntervalosReduccion[static_cast<std::size_t>(k)].cubiertas > 0) ultimo = k;
     EXPECT_LT(ultimo, 20);
+}
+
+// With external candidates the cycle ends once every target is covered. Running on until
+// no candidate is left, as the plain loop does, only adds bets near targets that cover
+// none: more bets for the same targets covered.
+TEST(ReducirMaximo, ExternasEndTheCycleOnceEveryTargetIsCovered) {
+    const std::string base = "TTTTT111111111";
+    const auto cond = Condicionadas(base, 500, 1);
+    const OpcionesReduccion o = Maximo(1, false);
+    const auto res = ReducirSinCiclos(base, cond, o);  // one cycle
+    ASSERT_EQ(res.final, ResultadoReduccion::Final::Cobertura);
+    EXPECT_EQ(res.ApuestasFinales, MaximoPlano(base, cond, o, 1, 0).mejor);
+    const auto hastaElFinal = MaximoPlano(base, cond, o, 1, 0, true).mejor;
+    ASSERT_GT(hastaElFinal.size(), res.ApuestasFinales.size());
+    // The same picks up to the last target covered; the rest cover no target.
+    EXPECT_TRUE(
+        std::equal(res.ApuestasFinales.begin(), res.ApuestasFinales.end(), hastaElFinal.begin()));
+    ComprobarCobertura(cond, res.ApuestasFinales, 1, base);
 }
 
 TEST(ReducirMaximo, ByNumberStopsTheOnlyCycleAtTheLimit) {

@@ -25,6 +25,10 @@ TEST_F(Vistas, PercentageTextsRoundHalvesToEvenAndGuardEmptySides) {
     EXPECT_EQ(TextoPorcentaje(2, 4), "50 %");
     EXPECT_EQ(TextoPorcentaje(0, 7), "0 %");
     EXPECT_EQ(TextoPorcentaje(0, 0), "0 %");  // no bets: 0, never a division by zero
+    // Exact halves of the counts' ratio, whichever side of them the nearest double lies.
+    EXPECT_EQ(TextoPorcentaje(23, 4000), "0,58 %");
+    EXPECT_EQ(TextoPorcentaje(1031, 4000), "25,78 %");
+    EXPECT_EQ(TextoPorcentaje(1, 20000), "0 %");
     // Percentages mode: the count in the tooltip; leaders highlighted, ties included.
     auto v = MostrarPartido({3, 0, 3}, true);
     EXPECT_EQ(v.texto[0], "50 %");
@@ -107,6 +111,11 @@ TEST_F(Vistas, IntervalLinesAndTheSelectedBestRelation) {
     EXPECT_TRUE(vacia.lineas.empty());
     EXPECT_EQ(vacia.seleccion, -1);
     EXPECT_EQ(FormatoCeros(1234.5, 3), "1234,50");
+    // 23 bets of 4000 and 1031 columns of 4000 lie exactly on halves: 0,58 and 25,78.
+    RegistrosIntervalos medios{};
+    medios[1] = {23, 1031};
+    EXPECT_EQ(ConstruirIntervalos(medios, 4000, 4000).lineas[0],
+              "     1.         23 -- 000,58%         1031 -- 025,78%       25,20%");
 }
 
 TEST_F(Vistas, ReportTextOfTheDefaultOptions) {

@@ -3,22 +3,23 @@
 #include <gtest/gtest.h>
 
 #include "common/formato.h"
+#include "support/locales.h"
 
 namespace mv {
 namespace {
 
-class Calculadora : public ::testing::Test {
+// Every test runs under the C locale and under the player's (es_ES).
+class Calculadora : public prueba::EnLocaleConSeparadores<> {
   protected:
-    void SetUp() override { Separadores() = {',', '.'}; }
-    void TearDown() override { Separadores() = {}; }
     static TextosCategorias Ceros() {
         TextosCategorias t;
         t.fill("0");
         return t;
     }
 };
+MV_EN_CADA_LOCALE(Calculadora);
 
-TEST_F(Calculadora, ReadsNumbersAsTheUserWritesThem) {
+TEST_P(Calculadora, ReadsNumbersAsTheUserWritesThem) {
     struct Caso {
         const char* texto;
         std::optional<double> valor;
@@ -43,7 +44,7 @@ TEST_F(Calculadora, ReadsNumbersAsTheUserWritesThem) {
     }
 }
 
-TEST_F(Calculadora, TotalIsHitsTimesPrizesAndAnEmptyBoxCountsZero) {
+TEST_P(Calculadora, TotalIsHitsTimesPrizesAndAnEmptyBoxCountsZero) {
     TextosCategorias aciertos{"1", "2", "3", "0", "10", ""};
     TextosCategorias premios{"1.000.000,00", "1.234,56", "10,5", "99", "1,25", "3,00"};
     EXPECT_DOUBLE_EQ(SumarPremiosCalculadora(aciertos, premios),
@@ -58,7 +59,7 @@ TEST_F(Calculadora, TotalIsHitsTimesPrizesAndAnEmptyBoxCountsZero) {
     EXPECT_DOUBLE_EQ(SumarPremiosCalculadora(aciertos, premios), 0);
 }
 
-TEST_F(Calculadora, PercentageAndColourFromTheTotalAsShown) {
+TEST_P(Calculadora, PercentageAndColourFromTheTotalAsShown) {
     struct Caso {
         std::int64_t apuestas;
         const char* aciertos13;
@@ -72,6 +73,9 @@ TEST_F(Calculadora, PercentageAndColourFromTheTotalAsShown) {
         {0, "1", "1.000,00", "1.000,00", "0%", false},  // no bets
         {10, "0", "0", "0,00", "0%", false},            // nothing won
         {4, "3", "1.234,56", "3.703,68", "123456%", true},
+        // 0,03 of a 120-euro stake is exactly 0,025 %: halves go to the even neighbour.
+        {160, "1", "0,03", "0,03", "0,02%", false},
+        {160, "3", "0,03", "0,09", "0,08%", false},  // 0,075 %
     };
     for (const auto& c : casos) {
         TextosCategorias a = Ceros(), p = Ceros();
@@ -88,7 +92,7 @@ TEST_F(Calculadora, PercentageAndColourFromTheTotalAsShown) {
     EXPECT_EQ(ActualizarCalculadora(a, p, 1, 0.75).tooltip, "1663,86 Pts");
 }
 
-TEST_F(Calculadora, OpeningBoxesAndStoredPrizes) {
+TEST_P(Calculadora, OpeningBoxesAndStoredPrizes) {
     std::array<std::int64_t, 16> d{};
     for (int i = 0; i < 16; ++i) d[i] = 100 + i;
     EXPECT_EQ(AciertosDeDistribucion(d),
@@ -102,7 +106,7 @@ TEST_F(Calculadora, OpeningBoxesAndStoredPrizes) {
               (TextosCategorias{"1.234,50", "2,00", "3,00", "0,00", "12,35", "6,00"}));
 }
 
-TEST_F(Calculadora, WinningCombinationSetsSignsAndPleno) {
+TEST_P(Calculadora, WinningCombinationSetsSignsAndPleno) {
     const Columna antes{2, 2, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 7};
     struct Caso {
         const char* texto;

@@ -4,20 +4,14 @@
 
 #include "common/formato.h"
 #include "support/carpeta_temporal.h"
+#include "support/locales.h"
 
 namespace mv {
 namespace {
 
-class FicherosPremios : public prueba::CarpetaTemporal {
+// Every test runs under the C locale and under the player's (es_ES).
+class FicherosPremios : public prueba::EnLocaleConSeparadores<prueba::CarpetaTemporal> {
   protected:
-    void SetUp() override {
-        CarpetaTemporal::SetUp();
-        Separadores() = {',', '.'};
-    }
-    void TearDown() override {
-        Separadores() = {};
-        CarpetaTemporal::TearDown();
-    }
     static DatosFicheroPremios Datos() {
         DatosFicheroPremios d;
         d.fecha = "13/09/2015";
@@ -30,8 +24,9 @@ class FicherosPremios : public prueba::CarpetaTemporal {
         return d;
     }
 };
+MV_EN_CADA_LOCALE(FicherosPremios);
 
-TEST_F(FicherosPremios, NamesAndAddresses) {
+TEST_P(FicherosPremios, NamesAndAddresses) {
     EXPECT_EQ(NombrePorDefectoPremios(5, "2015/2016"), "2015-2016_j05_1X2_premios.xml");
     EXPECT_EQ(NombrePorDefectoPremios(38, "2020/2021"), "2020-2021_j38_1X2_premios.xml");
     EXPECT_EQ(RutaFicheroPremios("/a/b/premios.txt"), "/a/b/premios.xml");
@@ -45,7 +40,7 @@ TEST_F(FicherosPremios, NamesAndAddresses) {
               "http://d.example/xml/2015-2016_1X2_premiostotales.xml");
 }
 
-TEST_F(FicherosPremios, WritesTheFileTextAndEscapesOddValues) {
+TEST_P(FicherosPremios, WritesTheFileTextAndEscapesOddValues) {
     EXPECT_EQ(TextoFicheroPremios(Datos()),
               "<XML>\r\n"
               "<QuinielaBASE>\r\n"
@@ -66,12 +61,14 @@ TEST_F(FicherosPremios, WritesTheFileTextAndEscapesOddValues) {
               "</XML>\r\n");
     DatosFicheroPremios d = Datos();
     d.temporada = "a'b<c&d";
+    EXPECT_NE(TextoFicheroPremios(d).find("Temporada='a&#39;b&#60;c&#38;d'"), std::string::npos);
+    // No season selector holds such a text: it is named, not loaded.
     const ResultadoPremios r = LeerTextoPremios(TextoFicheroPremios(d));
-    EXPECT_EQ(r.estado, ResultadoPremios::Estado::Cargado);
-    EXPECT_EQ(r.temporada, "a'b<c&d");
+    EXPECT_EQ(r.estado, ResultadoPremios::Estado::Error);
+    EXPECT_EQ(r.mensaje, "ERROR AL ABRIR EL FICHERO XML (la temporada 'a'b<c&d' no es válida)");
 }
 
-TEST_F(FicherosPremios, SavedFileLoadsBackIntoTheSameBoxesUnderAnyLocale) {
+TEST_P(FicherosPremios, SavedFileLoadsBackIntoTheSameBoxesUnderAnyLocale) {
     std::string error;
     const auto ruta = dir_ / "p.xml";
     ASSERT_TRUE(GuardarFicheroPremios(ruta, Datos(), error)) << error;
@@ -90,7 +87,7 @@ TEST_F(FicherosPremios, SavedFileLoadsBackIntoTheSameBoxesUnderAnyLocale) {
     EXPECT_EQ(r.premios.acertantes[5], "123,456");
 }
 
-TEST_F(FicherosPremios, SaveFailureIsReported) {
+TEST_P(FicherosPremios, SaveFailureIsReported) {
     std::string error;
     EXPECT_FALSE(GuardarFicheroPremios(dir_ / "no" / "existe" / "p.xml", Datos(), error));
     EXPECT_FALSE(error.empty());
@@ -100,7 +97,7 @@ std::string Fichero(const std::string& jornadas) {
     return "<XML><QuinielaBASE><Programa nombre='MARVENTO'/>" + jornadas + "</QuinielaBASE></XML>";
 }
 
-TEST_F(FicherosPremios, ReaderRulesOfThePlayersFile) {
+TEST_P(FicherosPremios, ReaderRulesOfThePlayersFile) {
     using E = ResultadoPremios::Estado;
     struct Caso {
         const char* nombre;
@@ -125,10 +122,10 @@ TEST_F(FicherosPremios, ReaderRulesOfThePlayersFile) {
          Fichero("<Jornadas><Jornada numero='7' Temporada='2019/2020'>"
                  "<Premios_De14 numeroPremios='2' euros='mucho'/></Jornada></Jornadas>"),
          E::Error, "ERROR AL ABRIR EL FICHERO XML (el premio 'mucho' no es un número)"},
-        {"thousands mark is not one",
+        {"digit groups out of shape",
          Fichero("<Jornadas><Jornada numero='7' Temporada='2019/2020'>"
-                 "<Premios_De14 numeroPremios='2' euros='1.234,5'/></Jornada></Jornadas>"),
-         E::Error, "ERROR AL ABRIR EL FICHERO XML (el premio '1.234,5' no es un número)"},
+                 "<Premios_De14 numeroPremios='2' euros='1.23,5'/></Jornada></Jornadas>"),
+         E::Error, "ERROR AL ABRIR EL FICHERO XML (el premio '1.23,5' no es un número)"},
         {"not XML", "<XML><QuinielaBASE>", E::Error, "ERROR AL ABRIR EL FICHERO XML (14)"},
     };
     for (const auto& c : casos) {
@@ -148,12 +145,133 @@ TEST_F(FicherosPremios, ReaderRulesOfThePlayersFile) {
     EXPECT_EQ(m.jornada, "7");
 }
 
-TEST_F(FicherosPremios, MissingOrOversizedFileIsAnErrorNotACrash) {
+std::string UnaJornada(const std::string& atributos, const std::string& premios) {
+    return Fichero("<Jornadas><Jornada " + atributos + ">" + premios + "</Jornada></Jornadas>");
+}
+
+TEST_P(FicherosPremios, AmountsAreReadWithOrWithoutDigitGroups) {
+    struct Caso {
+        const char* ganadores;
+        const char* euros;
+        const char* acertantes;  // the boxes as shown
+        const char* premio;
+    };
+    for (const Caso& c : {Caso{"1", "1234,5", "1", "1.234,50"},  // a save in the es_ES locale
+                          Caso{"1", "1.234.567,89", "1", "1.234.567,89"},
+                          Caso{"1", "1,234,567.89", "1", "1.234.567,89"},
+                          Caso{"4.567", "3000.5", "4.567", "3.000,50"},
+                          Caso{"1,234", "1.234.567", "1.234", "1.234.567,00"},
+                          Caso{" 12 ", "0.123", "12", "0,12"}}) {
+        const ResultadoPremios r = LeerTextoPremios(UnaJornada(
+            "numero='5' Temporada='2015/2016'", std::string("<Premios_De13 numeroPremios='") +
+                                                    c.ganadores + "' euros='" + c.euros + "'/>"));
+        ASSERT_EQ(r.estado, ResultadoPremios::Estado::Cargado) << c.euros << " " << r.mensaje;
+        EXPECT_EQ(r.premios.acertantes[2], c.acertantes) << c.ganadores;
+        EXPECT_EQ(r.premios.premios[2], c.premio) << c.euros;
+    }
+}
+
+TEST_P(FicherosPremios, WhatCannotBeReadForSureIsNamedAndNothingLoads) {
+    const struct {
+        std::string jornada, ganadores, euros;
+        const char* mensaje;
+    } casos[] = {
+        {"numero='5' Temporada='2015/2016'", "2", "1.234",
+         "el premio '1.234' es ambiguo: no se sabe si su separador es el de los miles o el de "
+         "los decimales"},
+        {"numero='5' Temporada='2015/2016'", "2", "12,500",
+         "el premio '12,500' es ambiguo: no se sabe si su separador es el de los miles o el de "
+         "los decimales"},
+        // A byte of the Windows code page is read as its character, not dropped.
+        {"numero='5' Temporada='2015/2016'", "3\xB3", "1",
+         "el número de acertantes '3\xC2\xB3' no es un número"},
+        {"numero='5' Temporada='2015/2016'", "3&#1;", "1",
+         "el número de acertantes '3\x01' no es un número"},
+        {"numero='5' Temporada='2015/2016'", "1,5", "1",
+         "el número de acertantes '1,5' no es un número"},
+        {"numero='5' Temporada='2015/2016'", "", "1", "el número de acertantes '' no es un número"},
+        {"numero='5\xB3' Temporada='2015/2016'", "1", "1", "la jornada '5\xC2\xB3' no es válida"},
+        {"numero='0' Temporada='2015/2016'", "1", "1", "la jornada '0' no es válida"},
+        {"numero='100' Temporada='2015/2016'", "1", "1", "la jornada '100' no es válida"},
+        {"numero='5' Temporada='2015/2016&#9;'", "1", "1",
+         "la temporada '2015/2016\t' no es válida"},
+        {"numero='5' Temporada='2015-2016'", "1", "1", "la temporada '2015-2016' no es válida"},
+        {"numero='5' Temporada='2015/2016'", "1", std::string(100, '9') + "x",
+         "el premio '999999999999999999999999...' no es un número"},
+    };
+    for (const auto& c : casos) {
+        const ResultadoPremios r =
+            LeerTextoPremios(UnaJornada(c.jornada,
+                                        "<Premios_De15 numeroPremios='2' euros='1'/><Premios_De14 "
+                                        "numeroPremios='" +
+                                            c.ganadores + "' euros='" + c.euros + "'/>"));
+        EXPECT_EQ(r.estado, ResultadoPremios::Estado::Error) << c.mensaje;
+        EXPECT_EQ(r.mensaje, std::string("ERROR AL ABRIR EL FICHERO XML (") + c.mensaje + ")");
+        EXPECT_EQ(r.premios.premios, PremiosSorteoVacios().premios) << c.mensaje;
+    }
+}
+
+// What a file loads, saved again and loaded, is what it was.
+TEST_P(FicherosPremios, ALoadedFileSavedAgainKeepsItsMeaning) {
+    const std::string premios =
+        "<Premios_De15 numeroPremios='0' euros='0'/>"
+        "<Premios_De14 numeroPremios='12' euros='123.456,7'/>"
+        "<Premios_De13 numeroPremios='1.234' euros='1,234.56'/>"
+        "<Premios_De12 numeroPremios='45678' euros='123.4560'/>"
+        "<Premios_De11 numeroPremios='7' euros='0,125'/>"
+        "<Premios_De10 numeroPremios='123,456' euros='1e3'/>";
+    for (const std::string& texto :
+         {UnaJornada("numero='05' Temporada='2015/2016'", premios),
+          "\xEF\xBB\xBF" + UnaJornada("numero=' 38 ' Temporada='2050/2051'", premios)}) {
+        for (const SeparadoresNumero sep :
+             {SeparadoresNumero{',', '.'}, SeparadoresNumero{'.', ','}}) {
+            Separadores() = sep;
+            const ResultadoPremios a = LeerTextoPremios(texto);
+            ASSERT_EQ(a.estado, ResultadoPremios::Estado::Cargado) << a.mensaje;
+            DatosFicheroPremios d;
+            d.jornada = a.jornada;
+            d.temporada = a.temporada;
+            d.premios = a.premios;
+            const ResultadoPremios b = LeerTextoPremios(TextoFicheroPremios(d));
+            ASSERT_EQ(b.estado, ResultadoPremios::Estado::Cargado) << b.mensaje;
+            EXPECT_EQ(b.jornada, a.jornada);
+            EXPECT_EQ(b.temporada, a.temporada);
+            EXPECT_EQ(b.premios.acertantes, a.premios.acertantes);
+            EXPECT_EQ(b.premios.premios, a.premios.premios);
+        }
+    }
+    Separadores() = {',', '.'};
+    const ResultadoPremios r =
+        LeerTextoPremios(UnaJornada("numero='05' Temporada='2015/2016'", premios));
+    EXPECT_EQ(r.jornada, "5");
+    EXPECT_EQ(r.premios.acertantes,
+              (TextosCategorias{"0", "12", "1.234", "45.678", "7", "123.456"}));
+    EXPECT_EQ(r.premios.premios,
+              (TextosCategorias{"0,00", "123.456,70", "1.234,56", "123,46", "0,13", "1.000,00"}));
+}
+
+TEST_P(FicherosPremios, EmptyBoxesAreSavedAsTheZeroTheyCount) {
+    DatosFicheroPremios d = Datos();
+    d.premios.acertantes[5] = "";
+    d.premios.premios[5] = " ";
+    const std::string t = TextoFicheroPremios(d);
+    EXPECT_NE(t.find("<Premios_De10 numeroPremios='0' euros='0' />"), std::string::npos);
+    EXPECT_EQ(LeerTextoPremios(t).estado, ResultadoPremios::Estado::Cargado);
+}
+
+TEST_P(FicherosPremios, MissingOrOversizedFileIsAnErrorNotACrash) {
     EXPECT_EQ(LeerFicheroPremios(dir_ / "no.xml").estado, ResultadoPremios::Estado::Error);
     const auto grande = Escribir("g.xml", std::string(kTamanoMaximoPremios + 1, ' '));
     const ResultadoPremios r = LeerFicheroPremios(grande);
     EXPECT_EQ(r.estado, ResultadoPremios::Estado::Error);
     EXPECT_EQ(r.mensaje, "ERROR AL ABRIR EL FICHERO XML (el fichero es demasiado grande)");
+
+    std::string vacios;
+    for (std::size_t i = 0; i <= kElementosMaximosPremios; ++i) vacios += "<a/>";
+    const ResultadoPremios muchos = LeerTextoPremios("<Raiz>" + vacios + "</Raiz>");
+    EXPECT_EQ(muchos.estado, ResultadoPremios::Estado::Error);
+    EXPECT_EQ(muchos.mensaje,
+              "ERROR AL ABRIR EL FICHERO XML (el fichero tiene demasiados elementos)");
 }
 
 }  // namespace

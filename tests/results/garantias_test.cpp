@@ -6,6 +6,7 @@
 #include <random>
 
 #include "common/formato.h"
+#include "support/locales.h"
 
 namespace mv {
 namespace {
@@ -27,7 +28,11 @@ ResultadosGarantias Base(const std::string& signos) {
     return r;
 }
 
-TEST(Garantias, OneTripleWithItsThreeBetsGivesOneCategoryAndOneProfile) {
+// Run under the C locale and under the player's (es_ES).
+class GarantiasLocale : public prueba::EnLocale<> {};
+MV_EN_CADA_LOCALE(GarantiasLocale);
+
+TEST_P(GarantiasLocale, OneTripleWithItsThreeBetsGivesOneCategoryAndOneProfile) {
     Separadores().decimal = ',';
     const std::vector<Columna> apuestas{Col("11111111111111"), Col("X1111111111111"),
                                         Col("21111111111111")};

@@ -5,12 +5,16 @@
 #include <fstream>
 
 #include "platform/aleatorio.h"
+#include "platform/texto.h"
 #include "support/carpeta_temporal.h"
+#include "support/locales.h"
 
 namespace mv {
 namespace {
 
-using ListaEscrutinioFichero = prueba::CarpetaTemporal;
+// The bets text is saved and loaded under the C locale and under the player's (es_ES).
+class ListaEscrutinioFichero : public prueba::EnLocale<prueba::CarpetaTemporal> {};
+MV_EN_CADA_LOCALE(ListaEscrutinioFichero);
 
 SignosPermitidos Todos() {
     SignosPermitidos p{};
@@ -55,7 +59,7 @@ TEST(ListaEscrutinio, TypedBetsAreFourteenOrFifteenSigns) {
         EXPECT_EQ(ApuestaTecleada(malo), "") << malo;
 }
 
-TEST_F(ListaEscrutinioFichero, RoundTripAndBadLines) {
+TEST_P(ListaEscrutinioFichero, RoundTripAndBadLines) {
     const auto ruta = dir_ / "apuestas.txt";
     std::string error;
     ASSERT_TRUE(GuardarApuestasComprobar(
@@ -97,6 +101,22 @@ TEST_F(ListaEscrutinioFichero, RoundTripAndBadLines) {
     r = LeerApuestasComprobar(ruta);
     EXPECT_EQ(r.apuestas, std::vector<std::string>{"11111111111111"});
     EXPECT_TRUE(LeerApuestasComprobar(dir_ / "no_existe.txt").error);
+}
+
+// A file that runs past the byte budget before its last bet is refused, the bets read
+// before it kept; a device that never ends is one such file.
+TEST_P(ListaEscrutinioFichero, ReadingStopsAtTheByteBudget) {
+    const auto ruta = dir_ / "apuestas.txt";
+    {
+        std::ofstream f(ruta, std::ios::binary);
+        f << "1X21X21X21X21X\r\n" << std::string(kMaxFicheroTexto, '1');
+    }
+    auto r = LeerApuestasComprobar(ruta);
+    EXPECT_TRUE(r.error);
+    EXPECT_EQ(r.apuestas, std::vector<std::string>{"1X21X21X21X21X"});
+    r = LeerApuestasComprobar("/dev/zero");
+    EXPECT_TRUE(r.error);
+    EXPECT_TRUE(r.apuestas.empty());
 }
 
 }  // namespace

@@ -77,6 +77,13 @@ TEST_F(DescargaPremios, MissingRoundAndFailures) {
     EXPECT_EQ(DescargarPremiosTemporada(Url(), "5", "2015-2016", "w").estado,
               ResultadoPremios::Estado::SinDatos);
 
+    // Millions of empty elements would cost far more than their text once parsed.
+    std::string vacios;
+    for (std::size_t i = 0; i <= kElementosMaximosPremios; ++i) vacios += "<a/>";
+    cuerpo_ = "<Raiz>" + vacios + "</Raiz>";
+    EXPECT_EQ(DescargarPremiosTemporada(Url(), "5", "2015/2016", "w").mensaje,
+              "ERROR AL ABRIR EL FICHERO DE PREMIOS (el fichero tiene demasiados elementos)");
+
     cuerpo_ = "<Raiz><Premios>";
     r = DescargarPremiosTemporada(Url(), "5", "2015/2016", "http://w/");
     EXPECT_EQ(r.estado, ResultadoPremios::Estado::Error);

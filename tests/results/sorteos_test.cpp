@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "common/formato.h"
+#include "support/locales.h"
 #include "support/servidor_falso.h"
 
 namespace mv {
@@ -28,13 +29,11 @@ std::string Sorteo(const std::string& extra = "", const std::string& escrutinio 
            "]}";
 }
 
-class Sorteos : public ::testing::Test {
-  protected:
-    void SetUp() override { Separadores() = {',', '.'}; }
-    void TearDown() override { Separadores() = {}; }
-};
+// Every test runs under the C locale and under the player's (es_ES).
+class Sorteos : public prueba::EnLocaleConSeparadores<> {};
+MV_EN_CADA_LOCALE(Sorteos);
 
-TEST_F(Sorteos, AddressesOfTheFourModes) {
+TEST_P(Sorteos, AddressesOfTheFourModes) {
     EXPECT_EQ(DireccionSorteo("https://s.invalid/", ModoSorteo::Fecha, "20150916", "0"),
               "https://s.invalid/servicios/fechav3?game_id=LAQU&fecha_sorteo=20150916");
     EXPECT_EQ(DireccionSorteo("https://s.invalid", ModoSorteo::Ultimo, "", ""),
@@ -46,7 +45,7 @@ TEST_F(Sorteos, AddressesOfTheFourModes) {
               "https://s.invalid/servicios/sorteov3?idsorteo=99&game_id=LAQU&target=siguiente");
 }
 
-TEST_F(Sorteos, DateCheckOfConsultar) {
+TEST_P(Sorteos, DateCheckOfConsultar) {
     const FechaSorteo hoy{2015, 9, 16};
     struct Caso {
         const char *d, *m, *a, *error, *fecha;
@@ -69,7 +68,7 @@ TEST_F(Sorteos, DateCheckOfConsultar) {
     }
 }
 
-TEST_F(Sorteos, ReadsADrawExactly) {
+TEST_P(Sorteos, ReadsADrawExactly) {
     const ResultadoSorteo r = LeerRespuestaSorteo("[" + Sorteo() + "]", ModoSorteo::Ultimo, 0.75);
     ASSERT_EQ(r.estado, ResultadoSorteo::Estado::Correcto) << r.mensaje;
     EXPECT_EQ(r.diaSemana, "X");
@@ -92,7 +91,7 @@ TEST_F(Sorteos, ReadsADrawExactly) {
               "750.000,00");
 }
 
-TEST_F(Sorteos, OddButReadableDraws) {
+TEST_P(Sorteos, OddButReadableDraws) {
     // Null bets and combination, four categories only, an unknown weekday.
     std::string s = Sorteo("", R"({"premio":10,"ganadores":1},{"premio":20,"ganadores":2},)"
                                R"({"premio":30,"ganadores":3},{"premio":40,"ganadores":4})");
@@ -118,7 +117,7 @@ TEST_F(Sorteos, OddButReadableDraws) {
     }
 }
 
-TEST_F(Sorteos, RepliesThatCannotBeRead) {
+TEST_P(Sorteos, RepliesThatCannotBeRead) {
     using E = ResultadoSorteo::Estado;
     const std::string sinDatos =
         "ERROR: NO HAY DATOS DISPONIBLES DEL SORTEO PARA LA FECHA INTRODUCIDA";
@@ -197,7 +196,7 @@ class ServicioFalso {
     prueba::ServidorFalso srv_;
 };
 
-TEST_F(Sorteos, EachModeThroughTheFakeService) {
+TEST_P(Sorteos, EachModeThroughTheFakeService) {
     ServicioFalso s;
     s.cuerpo = "[" + Sorteo() + "]";
     const ResultadoSorteo a = ConsultarSorteo(s.Base(), ModoSorteo::Fecha, "20150916", "0", 0.75);
@@ -220,7 +219,28 @@ TEST_F(Sorteos, EachModeThroughTheFakeService) {
               ResultadoSorteo::Estado::SinDatos);
 }
 
-TEST_F(Sorteos, ServiceFailures) {
+// A reply of millions of empty lists would take the tree many times its size: it is
+// refused once it passes the values a draw could hold, with little read.
+TEST_P(Sorteos, ReplyOfTooManyElementsIsRefused) {
+    ServicioFalso s;
+    std::string listas = "[";
+    for (int i = 0; i < 1'300'000; ++i) listas += "[],";
+    s.cuerpo = listas + "[]]";
+    const ResultadoSorteo r = ConsultarSorteo(s.Base(), ModoSorteo::Ultimo, "", "", 0.75);
+    EXPECT_EQ(r.estado, ResultadoSorteo::Estado::Error);
+    EXPECT_EQ(r.mensaje,
+              "ERROR AL LEER EL FICHERO DE SORTEOS (la respuesta del servicio tiene demasiados "
+              "elementos)");
+    EXPECT_EQ(r.idSorteo, "0");
+    // A draw with many more members than it needs still reads.
+    std::string extra;
+    for (int i = 0; i < 500; ++i) extra += "\"x" + std::to_string(i) + "\":[1,2,3],";
+    s.cuerpo = "[" + Sorteo(extra) + "]";
+    const ResultadoSorteo bien = ConsultarSorteo(s.Base(), ModoSorteo::Ultimo, "", "", 0.75);
+    EXPECT_EQ(bien.estado, ResultadoSorteo::Estado::Correcto) << bien.mensaje;
+}
+
+TEST_P(Sorteos, ServiceFailures) {
     ServicioFalso s;
     s.cuerpo = "[" + Sorteo() + "]";
     s.estado = 503;

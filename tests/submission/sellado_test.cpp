@@ -360,6 +360,36 @@ TEST_F(SelladoTest, OversizedRepliesAndDescriptionsAreCut) {
     EXPECT_TRUE(r.paginas.empty());
 }
 
+// Replies of many tiny elements would take the parser's tree many times their size: they
+// are refused before they are parsed, the directory through the look-up's error path and
+// the portal's reply as one that does not parse.
+TEST_F(SelladoTest, RepliesOfTooManyElementsAreRefusedUnparsed) {
+    std::string vacios;
+    for (int i = 0; i < 4'000'000; ++i) vacios += "<a/>";
+    portal_.PonerDirectorio("<R><G>" + vacios + "</G></R>");
+    Registro r = Sellar();
+    const std::string d = "el directorio de puntos de venta tiene demasiados elementos";
+    EXPECT_EQ(r.log, kInicio + "Fin conexión ... " + d);
+    ASSERT_EQ(r.cajas.size(), 1u);
+    EXPECT_EQ(r.cajas[0].first, "ERROR 905: " + d);
+
+    // A directory with an entry for every point of sale of the country still reads.
+    std::vector<std::array<std::string, 3>> entradas;
+    for (int i = 0; i < 20000; ++i) entradas.push_back({std::to_string(100000 + i), "x", "y"});
+    entradas.push_back({kCodigo, portal_.Portal(), "quiniela"});
+    const ConsultaDirectorio c =
+        BuscarPuntoVenta(PortalFalso::DirectorioCon(entradas), kCodigo, "quiniela");
+    EXPECT_EQ(c.estado, ConsultaDirectorio::Estado::Validado);
+
+    portal_.PonerDirectorio(PortalFalso::DirectorioCon({{kCodigo, portal_.Portal(), "quiniela"}}));
+    portal_.PonerRespuesta("<R><D>" + vacios.substr(0, 1'000'000) + "</D></R>");
+    r = Sellar();
+    ASSERT_EQ(r.cajas.size(), 1u);
+    EXPECT_EQ(r.cajas[0].first, "ERROR DE RESPUESTA DEL PORTAL (905)");
+    EXPECT_EQ(r.log, kEnvio + "ERROR: 905\r\n");
+    EXPECT_TRUE(r.paginas.empty());
+}
+
 TEST_F(SelladoTest, BothRequestsTimeOutThroughTheirErrorPaths) {
     tiempo_ = std::chrono::milliseconds(300);
     servidor_ = portal_.Servidor() + "lento/";

@@ -140,10 +140,10 @@ void frmAnalisisRANGOS::AnalizarRangos() {
 void frmAnalisisRANGOS::LlenarListaRangos() {
     const QSignalBlocker bloqueo(lstRangos_);
     lstRangos_->clear();
-    const double fondo = def_.RangosDestinado14 * def_.RangosRecaudacion / 100.0;
     for (int r = 0; r <= 100; ++r) {
         if (chkMayor0_->isChecked() && apuestasPorRango_[r] == 0) continue;
-        const QString fila = frmRangos::TextoFila(r, fondo);
+        const QString fila =
+            frmRangos::TextoFila(r, def_.RangosRecaudacion, def_.RangosDestinado14);
         // Every prefix ("000", "001" .. "099", "100+" and the blanks) is 14 characters.
         lstRangos_->addItem(fila.left(14) + fila.mid(14).leftJustified(20, QLatin1Char(' ')) +
                             Cuenta(double(apuestasPorRango_[r])));

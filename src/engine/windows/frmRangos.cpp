@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "common/formato.h"
+#include "engine/medidas.h"
 #include "engine/registro.h"
 #include "engine/windows/base_en_filtro.h"
 #include "engine/windows/frmAnalisisRANGOS.h"
@@ -36,20 +37,17 @@ bool LeerCaja(const QLineEdit* t, double& v) {
 QString TextoCaja(double v) { return QString::fromStdString(TextoNumero(v)); }
 }  // namespace
 
-QString frmRangos::TextoFila(int r, double fondo14) {
+QString frmRangos::TextoFila(int r, double recaudacion, double destinado14) {
     QString prefijo;
-    double premio = fondo14;
-    if (r <= 0) {
+    if (r <= 0)
         prefijo = QStringLiteral("000") + QString(11, QLatin1Char(' '));
-    } else if (r < 100) {
+    else if (r < 100)
         prefijo =
             QStringLiteral("%1").arg(r, 3, 10, QLatin1Char('0')) + QString(11, QLatin1Char(' '));
-        premio = fondo14 / r;
-    } else {
+    else
         prefijo = QStringLiteral("100+") + QString(10, QLatin1Char(' '));
-        premio = fondo14 / 100.0;
-    }
-    return prefijo + QString::fromStdString(FormatoCuenta(Redondear2(premio)));
+    return prefijo + QString::fromStdString(
+                         TextoPremioRango(recaudacion, destinado14, std::clamp(r, 0, 100)));
 }
 
 QString frmRangos::TextoCabecera(bool apuestas) {
@@ -303,10 +301,11 @@ void frmRangos::CalcularRangos() {
         txtDestinado14_->setText(QStringLiteral("0"));
         def_->RangosDestinado14 = 0;
     }
-    const double fondo = NumeroCaja(txtRecaudacion_) * NumeroCaja(txtDestinado14_) / 100.0;
+    const double recaudacion = NumeroCaja(txtRecaudacion_);
+    const double destinado14 = NumeroCaja(txtDestinado14_);
     rellenando_ = true;
     lstRangos_->clear();
-    for (int r = 0; r <= 100; ++r) lstRangos_->addItem(TextoFila(r, fondo));
+    for (int r = 0; r <= 100; ++r) lstRangos_->addItem(TextoFila(r, recaudacion, destinado14));
     for (int r = 0; r <= 100; ++r) lstRangos_->item(r)->setSelected(def_->RangosAceptados[r] == 1);
     rellenando_ = false;
     ContarSeleccion();
@@ -380,9 +379,8 @@ bool frmRangos::ValidarRangos() {
     return true;
 }
 
-void frmRangos::CalcularColumna(double& acertantes, double& premio) const {
+double frmRangos::AcertantesColumna() const {
     const double R = NumeroCaja(txtRecaudacion_);
-    const double D = NumeroCaja(txtDestinado14_);
     double v = modelo_.PrecioApuesta > 0 ? R / modelo_.PrecioApuesta : 0.0;
     for (int m = 0; m < 14; ++m) {
         const QString s = txtJornada_[m]->text().toUpper();
@@ -393,8 +391,7 @@ void frmRangos::CalcularColumna(double& acertantes, double& premio) const {
         const double p = std::clamp(std::nearbyint(NumeroCaja(caja)), 0.0, 255.0);
         if (p != 0) v = v * p / 100.0;
     }
-    acertantes = std::nearbyint(v);
-    premio = acertantes >= 1 ? R * (D / 100.0) / acertantes : R * D / 100.0;
+    return std::nearbyint(v);
 }
 
 void frmRangos::Calcular() {
@@ -406,13 +403,13 @@ void frmRangos::Calcular() {
         txtDestinado14_->setText(QStringLiteral("0"));
         if (!SoloLectura()) def_->RangosDestinado14 = 0;
     }
-    double r = 0, premio = 0;
-    CalcularColumna(r, premio);
+    const double r = AcertantesColumna();
     Mensajes::Actual().Mostrar(
         this,
         QStringLiteral("DATOS PARA LA COLUMNA ACTUAL\n\nNº Acertantes : %1\nPremio (euros) : %2")
             .arg(QString::fromStdString(FormatoCuenta(r)),
-                 QString::fromStdString(FormatoCuenta(Redondear2(premio)))),
+                 QString::fromStdString(TextoPremioRango(NumeroCaja(txtRecaudacion_),
+                                                         NumeroCaja(txtDestinado14_), r))),
         Icono::Pregunta);
 }
 

@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <array>
 
-#include "model/definiciones_patrones.h"
 #include "engine/windows/editores_patrones_comun.h"
+#include "model/definiciones_patrones.h"
 
 namespace mv {
 struct Modelo;
@@ -22,13 +22,13 @@ class frmRangos : public VentanaEditorPatron {
     void MostrarFiltroRangos();
     void CalcularRangos();
     bool ValidarRangos();
-    // The "?" computation on the window's texts: the estimated winners (not capped) and
-    // the prize of each.
-    void CalcularColumna(double& acertantes, double& premio) const;
+    // The "?" computation on the window's texts: the estimated winners (not capped).
+    double AcertantesColumna() const;
 
-    // Row text of rango r (0..100) with the given fourteen-hit fund: "000", "001" ..
+    // Row text of rango r (0..100) with the fourteen-hit fund of the given takings and
+    // share: "000", "001" ..
     // "099" or "100+", the blanks, and the prize per winner.
-    static QString TextoFila(int r, double fondo14);
+    static QString TextoFila(int r, double recaudacion, double destinado14);
     // The heading over such rows, each title over its column; with `apuestas` also the
     // title of the count that frmAnalisisRANGOS adds.
     static QString TextoCabecera(bool apuestas);

@@ -40,7 +40,7 @@ QString Titulo(const char* paso) {
         .arg(QLatin1String(paso));
 }
 
-QString Numero(double n) { return QString::number(n, 'f', 0); }
+QString Numero(double n) { return QString::fromStdString(TextoDecimales(n, 0)); }
 
 }  // namespace
 

@@ -171,8 +171,7 @@ void frmVELTORConexionSellado::Cargar() {
     const Configuracion c = LeerConfiguracion();
     codigoPuntoVenta_ = c.codigoPuntoVenta;
     servidorDescargas_ = c.servidorDescargas;
-    QString importe = QString::number(importe_VELTOR, 'f', 2);
-    importe.replace(QLatin1Char('.'), QLatin1Char(Separadores().decimal));
+    const QString importe = Q(TextoDecimales(importe_VELTOR, 2));
     lblCodigoRegistro_->setText(QStringLiteral("Código Registro : ") + Q(codigoPuntoVenta_));
     lblTipoJuego_->setText(QStringLiteral("Tipo de Juego ..: ") + Q(tipojuego_VELTOR));
     lblApuestas_->setText(QStringLiteral("Apuestas .......: ") +

@@ -18,6 +18,7 @@
 #include "common/formato.h"
 #include "engine/registro.h"
 #include "kit/mensajes.h"
+#include "support/locale_jugador.h"
 #include "support/ventana_principal.h"
 
 using namespace mv;
@@ -474,6 +475,14 @@ class frmCondiciTest : public prueba::VentanaPrincipal {
         QFETCH(QString, euros);
         ConConfiguracion(linea);
         QCOMPARE(L("lblApuInicialesEURO")->text(), euros);
+    }
+    // The same in the locale the program runs in for a Spanish player.
+    void ConfigurationPriceInThePlayersLocale_data() {
+        ConfigurationPriceReachesTheMoneyLabels_data();
+    }
+    void ConfigurationPriceInThePlayersLocale() {
+        MV_LOCALE_JUGADOR(es);
+        ConfigurationPriceReachesTheMoneyLabels();
     }
 
     void RunRefusesAnIncompleteBaseAndAsksWithoutFilters() {

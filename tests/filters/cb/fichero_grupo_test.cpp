@@ -8,6 +8,7 @@
 
 #include "common/columna.h"
 #include "support/carpeta_temporal.h"
+#include "support/locales.h"
 
 namespace mv {
 namespace {
@@ -57,9 +58,11 @@ TEST(FicheroGrupoCB, TextoComoLoEscribeElGuardado) {
     EXPECT_NE(sin.find("activado='0'>\r\n</Filtro>"), std::string::npos) << sin;
 }
 
-class FicheroGrupoCBDisco : public prueba::CarpetaTemporal {};
+// The saves and loads run under the C locale and under the player's (es_ES).
+class FicheroGrupoCBDisco : public prueba::EnLocale<prueba::CarpetaTemporal> {};
+MV_EN_CADA_LOCALE(FicheroGrupoCBDisco);
 
-TEST_F(FicheroGrupoCBDisco, GuardarYAbrirDevuelvenElMismoGrupo) {
+TEST_P(FicheroGrupoCBDisco, GuardarYAbrirDevuelvenElMismoGrupo) {
     std::mt19937 rng(7);
     for (int vuelta = 0; vuelta < 20; ++vuelta) {
         GrupoCBFichero g;
@@ -90,7 +93,7 @@ TEST_F(FicheroGrupoCBDisco, GuardarYAbrirDevuelvenElMismoGrupo) {
     }
 }
 
-TEST_F(FicheroGrupoCBDisco, SeAbreEnOtroGrupo) {
+TEST_P(FicheroGrupoCBDisco, SeAbreEnOtroGrupo) {
     DefGruposCB d;
     PonerGrupoCB(d, 2, Ejemplo());
     d.GruposCBPartidos[2][15] = 1;
@@ -108,7 +111,7 @@ TEST_F(FicheroGrupoCBDisco, SeAbreEnOtroGrupo) {
     for (int m = 1; m <= 14; ++m) EXPECT_EQ(d.GruposCBPartidos[5][m], d.GruposCBPartidos[2][m]);
 }
 
-TEST_F(FicheroGrupoCBDisco, CarpetaSinEscrituraFalla) {
+TEST_P(FicheroGrupoCBDisco, CarpetaSinEscrituraFalla) {
     std::string error;
     EXPECT_FALSE(GuardarFicheroGrupoCB(dir_ / "no" / "existe.xml", "<XML/>", error));
     EXPECT_FALSE(error.empty());
@@ -211,7 +214,7 @@ TEST(FicheroGrupoCB, FicherosRechazadosEnteros) {
     }
 }
 
-TEST_F(FicheroGrupoCBDisco, ApuestasDeUnGrupo) {
+TEST_P(FicheroGrupoCBDisco, ApuestasDeUnGrupo) {
     std::vector<ColumnaGrupoCB> cols;
     // k = 3: the first three characters, any case; the rest of the line is ignored.
     ASSERT_TRUE(LeerApuestasGrupoCB(Escribir("a.txt", "1X2XXXX\r\nx12 basura\n222"), 3, cols));

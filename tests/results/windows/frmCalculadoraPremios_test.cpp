@@ -21,6 +21,7 @@
 #include "model/combinacion.h"
 #include "platform/carpeta.h"
 #include "support/controles.h"
+#include "support/locale_jugador.h"
 #include "support/servidor_falso.h"
 
 using namespace mv;
@@ -291,6 +292,54 @@ class frmCalculadoraPremiosTest : public QObject {
         QCOMPARE(H<QLineEdit>(w, "txtSorteoPremios", 1)->text(), QStringLiteral("3.000,50"));
         QCOMPARE(H<QLineEdit>(w, "txtSorteoAciertos", 5)->text(), QStringLiteral("0"));
         QVERIFY(!H<QFrame>(w, "picVentanaEspera")->isVisibleTo(&w));
+    }
+
+    // The same save, load and download in the locale the program runs in for a Spanish
+    // player.
+    void PrizeFileRoundTripInThePlayersLocale() {
+        MV_LOCALE_JUGADOR(es);
+        PrizeFileRoundTripAndSeasonDownload();
+    }
+
+    // A file saved in that locale by an earlier version ("1234,5"), one with digit groups,
+    // and one whose amount could be read two ways.
+    void PrizeFilesOfEveryFormLoadInThePlayersLocale() {
+        MV_LOCALE_JUGADOR(es);
+        Modelo m;
+        MensajesGuion guion;
+        DialogosGuion dialogos;
+        frmCalculadoraPremios w(m);
+        const auto fichero = [this](const char* nombre, const char* euros) {
+            const QString ruta = QDir(dir_.path()).filePath(QString::fromLatin1(nombre));
+            QFile f(ruta);
+            if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write %s", nombre);
+            f.write(QByteArray("<XML><QuinielaBASE><Jornadas><Jornada numero='7' "
+                               "Temporada='2019/2020'><Premios_De14 numeroPremios='1.234' "
+                               "euros='") +
+                    euros + "' /></Jornada></Jornadas></QuinielaBASE></XML>");
+            return ruta;
+        };
+        dialogos.Devolver(fichero("coma.xml", "1234,5"));
+        Clic(w, "cmdCargarPremiosXML");
+        QCOMPARE(guion.Textos(), QStringList{"SE HAN CARGADO LOS PREMIOS DEL FICHERO XML"});
+        QCOMPARE(H<QLineEdit>(w, "txtSorteoPremios", 1)->text(), QStringLiteral("1.234,50"));
+        QCOMPARE(H<QLineEdit>(w, "txtSorteoAciertos", 1)->text(), QStringLiteral("1.234"));
+        QCOMPARE(H<QComboBox>(w, "cboNumeroJornada")->currentText(), QStringLiteral("7"));
+        QCOMPARE(H<QComboBox>(w, "cboTemporada")->currentText(), QStringLiteral("2019/2020"));
+        guion.Limpiar();
+
+        dialogos.Devolver(fichero("grupos.xml", "1,234,567.89"));
+        Clic(w, "cmdCargarPremiosXML");
+        QCOMPARE(guion.Textos(), QStringList{"SE HAN CARGADO LOS PREMIOS DEL FICHERO XML"});
+        QCOMPARE(H<QLineEdit>(w, "txtSorteoPremios", 1)->text(), QStringLiteral("1.234.567,89"));
+        guion.Limpiar();
+
+        dialogos.Devolver(fichero("dudoso.xml", "1.234"));
+        Clic(w, "cmdCargarPremiosXML");
+        QCOMPARE(guion.Textos(),
+                 QStringList{"ERROR AL ABRIR EL FICHERO XML (el premio '1.234' es ambiguo: no se "
+                             "sabe si su separador es el de los miles o el de los decimales)"});
+        QCOMPARE(H<QLineEdit>(w, "txtSorteoPremios", 1)->text(), QStringLiteral("0"));
     }
 
     // A picture of the window after a draw query and a season download, for a look.

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "common/formato.h"
+#include "common/redondeo.h"
 #include "engine/windows/editores_patrones_comun.h"
 #include "filters/cb/analisis_cb.h"
 #include "filters/cb/medidas.h"
@@ -44,9 +44,7 @@ void Fondo(QLabel* l, unsigned color) {
 // count × 100 / n to two decimals, halves to even, in the user's notation.
 std::string Porcentaje(std::int64_t cuenta, std::int64_t n) {
     if (n <= 0) return "0";
-    const double x = static_cast<double>(cuenta) * 100.0 / static_cast<double>(n);
-    const double centesimas = std::nearbyint(x * 100.0);  // the default mode: to even
-    return TextoNumero(centesimas / 100.0);
+    return TextoNumero(DesdeCentesimas(CentesimasPorcentaje(cuenta, n)));
 }
 
 }  // namespace

@@ -333,9 +333,7 @@ QString frmValoraciones::Pct(double v, double maximo) {
     if (!(maximo > 0)) return QStringLiteral("0%");
     const double q = v * 100 / maximo;
     if (q >= 100) return QStringLiteral("100%");
-    QString t = QString::number(q, 'f', 1);
-    t.replace(QLatin1Char('.'), QLatin1Char(Separadores().decimal));
-    return t + QLatin1Char('%');
+    return QString::fromStdString(TextoDecimales(q, 1)) + QLatin1Char('%');
 }
 
 double frmValoraciones::NumeroDe(const QLineEdit* caja) const {
@@ -647,8 +645,7 @@ double frmValoraciones::CalcularVALORACIONES_Recomendadas(const QString& signo) 
     Panel("lblSMaxRecomendada", 0)->setText(Texto3(max));
     QString pmin = QStringLiteral("0%");
     if (min > 0 && max != 0) {
-        pmin = QString::number(min * 100 / max, 'f', 1) + QLatin1Char('%');
-        pmin.replace(QLatin1Char('.'), QLatin1Char(Separadores().decimal));
+        pmin = QString::fromStdString(TextoDecimales(min * 100 / max, 1)) + QLatin1Char('%');
     }
     Panel("lblPorMinRecomendada", 0)->setText(pmin);
     Panel("lblPorMaxRecomendada", 0)->setText(QStringLiteral("100%"));

@@ -3,13 +3,20 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "analysis/estadisticas_signos.h"
 #include "common/formato.h"
+#include "engine/porcentajes.h"
 #include "engine/windows/patrones_prueba.h"
+#include "kit/dialogos.h"
 #include "kit/mensajes.h"
 #include "model/combinacion.h"
+#include "support/locale_jugador.h"
 
 using namespace mv;
 using namespace mv::prueba;
@@ -42,6 +49,8 @@ class FrmValoracionesTest : public QObject {
     void ResultRowTakesSignsAndMovesOn();
     void IntervalButtonClearsOneColumn();
     void ReadOnlyOpeningLeavesWithoutWriting();
+    void TypedDecimalsKeepTheirValueInThePlayersLocale();
+    void APercentageFileOfTheSignAnalysisLoadsInThePlayersLocale();
 };
 
 void FrmValoracionesTest::OpensOnGroupOneFromTheReset() {
@@ -217,6 +226,58 @@ void FrmValoracionesTest::ReadOnlyOpeningLeavesWithoutWriting() {
     QCOMPARE(w.GrupoActual(), 2);
     QCOMPARE(Texto(&w, "txtSumaMinX_0"), QStringLiteral("9"));
     ComprobarSalidaSoloLectura(&w, cajas, m, 5, v, antes);
+}
+
+void FrmValoracionesTest::TypedDecimalsKeepTheirValueInThePlayersLocale() {
+    MV_LOCALE_JUGADOR(es);
+    Modelo m;
+    MensajesGuion cajas;
+    frmValoraciones w(m);
+    Activar(&w);
+    Poner(&w, "txtSumas1_0", "33,5");
+    Poner(&w, "txtSumasX_0", "20.25");
+    Hijo<QLineEdit>(&w, "txtSumas1_1")->setFocus();
+    QCOMPARE(Texto(&w, "txtSumas1_0"), QStringLiteral("33,5"));
+    QVERIFY(cajas.Cajas().empty());
+    // A picture of the whole screen, for a look at the window where it opens.
+    const QString destino = qEnvironmentVariable("MARVENTO_CAPTURA_VALORACIONES");
+    if (!destino.isEmpty()) {
+        QTest::qWait(300);
+        w.screen()->grabWindow(0).save(destino);
+    }
+    ComprobarVolver(&w, cajas);
+    QCOMPARE(m.comb.filtros.valoraciones.ValoracionesPorcentaje1[1][1], 33.5);
+    QCOMPARE(m.comb.filtros.valoraciones.ValoracionesPorcentajeX[1][1], 20.25);
+}
+
+// "Guardar %" of the sign analysis writes the per-match percentages of a bet set; a bet of
+// each sign gives "33,33 33,33 33,34" on every line, which VALORACIONES loads as it stands.
+void FrmValoracionesTest::APercentageFileOfTheSignAnalysisLoadsInThePlayersLocale() {
+    MV_LOCALE_JUGADOR(es);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    std::vector<Columna> apuestas(3);
+    for (std::uint8_t s = 0; s < 3; ++s) apuestas[s].fill(s);
+    const ResultadoGuardarPorcentajes g = GuardarPorcentajes(
+        dir.filePath("signos").toStdString(), PorcentajesPorPartido(AnalizarSignos(apuestas, 14)));
+    QVERIFY2(g.correcto, g.mensaje.c_str());
+    QFile f(QString::fromStdString(g.ruta));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readLine(), QByteArray("33,33 33,33 33,34\r\n"));
+
+    Modelo m;
+    MensajesGuion cajas;
+    DialogosGuion dialogos;
+    frmValoraciones w(m);
+    Activar(&w);
+    dialogos.Devolver(QString::fromStdString(g.ruta));
+    Pulsar(&w, "cmdCargarPorcentajes");
+    QVERIFY(cajas.Cajas().empty());
+    QCOMPARE(Texto(&w, "txtSumas1_0"), QStringLiteral("33,33"));
+    QCOMPARE(Texto(&w, "txtSumas2_13"), QStringLiteral("33,34"));
+    ComprobarVolver(&w, cajas);
+    QCOMPARE(m.comb.filtros.valoraciones.ValoracionesPorcentaje1[1][1], 33.33);
+    QCOMPARE(m.comb.filtros.valoraciones.ValoracionesPorcentaje2[1][14], 33.34);
 }
 
 QTEST_MAIN(FrmValoracionesTest)
