@@ -1,7 +1,7 @@
 // Every save killed in the middle: a child process starts a large save over an earlier
 // file and is killed at a random moment of it. The file must then be the earlier one or
 // the new one, whole, and no temporary file may stay in the folder once the program
-// starts again (or, see the disabled test, once it next saves there).
+// starts again, or once it next saves there.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -122,17 +122,31 @@ std::vector<std::string> Sobrantes(const fs::path& dir, const std::string& fiche
     return r;
 }
 
-// A save of version 1 in a child process, killed after `espera`; with `alVerTemporal`,
-// `espera` counts from the moment a second file shows in the folder (the save's
-// temporary file, where it has a name), so that the kill lands inside the writing.
+// Whether the process has a file of the folder open: a save writing its temporary file,
+// named or not (an unnamed one shows as the folder's "#inode (deleted)").
+bool Escribiendo(pid_t proceso, const fs::path& carpeta) {
+    const std::string prefijo = carpeta.string() + "/";
+    std::error_code ec;
+    for (fs::directory_iterator it("/proc/" + std::to_string(proceso) + "/fd", ec), fin;
+         !ec && it != fin; it.increment(ec)) {
+        std::error_code ecEnlace;
+        const std::string destino = fs::read_symlink(it->path(), ecEnlace).string();
+        if (!ecEnlace && destino.compare(0, prefijo.size(), prefijo) == 0) return true;
+    }
+    return false;
+}
+
+// A save of version 1 in a child process, killed after `espera`; with `alEscribir`,
+// `espera` counts from the moment the child is seen writing into the folder, so that
+// the kill lands inside the writing.
 void GuardarYMatar(const Guardado& g, const fs::path& ruta, std::chrono::microseconds espera,
-                   bool alVerTemporal) {
+                   bool alEscribir) {
     const pid_t hijo = ::fork();
     ASSERT_GE(hijo, 0);
     if (hijo == 0) ::_exit(g.guardar(ruta, 1) ? 0 : 1);
-    if (alVerTemporal) {
+    if (alEscribir) {
         const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (Sobrantes(ruta.parent_path(), ruta.filename().string()).empty() &&
+        while (!Escribiendo(hijo, ruta.parent_path()) &&
                std::chrono::steady_clock::now() < limite && ::waitpid(hijo, nullptr, WNOHANG) == 0)
             std::this_thread::sleep_for(std::chrono::microseconds(20));
     }
@@ -178,17 +192,17 @@ TEST_F(GuardadoInterrumpido, AKilledSaveLeavesTheOldFileOrTheNewOneAndStartUpCle
         int viejo = 0, nuevo = 0, aMedias = 0;
         for (int i = 0; i < kIntentos; ++i) {
             ASSERT_TRUE(g.guardar(ruta, 0));
-            // Every other attempt from the moment the temporary file shows; the others
+            // Every other attempt from the moment the child writes; the others
             // from before the child has begun to after it would have finished.
-            const bool alVerTemporal = i % 2 == 0;
+            const bool alEscribir = i % 2 == 0;
             std::uniform_int_distribution<long> d(
-                0, alVerTemporal ? 2000 : v.duracion.count() * 3 / 2 + 1000);
-            GuardarYMatar(g, ruta, std::chrono::microseconds(d(azar)), alVerTemporal);
+                0, alEscribir ? 2000 : v.duracion.count() * 3 / 2 + 1000);
+            GuardarYMatar(g, ruta, std::chrono::microseconds(d(azar)), alEscribir);
             const std::string leido = Leer(ruta);
             ASSERT_TRUE(leido == v.antes || leido == v.despues)
                 << "attempt " << i << ": a torn file of " << leido.size() << " bytes";
             (leido == v.antes ? viejo : nuevo)++;
-            aMedias += !Sobrantes(carpeta, g.fichero).empty();
+            aMedias += !Sobrantes(carpeta, g.fichero).empty();  // a named temporary left
             // The start-up clean of the program folder.
             LimpiarTemporalesHuerfanos(carpeta);
             EXPECT_EQ(Sobrantes(carpeta, g.fichero), std::vector<std::string>{}) << "attempt " << i;
@@ -198,16 +212,14 @@ TEST_F(GuardadoInterrumpido, AKilledSaveLeavesTheOldFileOrTheNewOneAndStartUpCle
         EXPECT_GT(viejo, 0);
         RecordProperty(std::string(g.fichero), std::to_string(viejo) + " old, " +
                                                    std::to_string(nuevo) + " new, " +
-                                                   std::to_string(aMedias) + " mid-save");
+                                                   std::to_string(aMedias) + " temporaries");
         fs::remove_all(carpeta);
     }
 }
 
 // A save into a player's folder, which the start-up clean never visits: the next save
-// there must remove what a killed one left. DISABLED: today only the start-up clean of
-// the program folder removes it; the atomic save of src/platform is being changed so that
-// a killed save leaves nothing behind in the player's folder. Enable it with that change.
-TEST_F(GuardadoInterrumpido, DISABLED_TheNextSaveLeavesNoTemporaryOfAKilledOne) {
+// there leaves no temporary of a killed one behind.
+TEST_F(GuardadoInterrumpido, TheNextSaveLeavesNoTemporaryOfAKilledOne) {
     std::mt19937 azar(54321);
     for (const Guardado& g : Guardados()) {
         SCOPED_TRACE(g.nombre);
