@@ -14,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
     using namespace mv;
     Separadores() = n % 2 ? SeparadoresNumero{',', '.'} : SeparadoresNumero{'.', ','};
     const std::string texto(fuzz::Texto(datos, n));
+    long long entero = 0;
 
     double x = 0;
     if (LeerDecimal(texto, x) && std::isfinite(x)) {
@@ -27,8 +28,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
         fuzz::Exigir(w && std::fabs(*w - *v) <= 0.005 + std::fabs(*v) * 1e-14,
                      "FormatoDinero no se lee como el mismo importe");
     }
+    // Amounts and counts as another machine may have written them in a file.
+    if (LeerImporte(texto, x) == LecturaImporte::Numero) {
+        double y = 0;
+        fuzz::Exigir(LeerImporte(TextoImporteFichero(x), y) == LecturaImporte::Numero &&
+                         std::fabs(y - x) <= std::fabs(x) * 1e-14,
+                     "TextoImporteFichero no se lee como el mismo importe");
+    }
+    std::int64_t cuenta = 0;
+    if (LeerCuentaAgrupada(texto, cuenta)) {
+        std::int64_t otra = 0;
+        fuzz::Exigir(cuenta >= 0 && cuenta <= 999999999999, "una cuenta fuera de rango");
+        fuzz::Exigir(LeerCuentaAgrupada(FormatoCuenta(double(cuenta)), otra) && otra == cuenta,
+                     "FormatoCuenta no se lee como la misma cuenta");
+    }
     fuzz::Exigir(LeerCaja(texto) >= 0, "una caja negativa");
-    long long entero = 0;
+    LeerEntero(texto, entero);
     LeerEnteroTexto(texto, entero);
     LeerDecimalTexto(texto, x);
 

@@ -1,5 +1,7 @@
 // libFuzzer target of the percentage files: a table read whole saves a file that reads
 // back to the same values.
+#include <cmath>
+
 #include "common/formato.h"
 #include "engine/porcentajes.h"
 #include "fuzz/comun.h"
@@ -15,9 +17,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
         const ResultadoCargarPorcentajes otra = LeerPorcentajes(TextoFicheroPorcentajes(r.textos));
         fuzz::Exigir(otra.estado != ResultadoCargarPorcentajes::Estado::Error,
                      "el fichero guardado no se lee");
-        for (int p = 0; p < r.partidosLeidos; ++p)
-            fuzz::Exigir(otra.valores[p] == r.valores[p] && otra.textos[p] == r.textos[p],
+        // The boxes show fifteen significant digits, and the file keeps what they show.
+        for (int p = 0; p < r.partidosLeidos; ++p) {
+            fuzz::Exigir(otra.textos[p] == r.textos[p],
                          "el fichero guardado no lee los mismos valores");
+            for (int s = 0; s < 3; ++s)
+                fuzz::Exigir(std::fabs(otra.valores[p][s] - r.valores[p][s]) <= 1e-12,
+                             "el fichero guardado no lee los mismos valores");
+        }
     }
     // The same from a file, which reads only its first lines.
     CargarPorcentajes(fuzz::EscribirEntrada(texto).string());
