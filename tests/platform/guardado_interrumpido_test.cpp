@@ -181,7 +181,7 @@ class GuardadoInterrumpido : public prueba::CarpetaTemporal {
 
 constexpr int kIntentos = 12;
 
-TEST_F(GuardadoInterrumpido, AKilledSaveLeavesTheOldFileOrTheNewOneAndStartUpClearsItsTemporary) {
+TEST_F(GuardadoInterrumpido, AKilledSaveLeavesAWholeFileAndNoTemporaryOnceTheProgramGoesOn) {
     std::mt19937 azar(12345);
     for (const Guardado& g : Guardados()) {
         SCOPED_TRACE(g.nombre);
@@ -189,11 +189,11 @@ TEST_F(GuardadoInterrumpido, AKilledSaveLeavesTheOldFileOrTheNewOneAndStartUpCle
         const fs::path carpeta = dir_ / "carpeta";
         fs::create_directories(carpeta);
         const fs::path ruta = carpeta / g.fichero;
-        int viejo = 0, nuevo = 0, aMedias = 0;
+        int viejo = 0, nuevo = 0, temporales = 0;
         for (int i = 0; i < kIntentos; ++i) {
             ASSERT_TRUE(g.guardar(ruta, 0));
-            // Every other attempt from the moment the child writes; the others
-            // from before the child has begun to after it would have finished.
+            // Every other attempt from the moment the child writes; the others from
+            // before the child has begun to after it would have finished.
             const bool alEscribir = i % 2 == 0;
             std::uniform_int_distribution<long> d(
                 0, alEscribir ? 2000 : v.duracion.count() * 3 / 2 + 1000);
@@ -202,39 +202,24 @@ TEST_F(GuardadoInterrumpido, AKilledSaveLeavesTheOldFileOrTheNewOneAndStartUpCle
             ASSERT_TRUE(leido == v.antes || leido == v.despues)
                 << "attempt " << i << ": a torn file of " << leido.size() << " bytes";
             (leido == v.antes ? viejo : nuevo)++;
-            aMedias += !Sobrantes(carpeta, g.fichero).empty();  // a named temporary left
-            // The start-up clean of the program folder.
-            LimpiarTemporalesHuerfanos(carpeta);
+            temporales += !Sobrantes(carpeta, g.fichero).empty();
+            if (i % 4 < 2) {
+                // The program starts again: the clean of the program folder.
+                LimpiarTemporalesHuerfanos(carpeta);
+            } else {
+                // The program saves again there (a player's folder, which the start-up
+                // clean never visits).
+                ASSERT_TRUE(g.guardar(ruta, 0));
+                EXPECT_EQ(Leer(ruta), v.antes);
+            }
             EXPECT_EQ(Sobrantes(carpeta, g.fichero), std::vector<std::string>{}) << "attempt " << i;
         }
         // Some kills landed before the rename (else the test would prove nothing); the
-        // machine decides how many, and how many left a temporary file behind.
+        // machine decides how many, and how many left a named temporary file behind.
         EXPECT_GT(viejo, 0);
         RecordProperty(std::string(g.fichero), std::to_string(viejo) + " old, " +
                                                    std::to_string(nuevo) + " new, " +
-                                                   std::to_string(aMedias) + " temporaries");
-        fs::remove_all(carpeta);
-    }
-}
-
-// A save into a player's folder, which the start-up clean never visits: the next save
-// there leaves no temporary of a killed one behind.
-TEST_F(GuardadoInterrumpido, TheNextSaveLeavesNoTemporaryOfAKilledOne) {
-    std::mt19937 azar(54321);
-    for (const Guardado& g : Guardados()) {
-        SCOPED_TRACE(g.nombre);
-        const Versiones v = Preparar(g);
-        const fs::path carpeta = dir_ / "jugador";
-        fs::create_directories(carpeta);
-        const fs::path ruta = carpeta / g.fichero;
-        for (int i = 0; i < kIntentos; ++i) {
-            ASSERT_TRUE(g.guardar(ruta, 0));
-            std::uniform_int_distribution<long> d(0, 2000);
-            GuardarYMatar(g, ruta, std::chrono::microseconds(d(azar)), true);
-            ASSERT_TRUE(g.guardar(ruta, 0));
-            EXPECT_EQ(Leer(ruta), v.antes);
-            EXPECT_EQ(Sobrantes(carpeta, g.fichero), std::vector<std::string>{}) << "attempt " << i;
-        }
+                                                   std::to_string(temporales) + " temporaries");
         fs::remove_all(carpeta);
     }
 }
