@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "basefile/familias.h"
-#include "common/texto_xml.h"
 #include "engine/registro.h"
 
 namespace mv {
@@ -24,7 +23,7 @@ std::string ListaCeldas(const FilasCB& f) {
     std::string s;
     for (int r = 1; r <= 15; ++r) {
         if (r > 1) s += ',';
-        s += CodificarTextoXML(f[std::size_t(r)]);
+        s += ItemLista(f[std::size_t(r)]);
     }
     return s;
 }
