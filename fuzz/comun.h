@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/texto_xml.h"
+#include "platform/texto.h"
 
 namespace mv::fuzz {
 
@@ -28,10 +28,17 @@ inline void Exigir(bool cierto, const char* que) {
     if (!cierto) Falla(que);
 }
 
-// Two texts alike once written into an XML attribute: the writers drop the characters XML
-// cannot hold, which the readers take as they come.
-inline bool MismoTextoXML(std::string_view a, std::string_view b) {
-    return CodificarTextoXML(a) == CodificarTextoXML(b);
+// Whether XML can hold the text as it is: valid UTF-8 without control characters other
+// than TAB, LF and CR. The writers drop what it cannot hold, which the readers take as it
+// comes, so a text that is not such changes at its first save (a known difference).
+inline bool TextoXMLValido(std::string_view s) {
+    bool ascii = true;
+    for (const char c : s) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 && c != '\t' && c != '\n' && c != '\r') return false;
+        ascii = ascii && b < 0x80;
+    }
+    return ascii || EsUtf8(s);
 }
 
 // One file per process (targets run side by side), in memory when /dev/shm exists, which

@@ -7,11 +7,16 @@
 
 namespace {
 
-bool Iguales(const mv::GrupoCBFichero& a, const mv::GrupoCBFichero& b) {
-    // The file name is written trimmed.
-    return mv::fuzz::MismoTextoXML(mv::Recortar(a.fichero), mv::Recortar(b.fichero)) &&
-           a.minColumnas == b.minColumnas && a.maxColumnas == b.maxColumnas &&
-           a.partidos == b.partidos && a.columnas == b.columnas;
+std::string Texto(const mv::GrupoCBFichero& g) {
+    return mv::TextoFicheroGrupoCB(g, 1, 15, true, "01/01/2025", "00:00");
+}
+
+// The same group: the file saved again is the same (unless the file name held characters
+// XML cannot hold, which the writer drops).
+bool Iguales(const mv::GrupoCBFichero& leido, const mv::GrupoCBFichero& releido) {
+    return leido.minColumnas == releido.minColumnas && leido.maxColumnas == releido.maxColumnas &&
+           leido.partidos == releido.partidos && leido.columnas == releido.columnas &&
+           (!mv::fuzz::TextoXMLValido(leido.fichero) || Texto(leido) == Texto(releido));
 }
 
 }  // namespace
@@ -22,11 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
     const AperturaGrupoCB a = LeerTextoGrupoCB(bytes);
     // The writer writes a group only under a file name (a blank file box saves no group).
     if (a.resultado == AperturaGrupoCB::Resultado::Leido && !Recortar(a.grupo.fichero).empty()) {
-        const std::string texto = TextoFicheroGrupoCB(a.grupo, 1, 15, true, "01/01/2025", "00:00");
-        const AperturaGrupoCB otra = LeerTextoGrupoCB(texto);
+        const AperturaGrupoCB otra = LeerTextoGrupoCB(Texto(a.grupo));
         fuzz::Exigir(otra.resultado == AperturaGrupoCB::Resultado::Leido,
                      "el fichero guardado no se lee");
-        fuzz::Exigir(Iguales(otra.grupo, a.grupo), "el fichero guardado no lee el mismo grupo");
+        fuzz::Exigir(Iguales(a.grupo, otra.grupo), "el fichero guardado no lee el mismo grupo");
     }
     // The same bytes as a bets text file, for a group of 1..14 matches.
     std::vector<ColumnaGrupoCB> columnas(3);
