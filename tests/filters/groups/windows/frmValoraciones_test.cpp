@@ -4,7 +4,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include "common/formato.h"
 #include "engine/windows/patrones_prueba.h"
@@ -28,6 +30,18 @@ void Poner(QWidget* w, const QString& n, const QString& t) {
     c->selectAll();
     QTest::keyClicks(c, t);
 }
+// Records every box like the scripted service, but also puts a real modal box on screen
+// (closed at once), so the window loses its focus to it as it does for the player.
+class MensajesEnPantalla : public MensajesGuion {
+  public:
+    void Mostrar(QWidget* owner, const QString& texto, Icono icono,
+                 const QString& titulo) override {
+        MensajesGuion::Mostrar(owner, texto, icono, titulo);
+        QMessageBox box(QMessageBox::Critical, titulo, texto, QMessageBox::Ok, owner);
+        QTimer::singleShot(50, &box, &QMessageBox::accept);
+        box.exec();
+    }
+};
 }  // namespace
 
 class FrmValoracionesTest : public QObject {
@@ -39,6 +53,7 @@ class FrmValoracionesTest : public QObject {
     void BoundsOutOfOrderKeepTheWindowOnItsGroup();
     void LogarithmsRefuseAZeroPercentageOfAMember();
     void APercentageRowAbove100IsRefused();
+    void ARowAbove100WarnsOnceAndZeroesOnlyTheBoxLeft();
     void ResultRowTakesSignsAndMovesOn();
     void IntervalButtonClearsOneColumn();
     void ReadOnlyOpeningLeavesWithoutWriting();
@@ -167,6 +182,30 @@ void FrmValoracionesTest::APercentageRowAbove100IsRefused() {
     QCOMPARE(Texto(&w, "txtSumas2_0"), QStringLiteral("0"));
     QCOMPARE(Texto(&w, "txtSumasX_0"), QStringLiteral("30"));
     QVERIFY(m.cambiosFiltros);  // typing marks
+}
+
+// The message box takes the focus from the box the player moved to; that is no edit of it.
+void FrmValoracionesTest::ARowAbove100WarnsOnceAndZeroesOnlyTheBoxLeft() {
+    Modelo m;
+    MensajesEnPantalla cajas;
+    frmValoraciones w(m);
+    Activar(&w);
+    Poner(&w, "txtSumas1_0", "50");
+    Poner(&w, "txtSumasX_0", "30");
+    Poner(&w, "txtSumas2_0", "25");
+    Hijo<QLineEdit>(&w, "txtSumas1_0")->setFocus();
+    QCOMPARE(
+        cajas.Textos(),
+        QStringList{QStringLiteral("Error: La suma de los tres signos no debe exceder de 100")});
+    QCOMPARE(Texto(&w, "txtSumas2_0"), QStringLiteral("0"));
+    QCOMPARE(Texto(&w, "txtSumas1_0"), QStringLiteral("50"));
+    QCOMPARE(Texto(&w, "txtSumasX_0"), QStringLiteral("30"));
+    // Back from the box, the player goes on where the focus went, with no second message.
+    QCOMPARE(w.focusWidget(), Hijo<QLineEdit>(&w, "txtSumas1_0"));
+    Activar(&w);
+    Hijo<QLineEdit>(&w, "txtSumasX_0")->setFocus();
+    QCOMPARE(cajas.Textos().size(), 1);
+    QCOMPARE(Texto(&w, "txtSumas1_0"), QStringLiteral("50"));
 }
 
 void FrmValoracionesTest::ResultRowTakesSignsAndMovesOn() {
