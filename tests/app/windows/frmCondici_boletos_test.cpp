@@ -46,6 +46,10 @@ class frmCondiciBoletosTest : public prueba::VentanaPrincipal {
         w_->MostrarBase();
         w_->RefrescarResultados();
         Mostrar();
+        w_->move(100, 30);
+        QTest::qWait(200);
+        const QRect antes = w_->geometry();
+        qDebug() << "antes" << w_->geometry() << w_->frameGeometry() << w_->pos();
         C<QToolButton>("imgVerCombinaciones_0")->click();
         QVERIFY(guion.Textos().isEmpty());
         Form2* f = Visor();
@@ -64,6 +68,8 @@ class frmCondiciBoletosTest : public prueba::VentanaPrincipal {
         QPointer<Form2> vivo(f);
         QTest::mouseClick(f->findChild<QWidget*>("imgVolver_0"), Qt::LeftButton);
         QVERIFY(w_->isVisible());
+        QTest::qWait(300);
+        qDebug() << "despues" << w_->geometry() << w_->frameGeometry() << w_->pos() << antes;
         QCOMPARE(C<QLineEdit>("txtJornada_3")->text(), QStringLiteral("2"));
         QCOMPARE(L("lblJornadaPLENOGOLES")->text(), QStringLiteral("0-0"));
         QTRY_VERIFY(vivo.isNull());
