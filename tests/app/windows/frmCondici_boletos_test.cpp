@@ -46,10 +46,6 @@ class frmCondiciBoletosTest : public prueba::VentanaPrincipal {
         w_->MostrarBase();
         w_->RefrescarResultados();
         Mostrar();
-        w_->move(100, 30);
-        QTest::qWait(200);
-        const QRect antes = w_->geometry();
-        qDebug() << "antes" << w_->geometry() << w_->frameGeometry() << w_->pos();
         C<QToolButton>("imgVerCombinaciones_0")->click();
         QVERIFY(guion.Textos().isEmpty());
         Form2* f = Visor();
@@ -68,11 +64,31 @@ class frmCondiciBoletosTest : public prueba::VentanaPrincipal {
         QPointer<Form2> vivo(f);
         QTest::mouseClick(f->findChild<QWidget*>("imgVolver_0"), Qt::LeftButton);
         QVERIFY(w_->isVisible());
-        QTest::qWait(300);
-        qDebug() << "despues" << w_->geometry() << w_->frameGeometry() << w_->pos() << antes;
         QCOMPARE(C<QLineEdit>("txtJornada_3")->text(), QStringLiteral("2"));
         QCOMPARE(L("lblJornadaPLENOGOLES")->text(), QStringLiteral("0-0"));
         QTRY_VERIFY(vivo.isNull());
+    }
+
+    // The desktop may place a window it shows again anywhere (here it is moved while
+    // hidden, as a window manager does): the main window comes back where it was.
+    void MainWindowComesBackWhereItWas() {
+        MensajesGuion guion;
+        modelo_->ApuestasCondicionadas = {Col({0})};
+        modelo_->NumeroApuestas = 1;
+        w_->RefrescarResultados();
+        Mostrar();
+        w_->move(40, 20);
+        const QRect antes = w_->frameGeometry();
+        for (int vez = 0; vez < 2; ++vez) {
+            C<QToolButton>("imgVerCombinaciones_0")->click();
+            Form2* f = Visor();
+            QVERIFY(f && !w_->isVisible());
+            w_->move(w_->pos() + QPoint(4, -7));
+            QTest::mouseClick(f->findChild<QWidget*>("imgVolver_0"), Qt::LeftButton);
+            QVERIFY(w_->isVisible());
+            QCOMPARE(w_->frameGeometry(), antes);
+        }
+        QVERIFY(guion.Textos().isEmpty());
     }
 };
 
