@@ -41,6 +41,7 @@ frmSeleccionEquipos::frmSeleccionEquipos(Modelo& modelo, QWidget* parent)
     setWindowTitle(QStringLiteral("Selección de Equipos"));
     setModal(true);
     PintarFondo(this);
+    MantenerEnPantalla(this);
 
     // The fifteen matches.
     auto* partidos = PanelClaro(this, QStringLiteral("picPartidos"));
