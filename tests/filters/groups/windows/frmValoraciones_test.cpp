@@ -53,7 +53,6 @@ class FrmValoracionesTest : public QObject {
     void BoundsOutOfOrderKeepTheWindowOnItsGroup();
     void LogarithmsRefuseAZeroPercentageOfAMember();
     void APercentageRowAbove100IsRefused();
-    void ARowAbove100WarnsOnceAndZeroesOnlyTheBoxLeft();
     void ResultRowTakesSignsAndMovesOn();
     void IntervalButtonClearsOneColumn();
     void ReadOnlyOpeningLeavesWithoutWriting();
@@ -164,9 +163,11 @@ void FrmValoracionesTest::LogarithmsRefuseAZeroPercentageOfAMember() {
     QCOMPARE(int(m.comb.filtros.valoraciones.ValoracionesPartidos[1][4]), 0);
 }
 
+// The warning is a real box on screen: it takes the focus from the box the player moved
+// to, which is no leaving of that box (no second warning, its value kept).
 void FrmValoracionesTest::APercentageRowAbove100IsRefused() {
     Modelo m;
-    MensajesGuion cajas;
+    MensajesEnPantalla cajas;
     frmValoraciones w(m);
     Activar(&w);
     Poner(&w, "txtSumas1_0", "50");
@@ -175,31 +176,14 @@ void FrmValoracionesTest::APercentageRowAbove100IsRefused() {
     Hijo<QLineEdit>(&w, "txtSumas1_1")->setFocus();
     QVERIFY(cajas.Cajas().empty());
     Poner(&w, "txtSumas2_0", "20,01");
-    Hijo<QLineEdit>(&w, "txtSumas1_1")->setFocus();
-    QCOMPARE(
-        cajas.Textos(),
-        QStringList{QStringLiteral("Error: La suma de los tres signos no debe exceder de 100")});
-    QCOMPARE(Texto(&w, "txtSumas2_0"), QStringLiteral("0"));
-    QCOMPARE(Texto(&w, "txtSumasX_0"), QStringLiteral("30"));
-    QVERIFY(m.cambiosFiltros);  // typing marks
-}
-
-// The message box takes the focus from the box the player moved to; that is no edit of it.
-void FrmValoracionesTest::ARowAbove100WarnsOnceAndZeroesOnlyTheBoxLeft() {
-    Modelo m;
-    MensajesEnPantalla cajas;
-    frmValoraciones w(m);
-    Activar(&w);
-    Poner(&w, "txtSumas1_0", "50");
-    Poner(&w, "txtSumasX_0", "30");
-    Poner(&w, "txtSumas2_0", "25");
     Hijo<QLineEdit>(&w, "txtSumas1_0")->setFocus();
     QCOMPARE(
         cajas.Textos(),
         QStringList{QStringLiteral("Error: La suma de los tres signos no debe exceder de 100")});
     QCOMPARE(Texto(&w, "txtSumas2_0"), QStringLiteral("0"));
-    QCOMPARE(Texto(&w, "txtSumas1_0"), QStringLiteral("50"));
     QCOMPARE(Texto(&w, "txtSumasX_0"), QStringLiteral("30"));
+    QCOMPARE(Texto(&w, "txtSumas1_0"), QStringLiteral("50"));
+    QVERIFY(m.cambiosFiltros);  // typing marks
     // Back from the box, the player goes on where the focus went, with no second message.
     QCOMPARE(w.focusWidget(), Hijo<QLineEdit>(&w, "txtSumas1_0"));
     Activar(&w);
