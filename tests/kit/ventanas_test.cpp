@@ -1,12 +1,13 @@
 // Windows kept inside the free area of the screen, whatever size they take and wherever
 // they open.
+#include "kit/ventanas.h"
+
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QtTest>
 
-#include "kit/ventanas.h"
 #include "support/pantalla.h"
 
 using namespace mv;

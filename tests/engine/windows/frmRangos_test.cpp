@@ -366,8 +366,7 @@ void FrmRangosTest::AnalysisCountsTheColumnsByRango() {
     w.show();
     QCOMPARE(Hijo<QLabel>(&w, "lblApuestasAnalizadas")->text(),
              QStringLiteral("Apuestas Condicionadas Analizadas .... : 6"));
-    QCOMPARE(Cabecera(&w),
-             QStringLiteral("Nº ACERTANTES     PREMIO ESPERADO      APU. EN RANGO"));
+    QCOMPARE(Cabecera(&w), QStringLiteral("Nº ACERTANTES     PREMIO ESPERADO      APU. EN RANGO"));
     auto* l = Lista(&w);
     QCOMPARE(l->count(), 3);
     // The fund is 16 % of 75 = 12 euros.
