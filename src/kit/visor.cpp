@@ -9,6 +9,7 @@
 
 #include "kit/escritorio.h"
 #include "kit/mensajes.h"
+#include "kit/ventanas.h"
 #include "platform/carpeta.h"
 #include "platform/texto.h"
 
@@ -18,6 +19,7 @@ frmVisorTexto::frmVisorTexto(QWidget* owner, const QString& titulo, const QStrin
     : QDialog(owner) {
     setObjectName("frmVisorTexto");
     setWindowTitle(titulo);
+    MantenerEnPantalla(this);
     setAttribute(Qt::WA_DeleteOnClose);
     txtTexto_ = new QPlainTextEdit(this);
     txtTexto_->setObjectName("txtTexto");

@@ -70,6 +70,7 @@ frmAnalisisFiltros::frmAnalisisFiltros(Modelo& modelo, AbrirFiltro abrirFiltro, 
     setWindowTitle(QString::fromUtf8("Análisis de Filtros"));
     setModal(true);
     PintarFondo(this);
+    MantenerEnPantalla(this);
     auto* raiz = new QVBoxLayout(this);
 
     auto* arriba = new QHBoxLayout;

@@ -549,9 +549,7 @@ void frmAnalisisSignos::GuardarPorcentajes() {
     if (ruta.isEmpty()) return;
     const ResultadoGuardarPorcentajes r =
         mv::GuardarPorcentajes(ruta.toStdString(), PorcentajesPorPartido(e_));
-    if (!r.correcto)
-        Error(this, QStringLiteral("ERROR AL GUARDAR LOS PORCENTAJES (") + Q(r.mensaje) +
-                        QStringLiteral(")"));
+    if (!r.correcto) Error(this, Q(r.mensaje));  // the message carries its own prefix
 }
 
 QString frmAnalisisSignos::TextoPleno() const {

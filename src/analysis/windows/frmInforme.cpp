@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -24,14 +25,19 @@ frmInforme::frmInforme(const Combinacion& comb, CabeceraInformeGeneral cabecera,
     setWindowTitle(QStringLiteral("MarventoGoles Informe Resumen"));
     setModal(true);
     PintarFondo(this);
+    MantenerEnPantalla(this);
     auto* raiz = new QVBoxLayout(this);
+    // The label stands where the text box will be, and the box keeps its room while
+    // hidden: the window opens at its final size and does not grow once the text is in.
+    auto* lugar = new QGridLayout;
+    raiz->addLayout(lugar, 1);
 
     lbltituloProgress_ = new QLabel(QStringLiteral("Generando Informe ..."), this);
     lbltituloProgress_->setObjectName("lbltituloProgress");
     lbltituloProgress_->setAlignment(Qt::AlignCenter);
     lbltituloProgress_->setStyleSheet(
         QStringLiteral("QLabel { color: white; font-weight: bold; font-size: 14pt; }"));
-    raiz->addWidget(lbltituloProgress_, 1);
+    lugar->addWidget(lbltituloProgress_, 0, 0);
 
     txtInformeModoTexto_ = new QPlainTextEdit(this);
     txtInformeModoTexto_->setObjectName("txtInformeModoTexto");
@@ -42,8 +48,11 @@ frmInforme::frmInforme(const Combinacion& comb, CabeceraInformeGeneral cabecera,
     // The widest lines (COLUMNAS BASE, IF THEN) are about 70 characters.
     txtInformeModoTexto_->setMinimumSize(fm.horizontalAdvance(QString(76, 'X')) + 40,
                                          fm.lineSpacing() * 32);
+    QSizePolicy conservada = txtInformeModoTexto_->sizePolicy();
+    conservada.setRetainSizeWhenHidden(true);
+    txtInformeModoTexto_->setSizePolicy(conservada);
     txtInformeModoTexto_->hide();
-    raiz->addWidget(txtInformeModoTexto_, 1);
+    lugar->addWidget(txtInformeModoTexto_, 0, 0);
 
     imgVerBlocNotas_ = BotonImagen(
         this, QStringLiteral("imgVerBlocNotas_0"), QStringLiteral(":/img/informes.svg"),

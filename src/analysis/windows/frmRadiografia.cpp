@@ -21,6 +21,7 @@ frmRadiografia::frmRadiografia(const Columna& ganadora, QWidget* padre)
     setWindowTitle(QString::fromUtf8("Radiografía de la columna ganadora"));
     setModal(true);
     PintarFondo(this);
+    MantenerEnPantalla(this);
     auto* raiz = new QVBoxLayout(this);
     auto* opciones = new QHBoxLayout;
     const char* textos[2] = {"Sobre 14 signos", "Sobre 15 signos"};

@@ -25,6 +25,7 @@ frmIntervalosReduccion::frmIntervalosReduccion(const RegistrosIntervalos& regist
     setWindowTitle(QStringLiteral("VER INTERVALOS DE PORCENTAJES DE LA REDUCCION"));
     setModal(true);
     PintarFondo(this);
+    MantenerEnPantalla(this);
 
     // A fixed-pitch font, so that the blank-padded columns line up under the heading.
     QFont fija = QFontDatabase::systemFont(QFontDatabase::FixedFont);

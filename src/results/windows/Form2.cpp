@@ -73,6 +73,7 @@ Form2::Form2(Modelo& modelo, HerramientasBoletos herramientas, const QString& ru
       azar_(&AleatorioGlobal::Siguiente) {
     setObjectName("Form2");
     PintarFondo(this);
+    MantenerEnPantalla(this);
 
     auto* arriba = new QHBoxLayout;
     arriba->setSpacing(10);

@@ -54,6 +54,7 @@ frmAnalisisCB::frmAnalisisCB(const Modelo& modelo, QWidget* padre)
     setObjectName(QStringLiteral("frmAnalisisCB"));
     setWindowTitle(QStringLiteral("ANALISIS DE ACIERTOS NORMALES DE COLUMNAS BASE"));
     PintarFondo(this);
+    MantenerEnPantalla(this);
     auto* raiz = new QVBoxLayout(this);
 
     auto* arriba = PanelClaro(this, QStringLiteral("picEleccion"));
