@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -265,6 +266,31 @@ class frmCondiciBaseTest : public prueba::VentanaPrincipal {
         QVERIFY(guion.Textos().isEmpty());
         QCOMPARE(L("lblApuImportadas")->text(), QStringLiteral("1.234"));
         QCOMPARE(L("lblApuCondicionadas")->text(), QStringLiteral("0"));
+    }
+
+    // The screen a player sees after loading a small file over a 3^14 run.
+    void ScreenshotOfALoadAfterARun() {
+        if (qEnvironmentVariableIsEmpty("MARVENTO_CAPTURAS")) QSKIP("no screenshots asked");
+        MensajesGuion guion;
+        guion.Responder(true);
+        Mostrar();
+        Clic("cmdMarcarQuinielaBase");
+        C<QPushButton>("cmdCalcularSINReducir")->click();
+        Esperar(120000);
+        QCOMPARE(L("lblApuCondicionadas")->text(), QStringLiteral("4.782.969"));
+        const QString ruta = Fichero(
+            "pequena.xml",
+            "<XML><QuinielaBASE><Partidos><partido numero='1' pronostico='1X2' equipos='A'/>"
+            "</Partidos><Filtros><Filtro orden='1' nombre='NUMERO SIGNOS' activado='1'>"
+            "<unos valores='13'/></Filtro></Filtros></QuinielaBASE></XML>");
+        modelo_->CombinacionGuardada = true;
+        DialogosGuion d;
+        d.Devolver(ruta);
+        w_->findChild<QAction*>("menuAbrirQuinielaBase")->trigger();
+        QCOMPARE(L("lblApuCondicionadas")->text(), QStringLiteral("0"));
+        QTest::qWait(300);
+        QGuiApplication::primaryScreen()->grabWindow(0).save(
+            qEnvironmentVariable("MARVENTO_CAPTURAS") + "/basefile_main.png");
     }
 
     void ScreenshotOfTheReport() {
