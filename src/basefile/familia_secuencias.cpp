@@ -268,49 +268,39 @@ const D& Inicial() {
     return d;
 }
 
+// The group's entry g of each table named, back to its initial value.
+template <class D, class... Tablas>
+void Restaurar(D& d, std::size_t g, Tablas D::*... tablas) {
+    const D& i = Inicial<D>();
+    (((d.*tablas)[g] = (i.*tablas)[g]), ...);
+}
+
 // Group g back to its initial values, everything the group owns.
 void Vaciar(DefCoincidencias& d, std::size_t g) {
-    const auto& i = Inicial<DefCoincidencias>();
-    d.CoincidenciasParejas[g] = i.CoincidenciasParejas[g];
-    d.CoincidenciasAciertos[g] = i.CoincidenciasAciertos[g];
+    Restaurar(d, g, &DefCoincidencias::CoincidenciasParejas,
+              &DefCoincidencias::CoincidenciasAciertos);
 }
 void Vaciar(DefDiferencias& d, std::size_t g) {
-    const auto& i = Inicial<DefDiferencias>();
-    d.DiferenciasColumna1[g] = i.DiferenciasColumna1[g];
-    d.DiferenciasColumna2[g] = i.DiferenciasColumna2[g];
-    d.DiferenciasPositivas[g] = i.DiferenciasPositivas[g];
-    d.DiferenciasNegativas[g] = i.DiferenciasNegativas[g];
+    Restaurar(d, g, &DefDiferencias::DiferenciasColumna1, &DefDiferencias::DiferenciasColumna2,
+              &DefDiferencias::DiferenciasPositivas, &DefDiferencias::DiferenciasNegativas);
 }
 void Vaciar(DefSecuencias& d, std::size_t g) {
-    const auto& i = Inicial<DefSecuencias>();
-    d.SecuenciasPartidos[g] = i.SecuenciasPartidos[g];
-    for (int k = 1; k <= kSecuenciasPorGrupo; ++k) {
-        const auto s = std::size_t(DefSecuencias::Slot(int(g), k));
-        d.SecuenciasPatrones[s] = i.SecuenciasPatrones[s];
-        d.SecuenciasVeces[s] = i.SecuenciasVeces[s];
-    }
-    d.SecuenciasAcertadas[g] = i.SecuenciasAcertadas[g];
-    d.SecuenciasSolapadas[g] = i.SecuenciasSolapadas[g];
-    d.SecuenciasReserva[g] = i.SecuenciasReserva[g];
+    Restaurar(d, g, &DefSecuencias::SecuenciasPartidos, &DefSecuencias::SecuenciasAcertadas,
+              &DefSecuencias::SecuenciasSolapadas, &DefSecuencias::SecuenciasReserva);
+    for (int k = 1; k <= kSecuenciasPorGrupo; ++k)
+        Restaurar(d, std::size_t(DefSecuencias::Slot(int(g), k)),
+                  &DefSecuencias::SecuenciasPatrones, &DefSecuencias::SecuenciasVeces);
 }
 void Vaciar(DefFiguras& d, std::size_t g) {
-    const auto& i = Inicial<DefFiguras>();
-    d.FigurasPartidos[g] = i.FigurasPartidos[g];
-    d.FigurasAceptadas[g] = i.FigurasAceptadas[g];
+    Restaurar(d, g, &DefFiguras::FigurasPartidos, &DefFiguras::FigurasAceptadas);
 }
 void Vaciar(DefDibujos& d, std::size_t g) {
-    const auto& i = Inicial<DefDibujos>();
-    d.DibujosPartidos[g] = i.DibujosPartidos[g];
-    d.DibujosTipo[g] = i.DibujosTipo[g];
-    d.DibujosNumeros[g] = i.DibujosNumeros[g];
-    d.DibujosAceptados[g] = i.DibujosAceptados[g];
+    Restaurar(d, g, &DefDibujos::DibujosPartidos, &DefDibujos::DibujosTipo,
+              &DefDibujos::DibujosNumeros, &DefDibujos::DibujosAceptados);
 }
 void Vaciar(DefIfThen& d, std::size_t g) {
-    const auto& i = Inicial<DefIfThen>();
-    d.IfThenColumnaIF[g] = i.IfThenColumnaIF[g];
-    d.IfThenColumnaTHEN[g] = i.IfThenColumnaTHEN[g];
-    d.IfThenAciertosIF[g] = i.IfThenAciertosIF[g];
-    d.IfThenAciertosTHEN[g] = i.IfThenAciertosTHEN[g];
+    Restaurar(d, g, &DefIfThen::IfThenColumnaIF, &DefIfThen::IfThenColumnaTHEN,
+              &DefIfThen::IfThenAciertosIF, &DefIfThen::IfThenAciertosTHEN);
 }
 
 // Walks the block elements `grupo` of the section, giving each its block number. In add
