@@ -154,7 +154,7 @@ void MarcoEditor::CargarDesdeBase(bool reemplazar) {
         // What the check reads may have changed: the last run is out of date.
         modelo_.cambiosFiltros = true;
         if (config_.grupos > 0)
-            IrAlGrupo(1);
+            IrAlGrupo(!reemplazar && config_.anadirMuestraActual ? grupo_ : 1);
         else
             Cargar();
     }
