@@ -99,7 +99,9 @@ void frmCondici::Condicionar() {
 }
 
 void frmCondici::FinCondicionar() {
-    ResultadoCondicionar r = vigilante_->result();
+    // Taken, not copied: the survivors' table runs to tens of megabytes, and a copy
+    // here would fault in every page of a new one on the user-interface thread.
+    ResultadoCondicionar r = vigilante_->future().takeResult();
     modelo_.EliminadasPorFiltro = r.eliminadas;
     AnotarGrupos(r, modelo_.EliminadasPorGrupo);
     if (r.estado != ResultadoCondicionar::Estado::Completado) {
