@@ -71,7 +71,12 @@ void frmCondici::Condicionar() {
     enProceso_ = true;
     Trabajo trabajo;
     trabajo.detener = &DetenerProceso_;
-    trabajo.progreso = [this](const std::string& titulo, std::int64_t) {
+    // The engine reports every few thousand columns; the title changes only with the
+    // pass, and only a change is worth an event on the user-interface thread.
+    trabajo.progreso = [this, ultimo = std::make_shared<std::string>()](const std::string& titulo,
+                                                                        std::int64_t) {
+        if (titulo == *ultimo) return;
+        *ultimo = titulo;
         QMetaObject::invokeMethod(
             this, [this, t = QString::fromStdString(titulo)] { PonerTitulo(t); },
             Qt::QueuedConnection);
