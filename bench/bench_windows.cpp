@@ -7,7 +7,8 @@
 // iteration. Run alone in a fresh process (--benchmark_filter=Primera...), its single
 // iteration is a player's very first click after starting the program; repeat the
 // process and take the median. "Siguiente": the same window again, after a run.
-// The windows are drawn on the offscreen platform.
+// The windows are drawn on the offscreen platform, unless QT_QPA_PLATFORM names another
+// (xcb under Xvfb).
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -92,14 +93,12 @@ struct Principal {
     }
 };
 
-void Poner(benchmark::State& st, double segundos) { st.SetIterationTime(segundos); }
-
 void VentanaPrimera(benchmark::State& st) {
     for (auto _ : st) {
         st.PauseTiming();
         auto p = std::make_unique<Principal>();
         st.ResumeTiming();
-        Poner(st, p->Calcular());
+        st.SetIterationTime(p->Calcular());
         st.PauseTiming();
         p.reset();
         st.ResumeTiming();
@@ -109,7 +108,7 @@ void VentanaPrimera(benchmark::State& st) {
 void VentanaSiguiente(benchmark::State& st) {
     Principal p;
     p.Calcular();
-    for (auto _ : st) Poner(st, p.Calcular());
+    for (auto _ : st) st.SetIterationTime(p.Calcular());
 }
 
 void VisorPrimera(benchmark::State& st) {
@@ -118,7 +117,7 @@ void VisorPrimera(benchmark::State& st) {
         auto p = std::make_unique<Principal>();
         p->Calcular();
         st.ResumeTiming();
-        Poner(st, p->VerBoletos());
+        st.SetIterationTime(p->VerBoletos());
         st.PauseTiming();
         p.reset();
         st.ResumeTiming();
@@ -129,7 +128,7 @@ void VisorSiguiente(benchmark::State& st) {
     Principal p;
     p.Calcular();
     p.VerBoletos();
-    for (auto _ : st) Poner(st, p.VerBoletos());
+    for (auto _ : st) st.SetIterationTime(p.VerBoletos());
 }
 
 double Motor(const Combinacion& c) {
@@ -144,14 +143,14 @@ double Motor(const Combinacion& c) {
 void MotorPrimera(benchmark::State& st) {
     Combinacion c;
     Sistema(c);
-    for (auto _ : st) Poner(st, Motor(c));
+    for (auto _ : st) st.SetIterationTime(Motor(c));
 }
 
 void MotorSiguiente(benchmark::State& st) {
     Combinacion c;
     Sistema(c);
     Motor(c);
-    for (auto _ : st) Poner(st, Motor(c));
+    for (auto _ : st) st.SetIterationTime(Motor(c));
 }
 
 // The first-run cases are meant for a process of their own: one iteration each.
