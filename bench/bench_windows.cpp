@@ -93,16 +93,9 @@ struct Principal {
     }
 };
 
+// Only the times handed to SetIterationTime count: making and closing the windows do not.
 void VentanaPrimera(benchmark::State& st) {
-    for (auto _ : st) {
-        st.PauseTiming();
-        auto p = std::make_unique<Principal>();
-        st.ResumeTiming();
-        st.SetIterationTime(p->Calcular());
-        st.PauseTiming();
-        p.reset();
-        st.ResumeTiming();
-    }
+    for (auto _ : st) st.SetIterationTime(std::make_unique<Principal>()->Calcular());
 }
 
 void VentanaSiguiente(benchmark::State& st) {
@@ -113,14 +106,9 @@ void VentanaSiguiente(benchmark::State& st) {
 
 void VisorPrimera(benchmark::State& st) {
     for (auto _ : st) {
-        st.PauseTiming();
         auto p = std::make_unique<Principal>();
         p->Calcular();
-        st.ResumeTiming();
         st.SetIterationTime(p->VerBoletos());
-        st.PauseTiming();
-        p.reset();
-        st.ResumeTiming();
     }
 }
 
