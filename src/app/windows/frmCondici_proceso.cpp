@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
+#include <type_traits>
 
 #include "app/windows/frmCondici.h"
 #include "app/windows/panel_filtros.h"
@@ -105,7 +106,9 @@ void frmCondici::Condicionar() {
 
 void frmCondici::FinCondicionar() {
     // Taken, not copied: the survivors' table runs to tens of megabytes, and a copy
-    // here would fault in every page of a new one on the user-interface thread.
+    // here would fault in every page of a new one on the user-interface thread. (The
+    // future moves a result out only when its move cannot throw.)
+    static_assert(std::is_nothrow_move_constructible_v<ResultadoCondicionar>);
     ResultadoCondicionar r = vigilante_->future().takeResult();
     modelo_.EliminadasPorFiltro = r.eliminadas;
     AnotarGrupos(r, modelo_.EliminadasPorGrupo);
