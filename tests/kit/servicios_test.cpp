@@ -12,6 +12,7 @@
 #include "kit/editor_filtro.h"
 #include "kit/escritorio.h"
 #include "kit/fondo.h"
+#include "kit/fuente_fija.h"
 #include "kit/guardar.h"
 #include "kit/mensajes.h"
 #include "kit/teclas.h"
@@ -364,6 +365,19 @@ class ServiciosTest : public QObject {
         MarcarTodos(cajas);
         QCOMPARE(marcadas(), QString("0000"));
         MarcarTodos({});
+    }
+
+    void FixedFontIsFixedPitchWhateverTheDesktopCallsMonospace() {
+        // The aligned grids and reports measure their columns in this font's characters.
+        for (const QFont& f : {FuenteFija(), FuenteFija(10)}) {
+            const QFontInfo info(f);
+            QVERIFY2(info.fixedPitch(), qPrintable(info.family()));
+            const QFontMetrics fm(f);
+            QCOMPARE(fm.horizontalAdvance(QStringLiteral("iiii")),
+                     fm.horizontalAdvance(QStringLiteral("MMMM")));
+        }
+        QCOMPARE(FuenteFija(10).pointSize(), 10);
+        QCOMPARE(FuenteFija().family(), FuenteFija(10).family());
     }
 
     void BackgroundTilesOurPicture() {
