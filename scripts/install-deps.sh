@@ -7,7 +7,7 @@ PKGS="build-essential cmake ninja-build pkg-config \
   qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl-dev qt6-translations-l10n \
   libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev \
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev zlib1g-dev \
-  xvfb xauth imagemagick fonts-dejavu-core xdg-utils \
+  xvfb xauth imagemagick fonts-dejavu-core xdg-utils locales \
   clang-14 libclang-rt-14-dev"
 missing=""
 for p in $PKGS; do
@@ -16,4 +16,9 @@ done
 if [ -n "$missing" ]; then
   $SUDO apt-get update -qq
   $SUDO apt-get install -y -qq --no-install-recommends $missing
+fi
+# The window tests also run in a Spanish player's locale.
+if ! locale -a 2>/dev/null | grep -qix 'es_ES\.utf-\?8'; then
+  grep -qs '^es_ES.UTF-8 UTF-8' /etc/locale.gen || echo 'es_ES.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen >/dev/null
+  $SUDO locale-gen
 fi
