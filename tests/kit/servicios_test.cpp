@@ -212,6 +212,17 @@ class ServiciosTest : public QObject {
                               QDir::toNativeSeparators(dir_.path())}));
     }
 
+    void ManualComesFromBesideTheProgramOrFromItsInstalledDataFolder() {
+        QTemporaryDir prefijo;
+        QVERIFY(QDir(prefijo.path()).mkpath("bin"));
+        const QString bin = prefijo.path() + "/bin";
+        // Installed: the data folder, whether or not it holds the manual (the error names it).
+        QCOMPARE(CarpetaDelManual(bin, "../share/marvento"), prefijo.path() + "/share/marvento");
+        // Where it was built, the manual lies beside the program.
+        Escribir(bin + "/ayudaMarvento.pdf", "%PDF-1");
+        QCOMPARE(CarpetaDelManual(bin, "../share/marvento"), bin);
+    }
+
     void DesktopIsAskedForAnApplicationBeforeAnythingStarts() {
         if (QStandardPaths::findExecutable("xdg-mime").isEmpty())
             QSKIP("the desktop's xdg-mime is not installed");
