@@ -1,7 +1,6 @@
 #include "analysis/windows/frmInforme.h"
 
 #include <QCoreApplication>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,6 +12,7 @@
 
 #include "kit/botones.h"
 #include "kit/fondo.h"
+#include "kit/fuente_fija.h"
 #include "kit/texto_qt.h"
 #include "kit/ventanas.h"
 #include "kit/visor.h"
@@ -41,7 +41,7 @@ frmInforme::frmInforme(const Combinacion& comb, CabeceraInformeGeneral cabecera,
 
     txtInformeModoTexto_ = new QPlainTextEdit(this);
     txtInformeModoTexto_->setObjectName("txtInformeModoTexto");
-    txtInformeModoTexto_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    txtInformeModoTexto_->setFont(FuenteFija());
     txtInformeModoTexto_->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtInformeModoTexto_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const QFontMetrics fm(txtInformeModoTexto_->font());

@@ -1,6 +1,5 @@
 #include "analysis/windows/frmRadiografia.h"
 
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -10,6 +9,7 @@
 
 #include "analysis/radiografia.h"
 #include "kit/fondo.h"
+#include "kit/fuente_fija.h"
 #include "kit/texto_qt.h"
 #include "kit/ventanas.h"
 
@@ -42,7 +42,7 @@ frmRadiografia::frmRadiografia(const Columna& ganadora, QWidget* padre)
     txtDetalle_ = new QPlainTextEdit(this);
     txtDetalle_->setObjectName("txtDetalle");
     txtDetalle_->setReadOnly(true);
-    txtDetalle_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    txtDetalle_->setFont(FuenteFija());
     txtDetalle_->setMinimumSize(
         QFontMetrics(txtDetalle_->font()).horizontalAdvance(QString(42, 'X')) + 30,
         QFontMetrics(txtDetalle_->font()).lineSpacing() * 30);

@@ -83,7 +83,7 @@ frmAnalisisCB::frmAnalisisCB(const Modelo& modelo, QWidget* padre)
 
     auto* cuerpo = new QHBoxLayout;
     raiz->addLayout(cuerpo);
-    const QFont fija = ui_patrones::FuenteFija(10);
+    const QFont fija = FuenteFija(10);
 
     auto* izq = PanelClaro(this, QStringLiteral("picColumna"));
     auto* gi = new QGridLayout(izq);
