@@ -20,9 +20,22 @@ function(mv_windows name dir)
   endif()
   add_library(mvw_${name} STATIC ${srcs})
   set_target_properties(mvw_${name} PROPERTIES AUTOMOC ON)
-  # A header added to a folder reaches moc only when its list is made again: without
-  # its output the moc step runs anew after every configure.
-  file(REMOVE ${CMAKE_BINARY_DIR}/mvw_${name}_autogen/mocs_compilation.cpp)
+  # A header added to (or removed from) the folder is found by the glob at the next build,
+  # but moc's step reruns only when its output is missing or a file it read changed: its
+  # output goes when the folder's list of headers changes, and only then, so that a
+  # configure alone re-mocs and relinks nothing.
+  set(hdrs ${srcs})
+  list(FILTER hdrs INCLUDE REGEX "\\.h$")
+  string(JOIN "\n" nueva ${hdrs})
+  set(lista ${CMAKE_BINARY_DIR}/mvw_${name}_autogen_cabeceras.txt)
+  set(vieja "")
+  if(EXISTS ${lista})
+    file(READ ${lista} vieja)
+  endif()
+  if(NOT vieja STREQUAL nueva)
+    file(REMOVE ${CMAKE_BINARY_DIR}/mvw_${name}_autogen/mocs_compilation.cpp)
+    file(WRITE ${lista} "${nueva}")
+  endif()
   target_include_directories(mvw_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(mvw_${name} PUBLIC ${ARGN} Qt6::Widgets Qt6::Concurrent)
 endfunction()

@@ -8,6 +8,8 @@
 #include "common/cadenas.h"
 #include "common/formato.h"
 #include "engine/patrones.h"
+#include "engine/registro.h"
+#include "filters/patterns/medidas.h"
 
 namespace mv {
 
@@ -483,30 +485,22 @@ std::string BloqueFiguras(const DefFiguras& d) {
 }
 
 std::string BloqueReservas(const Combinacion& c) {
-    const auto& f = c.filtros;
-    const bool cbr = c.chkCondicionar[9], sec = c.chkCondicionar[11], gr = c.chkCondicionar[17];
     std::string s = Titulo("FILTRO RESERVAS");
     for (int r = 1; r <= kGruposReservas; ++r) {
-        std::string lineas;
+        // The members the run counts, so that the report never lists a group the engine
+        // leaves out (an empty GRUPOS RELACIONADOS group, a switched-off filter).
+        const std::vector<MiembroReserva> miembros = MiembrosReserva(c, r, true);
+        if (miembros.empty()) continue;
+        s += kFin + ("GRUPO " + Letra(r)) + kFin;
         int n = 0;
-        auto miembro = [&](const char* filtro, int g) {
-            lineas += std::to_string(++n) + ". " + filtro + " GRUPO " + std::to_string(g) + kFin;
-        };
-        if (cbr)
-            for (int g = 1; g <= kCBRelGrupos; ++g)
-                if (f.cbRelacionadas.CBRelacionadasReserva[std::size_t(g)] == r)
-                    miembro("CB RELACIONADAS", g);
-        if (sec)
-            for (int g = 1; g <= kGruposSecuencias; ++g)
-                if (f.secuencias.SecuenciasReserva[std::size_t(g)] == r) miembro("SECUENCIAS", g);
-        if (gr)
-            for (int g = 1; g <= kGruposRelacionados; ++g)
-                if (f.gruposRelacionados.GruposRelacionadosReserva[std::size_t(g)] == r)
-                    miembro("GRUPOS RELACIONADOS", g);
-        if (n == 0) continue;
-        s += kFin + ("GRUPO " + Letra(r)) + kFin + lineas;
-        s += "Nº Filtros a acertar : " + Lista(f.reservas.ReservasAcertados[std::size_t(r)], 79) +
-             kFin;
+        for (const MiembroReserva& m : miembros) {
+            const char* filtro = m.filtro == kFiltroCBRelacionadas ? "CB RELACIONADAS"
+                                 : m.filtro == kFiltroSecuencias   ? "SECUENCIAS"
+                                                                   : "GRUPOS RELACIONADOS";
+            s += std::to_string(++n) + ". " + filtro + " GRUPO " + std::to_string(m.grupo) + kFin;
+        }
+        s += "Nº Filtros a acertar : " +
+             Lista(c.filtros.reservas.ReservasAcertados[std::size_t(r)], 79) + kFin;
     }
     return s + kFin + kFin + kFin;
 }

@@ -13,6 +13,7 @@
 #include "model/quiniela.h"
 #include "model/temporadas.h"
 #include "platform/texto.h"
+#include "platform/xml.h"
 
 namespace mv {
 
@@ -180,15 +181,8 @@ void ReiniciarParaCarga(Combinacion& comb, const std::string& temporada) {
 bool Analizar(std::string_view bytes, pugi::xml_document& doc) {
     if (bytes.size() > kMaxBytesBase) return false;
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-    std::string texto = EsUtf8(bytes) ? std::string(bytes) : Cp1252AUtf8(bytes);
-    try {
-        const pugi::xml_parse_result r =
-            doc.load_buffer(texto.data(), texto.size(), pugi::parse_default, pugi::encoding_utf8);
-        return static_cast<bool>(r);
-    } catch (...) {  // out of memory inside the parser
-        doc.reset();
-        return false;
-    }
+    const std::string texto = EsUtf8(bytes) ? std::string(bytes) : Cp1252AUtf8(bytes);
+    return AnalizarXML(texto, doc);
 }
 
 ResultadoCarga NoEsBase() {

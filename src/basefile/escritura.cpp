@@ -10,6 +10,7 @@
 #include "engine/registro.h"
 #include "model/quiniela.h"
 #include "platform/texto.h"
+#include "platform/xml.h"
 
 namespace mv {
 
@@ -118,13 +119,9 @@ std::string HoraActual() {
 
 ResultadoGuardar GuardarTextoBase(const std::filesystem::path& ruta, const std::string& texto,
                                   std::string& motivo) {
+    // The loader's own test: what is saved can always be loaded back.
     pugi::xml_document doc;
-    const pugi::xml_parse_result r =
-        doc.load_buffer(texto.data(), texto.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!r) {
-        motivo = r.description();
-        return ResultadoGuardar::TextoMalFormado;
-    }
+    if (!AnalizarXML(texto, doc, &motivo)) return ResultadoGuardar::TextoMalFormado;
     if (!EscribirFicheroSeguro(ruta, texto, motivo)) return ResultadoGuardar::ErrorEscritura;
     return ResultadoGuardar::Guardado;
 }

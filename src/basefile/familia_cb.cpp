@@ -68,9 +68,11 @@ void EscribirColumnas(const std::vector<FilasCB>& signos, int g, Escritor& out) 
     out.Linea("</columnas>");
 }
 
+// A group is written when it is in use or linked to a reserve: a linked group counts as a
+// member of its reserve even with no CB, so dropping it would change the reserve's run.
 void EscribirRelacionadas(const DefCBRelacionadas& d, Escritor& out) {
     for (int g = 1; g <= kCBRelGrupos; ++g) {
-        if (!d.GrupoEnUso(g)) continue;
+        if (!d.GrupoEnUso(g) && d.CBRelacionadasReserva[std::size_t(g)] == 0) continue;
         out.Linea(AbreGrupo(g, LetraReserva(d.CBRelacionadasReserva[std::size_t(g)])));
         EscribirColumnas(d.CBRelacionadasSignos, g, out);
         out.Linea("<aciertos>");

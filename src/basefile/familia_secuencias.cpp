@@ -1,7 +1,8 @@
 // Base-file sections of COINCIDENCIAS (8), DIFERENCIAS (10), SECUENCIAS (11), FIGURAS X-2 (12),
 // RESERVAS (13), DIBUJOS DE VARIANTES (18) and IF THEN (20). The sequences of a SECUENCIAS
-// group are written without their gaps and read back by position; the RESERVAS section lists
-// no members: they are the groups of the other filters whose RESERVAS letter names it.
+// group are written slot by slot up to the last one held and read back by position; the
+// RESERVAS section lists no members: they are the groups of the other filters whose RESERVAS
+// letter names it, so every group holding a link is written.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -84,23 +85,33 @@ void EscribirDiferencias(const DefDiferencias& d, Escritor& out) {
     }
 }
 
-bool SecuenciaLlena(const DefSecuencias& d, int s) {
-    for (int r = 1; r <= kFilasSecuencia; ++r)
-        if (d.SecuenciasPatrones[std::size_t(s)][std::size_t(r)] != kCeldaVacia) return true;
-    return false;
+// The last of the group's slots that holds a pattern or a count of times; 0 when none.
+int UltimaSecuencia(const DefSecuencias& d, int g) {
+    int ultima = 0;
+    for (int k = 1; k <= kSecuenciasPorGrupo; ++k) {
+        const int s = DefSecuencias::Slot(g, k);
+        if (d.SecuenciaLlena(s) || ConFlags(d.SecuenciasVeces[std::size_t(s)], 0)) ultima = k;
+    }
+    return ultima;
 }
 
+// A group is written whenever the run reads it: a sequence (with no accepted count the
+// group accepts no column), an accepted count, or a reserve link (an empty member of a
+// reserve still counts as passed there). Its slots are read back by position, so every
+// slot up to the last one is written, the empty ones among them too: the check stops at
+// the first empty slot, and closing the gap would bring the slots after it in.
 void EscribirSecuencias(const DefSecuencias& d, Escritor& out) {
     for (int g = 1; g <= kGruposSecuencias; ++g) {
-        if (!d.EnUso(g)) continue;
+        if (!d.EnUso(g) && !d.ConSecuencias(g) && d.SecuenciasReserva[std::size_t(g)] == 0)
+            continue;
         const auto i = std::size_t(g);
         out.Linea(AbreGrupo(g, LetraReserva(d.SecuenciasReserva[i])));
         out.Linea(Lista("partidosActivos", ListaFlags(d.SecuenciasPartidos[i], 1, 15)));
         out.Linea(Unir({"<solapadas valor='", Num(d.SecuenciasSolapadas[i]), "' />"}));
         out.Linea("<secuencias>");
-        for (int k = 1; k <= kSecuenciasPorGrupo; ++k) {
+        const int ultima = UltimaSecuencia(d, g);
+        for (int k = 1; k <= ultima; ++k) {
             const int s = DefSecuencias::Slot(g, k);
-            if (!SecuenciaLlena(d, s)) continue;
             out.Linea(
                 Unir({"<secuencia numero='", Num(k), "' valores='",
                       Unidos(d.SecuenciasPatrones[std::size_t(s)], 1, kFilasSecuencia), "' veces='",
@@ -250,20 +261,66 @@ void Enumeracion(LecturaFiltro& l, pugi::xml_node n, int maximo, std::uint8_t& c
     if (l.Entero(n, "valor", 0, maximo, x)) campo = std::uint8_t(x);
 }
 
-// Walks the block elements `grupo` of the section, giving each its block number.
-template <class F>
-void PorGrupo(LecturaFiltro& l, int maximo, F&& leer) {
+// A definition as the filter's reset leaves it: its member initialisers are the one place
+// where the initial values live.
+template <class D>
+const D& Inicial() {
+    static const D d;
+    return d;
+}
+
+// The group's entry g of each table named, back to its initial value.
+template <class D, class... Tablas>
+void Restaurar(D& d, std::size_t g, Tablas D::*... tablas) {
+    const D& i = Inicial<D>();
+    (((d.*tablas)[g] = (i.*tablas)[g]), ...);
+}
+
+// Group g back to its initial values, everything the group owns.
+void Vaciar(DefCoincidencias& d, std::size_t g) {
+    Restaurar(d, g, &DefCoincidencias::CoincidenciasParejas,
+              &DefCoincidencias::CoincidenciasAciertos);
+}
+void Vaciar(DefDiferencias& d, std::size_t g) {
+    Restaurar(d, g, &DefDiferencias::DiferenciasColumna1, &DefDiferencias::DiferenciasColumna2,
+              &DefDiferencias::DiferenciasPositivas, &DefDiferencias::DiferenciasNegativas);
+}
+void Vaciar(DefSecuencias& d, std::size_t g) {
+    Restaurar(d, g, &DefSecuencias::SecuenciasPartidos, &DefSecuencias::SecuenciasAcertadas,
+              &DefSecuencias::SecuenciasSolapadas, &DefSecuencias::SecuenciasReserva);
+    for (int k = 1; k <= kSecuenciasPorGrupo; ++k)
+        Restaurar(d, std::size_t(DefSecuencias::Slot(int(g), k)),
+                  &DefSecuencias::SecuenciasPatrones, &DefSecuencias::SecuenciasVeces);
+}
+void Vaciar(DefFiguras& d, std::size_t g) {
+    Restaurar(d, g, &DefFiguras::FigurasPartidos, &DefFiguras::FigurasAceptadas);
+}
+void Vaciar(DefDibujos& d, std::size_t g) {
+    Restaurar(d, g, &DefDibujos::DibujosPartidos, &DefDibujos::DibujosTipo,
+              &DefDibujos::DibujosNumeros, &DefDibujos::DibujosAceptados);
+}
+void Vaciar(DefIfThen& d, std::size_t g) {
+    Restaurar(d, g, &DefIfThen::IfThenColumnaIF, &DefIfThen::IfThenColumnaTHEN,
+              &DefIfThen::IfThenAciertosIF, &DefIfThen::IfThenAciertosTHEN);
+}
+
+// Walks the block elements `grupo` of the section, giving each its block number. In add
+// mode the block is emptied first, so that the file's group replaces what the block held
+// (a group not in use may still hold sets) instead of merging with it.
+template <class D, class F>
+void PorGrupo(LecturaFiltro& l, int maximo, D& d, F&& leer) {
     for (pugi::xml_node e : l.Elemento().children()) {
         if (NombreMayusculas(e) != "GRUPO") continue;
         const int g = l.Bloque(e, maximo);
         if (g < 0) break;
         if (g == 0) continue;
+        if (!l.Reemplazar()) Vaciar(d, std::size_t(g));
         leer(e, std::size_t(g));
     }
 }
 
 void LeerCoincidencias(LecturaFiltro& l, DefCoincidencias& d) {
-    PorGrupo(l, kGruposCoincidencias, [&](pugi::xml_node e, std::size_t g) {
+    PorGrupo(l, kGruposCoincidencias, d, [&](pugi::xml_node e, std::size_t g) {
         for (pugi::xml_node h : e.children()) {
             const std::string n = NombreMayusculas(h);
             if (n == "COINCIDENCIAS")
@@ -278,7 +335,7 @@ void LeerCoincidencias(LecturaFiltro& l, DefCoincidencias& d) {
 }
 
 void LeerDiferencias(LecturaFiltro& l, DefDiferencias& d) {
-    PorGrupo(l, kGruposDiferencias, [&](pugi::xml_node e, std::size_t g) {
+    PorGrupo(l, kGruposDiferencias, d, [&](pugi::xml_node e, std::size_t g) {
         for (pugi::xml_node h : e.children()) {
             const std::string n = NombreMayusculas(h);
             if (n == "COLUMNA1")
@@ -294,7 +351,7 @@ void LeerDiferencias(LecturaFiltro& l, DefDiferencias& d) {
 }
 
 void LeerSecuencias(LecturaFiltro& l, DefSecuencias& d) {
-    PorGrupo(l, kGruposSecuencias, [&](pugi::xml_node e, std::size_t g) {
+    PorGrupo(l, kGruposSecuencias, d, [&](pugi::xml_node e, std::size_t g) {
         d.SecuenciasReserva[g] = std::int16_t(NumeroReserva(e.attribute("RESERVAS").value()));
         for (pugi::xml_node h : e.children()) {
             const std::string n = NombreMayusculas(h);
@@ -323,7 +380,7 @@ void LeerSecuencias(LecturaFiltro& l, DefSecuencias& d) {
 }
 
 void LeerFiguras(LecturaFiltro& l, DefFiguras& d) {
-    PorGrupo(l, kGruposFiguras, [&](pugi::xml_node e, std::size_t g) {
+    PorGrupo(l, kGruposFiguras, d, [&](pugi::xml_node e, std::size_t g) {
         for (pugi::xml_node h : e.children()) {
             const std::string n = NombreMayusculas(h);
             if (n == "PARTIDOSACTIVOS") {
@@ -360,7 +417,7 @@ void LeerReservas(LecturaFiltro& l, DefReservas& d) {
 }
 
 void LeerDibujos(LecturaFiltro& l, DefDibujos& d) {
-    PorGrupo(l, kGruposDibujos, [&](pugi::xml_node e, std::size_t g) {
+    PorGrupo(l, kGruposDibujos, d, [&](pugi::xml_node e, std::size_t g) {
         for (pugi::xml_node h : e.children()) {
             const std::string n = NombreMayusculas(h);
             if (n == "PARTIDOSACTIVOS") {
@@ -383,7 +440,7 @@ void LeerDibujos(LecturaFiltro& l, DefDibujos& d) {
 }
 
 void LeerIfThen(LecturaFiltro& l, DefIfThen& d) {
-    PorGrupo(l, kGruposIfThen, [&](pugi::xml_node e, std::size_t g) {
+    PorGrupo(l, kGruposIfThen, d, [&](pugi::xml_node e, std::size_t g) {
         for (pugi::xml_node h : e.children()) {
             const std::string n = NombreMayusculas(h);
             if (n == "PRONOSTICOIF")

@@ -34,6 +34,12 @@ void AbrirAyuda(QWidget* owner) {
     Error(owner, texto);
 }
 
+QString CarpetaDelManual(const QString& carpetaDelPrograma, const QString& datosRelativos) {
+    const QDir programa(carpetaDelPrograma);
+    if (QFileInfo(programa.filePath(QLatin1String(kFicheroAyuda))).isFile()) return programa.path();
+    return QDir::cleanPath(programa.filePath(datosRelativos));
+}
+
 bool InstalarAyuda(const QString& carpetaDelPrograma) {
     const QString destino = RutaAyuda();
     const QFileInfo origen(carpetaDelPrograma + QLatin1Char('/') + QLatin1String(kFicheroAyuda));

@@ -13,6 +13,11 @@ inline constexpr const char* kFicheroAyuda = "ayudaMarvento.pdf";
 // what went wrong and the folder that holds (or should hold) the manual.
 void AbrirAyuda(QWidget* owner);
 
+// The folder the program's manual comes from: beside the program when it runs where it was
+// built, else its data folder (`datosRelativos`, from the program's folder) where it was
+// installed.
+QString CarpetaDelManual(const QString& carpetaDelPrograma, const QString& datosRelativos);
+
 // Copies the manual that lies beside the program into the program folder when the
 // folder has none or an older one. Returns true when the folder then has a manual.
 bool InstalarAyuda(const QString& carpetaDelPrograma);

@@ -1,7 +1,10 @@
 #include "kit/dialogos.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QStringList>
 #include <QTreeView>
 
@@ -9,7 +12,25 @@ namespace mv {
 
 namespace {
 Dialogos* g_actual = nullptr;
-}
+
+// The dialog's files as Qt lists them, with the sizes written as a Spanish desktop writes
+// them ("5,13 kB"): Qt writes binary units ("5,13 KiB") that no Spanish desktop shows.
+class ModeloFicheros : public QIdentityProxyModel {
+  public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& indice, int papel) const override {
+        constexpr int kColumnaTamano = 1;
+        const auto* ficheros = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (papel != Qt::DisplayRole || indice.column() != kColumnaTamano || !ficheros)
+            return QIdentityProxyModel::data(indice, papel);
+        const QModelIndex origen = mapToSource(indice);
+        if (ficheros->isDir(origen)) return QString();
+        // The same locale as the dialog's dates.
+        return QLocale::system().formattedDataSize(ficheros->size(origen), 2,
+                                                   QLocale::DataSizeTraditionalFormat);
+    }
+};
+}  // namespace
 
 Dialogos& Dialogos::Actual() {
     static DialogosQt real;
@@ -50,6 +71,7 @@ std::unique_ptr<QFileDialog> CrearDialogoFichero(QWidget* owner, const QString& 
     auto dlg = std::make_unique<QFileDialog>(owner, titulo);
     // A desktop's native dialog would speak the desktop's language and size itself.
     dlg->setOption(QFileDialog::DontUseNativeDialog);
+    dlg->setProxyModel(new ModeloFicheros(dlg.get()));
     dlg->setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg->setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dlg->setViewMode(QFileDialog::Detail);

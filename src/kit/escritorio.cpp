@@ -1,6 +1,7 @@
 #include "kit/escritorio.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
@@ -25,6 +26,40 @@ QString PorDefecto(const QString& xdgMime, const QString& tipo) {
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return QString();
     return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
 }
+
+// The desktop entry's file: an entry named "marca-visor.desktop" may also live in a
+// subfolder ("marca/visor.desktop") of an applications folder.
+QString FicheroEntrada(const QString& aplicacion) {
+    QString nombre = aplicacion;
+    for (int desde = 0;;) {
+        const QString ruta = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, nombre);
+        if (!ruta.isEmpty()) return ruta;
+        const int guion = nombre.indexOf(QLatin1Char('-'), desde);
+        if (guion < 0) return QString();
+        nombre[guion] = QLatin1Char('/');
+        desde = guion + 1;
+    }
+}
+
+// True when the desktop entry asks for a terminal to run in (a console editor): started
+// from a window program, it has nowhere to show the file.
+bool NecesitaTerminal(const QString& aplicacion) {
+    QFile f(FicheroEntrada(aplicacion));
+    if (f.fileName().isEmpty() || !f.open(QIODevice::ReadOnly)) return false;
+    constexpr qint64 kMaximo = 256 * 1024;  // desktop entries are a few kilobytes
+    bool enEntrada = false;
+    for (const QByteArray& bruta : f.read(kMaximo).split('\n')) {
+        const QByteArray linea = bruta.trimmed();
+        if (linea.startsWith('[')) {
+            enEntrada = linea == "[Desktop Entry]";
+            continue;
+        }
+        const int igual = linea.indexOf('=');
+        if (enEntrada && igual > 0 && linea.left(igual).trimmed() == "Terminal")
+            return linea.mid(igual + 1).trimmed() == "true";
+    }
+    return false;
+}
 }  // namespace
 
 bool AbrirConEscritorio(const QUrl& url) {
@@ -44,7 +79,7 @@ QString AplicacionPara(const QString& ruta, bool* sinDetector) {
     tipos << tipo.allAncestors();
     for (const QString& t : tipos) {
         const QString app = PorDefecto(xdgMime, t);
-        if (!app.isEmpty()) return app;
+        if (!app.isEmpty()) return NecesitaTerminal(app) ? QString() : app;
     }
     return QString();
 }

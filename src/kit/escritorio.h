@@ -22,8 +22,10 @@ void FijarAbridorUrl(AbridorUrl abridor);
 
 // The desktop file of the application that opens the file's kind (its MIME type or one
 // it derives from, e.g. a log file is plain text), as the desktop's associations
-// (xdg-mime) tell; "" when none does. `sinDetector` is set when the desktop offers no
-// way to ask (no xdg-mime), so that the caller can only try the opener.
+// (xdg-mime) tell; "" when none does, or when the one it names runs only in a terminal
+// (Terminal=true: a console editor shows nothing to a window program's player).
+// `sinDetector` is set when the desktop offers no way to ask (no xdg-mime), so that the
+// caller can only try the opener.
 QString AplicacionPara(const QString& ruta, bool* sinDetector = nullptr);
 
 }  // namespace mv

@@ -3,8 +3,12 @@
 #include <QCloseEvent>
 #include <QColor>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
 #include <QToolButton>
 #include <QWidget>
+#include <algorithm>
 
 #include "kit/botones.h"
 #include "kit/fondo.h"
@@ -25,7 +29,71 @@ class RechazoCierre : public QObject {
         return QObject::eventFilter(obj, ev);
     }
 };
+
+class Encaje : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        auto* ventana = static_cast<QWidget*>(obj);
+        if (ev->type() == QEvent::Show) {
+            // After the window's own handling of its showing, where a dialog is centred over
+            // its opener (a move made before that would keep it from being centred).
+            QPointer<QWidget> v(ventana);
+            QMetaObject::invokeMethod(
+                this, [this, v] { Encajar(v); }, Qt::QueuedConnection);
+        } else if (ev->type() == QEvent::Resize && ventana->isVisible()) {
+            Encajar(ventana);
+        }
+        return QObject::eventFilter(obj, ev);
+    }
+
+  private:
+    void Encajar(QWidget* ventana) {
+        // The fitting resizes and moves the window itself: no second round from that.
+        if (!ventana || !ventana->isVisible() || encajando_) return;
+        encajando_ = true;
+        EncajarEnPantalla(ventana);
+        encajando_ = false;
+    }
+    bool encajando_ = false;
+};
+
+// What the desktop's frame adds around the window: known once the window has been framed;
+// before that, its opener's frame is the best guess.
+QMargins Marco(const QWidget* ventana) {
+    const QRect dentro = ventana->geometry();
+    const QRect fuera = ventana->frameGeometry();
+    const QMargins m(dentro.left() - fuera.left(), dentro.top() - fuera.top(),
+                     fuera.right() - dentro.right(), fuera.bottom() - dentro.bottom());
+    if (!m.isNull() || !ventana->parentWidget()) return m;
+    return Marco(ventana->parentWidget()->window());
+}
 }  // namespace
+
+void EncajarEnPantalla(QWidget* ventana) {
+    if (!ventana || !ventana->isWindow() || ventana->isMaximized() || ventana->isFullScreen())
+        return;
+    const QScreen* pantalla = ventana->screen();
+    if (!pantalla) pantalla = QGuiApplication::primaryScreen();
+    if (!pantalla) return;
+    const QRect zona = pantalla->availableGeometry();
+    const QMargins marco = Marco(ventana);
+    const QSize libre = zona.size().shrunkBy(marco);
+    if (ventana->width() > libre.width() || ventana->height() > libre.height())
+        ventana->resize(ventana->size().boundedTo(libre));  // never below its least size
+    const QRect fuera = ventana->geometry().marginsAdded(marco);
+    const int x = std::max(zona.left(), std::min(fuera.left(), zona.right() + 1 - fuera.width()));
+    const int y = std::max(zona.top(), std::min(fuera.top(), zona.bottom() + 1 - fuera.height()));
+    if (QPoint(x, y) != fuera.topLeft()) ventana->move(x, y);  // a window moves by its frame
+}
+
+void MantenerEnPantalla(QWidget* ventana) {
+    if (!ventana) return;
+    ventana->installEventFilter(new Encaje(ventana));
+    if (ventana->isVisible()) EncajarEnPantalla(ventana);
+}
 
 void QuitarCerrarMenuSistema(QWidget* ventana) {
     if (!ventana) return;
@@ -59,6 +127,7 @@ VentanaHerramienta::VentanaHerramienta(QWidget* padre) : QDialog(padre) {
     setModal(true);
     QuitarCerrarMenuSistema(this);
     PintarFondo(this);
+    MantenerEnPantalla(this);
 }
 
 void VentanaHerramienta::Salir() {

@@ -13,6 +13,14 @@ namespace mv {
 // return button, which calls close() itself.
 void QuitarCerrarMenuSistema(QWidget* ventana);
 
+// Keeps a window inside the free area of its screen (the desktop's panels left out): when
+// it shows, and whenever it grows while shown, it is made no larger than that area and moved
+// so that all of it, its frame included, lies within. A window whose least size is larger
+// than the area keeps its top left corner, with the title bar, in sight.
+void MantenerEnPantalla(QWidget* ventana);
+// The same fitting, once and now.
+void EncajarEnPantalla(QWidget* ventana);
+
 // The return image "cmdVolver" of every tool window ("Vuelve al Menú anterior").
 QToolButton* BotonVolver(QWidget* padre);
 

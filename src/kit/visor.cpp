@@ -1,14 +1,15 @@
 #include "kit/visor.h"
 
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "kit/escritorio.h"
+#include "kit/fuente_fija.h"
 #include "kit/mensajes.h"
+#include "kit/ventanas.h"
 #include "platform/carpeta.h"
 #include "platform/texto.h"
 
@@ -18,12 +19,13 @@ frmVisorTexto::frmVisorTexto(QWidget* owner, const QString& titulo, const QStrin
     : QDialog(owner) {
     setObjectName("frmVisorTexto");
     setWindowTitle(titulo);
+    MantenerEnPantalla(this);
     setAttribute(Qt::WA_DeleteOnClose);
     txtTexto_ = new QPlainTextEdit(this);
     txtTexto_->setObjectName("txtTexto");
     txtTexto_->setReadOnly(true);
     txtTexto_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    txtTexto_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    txtTexto_->setFont(FuenteFija());
     txtTexto_->setPlainText(texto);
     auto* volver = new QPushButton(QStringLiteral("Volver"), this);
     volver->setObjectName("cmdVolver");

@@ -126,6 +126,17 @@ struct DefSecuencias {
             if (v == 1) return true;
         return false;
     }
+    // Slot s holds a pattern: a row other than "---".
+    bool SecuenciaLlena(int s) const {
+        for (int r = 1; r <= kFilasSecuencia; ++r)
+            if (SecuenciasPatrones[std::size_t(s)][std::size_t(r)] != kCeldaVacia) return true;
+        return false;
+    }
+    bool ConSecuencias(int g) const {
+        for (int k = 1; k <= kSecuenciasPorGrupo; ++k)
+            if (SecuenciaLlena(Slot(g, k))) return true;
+        return false;
+    }
 
     bool operator==(const DefSecuencias&) const = default;
 };

@@ -1,6 +1,11 @@
 #include "model/quiniela.h"
 
 #include "common/formato.h"
+#include "platform/memoria.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace mv {
 
@@ -78,6 +83,60 @@ void AplicarOrden(std::array<int, kNumFiltros + 1>& orden, int k, const std::str
 }
 
 void LimpiarIntervalosReduccion(Modelo& modelo) { modelo.IntervalosReduccion = {}; }
+
+namespace {
+
+// Copies n columns, each with its Pleno al 15 byte set to `codigo`, in one pass. Sixteen
+// columns are fifteen 16-byte words, and the Pleno bytes fall at the same places of each
+// group of sixteen: each word is taken with those places replaced.
+void CopiarConPleno(const Columna* origen, Columna* destino, std::size_t n, std::uint8_t codigo) {
+    static_assert(sizeof(Columna) == kPartidosConPleno, "a column is fifteen packed bytes");
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    constexpr int kPalabras = kPartidosConPleno;  // 16 columns = 15 words of 16 bytes
+    alignas(16) std::uint8_t mascaras[kPalabras][16];
+    alignas(16) std::uint8_t plenos[kPalabras][16];
+    for (int k = 0; k < kPalabras; ++k)
+        for (int j = 0; j < 16; ++j) {
+            const bool pleno = (16 * k + j) % kPartidosConPleno == kPartidosConPleno - 1;
+            mascaras[k][j] = pleno ? 0xFF : 0;
+            plenos[k][j] = pleno ? codigo : 0;
+        }
+    const auto* o = reinterpret_cast<const unsigned char*>(origen);
+    auto* d = reinterpret_cast<unsigned char*>(destino);
+    for (; i + 16 <= n; i += 16) {
+        const auto* po = reinterpret_cast<const __m128i*>(o + i * kPartidosConPleno);
+        auto* pd = reinterpret_cast<__m128i*>(d + i * kPartidosConPleno);
+        for (int k = 0; k < kPalabras; ++k) {
+            const __m128i m = _mm_load_si128(reinterpret_cast<const __m128i*>(mascaras[k]));
+            const __m128i p = _mm_load_si128(reinterpret_cast<const __m128i*>(plenos[k]));
+            _mm_storeu_si128(pd + k, _mm_or_si128(_mm_andnot_si128(m, _mm_loadu_si128(po + k)), p));
+        }
+    }
+#endif
+    for (; i < n; ++i) {
+        destino[i] = origen[i];
+        destino[i][kPartidosConPleno - 1] = codigo;
+    }
+}
+
+}  // namespace
+
+void CondicionadasComoFinales(Modelo& modelo) {
+    const std::vector<Columna>& origen = modelo.ApuestasCondicionadas;
+    std::vector<Columna>& destino = modelo.ApuestasFinales;
+    const std::size_t n = origen.size();
+    // The bet set is made again at every opening of the tools that read it: the room of
+    // the last copy is written over where it fits, its pages already there. A new table
+    // of millions of columns asks for huge pages before it is first written.
+    if (destino.capacity() < n || destino.capacity() / 2 > n) {
+        std::vector<Columna>().swap(destino);
+        destino.reserve(n);
+        PedirPaginasGrandes(destino.data(), n * sizeof(Columna));
+    }
+    destino.resize(n);
+    CopiarConPleno(origen.data(), destino.data(), n, std::uint8_t(modelo.comb.base.CodigoPleno()));
+}
 
 void SoltarSistemaImportado(Modelo& m) {
     m.NumeroImportadas = 0;

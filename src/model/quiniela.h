@@ -37,6 +37,10 @@ void AplicarOrden(std::array<int, kNumFiltros + 1>& orden, int k, const std::str
 // The coverage intervals of an earlier reduction no longer apply.
 void LimpiarIntervalosReduccion(Modelo& modelo);
 
+// The conditioned columns become the bet set (`ApuestasFinales`), each with the base's
+// Pleno al 15 code.
+void CondicionadasComoFinales(Modelo& modelo);
+
 // Releases the imported bets and the system marks.
 void SoltarSistemaImportado(Modelo& modelo);
 

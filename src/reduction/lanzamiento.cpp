@@ -1,6 +1,7 @@
 #include "reduction/lanzamiento.h"
 
 #include "model/combinacion.h"
+#include "model/quiniela.h"
 
 namespace mv {
 
@@ -68,13 +69,13 @@ std::string AplicarResultado(Modelo& modelo, const ResultadoReduccion& r) {
     if (r.final == ResultadoReduccion::Final::Cobertura && r.apuestas > 0 &&
         r.apuestas < condicionadas) {
         modelo.ApuestasFinales = r.ApuestasFinales;
+        for (auto& c : modelo.ApuestasFinales) c[kPartidosConPleno - 1] = codigo;
         modelo.reduccionHecha = true;
     } else {
         // Unreduced: the bet set is the conditioned columns with the Pleno al 15 code.
-        modelo.ApuestasFinales = modelo.ApuestasCondicionadas;
+        CondicionadasComoFinales(modelo);
         modelo.reduccionHecha = false;
     }
-    for (auto& c : modelo.ApuestasFinales) c[kPartidosConPleno - 1] = codigo;
     modelo.NumeroApuestas = static_cast<std::int64_t>(modelo.ApuestasFinales.size());
     if (modelo.reduccionHecha)
         return "Reducción Al " + std::to_string(14 - o.TipoReduccion) + " realizada con éxito";

@@ -337,6 +337,17 @@ TEST(InformeGeneral, ReservasNumberMembersAcrossSwitchedOnFilters) {
               "FILTRO RESERVAS\r\n---------------\r\n"
               "GRUPO A\r\n1. CB RELACIONADAS GRUPO 4\r\n2. CB RELACIONADAS GRUPO 7\r\n"
               "3. SECUENCIAS GRUPO 2\r\nNº Filtros a acertar : 2,79\r\n\r\n\r\n\r\n");
+
+    // With GRUPOS RELACIONADOS on, its group 1 (empty) is no member, as the run counts it;
+    // group 3, with a filled subgroup, is.
+    c->chkCondicionar[17] = true;
+    f.gruposRelacionados.GruposRelacionadosReserva[3] = 1;
+    f.gruposRelacionados.GruposRelacionadosSubgrupos[9][2] = 1;  // group 3, subgroup 1
+    EXPECT_EQ(informe::BloqueReservas(*c),
+              "FILTRO RESERVAS\r\n---------------\r\n"
+              "GRUPO A\r\n1. CB RELACIONADAS GRUPO 4\r\n2. CB RELACIONADAS GRUPO 7\r\n"
+              "3. SECUENCIAS GRUPO 2\r\n4. GRUPOS RELACIONADOS GRUPO 3\r\n"
+              "Nº Filtros a acertar : 2,79\r\n\r\n\r\n\r\n");
 }
 
 TEST(InformeGeneral, DibujosCuartetosIfThenAndRangos) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "basefile/escritura.h"
 #include "basefile/lectura.h"
@@ -177,6 +178,37 @@ TEST_P(CargaBase, AFileThatIsNotABaseFileChangesNothing) {
     const auto r = Cargar("<XML><Filtros>", "PAREJAS", true);
     EXPECT_FALSE(r.aplicado);
     EXPECT_EQ(GenerarXMLQuinielaBase(comb_, "f", "h"), antes);
+}
+
+// A base file followed by anything but blanks, comments or processing instructions is not
+// well-formed: every kind of load refuses it whole, with the FICHERO line.
+TEST_P(CargaBase, AnythingAfterTheDocumentMakesItNoBaseFile) {
+    const std::string valido = GenerarXMLQuinielaBase(prueba::MontajeDorado(), "f", "h");
+    const std::string kFichero =
+        "FICHERO : Error al abrir el fichero con las condiciones de la quiniela.\r\n"
+        "Puede que el fichero no este en formato Marvento.\r\n";
+    for (const char* cola : {"<extra/>", "texto", "\r\n<XML></XML>\r\n", "&amp;", "<![CDATA[x]]>",
+                             "<!DOCTYPE XML>", "</XML>"}) {
+        for (const auto& [clave, reemplazar] :
+             {std::pair{"", true}, std::pair{"PAREJAS", true}, std::pair{"IFTHEN", false}}) {
+            comb_ = Combinacion{};
+            const std::string antes = GenerarXMLQuinielaBase(comb_, "f", "h");
+            const auto r = Cargar(valido + cola, clave, reemplazar);
+            EXPECT_FALSE(r.aplicado) << cola << clave;
+            EXPECT_EQ(r.informe, kFichero) << cola << clave;
+            EXPECT_EQ(GenerarXMLQuinielaBase(comb_, "f", "h"), antes) << cola << clave;
+        }
+    }
+    // What may follow a document, and what may come before it.
+    for (const std::string& t : std::vector<std::string>{
+             valido + "\r\n \t\r\n", valido + "<!-- fin -->", valido + "<?fin x?>",
+             "<?xml version='1.0' encoding='UTF-8'?>\r\n<!DOCTYPE XML>" + valido}) {
+        comb_ = Combinacion{};
+        const auto r = Cargar(t);
+        EXPECT_TRUE(r.aplicado);
+        EXPECT_EQ(r.informe, "");
+        EXPECT_EQ(comb_.filtros.ifThen.IfThenAciertosIF[20][1], 1);
+    }
 }
 
 TEST_P(CargaBase, AWholeLoadResetsFirstThenAppliesWhatTheFileHolds) {

@@ -65,16 +65,13 @@ TEST_P(EscrituraBase, SaveLoadSaveGivesTheSameText) {
     esperada.filtros.parejas.ParejasPorPartidoOrden[5][1] = 1;
     esperada.filtros.parejas.ParejasPorPartidoSubgrupo[5][1][1] = 0;
     esperada.filtros.rangos.RangosAceptados[50] = 0;
-    // Only the CBs with a condition and the groups in use are written; GRUPOS DE CBS never
-    // carries its loaded columns.
+    // Only the CBs with a condition and the groups in use or linked are written; GRUPOS DE CBS
+    // never carries its loaded columns.
     esperada.filtros.columnasBase.CBSignos[7][1] = "---";
     esperada.filtros.columnasBase.CBNombre[7] = "";
-    esperada.filtros.cbRelacionadas.CBRelacionadasAciertos[8 * 3 + 1][2] = 0;
-    esperada.filtros.cbRelacionadas.CBRelacionadasReserva[4] = 0;
     esperada.filtros.gruposCB.GruposCBNumColumnas[3] = 0;
     esperada.filtros.gruposCB.GruposCBMinColumnas[4] = 0;
-    // The pattern filters: groups outside their in-use tests are dropped.
-    esperada.filtros.secuencias.SecuenciasPatrones[DefSecuencias::Slot(7, 1)][1] = "---";
+    // The pattern filters: groups the run does not read are dropped.
     esperada.filtros.coincidencias.CoincidenciasAciertos[5][1] = 0;
     esperada.filtros.dibujos.DibujosAceptados[7][2].clear();
     esperada.filtros.ifThen.IfThenColumnaIF[8][1] = "---";
@@ -186,6 +183,8 @@ TEST_P(EscrituraBase, SavingReplacesTheFileOnlyWhenComplete) {
     EXPECT_EQ(GuardarTextoBase(ruta, "<XML>\r\n</XML>\r\n", motivo), ResultadoGuardar::Guardado);
     EXPECT_EQ(GuardarTextoBase(ruta, "<XML><a></XML>", motivo), ResultadoGuardar::TextoMalFormado);
     EXPECT_FALSE(motivo.empty());
+    // What the loader refuses is never written either.
+    EXPECT_EQ(GuardarTextoBase(ruta, "<XML/><extra/>", motivo), ResultadoGuardar::TextoMalFormado);
     EXPECT_EQ(GuardarTextoBase(dir / "no" / "existe.xml", "<XML/>", motivo),
               ResultadoGuardar::ErrorEscritura);
     std::ifstream f(ruta, std::ios::binary);

@@ -10,6 +10,7 @@
 #include "common/formato.h"
 #include "engine/motor.h"
 #include "engine/registro.h"
+#include "filters/patterns/medidas.h"
 #include "model/bloques.h"
 
 namespace mv {
@@ -97,7 +98,7 @@ TEST_F(FamiliaSecuenciasBase, FiguresReservesDrawingsAndIfThen) {
     const auto& dv = c_.filtros.dibujos;
     EXPECT_EQ(dv.DibujosTipo[1], 1);
     EXPECT_EQ(dv.DibujosNumeros[1][4] + dv.DibujosNumeros[1][5], 2);
-    EXPECT_EQ(dv.DibujosAceptados[1][4], std::vector<std::string>{"4"});
+    EXPECT_TRUE(dv.DibujosAceptados[1][4].empty());  // the block was emptied first
     EXPECT_EQ(dv.DibujosAceptados[1][5], (std::vector<std::string>{"3-2", "5"}));
 
     Cargar("IFTHEN",
@@ -108,6 +109,128 @@ TEST_F(FamiliaSecuenciasBase, FiguresReservesDrawingsAndIfThen) {
     EXPECT_EQ(it.IfThenColumnaIF[3][11], "---");
     EXPECT_EQ(it.IfThenColumnaTHEN[3][1], " ");  // a value of blanks is one cell
     EXPECT_EQ(it.IfThenAciertosIF[3][5], 1);
+}
+
+// A group linked to a reserve counts there even when it holds nothing (it passes every
+// column), so its link must survive a save: 864 columns, two empty members of reserve A,
+// which accepts only 0 passed members.
+TEST_F(FamiliaSecuenciasBase, EmptyGroupsLinkedToAReserveStayLinkedAfterASave) {
+    std::string partidos;
+    for (int m = 1; m <= 14; ++m)
+        partidos += "<partido numero='" + std::to_string(m) + "' pronostico='" +
+                    (m <= 5   ? "1X"
+                     : m <= 8 ? "1X2"
+                              : "1") +
+                    "' equipos='E'/>";
+    const std::string fichero =
+        "<XML><QuinielaBASE><Partidos>" + partidos +
+        "</Partidos><Filtros>"
+        "<Filtro orden='10' nombre='CBRELACIONADAS' activado='1'>"
+        "<grupo numero='3' descripcion='' RESERVAS='A'><columnas></columnas><aciertos>"
+        "</aciertos></grupo></Filtro>"
+        "<Filtro orden='12' nombre='SECUENCIAS' activado='1'>"
+        "<grupo numero='2' descripcion='' RESERVAS='A'><secuencias></secuencias></grupo>"
+        "</Filtro><Filtro orden='14' nombre='RESERVAS' activado='1'>"
+        "<grupo numero='A'><filtrosAcertados valores='0'/></grupo></Filtro>"
+        "</Filtros></QuinielaBASE></XML>";
+    Combinacion cargada;
+    ASSERT_EQ(CargarQuinielaBase(fichero, cargada, {}).informe, "");
+    ASSERT_EQ(cargada.base.ColumnasSistema(), 864);
+    Combinacion vuelta;
+    ASSERT_EQ(CargarQuinielaBase(GenerarXMLQuinielaBase(cargada, "f", "h"), vuelta, {}).informe,
+              "");
+    for (const Combinacion* c : {&cargada, &vuelta}) {
+        EXPECT_EQ(MiembrosReserva(*c, 1, true).size(), 2u);
+        EXPECT_EQ(Condicionar(*c, nullptr, Trabajo{}).supervivientes, 0);
+    }
+    // Accepting 2 passed members lets every column through, before and after alike.
+    cargada.filtros.reservas.ReservasAcertados[1][2] = 1;
+    Combinacion otra;
+    CargarQuinielaBase(GenerarXMLQuinielaBase(cargada, "f", "h"), otra, {});
+    EXPECT_EQ(Condicionar(cargada, nullptr, Trabajo{}).supervivientes, 864);
+    EXPECT_EQ(Condicionar(otra, nullptr, Trabajo{}).supervivientes, 864);
+}
+
+// The SECUENCIAS groups that only a file makes come back whole: sequences with no accepted
+// count (no column passes) and an empty slot among the sequences (the check stops there).
+TEST_F(FamiliaSecuenciasBase, SequenceGroupsTheEditorCannotMakeComeBackWhole) {
+    Combinacion c;
+    for (int m = 0; m < 6; ++m) c.base.signos[m] = {true, true, true};
+    auto& d = c.filtros.secuencias;
+    d.SecuenciasPatrones[DefSecuencias::Slot(1, 1)][1] = "1  ";  // group 1: no count
+    d.SecuenciasPatrones[DefSecuencias::Slot(2, 1)][1] = "X  ";  // group 2: slots 1 and 3
+    d.SecuenciasVeces[DefSecuencias::Slot(2, 1)][1] = 1;
+    d.SecuenciasPatrones[DefSecuencias::Slot(2, 3)][1] = "2  ";
+    d.SecuenciasVeces[DefSecuencias::Slot(2, 3)][0] = 1;
+    d.SecuenciasAcertadas[2][1] = 1;
+    Combinacion sinGrupo1 = c;
+    sinGrupo1.filtros.secuencias.SecuenciasPatrones[DefSecuencias::Slot(1, 1)][1] = kCeldaVacia;
+    for (Combinacion* antes : {&c, &sinGrupo1}) {
+        antes->chkCondicionar[kFiltroSecuencias] = true;
+        Combinacion despues;
+        ASSERT_EQ(CargarQuinielaBase(GenerarXMLQuinielaBase(*antes, "f", "h"), despues, {}).informe,
+                  "");
+        EXPECT_TRUE(despues.filtros.secuencias == antes->filtros.secuencias);
+        EXPECT_EQ(Condicionar(despues, nullptr, Trabajo{}).supervivientes,
+                  Condicionar(*antes, nullptr, Trabajo{}).supervivientes);
+    }
+    EXPECT_EQ(Condicionar(c, nullptr, Trabajo{}).supervivientes, 0);
+    EXPECT_GT(Condicionar(sinGrupo1, nullptr, Trabajo{}).supervivientes, 0);
+}
+
+// "Añadir datos al Filtro": the block a file's group lands in is emptied first, so it ends
+// as the same group loaded on its own, whatever sets the block held without being in use.
+TEST_F(FamiliaSecuenciasBase, AddingIntoABlockEmptiesItFirst) {
+    struct Caso {
+        std::string clave, grupo;
+        void (*dejar)(DefinicionesFiltros&);  // what the block held, not in use
+    } casos[] = {
+        {"COINCIDENCIAS", "<coincidencias valores='01->02'/><aciertos valores='1'/>",
+         [](DefinicionesFiltros& d) { d.coincidencias.CoincidenciasAciertos[1][6] = 1; }},
+        {"DIFERENCIAS", "<columna1 valores='1'/><columna2 valores='X'/>",
+         [](DefinicionesFiltros& d) { d.diferencias.DiferenciasPositivas[1][6] = 1; }},
+        {"SECUENCIAS",
+         "<secuencias><secuencia valores='1' veces='1'/></secuencias>"
+         "<SecuenciasAcertadasGrupo valores='1'/>",
+         [](DefinicionesFiltros& d) {
+             d.secuencias.SecuenciasPatrones[DefSecuencias::Slot(1, 3)][1] = "X  ";
+             d.secuencias.SecuenciasReserva[1] = 2;
+             d.secuencias.SecuenciasSolapadas[1] = 0;
+         }},
+        {"FIGURAS", "<figurasX2 valores='1-0'/>",
+         [](DefinicionesFiltros& d) { d.figuras.FigurasPartidos[1][3] = 0; }},
+        {"DIBUJOSVARIANTES", "<Dibujos><variante numero='4' valores=''/></Dibujos>",
+         [](DefinicionesFiltros& d) {
+             d.dibujos.DibujosAceptados[1][4] = {"4"};
+             d.dibujos.DibujosTipo[1] = 2;
+         }},
+        {"IFTHEN", "<pronosticoIF valores='1'/><aciertosIF valores='1'/>",
+         [](DefinicionesFiltros& d) { d.ifThen.IfThenAciertosIF[1][6] = 1; }},
+    };
+    for (const Caso& caso : casos) {
+        const std::string hijos = "<grupo numero='1'>" + caso.grupo + "</grupo>";
+        Combinacion solo;
+        CargarQuinielaBase(Documento(Filtro(caso.clave, hijos)), solo, {caso.clave, true, ""});
+        c_ = Combinacion{};
+        caso.dejar(c_.filtros);
+        EXPECT_EQ(ContarBloquesFiltro(c_.filtros, caso.clave, true),
+                  ContarBloquesFiltro(Combinacion{}.filtros, caso.clave, true))
+            << caso.clave;
+        EXPECT_EQ(Cargar(caso.clave, hijos, false).informe, "") << caso.clave;
+        EXPECT_EQ(GenerarXMLQuinielaBase(c_, "f", "h"), GenerarXMLQuinielaBase(solo, "f", "h"))
+            << caso.clave;
+        EXPECT_TRUE(c_.filtros.coincidencias == solo.filtros.coincidencias &&
+                    c_.filtros.diferencias == solo.filtros.diferencias &&
+                    c_.filtros.secuencias == solo.filtros.secuencias &&
+                    c_.filtros.figuras == solo.filtros.figuras &&
+                    c_.filtros.dibujos == solo.filtros.dibujos &&
+                    c_.filtros.ifThen == solo.filtros.ifThen)
+            << caso.clave;
+    }
+    // The report's case: IF THEN group 1 accepting 6, a file's group accepting 1.
+    const Aciertos16& si = c_.filtros.ifThen.IfThenAciertosIF[1];
+    EXPECT_EQ(si[1] + si[6], 1);
+    EXPECT_EQ(si[1], 1);
 }
 
 // Enumerations the checks give no meaning to, and lists past their tables, are refused.
@@ -189,18 +312,27 @@ Combinacion MontajeAlAzar(std::mt19937& rng) {
     for (int i = int(rng() % 4); i > 0; --i) {
         const int g = 1 + int(rng() % kGruposSecuencias);
         const auto gi = std::size_t(g);
-        PartidosAlAzar(rng, d.secuencias.SecuenciasPartidos[gi]);
-        d.secuencias.SecuenciasSolapadas[gi] = rng() % 2;
-        const int largo = 1 + int(rng() % 3);
-        for (int k = 1, n = 1 + int(rng() % 4); k <= n; ++k) {
-            const auto s = std::size_t(DefSecuencias::Slot(g, k));
-            for (int r = 1; r <= largo; ++r)
-                d.secuencias.SecuenciasPatrones[s][std::size_t(r)] = PatronAlAzar(rng);
-            SetAlAzar(rng, d.secuencias.SecuenciasVeces[s]);
+        // Besides the editors' groups, what only a file makes: 0, a reserve link alone;
+        // 1, sequences and no accepted count; 2, empty slots among the sequences.
+        const int forma = int(rng() % 6);
+        if (forma > 0) {
+            PartidosAlAzar(rng, d.secuencias.SecuenciasPartidos[gi]);
+            d.secuencias.SecuenciasSolapadas[gi] = rng() % 2;
+            const int largo = 1 + int(rng() % 3);
+            for (int j = 0, k = 1, n = 1 + int(rng() % 4); j < n; ++j, ++k) {
+                if (forma == 2 && rng() % 2) ++k;
+                const auto s = std::size_t(DefSecuencias::Slot(g, k));
+                for (int r = 1; r <= largo; ++r)
+                    d.secuencias.SecuenciasPatrones[s][std::size_t(r)] = PatronAlAzar(rng);
+                SetAlAzar(rng, d.secuencias.SecuenciasVeces[s]);
+            }
+            if (forma != 1) {
+                SetAlAzar(rng, d.secuencias.SecuenciasAcertadas[gi]);
+                d.secuencias.SecuenciasAcertadas[gi][0] = 1;
+            }
         }
-        SetAlAzar(rng, d.secuencias.SecuenciasAcertadas[gi]);
-        d.secuencias.SecuenciasAcertadas[gi][0] = 1;  // in use, as the file's test asks
-        d.secuencias.SecuenciasReserva[gi] = std::int16_t(rng() % 3 ? 0 : 1 + rng() % 2);
+        d.secuencias.SecuenciasReserva[gi] =
+            std::int16_t(forma == 0 || rng() % 3 == 0 ? 1 + rng() % 2 : 0);
     }
     for (int r = 1; r <= 2; ++r)
         if (rng() % 2) SetAlAzar(rng, d.reservas.ReservasAcertados[std::size_t(r)], 79);

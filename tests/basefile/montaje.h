@@ -112,7 +112,7 @@ inline Combinacion MontajeDorado() {
     rel.CBRelacionadasSignos[10][15] = "X";  // filled by row 15 alone
     rel.CBRelacionadasAciertos[9][0] = rel.CBRelacionadasAciertos[9][7] = 1;
     rel.CBRelacionadasAciertos[10][14] = 1;
-    // A group with a condition and a reserve but no CB is not written.
+    // A group with a condition and a reserve but no CB: written, for it counts in the reserve.
     rel.CBRelacionadasAciertos[8 * 3 + 1][2] = 1;
     rel.CBRelacionadasReserva[4] = 1;
     auto& gcb = f.gruposCB;
@@ -181,7 +181,7 @@ inline Combinacion MontajeDorado() {
     se.SecuenciasVeces[se.Slot(3, 1)][1] = se.SecuenciasVeces[se.Slot(3, 1)][2] = 1;
     se.SecuenciasPatrones[se.Slot(3, 2)][1] = "X2 ";
     se.SecuenciasAcertadas[3][1] = 1;
-    se.SecuenciasPatrones[se.Slot(7, 1)][1] = "2  ";  // no accepted count: not written
+    se.SecuenciasPatrones[se.Slot(7, 1)][1] = "2  ";  // no accepted count: it accepts nothing
     auto& fi = f.figuras;
     fi.FigurasPartidos[2][1] = 0;
     fi.FigurasAceptadas[2][2][0] = fi.FigurasAceptadas[2][0][1] = fi.FigurasAceptadas[2][1][1] = 1;

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
 
@@ -71,6 +72,47 @@ class MensajesTest : public QObject {
                 QVERIFY(h->sectionPosition(c) + h->sectionSize(c) <= vista->viewport()->width());
             }
             QVERIFY(h->sectionSize(0) >= 300);
+        }
+    }
+    void FileDialogsListFoldersAndSizesInSpanish() {
+        CargarTraduccionesQt();
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("Sub carpeta"));
+        QFile f(dir.path() + "/apuestas.txt");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(5253, 'x'));
+        f.close();
+        // The sizes follow the locale, like the dates beside them: "5,13 kB" in Spanish.
+        const QString tamano = QLocale::system().toString(5253 / 1024.0, 'f', 2) + " kB";
+        for (bool guardar : {false, true}) {
+            const auto d = CrearDialogoFichero(nullptr, "Abrir Fichero", "Ficheros (*.TXT)|*.TXT|",
+                                               "", guardar);
+            d->setDirectory(dir.path());
+            d->show();
+            QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+            auto* vista = d->findChild<QTreeView*>("treeView");
+            const QAbstractItemModel* m = vista->model();
+            QTRY_COMPARE(m->rowCount(vista->rootIndex()), 2);
+            QMap<QString, QStringList> filas;
+            for (int r = 0; r < 2; ++r) {
+                const QModelIndex nombre = m->index(r, 0, vista->rootIndex());
+                filas[nombre.data().toString()] = {
+                    m->index(r, 1, vista->rootIndex()).data().toString(),
+                    m->index(r, 2, vista->rootIndex()).data().toString()};
+            }
+            QCOMPARE(filas["Sub carpeta"], QStringList({"", "Carpeta"}));
+            QCOMPARE(filas["apuestas.txt"].value(0), tamano);
+            if (guardar) continue;
+            // The player's double click still picks the file behind the row.
+            QModelIndex fila;
+            for (int r = 0; r < 2; ++r)
+                if (m->index(r, 0, vista->rootIndex()).data().toString() == "apuestas.txt")
+                    fila = m->index(r, 0, vista->rootIndex());
+            const QPoint centro = vista->visualRect(fila).center();
+            QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, centro);
+            QTest::mouseDClick(vista->viewport(), Qt::LeftButton, {}, centro);
+            QCOMPARE(d->result(), int(QDialog::Accepted));
+            QCOMPARE(d->selectedFiles(), QStringList({dir.path() + "/apuestas.txt"}));
         }
     }
 };

@@ -12,6 +12,7 @@
 #include "kit/editor_filtro.h"
 #include "kit/escritorio.h"
 #include "kit/fondo.h"
+#include "kit/fuente_fija.h"
 #include "kit/guardar.h"
 #include "kit/mensajes.h"
 #include "kit/teclas.h"
@@ -211,6 +212,17 @@ class ServiciosTest : public QObject {
                               QDir::toNativeSeparators(dir_.path())}));
     }
 
+    void ManualComesFromBesideTheProgramOrFromItsInstalledDataFolder() {
+        QTemporaryDir prefijo;
+        QVERIFY(QDir(prefijo.path()).mkpath("bin"));
+        const QString bin = prefijo.path() + "/bin";
+        // Installed: the data folder, whether or not it holds the manual (the error names it).
+        QCOMPARE(CarpetaDelManual(bin, "../share/marvento"), prefijo.path() + "/share/marvento");
+        // Where it was built, the manual lies beside the program.
+        Escribir(bin + "/ayudaMarvento.pdf", "%PDF-1");
+        QCOMPARE(CarpetaDelManual(bin, "../share/marvento"), bin);
+    }
+
     void DesktopIsAskedForAnApplicationBeforeAnythingStarts() {
         if (QStandardPaths::findExecutable("xdg-mime").isEmpty())
             QSKIP("the desktop's xdg-mime is not installed");
@@ -221,10 +233,22 @@ class ServiciosTest : public QObject {
                                                      QStandardPaths::LocateDirectory);
         QDir(xdg.path()).mkpath("sistema");
         if (!tipos.isEmpty()) QFile::link(tipos, xdg.path() + "/sistema/mime");
-        const QStringList variables{"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS",
-                                    "XDG_CONFIG_DIRS", "XDG_CURRENT_DESKTOP"};
-        QList<QByteArray> antes;
-        for (const QString& v : variables) antes << qgetenv(qPrintable(v));
+        // Put back as they were however the test ends.
+        struct Entorno {
+            const QStringList variables{"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS",
+                                        "XDG_CONFIG_DIRS", "XDG_CURRENT_DESKTOP"};
+            QList<QByteArray> antes;
+            Entorno() {
+                for (const QString& v : variables) antes << qgetenv(qPrintable(v));
+            }
+            ~Entorno() {
+                for (int i = 0; i < variables.size(); ++i)
+                    if (antes[i].isNull())
+                        qunsetenv(qPrintable(variables[i]));
+                    else
+                        qputenv(qPrintable(variables[i]), antes[i]);
+            }
+        } entorno;
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(xdg.path() + "/config"));
         qputenv("XDG_DATA_HOME", QFile::encodeName(xdg.path() + "/data"));
         qputenv("XDG_DATA_DIRS", QFile::encodeName(xdg.path() + "/sistema"));
@@ -253,11 +277,35 @@ class ServiciosTest : public QObject {
         QCOMPARE(AplicacionPara(dir_.path() + "/registro.log"), QString("visor-de-prueba.desktop"));
         QCOMPARE(AplicacionPara(dir_.path() + "/ayudaMarvento.pdf"), QString());
 
-        for (int i = 0; i < variables.size(); ++i)
-            if (antes[i].isNull())
-                qunsetenv(qPrintable(variables[i]));
-            else
-                qputenv(qPrintable(variables[i]), antes[i]);
+        // An application that runs only in a terminal (a console editor) has nowhere to show
+        // the report: as if there were none, our viewer shows it. Only the entry's own group
+        // says so, and an entry may live in a subfolder of the applications.
+        const QString aplicaciones = xdg.path() + "/sistema/applications";
+        QDir(aplicaciones).mkpath("marca");
+        const QByteArray consola =
+            "[Desktop Entry]\nType=Application\nName=Editor\nExec=true %f\n"
+            "Terminal=true\nMimeType=text/plain;\n";
+        Escribir(aplicaciones + "/editor-de-consola.desktop", consola);
+        Escribir(aplicaciones + "/marca/consola.desktop", consola);
+        Escribir(aplicaciones + "/marca/visor.desktop",
+                 "[Desktop Entry]\nType=Application\nName=Visor\nExec=true %f\n"
+                 "MimeType=text/plain;\nActions=consola;\n\n[Desktop Action consola]\n"
+                 "Name=Consola\nExec=true\nTerminal=true\n");
+        const QList<QPair<QString, QString>> casos{{"editor-de-consola.desktop", ""},
+                                                   {"marca-consola.desktop", ""},
+                                                   {"marca-visor.desktop", "marca-visor.desktop"}};
+        for (const auto& [defecto, esperada] : casos) {
+            Escribir(xdg.path() + "/config/mimeapps.list",
+                     "[Default Applications]\ntext/plain=" + defecto.toUtf8() + "\n");
+            QCOMPARE(AplicacionPara(dir_.path() + "/marvento_X.txt"), esperada);
+        }
+        Escribir(xdg.path() + "/config/mimeapps.list",
+                 "[Default Applications]\ntext/plain=editor-de-consola.desktop\n");
+        v = VerInforme(nullptr, "INFORME 2", "marvento_X.txt");
+        QVERIFY(v);
+        QCOMPARE(v->Texto(), QString("INFORME 2"));
+        delete v;
+        QVERIFY(guion.Cajas().empty());
     }
 
     void SaverFixesTheFileNameOnlyAndAsksBeforeReplacingAnotherFile() {
@@ -364,6 +412,19 @@ class ServiciosTest : public QObject {
         MarcarTodos(cajas);
         QCOMPARE(marcadas(), QString("0000"));
         MarcarTodos({});
+    }
+
+    void FixedFontIsFixedPitchWhateverTheDesktopCallsMonospace() {
+        // The aligned grids and reports measure their columns in this font's characters.
+        for (const QFont& f : {FuenteFija(), FuenteFija(10)}) {
+            const QFontInfo info(f);
+            QVERIFY2(info.fixedPitch(), qPrintable(info.family()));
+            const QFontMetrics fm(f);
+            QCOMPARE(fm.horizontalAdvance(QStringLiteral("iiii")),
+                     fm.horizontalAdvance(QStringLiteral("MMMM")));
+        }
+        QCOMPARE(FuenteFija(10).pointSize(), 10);
+        QCOMPARE(FuenteFija().family(), FuenteFija(10).family());
     }
 
     void BackgroundTilesOurPicture() {

@@ -139,6 +139,31 @@ TEST(ShellQuiniela, AmountsOfFourteenTriples) {
     EXPECT_EQ(i.pesetas, TooltipPesetas(4782969 * 0.75));
 }
 
+// The bet set made from the conditioned columns is each column with the base's Pleno al
+// 15 byte, whatever the count (whole groups of sixteen and the rest), whatever the bet set
+// held before (longer, shorter, or a far larger room), and the conditioned stay as they were.
+TEST(ShellQuiniela, ConditionedColumnsBecomeTheBetSetWithThePleno) {
+    std::mt19937 azar(7);
+    Modelo m;
+    m.comb.base.plenoGoles = "2-1";
+    const auto codigo = std::uint8_t(m.comb.base.CodigoPleno());
+    for (std::size_t n : {0u, 1u, 15u, 16u, 17u, 47u, 48u, 1000u, 37u, 0u, 5000u, 33u}) {
+        m.ApuestasCondicionadas.resize(n);
+        for (Columna& c : m.ApuestasCondicionadas)
+            for (auto& b : c) b = std::uint8_t(azar() % 4);  // the Pleno byte too
+        const std::vector<Columna> antes = m.ApuestasCondicionadas;
+        CondicionadasComoFinales(m);
+        ASSERT_EQ(m.ApuestasFinales.size(), n);
+        for (std::size_t i = 0; i < n; ++i) {
+            Columna esperada = antes[i];
+            esperada[kPartidosConPleno - 1] = codigo;
+            ASSERT_EQ(m.ApuestasFinales[i], esperada) << n << " " << i;
+        }
+        EXPECT_EQ(m.ApuestasCondicionadas, antes);
+        EXPECT_LE(m.ApuestasFinales.capacity(), std::max<std::size_t>(2 * n, 1));
+    }
+}
+
 TEST(ShellExtension, RuleAppliesToTheFileNameOnly) {
     struct Caso {
         const char* ruta;

@@ -1,7 +1,6 @@
 #include "analysis/windows/frmAnalisisFiltros.h"
 
 #include <QEvent>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -22,6 +21,7 @@
 #include "kit/botones.h"
 #include "kit/etiqueta.h"
 #include "kit/fondo.h"
+#include "kit/fuente_fija.h"
 #include "kit/marcos.h"
 #include "kit/mensajes.h"
 #include "kit/teclas.h"
@@ -70,6 +70,7 @@ frmAnalisisFiltros::frmAnalisisFiltros(Modelo& modelo, AbrirFiltro abrirFiltro, 
     setWindowTitle(QString::fromUtf8("Análisis de Filtros"));
     setModal(true);
     PintarFondo(this);
+    MantenerEnPantalla(this);
     auto* raiz = new QVBoxLayout(this);
 
     auto* arriba = new QHBoxLayout;
@@ -132,7 +133,7 @@ QWidget* frmAnalisisFiltros::VistaFallados() {
     lstBase_->setToolTip(QStringLiteral("Quiniela Base"));
     lstBase_->setSelectionMode(QAbstractItemView::MultiSelection);
     lstBase_->setFocusPolicy(Qt::NoFocus);
-    lstBase_->setFont(QFont(QStringLiteral("Courier"), 11));
+    lstBase_->setFont(FuenteFija(11));
     lstBase_->setStyleSheet(QStringLiteral("QListWidget{color:#0000ff}"));
     lstBase_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstBase_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -140,8 +141,7 @@ QWidget* frmAnalisisFiltros::VistaFallados() {
     lstBase_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     const int alto = 26;
-    QFont fija(QStringLiteral("Courier New"), 11);
-    fija.setStyleHint(QFont::Monospace);
+    const QFont fija = FuenteFija(11);
     for (int m = 0; m < kPartidos; ++m) {
         auto* n = new QLabel(QStringLiteral("%1.").arg(m + 1), pic);
         n->setObjectName(QStringLiteral("lblNumero_%1").arg(m));
@@ -228,7 +228,7 @@ QWidget* frmAnalisisFiltros::VistaEliminadas() {
     lblApuestasCondicionadas_->setObjectName("lblApuestasCondicionadas");
     lblApuestasReducidas_ = new QLabel(pic);
     lblApuestasReducidas_->setObjectName("lblApuestasReducidas");
-    QFont fija = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont fija = FuenteFija();
     for (QLabel* l : {lblApuestasIniciales_, lblApuestasCondicionadas_, lblApuestasReducidas_}) {
         l->setFont(fija);
         izq->addWidget(l);
@@ -310,9 +310,7 @@ QWidget* frmAnalisisFiltros::VistaEliminadas() {
     txtResumenCompleto_ = new QPlainTextEdit(picResumenCompleto_);
     txtResumenCompleto_->setObjectName("txtResumenCompleto");
     txtResumenCompleto_->setReadOnly(true);
-    QFont courier(QStringLiteral("Courier New"), 10);
-    courier.setStyleHint(QFont::Monospace);
-    txtResumenCompleto_->setFont(courier);
+    txtResumenCompleto_->setFont(FuenteFija(10));
     r->addWidget(txtResumenCompleto_, 1);
     auto* ocultar = new QPushButton(QStringLiteral("Ocultar"), picResumenCompleto_);
     ocultar->setObjectName("cmdOcultarResumenCompleto");

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,6 +15,7 @@
 #include "common/formato.h"
 #include "kit/botones.h"
 #include "kit/etiqueta.h"
+#include "kit/fuente_fija.h"
 #include "kit/guardar.h"
 #include "kit/marcos.h"
 #include "kit/mensajes.h"
@@ -48,8 +48,6 @@ constexpr Fase kFases[8] = {
     {6, true, "lstSextetos", "SEXTETOS(NºAPUESTAS DONDE APARECEN)"},
     {7, true, "lstSeptetos", "SEPTETOS(NºAPUESTAS DONDE APARECEN)"},
 };
-
-QFont Fija() { return QFontDatabase::systemFont(QFontDatabase::FixedFont); }
 
 QString Titulo(const QString& t) {
     return t + QStringLiteral("\r\n") + QString(t.size(), '-') + QStringLiteral("\r\n");
@@ -256,7 +254,7 @@ QWidget* frmAnalisisSignos::PanelFiguras() {
     g->setColumnMinimumWidth(8, 20);
     lstFiguras_ = new QListWidget(p);
     lstFiguras_->setObjectName("lstFiguras");
-    lstFiguras_->setFont(Fija());
+    lstFiguras_->setFont(FuenteFija());
     lstFiguras_->setMinimumWidth(200);
     g->addWidget(lstFiguras_, 1, 9, 17, 1);
     g->setColumnStretch(10, 1);
@@ -276,7 +274,7 @@ QWidget* frmAnalisisSignos::PanelPatrones() {
         g->addWidget(new QLabel(QString::fromUtf8(cabeceras[k]), p), 1, k, Qt::AlignCenter);
         auto* l = new QListWidget(p);
         l->setObjectName(QLatin1String(kFases[k].lista));
-        l->setFont(Fija());
+        l->setFont(FuenteFija());
         l->setStyleSheet(QStringLiteral("QListWidget{color:#0000c0;}"));
         listas_[std::size_t(k)] = l;
         g->addWidget(l, 2, k);
@@ -298,7 +296,7 @@ QWidget* frmAnalisisSignos::PanelLargos() {
                      Qt::AlignCenter);
         auto* l = new QListWidget(p);
         l->setObjectName(QLatin1String(kFases[5 + k].lista));
-        l->setFont(Fija());
+        l->setFont(FuenteFija());
         l->setStyleSheet(QStringLiteral("QListWidget{color:#0000c0;}"));
         listas_[std::size_t(5 + k)] = l;
         g->addWidget(l, 2, k);
@@ -549,9 +547,7 @@ void frmAnalisisSignos::GuardarPorcentajes() {
     if (ruta.isEmpty()) return;
     const ResultadoGuardarPorcentajes r =
         mv::GuardarPorcentajes(ruta.toStdString(), PorcentajesPorPartido(e_));
-    if (!r.correcto)
-        Error(this, QStringLiteral("ERROR AL GUARDAR LOS PORCENTAJES (") + Q(r.mensaje) +
-                        QStringLiteral(")"));
+    if (!r.correcto) Error(this, Q(r.mensaje));  // the message carries its own prefix
 }
 
 QString frmAnalisisSignos::TextoPleno() const {

@@ -1,7 +1,7 @@
 #include "analysis/windows/frmInforme.h"
 
 #include <QCoreApplication>
-#include <QFontDatabase>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -12,6 +12,7 @@
 
 #include "kit/botones.h"
 #include "kit/fondo.h"
+#include "kit/fuente_fija.h"
 #include "kit/texto_qt.h"
 #include "kit/ventanas.h"
 #include "kit/visor.h"
@@ -24,26 +25,34 @@ frmInforme::frmInforme(const Combinacion& comb, CabeceraInformeGeneral cabecera,
     setWindowTitle(QStringLiteral("MarventoGoles Informe Resumen"));
     setModal(true);
     PintarFondo(this);
+    MantenerEnPantalla(this);
     auto* raiz = new QVBoxLayout(this);
+    // The label stands where the text box will be, and the box keeps its room while
+    // hidden: the window opens at its final size and does not grow once the text is in.
+    auto* lugar = new QGridLayout;
+    raiz->addLayout(lugar, 1);
 
     lbltituloProgress_ = new QLabel(QStringLiteral("Generando Informe ..."), this);
     lbltituloProgress_->setObjectName("lbltituloProgress");
     lbltituloProgress_->setAlignment(Qt::AlignCenter);
     lbltituloProgress_->setStyleSheet(
         QStringLiteral("QLabel { color: white; font-weight: bold; font-size: 14pt; }"));
-    raiz->addWidget(lbltituloProgress_, 1);
+    lugar->addWidget(lbltituloProgress_, 0, 0);
 
     txtInformeModoTexto_ = new QPlainTextEdit(this);
     txtInformeModoTexto_->setObjectName("txtInformeModoTexto");
-    txtInformeModoTexto_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    txtInformeModoTexto_->setFont(FuenteFija());
     txtInformeModoTexto_->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtInformeModoTexto_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const QFontMetrics fm(txtInformeModoTexto_->font());
     // The widest lines (COLUMNAS BASE, IF THEN) are about 70 characters.
     txtInformeModoTexto_->setMinimumSize(fm.horizontalAdvance(QString(76, 'X')) + 40,
                                          fm.lineSpacing() * 32);
+    QSizePolicy conservada = txtInformeModoTexto_->sizePolicy();
+    conservada.setRetainSizeWhenHidden(true);
+    txtInformeModoTexto_->setSizePolicy(conservada);
     txtInformeModoTexto_->hide();
-    raiz->addWidget(txtInformeModoTexto_, 1);
+    lugar->addWidget(txtInformeModoTexto_, 0, 0);
 
     imgVerBlocNotas_ = BotonImagen(
         this, QStringLiteral("imgVerBlocNotas_0"), QStringLiteral(":/img/informes.svg"),

@@ -1,6 +1,5 @@
 #include "analysis/windows/frmRadiografia.h"
 
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -10,6 +9,7 @@
 
 #include "analysis/radiografia.h"
 #include "kit/fondo.h"
+#include "kit/fuente_fija.h"
 #include "kit/texto_qt.h"
 #include "kit/ventanas.h"
 
@@ -21,6 +21,7 @@ frmRadiografia::frmRadiografia(const Columna& ganadora, QWidget* padre)
     setWindowTitle(QString::fromUtf8("Radiografía de la columna ganadora"));
     setModal(true);
     PintarFondo(this);
+    MantenerEnPantalla(this);
     auto* raiz = new QVBoxLayout(this);
     auto* opciones = new QHBoxLayout;
     const char* textos[2] = {"Sobre 14 signos", "Sobre 15 signos"};
@@ -41,7 +42,7 @@ frmRadiografia::frmRadiografia(const Columna& ganadora, QWidget* padre)
     txtDetalle_ = new QPlainTextEdit(this);
     txtDetalle_->setObjectName("txtDetalle");
     txtDetalle_->setReadOnly(true);
-    txtDetalle_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    txtDetalle_->setFont(FuenteFija());
     txtDetalle_->setMinimumSize(
         QFontMetrics(txtDetalle_->font()).horizontalAdvance(QString(42, 'X')) + 30,
         QFontMetrics(txtDetalle_->font()).lineSpacing() * 30);

@@ -18,6 +18,7 @@
 
 #include "kit/etiqueta.h"
 #include "kit/recursos.h"
+#include "kit/ventanas.h"
 #include "model/configuracion.h"
 #include "platform/carpeta.h"
 #include "platform/texto.h"
@@ -157,6 +158,7 @@ void PanelBurbujas::paintEvent(QPaintEvent*) {
 frmAcercaDe::frmAcercaDe(QWidget* parent) : QDialog(parent) {
     setObjectName("frmAcercaDe");
     setWindowTitle(QStringLiteral("Acerca de ..."));
+    MantenerEnPantalla(this);
     setModal(true);
     setMouseTracking(true);
     // The maker's web site is a setting of the configuration file.

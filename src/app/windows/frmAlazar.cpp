@@ -27,6 +27,7 @@ frmAlazar::frmAlazar(Modelo& modelo, QWidget* parent)
     setWindowTitle(QStringLiteral("Generar Quiniela Base Al azar"));
     setModal(true);
     PintarFondo(this);
+    MantenerEnPantalla(this);
 
     auto* panel = PanelClaro(this, QStringLiteral("picPanel"));
 

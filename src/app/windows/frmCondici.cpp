@@ -78,6 +78,7 @@ frmCondici::frmCondici(Modelo& modelo, QWidget* parent) : QMainWindow(parent), m
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint);
     QuitarCerrarMenuSistema(this);
     setWindowTitle(QStringLiteral("MARVENTOGOLES 10Di4"));
+    MantenerEnPantalla(this);
 
     auto* central = new QWidget(this);
     central->setObjectName("picFondo");

@@ -28,9 +28,12 @@ void frmCondici::CargarBase(const QString& titulo) {
     if (bloqueada_) return;
     const CargaCompleta c = CargarQuinielaBase(this, modelo_, titulo);
     if (!c.aplicado) return;
-    // The set-up is the file's now: the per-filter counts of the last run no longer
-    // belong to it; the conditioned columns stay until the next run.
-    panel_->LimpiarEliminadas();
+    // The set-up is the file's now: the last run's columns, bets and counts no longer
+    // belong to it, so nothing after the load (scrutiny, submission) may offer them.
+    ReiniciarContadores();
+    // An imported base stands through the load, and so does its count.
+    if (modelo_.comb.desdeFichero && modelo_.NumeroImportadas > 0)
+        MostrarImporte(lblApuImportadas_, lblApuImportadasEURO_, double(modelo_.NumeroImportadas));
     MostrarBase();
     MostrarRonda();
     MostrarFiltros();

@@ -1,5 +1,6 @@
 // The tickets viewer's entry: the bet set made ready, the viewer shown over a hidden main
 // window, and the tools the viewer opens.
+#include <QByteArray>
 #include <QLineEdit>
 
 #include "analysis/windows/frmAnalisisFiltros.h"
@@ -42,8 +43,12 @@ void frmCondici::VerBoletos() {
     };
     auto* w = new Form2(modelo_, std::move(herramientas), txtFichero_->toolTip());
     w->setAttribute(Qt::WA_DeleteOnClose);
-    connect(w, &Form2::cerrado, this, [this] {
+    // A window shown again may be placed anew by the desktop: the main window comes back
+    // exactly where the player left it.
+    const QByteArray lugar = saveGeometry();
+    connect(w, &Form2::cerrado, this, [this, lugar] {
         MostrarRonda();
+        restoreGeometry(lugar);
         show();
     });
     w->show();

@@ -26,6 +26,7 @@
 #include "kit/ventanas.h"
 #include "kit/visor.h"
 #include "model/configuracion.h"
+#include "model/quiniela.h"
 #include "reduction/informe_reduccion.h"
 #include "reduction/opciones_reglas.h"
 #include "reduction/sistema.h"
@@ -68,11 +69,7 @@ void frmCondici::CopiarApuestasFinales() {
     // Whether a reduction made the bet set is the model's flag, not a comparison of two
     // counts: a reduction that kept as many bets as there were columns is still its own.
     if (modelo_.reduccionHecha) return;
-    const auto codigo = std::uint8_t(modelo_.comb.base.CodigoPleno());
-    std::vector<Columna> finales(modelo_.ApuestasCondicionadas.begin(),
-                                 modelo_.ApuestasCondicionadas.end());
-    for (auto& c : finales) c[kPartidosConPleno - 1] = codigo;
-    modelo_.ApuestasFinales = std::move(finales);
+    CondicionadasComoFinales(modelo_);
 }
 
 bool frmCondici::PrepararApuestas() {

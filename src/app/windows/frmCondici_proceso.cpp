@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
+#include <type_traits>
 
 #include "app/windows/frmCondici.h"
 #include "app/windows/panel_filtros.h"
@@ -71,7 +72,12 @@ void frmCondici::Condicionar() {
     enProceso_ = true;
     Trabajo trabajo;
     trabajo.detener = &DetenerProceso_;
-    trabajo.progreso = [this](const std::string& titulo, std::int64_t) {
+    // The engine reports every few thousand columns; the title changes only with the
+    // pass, and only a change is worth an event on the user-interface thread.
+    trabajo.progreso = [this, ultimo = std::make_shared<std::string>()](const std::string& titulo,
+                                                                        std::int64_t) {
+        if (titulo == *ultimo) return;
+        *ultimo = titulo;
         QMetaObject::invokeMethod(
             this, [this, t = QString::fromStdString(titulo)] { PonerTitulo(t); },
             Qt::QueuedConnection);
@@ -99,7 +105,11 @@ void frmCondici::Condicionar() {
 }
 
 void frmCondici::FinCondicionar() {
-    ResultadoCondicionar r = vigilante_->result();
+    // Taken, not copied: the survivors' table runs to tens of megabytes, and a copy
+    // here would fault in every page of a new one on the user-interface thread. (The
+    // future moves a result out only when its move cannot throw.)
+    static_assert(std::is_nothrow_move_constructible_v<ResultadoCondicionar>);
+    ResultadoCondicionar r = vigilante_->future().takeResult();
     modelo_.EliminadasPorFiltro = r.eliminadas;
     AnotarGrupos(r, modelo_.EliminadasPorGrupo);
     if (r.estado != ResultadoCondicionar::Estado::Completado) {

@@ -41,6 +41,7 @@ frmSeleccionEquipos::frmSeleccionEquipos(Modelo& modelo, QWidget* parent)
     setWindowTitle(QStringLiteral("Selección de Equipos"));
     setModal(true);
     PintarFondo(this);
+    MantenerEnPantalla(this);
 
     // The fifteen matches.
     auto* partidos = PanelClaro(this, QStringLiteral("picPartidos"));
@@ -103,7 +104,9 @@ frmSeleccionEquipos::frmSeleccionEquipos(Modelo& modelo, QWidget* parent)
     for (const std::string& t : ListaTemporadas()) cboTemporada_->addItem(Q(t));
     txtFicheroInternet_ = new QLineEdit(picVentanaEspera_);
     txtFicheroInternet_->setObjectName("txtFicheroInternet");
-    txtFicheroInternet_->setMinimumWidth(fm.averageCharWidth() * 58);
+    // The address scrolls in its box (its tooltip holds it whole): the download panel fits
+    // under the matches, so the window keeps its width when the panel shows.
+    txtFicheroInternet_->setMinimumWidth(fm.averageCharWidth() * 12);
     connect(txtFicheroInternet_, &QLineEdit::textChanged, txtFicheroInternet_,
             &QWidget::setToolTip);
     cmdConectar_ = new QPushButton(QStringLiteral("Conectar"), picVentanaEspera_);
@@ -121,20 +124,31 @@ frmSeleccionEquipos::frmSeleccionEquipos(Modelo& modelo, QWidget* parent)
         pl.setColor(QPalette::WindowText, QColor(170, 40, 20));
         lblDescargando_->setPalette(pl);
     }
+    // Its row is kept while it is hidden, so a download does not move or resize anything.
+    QSizePolicy retenida = lblDescargando_->sizePolicy();
+    retenida.setRetainSizeWhenHidden(true);
+    lblDescargando_->setSizePolicy(retenida);
     lblDescargando_->hide();
-    auto* gd = new QGridLayout(picVentanaEspera_);
+    // Rows of their own (no shared columns), so the panel is never wider than its widest row.
+    auto* gd = new QVBoxLayout(picVentanaEspera_);
     gd->setContentsMargins(10, 8, 10, 8);
-    gd->setHorizontalSpacing(8);
-    gd->addWidget(new QLabel(QStringLiteral("Jornada :"), picVentanaEspera_), 0, 0);
-    gd->addWidget(cboNumeroJornada_, 0, 1);
-    gd->addWidget(new QLabel(QStringLiteral("Temporada :"), picVentanaEspera_), 0, 2);
-    gd->addWidget(cboTemporada_, 0, 3);
-    gd->addWidget(lblDescargando_, 0, 4, 1, 2, Qt::AlignRight);
-    gd->addWidget(new QLabel(QStringLiteral("URL de descarga :"), picVentanaEspera_), 1, 0);
-    gd->addWidget(txtFicheroInternet_, 1, 1, 1, 3);
-    gd->addWidget(cmdConectar_, 1, 4);
-    gd->addWidget(cmdCerrarConectar_, 1, 5);
-    gd->setColumnStretch(3, 1);
+    auto* filaRonda = new QHBoxLayout;
+    filaRonda->setSpacing(8);
+    filaRonda->addWidget(new QLabel(QStringLiteral("Jornada :"), picVentanaEspera_));
+    filaRonda->addWidget(cboNumeroJornada_);
+    filaRonda->addSpacing(8);
+    filaRonda->addWidget(new QLabel(QStringLiteral("Temporada :"), picVentanaEspera_));
+    filaRonda->addWidget(cboTemporada_);
+    filaRonda->addStretch();
+    auto* filaUrl = new QHBoxLayout;
+    filaUrl->setSpacing(8);
+    filaUrl->addWidget(new QLabel(QStringLiteral("URL de descarga :"), picVentanaEspera_));
+    filaUrl->addWidget(txtFicheroInternet_, 1);
+    filaUrl->addWidget(cmdConectar_);
+    filaUrl->addWidget(cmdCerrarConectar_);
+    gd->addLayout(filaRonda);
+    gd->addLayout(filaUrl);
+    gd->addWidget(lblDescargando_, 0, Qt::AlignCenter);
     picVentanaEspera_->hide();
 
     // The buttons.

@@ -99,10 +99,12 @@ CargaCompleta CargarQuinielaBase(QWidget* owner, Modelo& modelo, const QString& 
 }
 
 bool CargarFiltroDesdeBase(QWidget* owner, Modelo& modelo, int filtro, bool reemplazar) {
-    const std::string_view clave = kRegistroFiltros[static_cast<std::size_t>(filtro)].clave;
-    const QString titulo = (reemplazar ? QStringLiteral("Cargar Filtro ")
-                                       : QStringLiteral("Añadir datos al Filtro ")) +
-                           QString::fromLatin1(clave.data(), static_cast<qsizetype>(clave.size()));
+    const InfoFiltro& f = kRegistroFiltros[static_cast<std::size_t>(filtro)];
+    const std::string_view clave = f.clave;
+    const QString titulo =
+        (reemplazar ? QStringLiteral("Cargar Filtro ")
+                    : QStringLiteral("Añadir datos al Filtro ")) +
+        QString::fromUtf8(f.nombreBase.data(), static_cast<qsizetype>(f.nombreBase.size()));
     const QString ruta =
         Dialogos::Actual().Abrir(owner, titulo, QString::fromLatin1(kFiltroAbrirBase));
     if (ruta.isEmpty()) return false;

@@ -32,9 +32,9 @@ struct CargaCompleta {
 };
 CargaCompleta CargarQuinielaBase(QWidget* owner, Modelo& modelo, const QString& titulo);
 
-// One filter from a base file, from its editor: replace mode ("Cargar Filtro " + key) or
-// add mode ("Añadir datos al Filtro " + key). True when a file was read (also when it held
-// nothing for the filter); false when the player cancelled.
+// One filter from a base file, from its editor: replace mode ("Cargar Filtro " + the
+// registry's `nombreBase`) or add mode ("Añadir datos al Filtro " + the same). True when a
+// file was read (also when it held nothing for the filter); false when the player cancelled.
 bool CargarFiltroDesdeBase(QWidget* owner, Modelo& modelo, int filtro, bool reemplazar);
 
 // The load report ("ERRORES detectados al cargar la BASE:") when not empty, then the ASCII

@@ -1,9 +1,9 @@
 #include "engine/windows/base_en_filtro.h"
 
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
 
+#include "kit/fuente_fija.h"
 #include "model/combinacion.h"
 
 namespace mv {
@@ -24,7 +24,7 @@ QWidget* CrearPanelBase(QWidget* padre, bool conNombres) {
     g->setContentsMargins(0, 0, 0, 0);
     g->setHorizontalSpacing(4);
     g->setVerticalSpacing(2);
-    const QFont fijo = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QFont fijo = FuenteFija();
     const QFontMetrics fm(fijo);
     for (int c = 0; c < kPartidos; ++c) {
         auto* numero = new QLabel(QStringLiteral("%1.").arg(c + 1), panel);

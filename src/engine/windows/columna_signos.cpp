@@ -37,7 +37,7 @@ ColumnaSignos::ColumnaSignos(QWidget* padre, QGridLayout* g, int n, int fila0, i
                                  .arg(QLatin1Char(kLetras[s]))
                                  .arg(n)
                                  .arg(r - 1));
-            if (forma.puntos > 0) e->setFont(ui_patrones::FuenteFija(forma.puntos));
+            if (forma.puntos > 0) e->setFont(FuenteFija(forma.puntos));
             e->setAlignment(Qt::AlignCenter);
             e->setFixedSize(forma.tamano);
             e->setCursor(Qt::PointingHandCursor);

@@ -77,13 +77,5 @@ void AlinearConLista(QLabel* cabecera, const QAbstractItemView* lista) {
     cabecera->setContentsMargins(lista->frameWidth() + margen + 1, 0, 0, 0);
 }
 
-QFont FuenteFija(int puntos) {
-    QFont f(QStringLiteral("Monospace"));
-    f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
-    f.setPointSize(puntos);
-    return f;
-}
-
 }  // namespace ui_patrones
 }  // namespace mv

@@ -14,6 +14,7 @@
 
 #include "model/combinacion.h"
 #include "kit/etiqueta.h"
+#include "kit/fuente_fija.h"
 #include "kit/ventanas.h"
 #include "common/aciertos.h"
 #include "engine/windows/frmAciertos.h"
@@ -93,8 +94,6 @@ QToolButton* BotonTexto(QWidget* padre, const QString& nombre, const QString& te
                         const QString& tooltip);
 // Indents a heading so that its text starts where the list's rows start theirs.
 void AlinearConLista(QLabel* cabecera, const QAbstractItemView* lista);
-// Fixed-width font for the lists and sign cells.
-QFont FuenteFija(int puntos = 9);
 
 }  // namespace ui_patrones
 }  // namespace mv

@@ -48,7 +48,7 @@ frmCuartetos::frmCuartetos(Modelo& modelo, bool soloLectura, QWidget* padre)
             if (i > 0 && i % 9 == 0) g->setRowMinimumHeight(fila++, 6);
             auto* l = Etiqueta(this, QStringLiteral("lbCuarteto_%1").arg(k - 1),
                                QString::fromStdString(EtiquetasCuartetos()[k - 1]), 44);
-            l->setFont(FuenteFija());
+            l->setFont(FuenteFija(9));
             cajas_[k] = CajaLista(this, QStringLiteral("txtAciertosCuartetos_%1").arg(k - 1), 176);
             cajas_[k]->setFixedHeight(20);
             auto* m = BotonM(this, QStringLiteral("cmdModificarCuartetos_%1").arg(k - 1));

@@ -51,11 +51,8 @@ QString frmRangos::TextoFila(int r, double recaudacion, double destinado14) {
 }
 
 QString frmRangos::TextoCabecera(bool apuestas) {
-    // Every row prefix is 14 characters and the prize column of the analysis 20.
-    QString t = QStringLiteral("Nº ACERTANTES").leftJustified(14, QLatin1Char(' '));
-    if (!apuestas) return t + QStringLiteral("PREMIO ESPERADO");
-    return t + QStringLiteral("PREMIO ESPERADO").leftJustified(20, QLatin1Char(' ')) +
-           QStringLiteral("APU. EN RANGO");
+    return apuestas ? QStringLiteral("Nº ACERTANTES     PREMIO ESPERADO      APU. EN RANGO")
+                    : QStringLiteral("Nº ACERTANTES     PREMIO ESPERADO");
 }
 
 frmRangos::frmRangos(Modelo& modelo, bool soloLectura, QWidget* padre)

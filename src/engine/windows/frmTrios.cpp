@@ -91,7 +91,7 @@ QWidget* frmTrios::CrearPanel(int panel) {
         const int c = (k - 1) / 9, fila = (k - 1) % 9 + 1;
         auto* l = Etiqueta(P.pic, QStringLiteral("lblPares_%1").arg(fijo ? k - 1 : k + 26),
                            QString::fromStdString(EtiquetasTrios()[k - 1]), 36);
-        l->setFont(FuenteFija());
+        l->setFont(FuenteFija(9));
         P.cajas[k] = CajaLista(P.pic, QStringLiteral("txtAciertosTrios%1_%2").arg(suf).arg(k - 1),
                                anchoCaja);
         auto* m = BotonM(P.pic, QStringLiteral("cmdModificarTrios%1_%2").arg(suf).arg(k - 1));

@@ -1,6 +1,5 @@
 #include "reduction/windows/frmIntervalosReduccion.h"
 
-#include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "kit/fondo.h"
+#include "kit/fuente_fija.h"
 #include "kit/marcos.h"
 #include "kit/texto_qt.h"
 #include "kit/ventanas.h"
@@ -25,9 +25,10 @@ frmIntervalosReduccion::frmIntervalosReduccion(const RegistrosIntervalos& regist
     setWindowTitle(QStringLiteral("VER INTERVALOS DE PORCENTAJES DE LA REDUCCION"));
     setModal(true);
     PintarFondo(this);
+    MantenerEnPantalla(this);
 
     // A fixed-pitch font, so that the blank-padded columns line up under the heading.
-    QFont fija = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont fija = FuenteFija();
     fija.setPointSize(std::max(fija.pointSize(), 10));
 
     auto* panel = PanelClaro(this, QStringLiteral("picIntervalos"));

@@ -42,6 +42,7 @@ frmOpcionesReduccion::frmOpcionesReduccion(OpcionesReduccion& opciones, QWidget*
     setWindowTitle(QStringLiteral("Opciones de Reducción"));
     setModal(true);
     PintarFondo(this);
+    MantenerEnPantalla(this);
     Construir();
 
     // The window opens on the stored options, with the rules between them applied.

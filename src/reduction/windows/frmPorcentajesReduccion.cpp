@@ -59,6 +59,7 @@ frmPorcentajesReduccion::frmPorcentajesReduccion(const std::vector<Columna>& con
     setWindowTitle(QStringLiteral("PORCENTAJES"));
     setModal(true);
     PintarFondo(this);
+    MantenerEnPantalla(this);
 
     antes_.signos = ContarSignos(condicionadas);
     despues_.signos = ContarSignos(finales);

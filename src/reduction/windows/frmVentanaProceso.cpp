@@ -89,6 +89,7 @@ frmVentanaProceso::frmVentanaProceso(EntradaReduccion entrada, std::int64_t cond
     setWindowTitle(premios > 1 ? QStringLiteral("Reduciendo a %1 premios...").arg(premios)
                                : QStringLiteral("Reduciendo..."));
     PintarFondo(this);
+    MantenerEnPantalla(this);
     Construir();
 
     // What the launcher writes before the window shows.

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,6 +20,7 @@
 #include "kit/botones.h"
 #include "kit/etiqueta.h"
 #include "kit/fondo.h"
+#include "kit/fuente_fija.h"
 #include "kit/marcos.h"
 #include "kit/teclas.h"
 #include "kit/texto_qt.h"
@@ -73,6 +73,7 @@ Form2::Form2(Modelo& modelo, HerramientasBoletos herramientas, const QString& ru
       azar_(&AleatorioGlobal::Siguiente) {
     setObjectName("Form2");
     PintarFondo(this);
+    MantenerEnPantalla(this);
 
     auto* arriba = new QHBoxLayout;
     arriba->setSpacing(10);
@@ -188,7 +189,7 @@ QWidget* Form2::ConstruirPartidos() {
     g->setContentsMargins(8, 6, 8, 8);
     g->setHorizontalSpacing(3);
     g->setVerticalSpacing(0);
-    const QFont fija = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QFont fija = FuenteFija();
 
     auto* titulo = EtiquetaNegrita(QStringLiteral("      PARTIDOS DE LA JORNADA"), picPartidos_);
     titulo->setObjectName("lblTituloPartidos");
@@ -317,7 +318,7 @@ QWidget* Form2::ConstruirEstadisticas() {
     hi->addWidget(cboTipoPremioaMostrar_, 1);
     v->addLayout(hi);
 
-    const QFont fija = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QFont fija = FuenteFija();
     auto* g = new QGridLayout;
     g->setHorizontalSpacing(10);
     g->setVerticalSpacing(4);

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDateTime>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,6 +19,7 @@
 #include "common/formato.h"
 #include "kit/botones.h"
 #include "kit/dialogos.h"
+#include "kit/fuente_fija.h"
 #include "kit/marcos.h"
 #include "kit/mensajes.h"
 #include "kit/teclas.h"
@@ -38,8 +38,6 @@ constexpr const char* kCategorias[kCategoriasPremio] = {
     "15 :", "14 :", "13 :", "12 :", "11 :", "10 :"};
 constexpr unsigned kRojo = 0xFF;
 constexpr unsigned kVerde = 0x8000;
-
-QFont Fija() { return QFontDatabase::systemFont(QFontDatabase::FixedFont); }
 
 QLineEdit* Caja(QWidget* padre, const QString& nombre, int largo, int ancho, int modo) {
     auto* c = new QLineEdit(padre);
@@ -164,7 +162,7 @@ QWidget* frmCalculadoraPremios::ConstruirBase() {
     cboTemporada_->setEnabled(false);
     cab->addWidget(cboTemporada_);
     g->addLayout(cab, 0, 0, 1, 3);
-    const QFont fija = Fija();
+    const QFont fija = FuenteFija();
     for (int i = 0; i < kPartidosConPleno; ++i) {
         lblPartido_[i] = new QLabel(p);
         lblPartido_[i]->setObjectName(Nombre("lblPartido", i));

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -22,6 +21,7 @@
 #include "kit/botones.h"
 #include "kit/dialogos.h"
 #include "kit/etiqueta.h"
+#include "kit/fuente_fija.h"
 #include "kit/guardar.h"
 #include "kit/marcos.h"
 #include "kit/mensajes.h"
@@ -44,8 +44,6 @@ const QString kMaximo = QString::number(kMaximoApuestasComprobar);
 QString TextoSigno(std::uint8_t s) {
     return s < 3 ? QString(QLatin1Char(CaracterSigno(s))) : QString();
 }
-
-QFont Fija() { return QFontDatabase::systemFont(QFontDatabase::FixedFont); }
 
 }  // namespace
 
@@ -76,15 +74,15 @@ void frmEscrutinioMultiple::Construir() {
     lstColumnas_->setModel(columnas_);
     lstColumnas_->setUniformItemSizes(true);
     lstColumnas_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lstColumnas_->setFont(Fija());
-    lstColumnas_->setMinimumWidth(QFontMetrics(Fija()).horizontalAdvance(QString(18, 'X')));
+    lstColumnas_->setFont(FuenteFija());
+    lstColumnas_->setMinimumWidth(QFontMetrics(FuenteFija()).horizontalAdvance(QString(18, 'X')));
     li->addWidget(lstColumnas_, 1);
     li->addWidget(EtiquetaNegrita(QString::fromUtf8("AÑADIR APUESTA :"), izq));
     auto* filaAdd = new QHBoxLayout;
     txtADD_ = new QLineEdit(izq);
     txtADD_->setObjectName("txtADD");
     txtADD_->setMaxLength(15);
-    txtADD_->setFont(Fija());
+    txtADD_->setFont(FuenteFija());
     ValidarTecla(txtADD_, kTeclaSignos);
     cmdADD_ =
         BotonImagen(izq, "cmdADD", ":/img/marcar.svg", QString::fromUtf8("Añadir apuesta"), 22);
@@ -135,7 +133,7 @@ void frmEscrutinioMultiple::Construir() {
     lstBase_ = new QListWidget(medio);
     lstBase_->setObjectName("lstBase");
     lstBase_->setSelectionMode(QAbstractItemView::MultiSelection);
-    lstBase_->setFont(Fija());
+    lstBase_->setFont(FuenteFija());
     lstBase_->setFocusPolicy(Qt::NoFocus);
     lstBase_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstBase_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -148,7 +146,7 @@ void frmEscrutinioMultiple::Construir() {
         lblNumero_[m] = new QLabel(medio);
         lblNumero_[m]->setObjectName(QStringLiteral("lblNumero_%1").arg(m));
         lblNumero_[m]->setFixedHeight(kFila);
-        lblNumero_[m]->setFont(Fija());
+        lblNumero_[m]->setFont(FuenteFija());
         g->addWidget(lblNumero_[m], m + 1, 0);
         txtCActual_[m] = new QLineEdit(medio);
         txtCActual_[m]->setObjectName(QStringLiteral("txtCActual_%1").arg(m));
@@ -164,7 +162,7 @@ void frmEscrutinioMultiple::Construir() {
         chkMarcado_[m]->setFixedHeight(kFila);
         g->addWidget(chkMarcado_[m], m + 1, 3);
     }
-    lstBase_->setFixedSize(QFontMetrics(Fija()).horizontalAdvance(QStringLiteral("1X2")) + 16,
+    lstBase_->setFixedSize(QFontMetrics(FuenteFija()).horizontalAdvance(QStringLiteral("1X2")) + 16,
                            kFila * kPartidos + 2 * lstBase_->frameWidth());
     g->addWidget(lstBase_, 1, 1, kPartidos, 1, Qt::AlignTop);
     auto* filaMR = new QHBoxLayout;
@@ -205,20 +203,21 @@ void frmEscrutinioMultiple::Construir() {
     lstPremios_->setModel(premios_);
     lstPremios_->setUniformItemSizes(true);
     lstPremios_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lstPremios_->setFont(Fija());
-    lstPremios_->setMinimumWidth(QFontMetrics(Fija()).horizontalAdvance(QString(70, 'X')) + 30);
+    lstPremios_->setFont(FuenteFija());
+    lstPremios_->setMinimumWidth(QFontMetrics(FuenteFija()).horizontalAdvance(QString(70, 'X')) +
+                                 30);
     ld->addWidget(lstPremios_, 1);
     txtSeleccionada_ = new QLineEdit(der);
     txtSeleccionada_->setObjectName("txtSeleccionada");
     txtSeleccionada_->setReadOnly(true);
-    txtSeleccionada_->setFont(Fija());
+    txtSeleccionada_->setFont(FuenteFija());
     ld->addWidget(txtSeleccionada_);
     txtTotales_ = new QPlainTextEdit(der);
     txtTotales_->setObjectName("txtTotales");
     txtTotales_->setReadOnly(true);
-    txtTotales_->setFont(Fija());
+    txtTotales_->setFont(FuenteFija());
     txtTotales_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    txtTotales_->setFixedHeight(QFontMetrics(Fija()).lineSpacing() * 8 + 14);
+    txtTotales_->setFixedHeight(QFontMetrics(FuenteFija()).lineSpacing() * 8 + 14);
     auto* filaTot = new QHBoxLayout;
     filaTot->addWidget(txtTotales_, 1);
     cmdVerenBlocdeNotas_ = BotonImagen(der, "cmdVerenBlocdeNotas", ":/img/informes.svg",

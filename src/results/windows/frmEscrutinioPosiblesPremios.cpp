@@ -1,6 +1,5 @@
 #include "results/windows/frmEscrutinioPosiblesPremios.h"
 
-#include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -9,6 +8,7 @@
 #include <algorithm>
 #include <span>
 
+#include "kit/fuente_fija.h"
 #include "kit/marcos.h"
 #include "kit/mensajes.h"
 #include "kit/texto_qt.h"
@@ -27,7 +27,7 @@ frmEscrutinioPosiblesPremios::frmEscrutinioPosiblesPremios(const Modelo& modelo,
     txtDetallePremios_->setObjectName("txtDetallePremios");
     txtDetallePremios_->setReadOnly(true);
     txtDetallePremios_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    txtDetallePremios_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    txtDetallePremios_->setFont(FuenteFija());
     txtDetallePremios_->setMinimumSize(620, 460);
 
     cmdVolver_ = BotonVolver(this);

@@ -1,7 +1,6 @@
 #include "results/windows/frmGarantiasTOTALNUEVO.h"
 
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,6 +15,7 @@
 #include "common/formato.h"
 #include "kit/botones.h"
 #include "kit/etiqueta.h"
+#include "kit/fuente_fija.h"
 #include "kit/marcos.h"
 #include "kit/mensajes.h"
 #include "kit/progreso.h"
@@ -80,7 +80,7 @@ frmGarantiasTOTALNUEVO::~frmGarantiasTOTALNUEVO() {
 }
 
 void frmGarantiasTOTALNUEVO::Construir() {
-    const QFont fija = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QFont fija = FuenteFija();
     // ---- The two systems ----
     picSistemas_ = PanelClaro(this, QStringLiteral("picSistemas"));
     auto* g = new QGridLayout(picSistemas_);

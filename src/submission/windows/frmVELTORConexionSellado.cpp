@@ -1,6 +1,5 @@
 #include "submission/windows/frmVELTORConexionSellado.h"
 
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -14,6 +13,7 @@
 
 #include "common/formato.h"
 #include "kit/escritorio.h"
+#include "kit/fuente_fija.h"
 #include "kit/marcos.h"
 #include "kit/mensajes.h"
 #include "kit/recursos.h"
@@ -72,7 +72,7 @@ frmVELTORConexionSellado::frmVELTORConexionSellado(const Modelo& modelo, QWidget
     setWindowTitle(QStringLiteral("Ventana de Estado"));
 
     auto* resumen = PanelClaro(this, QStringLiteral("picResumen"));
-    QFont fija = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont fija = FuenteFija();
     fija.setPointSize(font().pointSize() + 1);
     auto etiqueta = [&](const char* nombre) {
         auto* l = new QLabel(resumen);

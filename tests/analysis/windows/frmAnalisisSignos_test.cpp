@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "common/formato.h"
@@ -98,6 +99,23 @@ class frmAnalisisSignosTest : public QObject {
         QVERIFY(guion.Textos()[0].startsWith(
             QStringLiteral("EL TIPO DE ANALISIS DE PAREJAS/TRIOS/CUARTETOS")));
         QCOMPARE(Hijo<QListWidget>(w, "lstParejasSolapadas")->count(), 0);
+    }
+
+    void AFailedSaveOfThePercentagesNamesTheFaultOnce() {
+        Modelo m;
+        m.ApuestasFinales = {Col("11111111111111")};
+        QTemporaryDir dir;
+        MensajesGuion guion;
+        DialogosGuion dialogos;
+        dialogos.Devolver(dir.filePath(QStringLiteral("no/hay/porcentajes.txt")));
+        frmAnalisisSignos w(m);
+        Hijo<QPushButton>(w, "cmdGuardarPorcentajes")->click();
+        QCOMPARE(guion.Textos().size(), 1);
+        const QString t = guion.Textos()[0];
+        QVERIFY2(t.startsWith(QStringLiteral("ERROR AL GUARDAR LOS PORCENTAJES (")), qPrintable(t));
+        QCOMPARE(t.count(QStringLiteral("PORCENTAJES")), 1);
+        QVERIFY(t.endsWith(QLatin1Char(')')) && !t.endsWith(QStringLiteral("))")));
+        QCOMPARE(guion.Cajas()[0].icono, Icono::Error);
     }
 
     void FifteenMatchesShowRowFifteen() {

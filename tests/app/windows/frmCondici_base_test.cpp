@@ -2,16 +2,21 @@
 // load with its question, report and warning, and what a bad file leaves.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
 #include "app/windows/frmCondici.h"
 #include "basefile/escritura.h"
+#include "engine/registro.h"
 #include "kit/dialogos.h"
 #include "kit/mensajes.h"
 #include "support/ventana_principal.h"
@@ -209,6 +214,83 @@ class frmCondiciBaseTest : public prueba::VentanaPrincipal {
         QCOMPARE(modelo_->comb.filtros.cuartetos.CuartetosApariciones[2][0], 1);
         QCOMPARE(C<QLineEdit>("txtFicheroASCII")->text(), QStringLiteral("apuestas.txt"));
         QCOMPARE(C<QLineEdit>("txtFichero")->text(), QStringLiteral("parcial.xml"));
+    }
+
+    void ALoadEndsTheLastRunSoNothingOffersItsBets() {
+        MensajesGuion guion;
+        Mostrar();
+        Clic("lblSignoX_0");
+        Clic("lblSigno2_1");  // 2 x 2 = 4 columns
+        C<QCheckBox>("chkCondicionar_0")->setChecked(true);
+        modelo_->comb.filtros.numeroSignos.NumeroSignosUnos[13] = 1;
+        C<QPushButton>("cmdCalcularSINReducir")->click();
+        Esperar();
+        QCOMPARE(L("lblApuCondicionadas")->text(), QStringLiteral("2"));
+        QCOMPARE(L("lblNumeroELiminadas_0")->text(), QStringLiteral("2"));
+        modelo_->CombinacionGuardada = true;
+
+        const QString ruta =
+            Fichero("triple.xml",
+                    "<XML><QuinielaBASE><Partidos><partido numero='1' pronostico='1X2' "
+                    "equipos='A'/></Partidos>"
+                    "<Filtros><Filtro orden='1' nombre='NUMERO SIGNOS' activado='1'/></Filtros>"
+                    "</QuinielaBASE></XML>");
+        DialogosGuion d;
+        d.Devolver(ruta);
+        w_->findChild<QAction*>("menuAbrirQuinielaBase")->trigger();
+        QVERIFY(guion.Textos().isEmpty());
+        QCOMPARE(L("lblApuIniciales")->text(), QStringLiteral("3"));
+        for (const char* n : {"lblApuCondicionadas", "lblApuCondicionadasEURO", "lblApuReducidas",
+                              "lblApuReducidasEURO"})
+            QCOMPARE(L(n)->text(), QStringLiteral("0"));
+        QCOMPARE(L("lblApuCondicionadasEURO")->toolTip(), QStringLiteral("0 Pts"));
+        for (int k = 0; k < kNumFiltros; ++k)
+            QCOMPARE(L(QStringLiteral("lblNumeroELiminadas_%1").arg(k))->text(),
+                     QStringLiteral("-"));
+        QVERIFY(modelo_->ApuestasCondicionadas.empty());
+
+        // Neither the scrutiny nor the submission finds the old bets.
+        w_->findChild<QAction*>("menuBoletosCombinaciones")->trigger();
+        Clic("imgSellado");
+        QCOMPARE(guion.Textos(), QStringList({"ERROR: NO SE HAN GENERADO TODAS LAS APUESTAS",
+                                              "ERROR: NO SE HAN GENERADO TODAS LAS APUESTAS"}));
+        QVERIFY(w_->isVisible());
+
+        // A base imported from bets stays through the load, and so does its count.
+        guion.Limpiar();
+        C<QRadioButton>("optQuinielaBase_1")->click();
+        QVERIFY(modelo_->comb.desdeFichero);
+        modelo_->NumeroImportadas = 1234;
+        d.Devolver(ruta);
+        C<QToolButton>("cmdCargarQuinielaBase_SOLOFiltros")->click();
+        QVERIFY(guion.Textos().isEmpty());
+        QCOMPARE(L("lblApuImportadas")->text(), QStringLiteral("1.234"));
+        QCOMPARE(L("lblApuCondicionadas")->text(), QStringLiteral("0"));
+    }
+
+    // The screen a player sees after loading a small file over a 3^14 run.
+    void ScreenshotOfALoadAfterARun() {
+        if (qEnvironmentVariableIsEmpty("MARVENTO_CAPTURAS")) QSKIP("no screenshots asked");
+        MensajesGuion guion;
+        guion.Responder(true);
+        Mostrar();
+        Clic("cmdMarcarQuinielaBase");
+        C<QPushButton>("cmdCalcularSINReducir")->click();
+        Esperar(120000);
+        QCOMPARE(L("lblApuCondicionadas")->text(), QStringLiteral("4.782.969"));
+        const QString ruta = Fichero(
+            "pequena.xml",
+            "<XML><QuinielaBASE><Partidos><partido numero='1' pronostico='1X2' equipos='A'/>"
+            "</Partidos><Filtros><Filtro orden='1' nombre='NUMERO SIGNOS' activado='1'>"
+            "<unos valores='13'/></Filtro></Filtros></QuinielaBASE></XML>");
+        modelo_->CombinacionGuardada = true;
+        DialogosGuion d;
+        d.Devolver(ruta);
+        w_->findChild<QAction*>("menuAbrirQuinielaBase")->trigger();
+        QCOMPARE(L("lblApuCondicionadas")->text(), QStringLiteral("0"));
+        QTest::qWait(300);
+        QGuiApplication::primaryScreen()->grabWindow(0).save(
+            qEnvironmentVariable("MARVENTO_CAPTURAS") + "/basefile_main.png");
     }
 
     void ScreenshotOfTheReport() {

@@ -68,6 +68,28 @@ class frmCondiciBoletosTest : public prueba::VentanaPrincipal {
         QCOMPARE(L("lblJornadaPLENOGOLES")->text(), QStringLiteral("0-0"));
         QTRY_VERIFY(vivo.isNull());
     }
+
+    // The desktop may place a window it shows again anywhere (here it is moved while
+    // hidden, as a window manager does): the main window comes back where it was.
+    void MainWindowComesBackWhereItWas() {
+        MensajesGuion guion;
+        modelo_->ApuestasCondicionadas = {Col({0})};
+        modelo_->NumeroApuestas = 1;
+        w_->RefrescarResultados();
+        Mostrar();
+        w_->move(40, 20);
+        const QRect antes = w_->frameGeometry();
+        for (int vez = 0; vez < 2; ++vez) {
+            C<QToolButton>("imgVerCombinaciones_0")->click();
+            Form2* f = Visor();
+            QVERIFY(f && !w_->isVisible());
+            w_->move(w_->pos() + QPoint(4, -7));
+            QTest::mouseClick(f->findChild<QWidget*>("imgVolver_0"), Qt::LeftButton);
+            QVERIFY(w_->isVisible());
+            QCOMPARE(w_->frameGeometry(), antes);
+        }
+        QVERIFY(guion.Textos().isEmpty());
+    }
 };
 
 QTEST_MAIN(frmCondiciBoletosTest)

@@ -242,6 +242,7 @@ class frmSeleccionEquiposTest : public QObject {
         QTest::mouseClick(w.findChild<QToolButton*>("cmdCargarJornadasINTERNET"), Qt::LeftButton);
         QVERIFY(panel->isVisible());
         QVERIFY(w.height() > tamano.height());
+        QCOMPARE(w.width(), tamano.width());  // the panel fits under the matches
         // The address shows from its start.
         QCOMPARE(w.findChild<QLineEdit*>("txtFicheroInternet")->cursorPosition(), 0);
         QVERIFY(!descargando->isVisible());
@@ -253,6 +254,7 @@ class frmSeleccionEquiposTest : public QObject {
         QTest::mouseClick(conectar, Qt::LeftButton);
         // The window keeps painting while it waits, locked, and cannot be left.
         QVERIFY(descargando->isVisible());
+        QCOMPARE(w.width(), tamano.width());
         QVERIFY(!conectar->isEnabled());
         QVERIFY(!w.findChild<QToolButton*>("cmdVolver")->isEnabled());
         w.close();

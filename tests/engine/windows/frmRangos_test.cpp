@@ -18,6 +18,13 @@ using namespace mv::prueba;
 namespace {
 QListWidget* Lista(QWidget* w) { return Hijo<QListWidget>(w, "lstRangos"); }
 
+// The heading above the list: the one label that starts with its first words.
+QString Cabecera(QWidget* w) {
+    for (auto* l : w->findChildren<QLabel*>())
+        if (l->text().startsWith(QStringLiteral("Nº ACERTANTES"))) return l->text();
+    return {};
+}
+
 void PonerCaja(QWidget* w, const QString& nombre, const QString& texto) {
     Hijo<QLineEdit>(w, nombre)->setText(texto);
 }
@@ -64,6 +71,7 @@ void FrmRangosTest::ListShowsThePrizeOfEachRango() {
     Modelo m;
     frmRangos w(m);
     auto* l = Lista(&w);
+    QCOMPARE(Cabecera(&w), QStringLiteral("Nº ACERTANTES     PREMIO ESPERADO"));
     QCOMPARE(l->count(), 101);
     QCOMPARE(l->item(0)->text(), QStringLiteral("000           2.000.000"));
     QCOMPARE(l->item(1)->text(), QStringLiteral("001           2.000.000"));
@@ -358,6 +366,7 @@ void FrmRangosTest::AnalysisCountsTheColumnsByRango() {
     w.show();
     QCOMPARE(Hijo<QLabel>(&w, "lblApuestasAnalizadas")->text(),
              QStringLiteral("Apuestas Condicionadas Analizadas .... : 6"));
+    QCOMPARE(Cabecera(&w), QStringLiteral("Nº ACERTANTES     PREMIO ESPERADO      APU. EN RANGO"));
     auto* l = Lista(&w);
     QCOMPARE(l->count(), 3);
     // The fund is 16 % of 75 = 12 euros.

@@ -54,6 +54,7 @@ frmAnalisisCB::frmAnalisisCB(const Modelo& modelo, QWidget* padre)
     setObjectName(QStringLiteral("frmAnalisisCB"));
     setWindowTitle(QStringLiteral("ANALISIS DE ACIERTOS NORMALES DE COLUMNAS BASE"));
     PintarFondo(this);
+    MantenerEnPantalla(this);
     auto* raiz = new QVBoxLayout(this);
 
     auto* arriba = PanelClaro(this, QStringLiteral("picEleccion"));
@@ -82,7 +83,7 @@ frmAnalisisCB::frmAnalisisCB(const Modelo& modelo, QWidget* padre)
 
     auto* cuerpo = new QHBoxLayout;
     raiz->addLayout(cuerpo);
-    const QFont fija = ui_patrones::FuenteFija(10);
+    const QFont fija = FuenteFija(10);
 
     auto* izq = PanelClaro(this, QStringLiteral("picColumna"));
     auto* gi = new QGridLayout(izq);

@@ -75,7 +75,7 @@ frmGruposdeCB::frmGruposdeCB(Modelo& modelo, bool soloLectura, QWidget* padre)
       def_(modelo.comb.filtros.gruposCB, soloLectura) {
     auto* raiz = new QVBoxLayout(this);
     raiz->setSpacing(6);
-    const QFont fija = ui_patrones::FuenteFija(10);
+    const QFont fija = FuenteFija(10);
 
     cabecera_ = CrearCabeceraGrupo(this);
     raiz->addLayout(cabecera_.fila);

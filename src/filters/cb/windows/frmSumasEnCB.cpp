@@ -50,7 +50,7 @@ frmSumasEnCB::frmSumasEnCB(Modelo& modelo, bool soloLectura, QWidget* padre)
     auto* g = new QGridLayout(panelSignos);
     g->setHorizontalSpacing(2);
     g->setVerticalSpacing(2);
-    const QFont fija = ui_patrones::FuenteFija(10);
+    const QFont fija = FuenteFija(10);
     auto* cmdBase = new QPushButton(QStringLiteral("BASE"), panelSignos);
     cmdBase->setObjectName(QStringLiteral("cmdTituloBASE"));
     cmdBase->setToolTip(QStringLiteral("Muestra los equipos"));

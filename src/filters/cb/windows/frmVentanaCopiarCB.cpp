@@ -9,6 +9,7 @@
 
 #include "kit/fondo.h"
 #include "kit/mensajes.h"
+#include "kit/ventanas.h"
 #include "model/combinacion.h"
 
 namespace mv {
@@ -29,6 +30,7 @@ frmVentanaCopiarCB::frmVentanaCopiarCB(Modelo& modelo, QWidget* padre)
     setWindowTitle(QStringLiteral("Copiar valores de una CB a otra/as"));
     setModal(true);
     PintarFondo(this);
+    MantenerEnPantalla(this);
 
     cboDE_ = Lista(this, "cboDE", "#FFFFFF");
     cboA1_ = Lista(this, "cboA1", "#E0E0E0");

@@ -41,6 +41,14 @@ constexpr const char* kErroresCota[4] = {
     "Error: Suma de X Mínima mayor que suma de X Máxima (INTERVALO ",
     "Error: Suma de 2 Mínima mayor que suma de 2 Máxima (INTERVALO "};
 
+// A box is left when the focus moves to another control of this window. Losing it to a
+// window that comes up (a message box, another program) or to a pop-up menu is no leaving:
+// the focus comes back to the same box, and checking there would warn about one entry twice.
+bool DejadaEnLaVentana(QEvent* e) {
+    const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+    return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
+}
+
 // Rows of matches 1-4 and 9-11 light grey, the others white.
 QString FondoFila(int m) {
     const bool gris = (m >= 1 && m <= 4) || (m >= 9 && m <= 11);
@@ -527,8 +535,10 @@ void frmValoraciones::SalirPorcentaje(QLineEdit* caja, int signo, int fila) {
     double suma = 0;
     for (int s = 0; s < 3; ++s) suma += NumeroDe(sumas_[std::size_t(s)][std::size_t(fila)]);
     if (std::nearbyint(suma * 100) / 100 > 100) {
-        Error(this, QStringLiteral("Error: La suma de los tres signos no debe exceder de 100"));
+        // The row is mended before the message box is up, so nothing that runs while it
+        // shows sees the row above 100.
         caja->setText(QStringLiteral("0"));
+        Error(this, QStringLiteral("Error: La suma de los tres signos no debe exceder de 100"));
     }
     RecomendadoDeParte(signo + 1);
     ActualizarPorcentajesIntervalos();
@@ -578,7 +588,7 @@ bool frmValoraciones::eventFilter(QObject* o, QEvent* e) {
                 RecomendadoDeParte(caja->property("mvA").toInt());
                 ActualizarPorcentajesIntervalos();
             }
-        } else if (e->type() == QEvent::FocusOut && !SoloLectura()) {
+        } else if (e->type() == QEvent::FocusOut && !SoloLectura() && DejadaEnLaVentana(e)) {
             if (tipo == kCajaPorcentaje) {
                 SalirPorcentaje(caja, caja->property("mvA").toInt(), caja->property("mvB").toInt());
             } else {

@@ -61,8 +61,11 @@ std::vector<std::string> frmDibujosVariantes::Familia(int n) {
 
 frmDibujosVariantes::frmDibujosVariantes(Modelo& modelo, bool soloLectura, QWidget* padre)
     : MarcoEditor(modelo, kFiltroDibujos,
-                  {"DIBUJOSVARIANTES", QStringLiteral("DIBUJOS DE VARIANTES "), 20,
-                   QStringLiteral("lblNumeroGrupo")},
+                  {.clave = "DIBUJOSVARIANTES",
+                   .titulo = QStringLiteral("DIBUJOS DE VARIANTES "),
+                   .grupos = 20,
+                   .etiquetaGrupo = QStringLiteral("lblNumeroGrupo"),
+                   .anadirMuestraActual = true},
                   soloLectura, padre) {
     for (int i = 0; i < 14; ++i) {
         const auto& s = modelo.comb.base.signos[std::size_t(i)];

@@ -1,7 +1,6 @@
 #include "filters/patterns/windows/marco_editor.h"
 
 #include <QCheckBox>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -10,6 +9,7 @@
 #include "engine/windows/base_en_filtro.h"
 #include "kit/botones.h"
 #include "kit/editor_filtro.h"
+#include "kit/fuente_fija.h"
 #include "model/bloques.h"
 
 namespace mv {
@@ -65,7 +65,7 @@ MarcoEditor::MarcoEditor(Modelo& modelo, int filtro, const MarcoConfig& config, 
             ui_patrones::BotonTexto(this, QStringLiteral("cmdTituloBASE"), QStringLiteral("BASE"),
                                     QStringLiteral("Muestra los equipos"));
         izquierda->addWidget(base, 0, Qt::AlignLeft);
-        const QFont fijo = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        const QFont fijo = FuenteFija();
         const QFontMetrics fm(fijo);
         for (int i = 0; i < kPartidos; ++i) {
             auto* numero = new QLabel(QStringLiteral("%1.").arg(i + 1), this);
@@ -154,7 +154,7 @@ void MarcoEditor::CargarDesdeBase(bool reemplazar) {
         // What the check reads may have changed: the last run is out of date.
         modelo_.cambiosFiltros = true;
         if (config_.grupos > 0)
-            IrAlGrupo(1);
+            IrAlGrupo(!reemplazar && config_.anadirMuestraActual ? grupo_ : 1);
         else
             Cargar();
     }

@@ -27,6 +27,8 @@ struct MarcoConfig {
     QString etiquetaGrupo;  // name of the group label
     bool conBase = true;    // base display, BASE button and team panel
     bool conAnadir = true;  // "Añadir datos al Filtro"
+    // After a successful addition: the current group shown again, not group 1.
+    bool anadirMuestraActual = false;
 };
 
 class MarcoEditor : public VentanaEditorPatron {

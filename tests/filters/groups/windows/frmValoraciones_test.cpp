@@ -5,9 +5,11 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "analysis/estadisticas_signos.h"
 #include "common/formato.h"
@@ -35,6 +37,18 @@ void Poner(QWidget* w, const QString& n, const QString& t) {
     c->selectAll();
     QTest::keyClicks(c, t);
 }
+// Records every box like the scripted service, but also puts a real modal box on screen
+// (closed at once), so the window loses its focus to it as it does for the player.
+class MensajesEnPantalla : public MensajesGuion {
+  public:
+    void Mostrar(QWidget* owner, const QString& texto, Icono icono,
+                 const QString& titulo) override {
+        MensajesGuion::Mostrar(owner, texto, icono, titulo);
+        QMessageBox box(QMessageBox::Critical, titulo, texto, QMessageBox::Ok, owner);
+        QTimer::singleShot(50, &box, &QMessageBox::accept);
+        box.exec();
+    }
+};
 }  // namespace
 
 class FrmValoracionesTest : public QObject {
@@ -158,9 +172,11 @@ void FrmValoracionesTest::LogarithmsRefuseAZeroPercentageOfAMember() {
     QCOMPARE(int(m.comb.filtros.valoraciones.ValoracionesPartidos[1][4]), 0);
 }
 
+// The warning is a real box on screen: it takes the focus from the box the player moved
+// to, which is no leaving of that box (no second warning, its value kept).
 void FrmValoracionesTest::APercentageRowAbove100IsRefused() {
     Modelo m;
-    MensajesGuion cajas;
+    MensajesEnPantalla cajas;
     frmValoraciones w(m);
     Activar(&w);
     Poner(&w, "txtSumas1_0", "50");
@@ -169,13 +185,20 @@ void FrmValoracionesTest::APercentageRowAbove100IsRefused() {
     Hijo<QLineEdit>(&w, "txtSumas1_1")->setFocus();
     QVERIFY(cajas.Cajas().empty());
     Poner(&w, "txtSumas2_0", "20,01");
-    Hijo<QLineEdit>(&w, "txtSumas1_1")->setFocus();
+    Hijo<QLineEdit>(&w, "txtSumas1_0")->setFocus();
     QCOMPARE(
         cajas.Textos(),
         QStringList{QStringLiteral("Error: La suma de los tres signos no debe exceder de 100")});
     QCOMPARE(Texto(&w, "txtSumas2_0"), QStringLiteral("0"));
     QCOMPARE(Texto(&w, "txtSumasX_0"), QStringLiteral("30"));
+    QCOMPARE(Texto(&w, "txtSumas1_0"), QStringLiteral("50"));
     QVERIFY(m.cambiosFiltros);  // typing marks
+    // Back from the box, the player goes on where the focus went, with no second message.
+    QCOMPARE(w.focusWidget(), Hijo<QLineEdit>(&w, "txtSumas1_0"));
+    Activar(&w);
+    Hijo<QLineEdit>(&w, "txtSumasX_0")->setFocus();
+    QCOMPARE(cajas.Textos().size(), 1);
+    QCOMPARE(Texto(&w, "txtSumas1_0"), QStringLiteral("50"));
 }
 
 void FrmValoracionesTest::ResultRowTakesSignsAndMovesOn() {

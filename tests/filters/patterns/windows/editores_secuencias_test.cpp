@@ -50,6 +50,8 @@ class EditoresSecuenciasTest : public QObject {
     void SecuenciasValidatesCompactsAndClears();
     void ReservasCountsMembersAndCapsThePicker();
     void ReadOnlyOpeningStoresAndMarksNothing();
+    void BaseFileDialogsAreTitledWithTheFiltersName();
+    void DibujosShowsTheCurrentGroupAgainAfterAdding();
 };
 
 void EditoresSecuenciasTest::EveryEditorOpensFromTheHookAndFitsTheScreen() {
@@ -442,6 +444,71 @@ void EditoresSecuenciasTest::ReadOnlyOpeningStoresAndMarksNothing() {
     frmFiguras f(m, true);
     Clic(&f, "cmdMASBloque");
     QVERIFY(!m.cambiosFiltros && !m.comb.chkCondicionar[kFiltroFiguras]);
+}
+
+// The registry's name of each filter in its editor's dialog titles: the key, but for the
+// three filters whose key a player would not recognise.
+void EditoresSecuenciasTest::BaseFileDialogsAreTitledWithTheFiltersName() {
+    Modelo m;
+    MensajesGuion cajas;
+    DialogosGuion dialogos;
+    auto titulos = [&](QDialog&& w, bool conAnadir) {
+        dialogos.Devolver(QString());
+        Clic(&w, "cmdAbrirFiltro");
+        QStringList t{dialogos.Llamadas().back().titulo};
+        if (conAnadir) {
+            dialogos.Devolver(QString());
+            Clic(&w, "cmdADDFiltro");
+            t << dialogos.Llamadas().back().titulo;
+        }
+        return t;
+    };
+    auto par = [](const char* nombre) {
+        return QStringList{QStringLiteral("Cargar Filtro ") + QString::fromUtf8(nombre),
+                           QStringLiteral("Añadir datos al Filtro ") + QString::fromUtf8(nombre)};
+    };
+    QCOMPARE(titulos(frmFiguras(m), true), par("FIGURAS X-2"));
+    QCOMPARE(titulos(frmDibujosVariantes(m), true), par("DIBUJOS DE VARIANTES"));
+    QCOMPARE(titulos(frmIfThen(m), true), par("IF THEN"));
+    QCOMPARE(titulos(frmSecuencias(m), true), par("SECUENCIAS"));
+    QCOMPARE(titulos(frmDiferencias(m), true), par("DIFERENCIAS"));
+    QCOMPARE(titulos(frmCoincidencias(m), true), par("COINCIDENCIAS"));
+    QCOMPARE(titulos(frmReservas(m), false), QStringList{"Cargar Filtro RESERVAS"});
+    QVERIFY(cajas.Textos().isEmpty());
+}
+
+void EditoresSecuenciasTest::DibujosShowsTheCurrentGroupAgainAfterAdding() {
+    // A file whose one group accepts the single run of 3 variants ("3").
+    Combinacion enFichero;
+    enFichero.filtros.dibujos.DibujosNumeros[1][3] = 1;
+    enFichero.filtros.dibujos.DibujosAceptados[1][3] = {"3"};
+    const auto ruta = std::filesystem::temp_directory_path() / "mv_dibujos_base.xml";
+    std::ofstream(ruta, std::ios::binary) << GenerarXMLQuinielaBase(enFichero, "f", "h");
+
+    Modelo m;
+    for (auto& s : m.comb.base.signos) s = {true, true, true};
+    m.comb.filtros.dibujos.DibujosNumeros[1][0] = 1;  // group 1 in use
+    m.comb.filtros.dibujos.DibujosAceptados[1][0] = {"0"};
+    MensajesGuion cajas;
+    DialogosGuion dialogos;
+    frmDibujosVariantes w(m);
+    Clic(&w, "cmdMASBloque");
+    QVERIFY(!Hijo<QLabel>(&w, "lbl3V_0")->styleSheet().contains(QStringLiteral("#808080")));
+    // The file's group lands in group 2, the one shown, and the window stays there.
+    dialogos.Devolver(QString::fromStdString(ruta.string()));
+    Clic(&w, "cmdADDFiltro");
+    QCOMPARE(m.comb.filtros.dibujos.DibujosAceptados[2][3], std::vector<std::string>{"3"});
+    QCOMPARE(w.GrupoMostrado(), 2);
+    QCOMPARE(Hijo<QLabel>(&w, "lblNumeroGrupo")->text(), QStringLiteral("GRUPO 2"));
+    QVERIFY(Hijo<QWidget>(&w, "cmdMENOSBloque")->isEnabled());
+    QVERIFY(Hijo<QLabel>(&w, "lbl3V_0")->styleSheet().contains(QStringLiteral("#808080")));
+    // Opening still goes back to group 1.
+    dialogos.Devolver(QString::fromStdString(ruta.string()));
+    Clic(&w, "cmdAbrirFiltro");
+    QCOMPARE(w.GrupoMostrado(), 1);
+    QCOMPARE(Hijo<QLabel>(&w, "lblNumeroGrupo")->text(), QStringLiteral("GRUPO 1"));
+    std::filesystem::remove(ruta);
+    QVERIFY(cajas.Textos().isEmpty());
 }
 
 QTEST_MAIN(EditoresSecuenciasTest)

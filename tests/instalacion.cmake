@@ -1,0 +1,42 @@
+# The program installed under a scratch prefix, as `cmake --install` installs it on a
+# player's desktop: the program, its menu entry, its icon and its manual where the desktop
+# and the program look for them; then the installed program, started from elsewhere,
+# finds its manual and puts it in the player's folder.
+# cmake -DBUILD=<build folder> -DDESTINO=<scratch folder> -DBINDIR=.. -DDATADIR=.. -P instalacion.cmake
+cmake_minimum_required(VERSION 3.25)
+file(REMOVE_RECURSE ${DESTINO})
+set(prefijo ${DESTINO}/prefijo)
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefijo}
+                RESULT_VARIABLE r OUTPUT_QUIET)
+if(r)
+  message(FATAL_ERROR "cmake --install failed: ${r}")
+endif()
+set(entrada ${prefijo}/${DATADIR}/applications/marvento.desktop)
+foreach(f ${prefijo}/${BINDIR}/marvento ${entrada}
+        ${prefijo}/${DATADIR}/icons/hicolor/scalable/apps/marvento.svg
+        ${prefijo}/${DATADIR}/marvento/ayudaMarvento.pdf)
+  if(NOT EXISTS ${f})
+    message(FATAL_ERROR "not installed: ${f}")
+  endif()
+endforeach()
+file(STRINGS ${entrada} lineas)
+foreach(l "Type=Application" "Name=Marvento" "Exec=marvento" "Icon=marvento" "Terminal=false")
+  if(NOT l IN_LIST lineas)
+    message(FATAL_ERROR "the menu entry lacks ${l}")
+  endif()
+endforeach()
+list(FILTER lineas INCLUDE REGEX "^Comment=Sistemas de apuestas para La Quiniela")
+if(NOT lineas)
+  message(FATAL_ERROR "the menu entry lacks its Spanish comment")
+endif()
+
+# The window program runs until it is closed: a few seconds are enough for its start.
+file(MAKE_DIRECTORY ${DESTINO}/otra)
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env HOME=${DESTINO} XDG_DATA_HOME=${DESTINO}/datos
+          XDG_CONFIG_HOME=${DESTINO}/config QT_QPA_PLATFORM=offscreen ${prefijo}/${BINDIR}/marvento
+  WORKING_DIRECTORY ${DESTINO}/otra TIMEOUT 4 RESULT_VARIABLE r OUTPUT_QUIET ERROR_QUIET)
+if(NOT EXISTS ${DESTINO}/datos/Marvento/Marvento/ayudaMarvento.pdf)
+  message(FATAL_ERROR "the installed program did not find its manual (${r})")
+endif()
+file(REMOVE_RECURSE ${DESTINO})

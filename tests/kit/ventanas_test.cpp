@@ -1,0 +1,100 @@
+// Windows kept inside the free area of the screen, whatever size they take and wherever
+// they open.
+#include "kit/ventanas.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include "support/pantalla.h"
+
+using namespace mv;
+
+namespace {
+
+QRect Zona() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+// An opener like the main window: almost the whole screen, at its top left corner.
+struct Abridor {
+    QWidget w;
+    Abridor() {
+        w.setGeometry(Zona().adjusted(4, 4, -6, -36));
+        w.show();
+    }
+};
+
+// A dialog over the opener, with a part that can be shown later (as a report shows its
+// text once it is built).
+struct Dialogo {
+    QDialog d;
+    QWidget* parte = new QWidget(&d);
+    explicit Dialogo(QWidget* abridor, int altoParte) : d(abridor) {
+        auto* l = new QVBoxLayout(&d);
+        auto* cabeza = new QWidget(&d);
+        cabeza->setMinimumSize(300, 120);
+        l->addWidget(cabeza);
+        parte->setMinimumSize(500, altoParte);
+        parte->hide();
+        l->addWidget(parte);
+        MantenerEnPantalla(&d);
+    }
+};
+
+}  // namespace
+
+class VentanasTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { QCOMPARE(Zona().size(), QSize(1280, 800)); }
+
+    // Centred over the opener while small, the dialog then grows past the bottom edge:
+    // it moves up so that all of it stays in sight.
+    void AWindowThatGrowsWhileShownMovesBackIntoTheScreen() {
+        Abridor a;
+        Dialogo v(&a.w, 600);
+        v.d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v.d));
+        QVERIFY(v.d.frameGeometry().top() > 200);  // opened low, as Qt centres it
+        const int x = v.d.frameGeometry().left();
+        v.parte->show();
+        QTRY_VERIFY(v.d.height() >= 700);
+        QVERIFY2(Zona().contains(v.d.frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(v.d.frameGeometry().x())
+                                .arg(v.d.frameGeometry().y())
+                                .arg(v.d.frameGeometry().width())
+                                .arg(v.d.frameGeometry().height())));
+        QCOMPARE(v.d.frameGeometry().left(), x);  // it only moved up
+    }
+
+    void AWindowLargerThanTheScreenIsMadeToFit() {
+        QWidget w;
+        MantenerEnPantalla(&w);
+        w.resize(1600, 1000);
+        w.move(300, 200);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(Zona().contains(w.frameGeometry()));
+        // Grown where it no longer fits, it comes back.
+        w.resize(700, 500);
+        w.move(900, 600);
+        w.resize(720, 520);
+        QVERIFY(Zona().contains(w.frameGeometry()));
+    }
+
+    // What cannot shrink keeps its title bar and its top left corner in sight.
+    void AWindowThatCannotShrinkKeepsItsCornerInSight() {
+        QWidget w;
+        w.setMinimumSize(1400, 900);
+        MantenerEnPantalla(&w);
+        w.move(200, 100);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.frameGeometry().topLeft(), Zona().topLeft());
+    }
+};
+
+QTEST_MAIN(VentanasTest)
+#include "ventanas_test.moc"
