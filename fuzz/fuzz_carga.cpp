@@ -43,24 +43,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
     const Combinacion& inicial = e.inicial[modo];
     Combinacion& otra = e.otra[modo];
     Combinacion& comb = e.comb[modo];
+    // A comparison or a copy of a whole set-up costs as much as a load: the properties are
+    // checked for one input in four (the same inputs every run, as the input's bytes choose
+    // them), which keeps the target near a thousand inputs a second.
+    const bool comprobar = std::hash<std::string_view>{}(bytes) % 4 == 0;
 
     const ResultadoCarga r = CargarQuinielaBase(bytes, comb, kEntera);
     if (!r.aplicado) {
-        // A copy of a set-up costs as much as a load, so what a load left is not kept
-        // aside: a failure is checked against the opening set-up, which is put back after
-        // a failure that followed a load.
-        if (e.limpia[modo])
+        // What a load left is not kept aside: a failure is checked against the opening
+        // set-up, which is put back after a failure that followed a load.
+        if (e.limpia[modo] && comprobar)
             fuzz::Exigir(comb == inicial, "una carga fallida cambia la combinacion");
-        else
+        else if (!e.limpia[modo])
             comb = inicial;
         e.limpia[modo] = true;
         return 0;
     }
     e.limpia[modo] = false;
-    // The save and its load cost three loads: they are checked for one input in four (the
-    // same inputs every run, as the input's bytes choose them), which keeps the target near
-    // a thousand inputs a second.
-    if (std::hash<std::string_view>{}(bytes) % 4 == 0) {
+    if (comprobar) {
         // Whatever loaded saves a file that loads without a report line.
         const std::string texto = GenerarXMLQuinielaBase(comb, "01/01/2025", "00:00:00");
         const ResultadoCarga r2 = CargarQuinielaBase(texto, otra, kEntera);
