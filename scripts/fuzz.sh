@@ -1,44 +1,55 @@
 #!/bin/sh
-# Builds the base-file loader's fuzz target with clang and libFuzzer (AddressSanitizer and
-# UBSan on) and runs it. Usage: scripts/fuzz.sh [seconds] [extra libFuzzer options...]
-# The seed corpus is made of files the writer produced, plus the golden and example files.
-# Only the base-file code carries the fuzzer's coverage; what it calls is checked by the
-# sanitizers alone, which keeps the runs fast.
+# Builds every fuzz target (fuzz/fuzz_*.cpp: clang, libFuzzer, AddressSanitizer and UBSan)
+# and runs each for the given time, as many at once as there are processors.
+# Usage: scripts/fuzz.sh [seconds] [extra libFuzzer options...]
+#   FUZZ_JOBS=n       targets run at once (default: nproc)
+#   FUZZ_TARGETS=".." only these targets (names as in fuzz/, e.g. "fuzz_carga fuzz_cajas")
+# Each target's corpus grows in build-fuzz/corpus/<target>, seeded with files the program's
+# own writers produce (fuzz/semillas.cpp); a failing input is kept in build-fuzz/fallos/,
+# its log in build-fuzz/registros/, and the run ends with a non-zero status. One line per
+# target sums its run up: executions, executions per second, corpus size.
 set -e
 cd "$(dirname "$0")/.."
+OUT=build-fuzz
+
+# One target (what the parallel runs below call): --uno TARGET SECONDS [options...]
+if [ "$1" = "--uno" ]; then
+  t=$2
+  segundos=$3
+  shift 3
+  dic=
+  [ -f "fuzz/$t.dict" ] && dic="-dict=fuzz/$t.dict"
+  estado=bien
+  # shellcheck disable=SC2086
+  "$OUT/$t" -max_total_time="$segundos" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$OUT/fallos/$t-" $dic "$@" "$OUT/corpus/$t" \
+    >"$OUT/registros/$t.log" 2>&1 || estado=FALLO
+  ejec=$(sed -n 's/^stat::number_of_executed_units: *//p' "$OUT/registros/$t.log")
+  porSeg=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$OUT/registros/$t.log")
+  corpus=$(find "$OUT/corpus/$t" -type f | wc -l)
+  printf '%-20s %-5s %11s ejecuciones %6s/s  corpus %5s\n' "$t" "$estado" "${ejec:-?}" \
+    "${porSeg:-?}" "$corpus"
+  if [ "$estado" != bien ]; then
+    tail -60 "$OUT/registros/$t.log" >&2
+    exit 1
+  fi
+  exit 0
+fi
+
 SEGUNDOS=${1:-60}
 [ $# -gt 0 ] && shift
-CXX=${CXX_FUZZ:-clang++-14}
-OUT=build-fuzz
-mkdir -p "$OUT/obj" "$OUT/corpus"
-FLAGS="-std=c++20 -O2 -g -Isrc -fsanitize=address,undefined -fno-sanitize-recover=undefined"
-CUBIERTOS="src/basefile/carga.cpp src/basefile/escritura.cpp src/basefile/familias.cpp
-  src/basefile/familia_signos.cpp src/basefile/familia_grupos.cpp src/basefile/familia_cb.cpp
-  src/basefile/familia_secuencias.cpp src/basefile/formas.cpp src/basefile/lectura.cpp"
-OTROS="src/engine/registro.cpp src/engine/patrones.cpp src/common/*.cpp src/model/*.cpp
-  src/platform/texto.cpp src/platform/carpeta.cpp src/platform/aleatorio.cpp"
-OBJS=""
-for f in $CUBIERTOS $OTROS fuzz/fuzz_carga.cpp fuzz/semillas.cpp; do
-  o="$OUT/obj/$(echo "$f" | tr '/' '_').o"
-  case " $CUBIERTOS fuzz/fuzz_carga.cpp " in
-    *" $f "*) extra="-fsanitize=fuzzer-no-link" ;;
-    *) extra="" ;;
-  esac
-  if [ ! -f "$o" ] || [ -n "$(find src fuzz -newer "$o" -name '*.h' | head -1)" ] || [ "$f" -nt "$o" ]; then
-    # shellcheck disable=SC2086
-    $CXX $FLAGS $extra -c "$f" -o "$o"
-  fi
-  case "$f" in
-    fuzz/*) ;;
-    *) OBJS="$OBJS $o" ;;
-  esac
-done
-# shellcheck disable=SC2086
-$CXX $FLAGS -fsanitize=fuzzer "$OUT/obj/fuzz_fuzz_carga.cpp.o" $OBJS -lpugixml -o "$OUT/fuzz_carga"
-# shellcheck disable=SC2086
-$CXX $FLAGS "$OUT/obj/fuzz_semillas.cpp.o" $OBJS -lpugixml -o "$OUT/semillas"
+JOBS=${FUZZ_JOBS:-$(nproc)}
+LANZADOR=
+command -v ccache >/dev/null 2>&1 && LANZADOR=-DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+cmake -S fuzz -B "$OUT" -G Ninja -DCMAKE_CXX_COMPILER="${CXX_FUZZ:-clang++-14}" $LANZADOR >/dev/null
+cmake --build "$OUT" -j "$JOBS"
+
+OBJETIVOS=${FUZZ_TARGETS:-$(cd fuzz && ls fuzz_*.cpp | sed 's/\.cpp$//')}
+mkdir -p "$OUT/corpus" "$OUT/fallos" "$OUT/registros"
 "$OUT/semillas" "$OUT/corpus"
-cp tests/data/basefile/*.xml "$OUT/corpus/" 2>/dev/null || true
-cp docs/ejemplo_base.xml "$OUT/corpus/" 2>/dev/null || true
-"$OUT/fuzz_carga" -max_total_time="$SEGUNDOS" -max_len=65536 -dict=fuzz/base.dict \
-  -print_final_stats=1 -artifact_prefix="$OUT/" "$@" "$OUT/corpus"
+cp tests/data/basefile/*.xml docs/ejemplo_base.xml "$OUT/corpus/fuzz_carga/"
+for t in $OBJETIVOS; do mkdir -p "$OUT/corpus/$t"; done
+
+# xargs runs them side by side and fails when any of them fails.
+# shellcheck disable=SC2086
+printf '%s\n' $OBJETIVOS | xargs -P "$JOBS" -I{} "$0" --uno {} "$SEGUNDOS" "$@"

@@ -14,5 +14,5 @@ LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8 ctest --test-dir build --output-on-failure -
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMARVENTO_SANITIZE=ON -DMARVENTO_BENCH=OFF
 cmake --build build-asan -j "$JOBS"
 LANG=C LC_ALL=C ctest --test-dir build-asan --output-on-failure -j "$JOBS"
-# A few seconds of the base-file loader's fuzz target (clang and libFuzzer from Debian).
-scripts/fuzz.sh 10
+# A few seconds of every fuzz target (clang and libFuzzer from Debian), side by side.
+scripts/fuzz.sh 5

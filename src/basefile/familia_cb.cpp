@@ -17,12 +17,13 @@ namespace {
 
 std::string Num(long long n) { return std::to_string(n); }
 
-// The fifteen cells of a prognosis column joined by ",", as stored.
+// The fifteen cells of a prognosis column joined by ",", as stored. A cell is kept as a
+// file wrote it, quotes and all, so it is escaped: the saved file must load again.
 std::string ListaCeldas(const FilasCB& f) {
     std::string s;
     for (int r = 1; r <= 15; ++r) {
         if (r > 1) s += ',';
-        s += f[std::size_t(r)];
+        s += ItemLista(f[std::size_t(r)]);
     }
     return s;
 }

@@ -25,13 +25,14 @@ std::string AbreGrupo(int g, std::string_view reserva = "") {
     return Unir({"<grupo numero='", Num(g), "' descripcion='' RESERVAS='", reserva, "'>"});
 }
 
-// Texts joined by "," as stored, positions desde..hasta.
+// Texts joined by "," as stored, positions desde..hasta. A text is kept as a file wrote
+// it, quotes and all, so it is escaped: the saved file must load again.
 template <std::size_t N>
 std::string Unidos(const std::array<std::string, N>& t, int desde, int hasta) {
     std::string s;
     for (int i = desde; i <= hasta; ++i) {
         if (i > desde) s += ',';
-        s += t[std::size_t(i)];
+        s += ItemLista(t[std::size_t(i)]);
     }
     return s;
 }
@@ -171,7 +172,7 @@ void EscribirDibujos(const DefDibujos& d, Escritor& out) {
             std::string valores;
             for (const std::string& t : d.DibujosAceptados[i][std::size_t(n)]) {
                 if (!valores.empty()) valores += ',';
-                valores += t;
+                valores += ItemLista(t);
             }
             out.Linea(Unir({"<variante numero='", Num(n), "' valores='", valores, "' />"}));
         }

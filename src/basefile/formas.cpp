@@ -2,6 +2,7 @@
 
 #include "common/cadenas.h"
 #include "common/formato.h"
+#include "platform/texto.h"
 
 namespace mv {
 
@@ -12,6 +13,17 @@ std::string Unir(std::initializer_list<std::string_view> piezas) {
     r.reserve(n);
     for (auto p : piezas) r.append(p);
     return r;
+}
+
+std::string ItemLista(std::string_view item) {
+    bool ascii = true;
+    for (const char c : item) {
+        const auto b = static_cast<unsigned char>(c);
+        if (c == '&' || c == '<' || c == '\'' || c == '"' || b < 0x20)
+            return CodificarTextoXML(item);
+        ascii = ascii && b < 0x80;
+    }
+    return ascii || EsUtf8(item) ? std::string(item) : CodificarTextoXML(item);
 }
 
 std::string NumeroLocale(double n, char separadorDecimal) {

@@ -14,6 +14,11 @@ namespace mv {
 // The pieces joined into one text.
 std::string Unir(std::initializer_list<std::string_view> piezas);
 
+// A text item of a comma list as the writer puts it in a single-quoted attribute: byte for
+// byte while it holds nothing XML would misread, else escaped (CodificarTextoXML), so the
+// saved file always loads again. Readers keep such items as the file wrote them.
+std::string ItemLista(std::string_view item);
+
 // The raised entries desde..hasta of a flag row, ascending, joined by "," ("" when none).
 // A byte row counts an entry as raised when it is not 0, a 16-bit row when it is above 0.
 template <class T, std::size_t N>

@@ -9,9 +9,12 @@ int IndicePorClave(std::string_view clave) {
 }
 
 namespace {
+// Copied from one pristine definition built once: the large definitions (the column
+// tables of the CB filters) then reuse their storage instead of being built anew.
 template <class T>
 void Reiniciar(T& def) {
-    def = T{};
+    static const T inicial{};
+    def = inicial;
 }
 
 void IniciarFiltro(DefinicionesFiltros& d, int indice) {
@@ -90,7 +93,7 @@ void IniciarFiltro(DefinicionesFiltros& d, int indice) {
 
 void IniciarFiltro(DefinicionesFiltros& defs, std::string_view clave) {
     if (clave.empty())
-        defs = DefinicionesFiltros{};
+        Reiniciar(defs);
     else
         IniciarFiltro(defs, IndicePorClave(clave));
 }

@@ -38,6 +38,8 @@ struct QuinielaBase {
     int CodigoPleno() const;
     // Pronostico letter of a match: "1","X","2","D","3","V","T" (or ' ' for none).
     char LetraPronostico(int partido) const;
+
+    bool operator==(const QuinielaBase&) const = default;
 };
 
 // The 22 filter definitions, one of each, in the filter index order.
@@ -64,6 +66,8 @@ struct DefinicionesFiltros {
     DefCuartetos cuartetos;                    // 19
     DefIfThen ifThen;                          // 20
     DefRangos rangos;                          // 21
+
+    bool operator==(const DefinicionesFiltros&) const = default;
 };
 
 struct Combinacion {
@@ -82,6 +86,8 @@ struct Combinacion {
     OpcionesReduccion opciones;
 
     Combinacion();
+
+    bool operator==(const Combinacion&) const = default;
 };
 
 // Imported bets, packed: the 14 signs as 2-bit fields and the Pleno al 15 code.

@@ -22,6 +22,8 @@ struct OpcionesReduccion {
     long SemillaReduccion = 0;
     std::string UltimaSemilla;
     int MasVariantesReduccion = 0;
+
+    bool operator==(const OpcionesReduccion&) const = default;
 };
 
 // Brings every field read from outside (a base file, a hand-edited record) into its

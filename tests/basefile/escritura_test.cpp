@@ -135,6 +135,46 @@ TEST_P(EscrituraBase, EveryFreeTextIsEscapedSoTheSaveNeverFailsOnIt) {
     EXPECT_EQ(leida.nota, c.nota);
 }
 
+// A prognosis cell or a pattern is kept as the file wrote it; one holding a quote once
+// made the saved file unreadable (found by the base-file fuzz target).
+TEST_P(EscrituraBase, TextsWithQuotesInEveryListSaveAFileThatLoadsBack) {
+    const std::string celdas = "---&#39;---,1&#38;X,&#60;2&#62;,1X";
+    const std::string filtros[] = {
+        "<Filtro orden='4' nombre='COLUMNAS BASE' activado='1'><cb numero='1' descripcion=''>"
+        "<pronostico valores='" +
+            celdas + "' /><aciertosNormales valores='3' /></cb></Filtro>",
+        "<Filtro orden='10' nombre='CBRELACIONADAS' activado='1'><grupo numero='4'><columnas>"
+        "<cb pronosticos='" +
+            celdas + "' /></columnas></grupo></Filtro>",
+        "<Filtro orden='11' nombre='DIFERENCIAS' activado='1'><grupo numero='1'>"
+        "<columna1 valores='" +
+            celdas + "' /><columna2 valores='1,&#39;' /></grupo></Filtro>",
+        "<Filtro orden='21' nombre='IFTHEN' activado='1'><grupo numero='2'>"
+        "<pronosticoIF valores='" +
+            celdas +
+            "' /><aciertosIF valores='3' />"
+            "<pronosticoTHEN valores='&#39;' /></grupo></Filtro>",
+        "<Filtro orden='19' nombre='DIBUJOSVARIANTES' activado='1'><grupo numero='3'>"
+        "<partidosActivos valores='1,2' /><Dibujos><variante numero='2' valores='" +
+            celdas + "' /></Dibujos></grupo></Filtro>",
+    };
+    for (const std::string& filtro : filtros) {
+        SCOPED_TRACE(filtro);
+        Combinacion c;
+        const ResultadoCarga r = CargarQuinielaBase(
+            "<XML><QuinielaBASE><Filtros>" + filtro + "</Filtros></QuinielaBASE></XML>", c, {});
+        ASSERT_TRUE(r.aplicado);
+        ASSERT_EQ(r.informe, "");
+        const std::string t = GenerarXMLQuinielaBase(c, "f", "h");
+        ASSERT_NE(t.find("&#39;"), std::string::npos) << "the quoted text was not saved";
+        Combinacion leida;
+        const ResultadoCarga r2 = CargarQuinielaBase(t, leida, {});
+        ASSERT_TRUE(r2.aplicado);
+        EXPECT_EQ(r2.informe, "");
+        EXPECT_TRUE(leida == c);
+    }
+}
+
 TEST_P(EscrituraBase, SavingReplacesTheFileOnlyWhenComplete) {
     const auto dir = std::filesystem::temp_directory_path() / "mv_base_guardar";
     std::filesystem::create_directories(dir);

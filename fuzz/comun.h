@@ -1,0 +1,62 @@
+#pragma once
+// What the fuzz targets share: the input as text, a file holding it for the readers that
+// take a path, and the failure of a property (the sanitizers report everything else).
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "platform/texto.h"
+
+namespace mv::fuzz {
+
+inline std::string_view Texto(const std::uint8_t* datos, std::size_t n) {
+    return {reinterpret_cast<const char*>(datos), n};
+}
+
+// A property the program promises broke: libFuzzer keeps the input as a crash.
+[[noreturn]] inline void Falla(const char* que) {
+    std::fprintf(stderr, "propiedad rota: %s\n", que);
+    std::abort();
+}
+inline void Exigir(bool cierto, const char* que) {
+    if (!cierto) Falla(que);
+}
+
+// Whether XML can hold the text as it is: valid UTF-8 without control characters other
+// than TAB, LF and CR. The writers drop what it cannot hold, which the readers take as it
+// comes, so a text that is not such changes at its first save (a known difference).
+inline bool TextoXMLValido(std::string_view s) {
+    bool ascii = true;
+    for (const char c : s) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 && c != '\t' && c != '\n' && c != '\r') return false;
+        ascii = ascii && b < 0x80;
+    }
+    return ascii || EsUtf8(s);
+}
+
+// One file per process (targets run side by side), in memory when /dev/shm exists, which
+// this process rewrites with each input.
+inline const std::filesystem::path& RutaEntrada() {
+    static const std::filesystem::path ruta = [] {
+        std::error_code ec;
+        const std::filesystem::path dir = std::filesystem::is_directory("/dev/shm", ec)
+                                              ? std::filesystem::path("/dev/shm")
+                                              : std::filesystem::temp_directory_path();
+        return dir / ("marvento_fuzz_" + std::to_string(::getpid()) + ".txt");
+    }();
+    return ruta;
+}
+inline const std::filesystem::path& EscribirEntrada(std::string_view bytes) {
+    std::ofstream(RutaEntrada(), std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), std::streamsize(bytes.size()));
+    return RutaEntrada();
+}
+
+}  // namespace mv::fuzz

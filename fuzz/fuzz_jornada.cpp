@@ -1,0 +1,25 @@
+// libFuzzer target of the round file: every input is read as a base file's matches (the
+// "J" button) and as the download server's answer.
+#include "app/equipos.h"
+#include "fuzz/comun.h"
+#include "fuzz/servidor.h"
+
+namespace {
+
+void Comprobar(const mv::ResultadoPartidos& r) {
+    using E = mv::ResultadoPartidos::Estado;
+    mv::fuzz::Exigir(r.estado == E::Correcto || !r.mensaje.empty(), "un error sin mensaje");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) {
+    using namespace mv;
+    const std::string_view texto = fuzz::Texto(datos, n);
+    Comprobar(LeerPartidosDeFichero(fuzz::EscribirEntrada(texto)));
+    const ResultadoPartidos r = DescargarJornada(fuzz::Servidor().Responder(texto), "web");
+    Comprobar(r);
+    if (r.estado != ResultadoPartidos::Estado::Correcto)
+        for (const auto& nombre : r.nombres) fuzz::Exigir(!nombre, "un error deja nombres");
+    return 0;
+}
