@@ -51,7 +51,7 @@ std::string PorcentajeEstadistica(std::int64_t cuenta, std::int64_t base);
 
 }  // namespace mv
 
-#include "engine/porcentajes.h"
+#include "model/porcentajes.h"
 
 namespace mv {
 

@@ -1,6 +1,6 @@
 #include "analysis/lineas.h"
 
-#include "engine/registro.h"
+#include "model/registro.h"
 
 namespace mv {
 

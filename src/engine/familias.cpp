@@ -1,7 +1,7 @@
 #include "engine/familias.h"
 
-#include "engine/comprobaciones.h"
-#include "engine/registro.h"
+#include "filters/signs/comprobaciones.h"
+#include "model/registro.h"
 
 namespace mv {
 

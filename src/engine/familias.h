@@ -1,7 +1,7 @@
 #pragma once
 // The families behind the registry: which hook owns each filter, and the two families
 // the engine owns itself (sign counts and patterns).
-#include "filters/familia.h"
+#include "engine/familia.h"
 
 namespace mv {
 

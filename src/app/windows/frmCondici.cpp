@@ -22,11 +22,10 @@
 
 #include "app/windows/panel_filtros.h"
 #include "common/formato.h"
-#include "engine/registro.h"
-#include "engine/windows/editores.h"
 #include "filters/cb/windows/editores.h"
 #include "filters/groups/windows/editores.h"
-#include "filters/patterns/windows/editores.h"
+#include "filters/sequences/windows/editores.h"
+#include "filters/signs/windows/editores.h"
 #include "kit/ayuda.h"
 #include "kit/botones.h"
 #include "kit/etiqueta.h"
@@ -39,6 +38,7 @@
 #include "kit/ventanas.h"
 #include "model/configuracion.h"
 #include "model/quiniela.h"
+#include "model/registro.h"
 #include "model/temporadas.h"
 #include "reduction/opciones_reglas.h"
 

@@ -10,10 +10,10 @@
 
 #include "common/formato.h"
 #include "common/redondeo.h"
-#include "engine/windows/editores_patrones_comun.h"
 #include "filters/cb/analisis_cb.h"
 #include "filters/cb/medidas.h"
 #include "filters/cb/windows/abrir_grupos_sumas.h"
+#include "filters/windows/editores_patrones_comun.h"
 #include "kit/botones.h"
 #include "kit/etiqueta.h"
 #include "kit/fondo.h"
