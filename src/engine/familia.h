@@ -5,6 +5,7 @@
 // so the two can never disagree.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/comprobacion.h"
@@ -29,6 +30,12 @@ struct PasoFiltro {
     int grupo = 0;  // 1..: the per-group counter that takes this walk's eliminations
 };
 
+// A step of `p` under `titulo`, the fields in the order of PasoFiltro.
+inline PasoFiltro Paso(Pasada p, std::string titulo, bool anunciar = true, bool mismoTramo = false,
+                       int grupo = 0) {
+    return {std::move(p), std::move(titulo), anunciar, mismoTramo, grupo};
+}
+
 // The per-group counters of one filter: entries 1..numero.
 struct GruposFiltro {
     int numero = 0;
@@ -46,7 +53,9 @@ struct FamiliaMotor {
                                      const ContextoFiltros& ctx);
 };
 
-// Each family's hook, defined in its own folder.
+// Each family's hook, defined in its own folder (src/filters/<family>/familia.cpp).
+const FamiliaMotor& FamiliaMotorSignos();
+const FamiliaMotor& FamiliaMotorPatrones();
 const FamiliaMotor& FamiliaMotorGrupos();
 const FamiliaMotor& FamiliaMotorCB();
 const FamiliaMotor& FamiliaMotorSecuencias();

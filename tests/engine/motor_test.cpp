@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/familias.h"
+#include "filters/patterns/comprobaciones.h"
 #include "filters/signs/comprobaciones.h"
 #include "model/registro.h"
 #include "referencia.h"

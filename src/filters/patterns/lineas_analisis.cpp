@@ -3,7 +3,7 @@
 
 #include "analysis/lineas_comun.h"
 #include "filters/patterns/patrones.h"
-#include "filters/signs/medidas.h"
+#include "filters/patterns/medidas.h"
 #include "model/registro.h"
 
 namespace mv {

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "common/formato.h"
+#include "filters/patterns/comprobaciones.h"
+#include "filters/patterns/medidas.h"
 #include "filters/patterns/patrones.h"
 #include "filters/signs/comprobaciones.h"
 #include "model/registro.h"

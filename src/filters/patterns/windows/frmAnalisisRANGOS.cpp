@@ -9,7 +9,7 @@
 
 #include "common/formato.h"
 #include "filters/patterns/windows/frmRangos.h"
-#include "filters/signs/medidas.h"
+#include "filters/patterns/medidas.h"
 #include "filters/windows/editores_patrones_comun.h"
 #include "model/combinacion.h"
 

@@ -1,7 +1,7 @@
 #pragma once
-// The editors of the engine's own filters (indexes 0, 1, 2, 6, 7, 16, 19, 21).
+// The editors of the sign-count filters (indexes 0, 1, 2, 16).
 #include "kit/editores_familia.h"
 
 namespace mv {
-const EditoresFamilia& EditoresMotor();
+const EditoresFamilia& EditoresSignos();
 }  // namespace mv

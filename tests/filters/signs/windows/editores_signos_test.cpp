@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+#include "filters/patterns/windows/editores.h"
 #include "filters/signs/windows/editores.h"
 #include "filters/windows/base_en_filtro.h"
 #include "filters/windows/frmAciertos.h"
@@ -25,11 +26,15 @@ using namespace mv;
 
 namespace {
 
-// Opens through the family's hook, as the main window does; false: no editor there.
+// Opens through the hooks of the sign-count and pattern families, as the main window
+// does; false: no editor there.
 bool AbrirEditorMotor(QWidget* padre, Modelo& m, int indice, bool soloLectura) {
-    if (!EditoresMotor().tiene(indice)) return false;
-    EditoresMotor().abrir(padre, m, indice, soloLectura);
-    return true;
+    for (const EditoresFamilia* f : {&EditoresSignos(), &EditoresPatrones()}) {
+        if (!f->tiene(indice)) continue;
+        f->abrir(padre, m, indice, soloLectura);
+        return true;
+    }
+    return false;
 }
 
 struct Caso {
