@@ -227,8 +227,7 @@ void frmAnalisisCB::Analizar() {
     const std::vector<Columna>* apuestas = &modelo_.ApuestasCondicionadas;
     std::int64_t n = condicionadas;
     if (cboSistema_->currentIndex() == 1) {
-        const std::int64_t reducidas = std::min<std::int64_t>(
-            modelo_.NumeroApuestas, static_cast<std::int64_t>(modelo_.ApuestasFinales.size()));
+        const auto reducidas = static_cast<std::int64_t>(modelo_.ApuestasEnUso().size());
         if (!modelo_.reduccionHecha || reducidas == condicionadas) {
             Error(this, QStringLiteral("ERROR: NO SE PUEDEN CALCULAR LOS ACIERTOS SOBRE EL SISTEMA "
                                        "REDUCIDO, AUN NO HA REDUCIDO"));
