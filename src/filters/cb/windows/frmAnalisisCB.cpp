@@ -41,11 +41,6 @@ void Fondo(QLabel* l, unsigned color) {
                          .arg(ColorNumero(color).name()));
 }
 
-// count × 100 / n to two decimals, halves to even, in the user's notation.
-std::string Porcentaje(std::int64_t cuenta, std::int64_t n) {
-    if (n <= 0) return "0";
-    return TextoNumero(DesdeCentesimas(CentesimasPorcentaje(cuenta, n)));
-}
 
 }  // namespace
 
@@ -273,7 +268,7 @@ void frmAnalisisCB::MostrarDistribucion(int c) {
     for (int k = 0; k <= 14; ++k) {
         const std::int64_t v = DistribucionAciertosCB[static_cast<std::size_t>(k)];
         lblColumnas_[k]->setText(Q(FormatoCuenta(static_cast<double>(v))));
-        lblPorcentaje_[k]->setText(Q(Porcentaje(v, analizadas_)) + QStringLiteral(" %"));
+        lblPorcentaje_[k]->setText(Q(TextoPorcentaje(v, analizadas_)));
         unsigned color = kBlanco;
         if (k == c) color = v > 0 ? kAcierto : kFallo;
         Fondo(lblColumnas_[k], color);
