@@ -9,13 +9,14 @@
 
 namespace mv {
 
-// Who owns a filter's definition, check and editor.
+// Who owns a filter's check and editor: each family is the folder src/filters/<name>
+// named in its comment.
 enum class FamiliaFiltro {
-    Signos,      // sign counts, checked by the engine itself (subsystem 2)
-    Patrones,    // PAREJAS, TRIOS, CUARTETOS, RANGOS: checked by the engine (subsystem 2)
-    Grupos,      // groups and valuations (subsystem 5)
-    CB,          // column-base filters (subsystem 6)
-    Secuencias,  // pattern, sequence and reserve filters (subsystem 7)
+    Signos,      // signs: sign counts (subsystem 2)
+    Patrones,    // patterns: PAREJAS, TRIOS, CUARTETOS, RANGOS (subsystem 2)
+    Grupos,      // groups: groups and valuations (subsystem 5)
+    CB,          // cb: column-base filters (subsystem 6)
+    Secuencias,  // sequences: pattern, sequence and reserve filters (subsystem 7)
 };
 
 struct InfoFiltro {
