@@ -45,7 +45,6 @@ std::vector<std::int64_t> ApuestasConPatron(const std::vector<Columna>& apuestas
 // The label of a pattern: its signs in window order ("1X2").
 std::string EtiquetaPatron(int longitud, int indice);
 
-
 }  // namespace mv
 
 #include "model/porcentajes.h"

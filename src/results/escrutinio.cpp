@@ -34,7 +34,6 @@ std::string Derecha(const std::string& s, std::size_t ancho) {
     return s.size() >= ancho ? s : std::string(ancho - s.size(), ' ') + s;
 }
 
-
 }  // namespace
 
 bool CategoriasMostrar::Alguna() const {

@@ -227,7 +227,8 @@ std::string DesglosarGarantias(const std::vector<PerfilGarantias>& perfiles,
         const PerfilGarantias& p = perfiles[i];
         t += AjustarTexto(std::to_string(i), 5, "D");
         t += AjustarTexto(std::to_string(p.frecuencia), 9, "D");
-        t += AjustarTexto(CuatroDecimales(double(std::int64_t(p.frecuencia) * 100) / n) + "%", 9, "D");
+        t += AjustarTexto(CuatroDecimales(double(std::int64_t(p.frecuencia) * 100) / n) + "%", 9,
+                          "D");
         t += celdas(p) + "\r\n";
     }
     return t;

@@ -2,8 +2,8 @@
 #include <array>
 
 #include "analysis/lineas_comun.h"
-#include "filters/patterns/patrones.h"
 #include "filters/patterns/medidas.h"
+#include "filters/patterns/patrones.h"
 #include "model/registro.h"
 
 namespace mv {

@@ -4,8 +4,8 @@
 // in place; it has no other result. Entries above MaximoAcierto are never touched.
 #include <vector>
 
-#include "kit/ventanas.h"
 #include "common/aciertos.h"
+#include "kit/ventanas.h"
 
 class QLabel;
 

@@ -527,8 +527,7 @@ void Form2::ComprobarAciertos() {
     lblTitulo_->repaint();
     Bloquear(true);
 
-    mv::ComprobarAciertos(modelo_.ApuestasEnUso(),
-                          modelo_.comb.ColumnaGanadora, comprobacion_);
+    mv::ComprobarAciertos(modelo_.ApuestasEnUso(), modelo_.comb.ColumnaGanadora, comprobacion_);
     modelo_.DistribucionAciertos = comprobacion_.DistribucionAciertos;
 
     for (int k = 0; k < kListasAciertos; ++k) {
@@ -604,9 +603,9 @@ void Form2::AbrirHerramienta(const HerramientasBoletos::Abrir& abrir, bool compr
 }
 
 void Form2::InformeBoletos() {
-    std::string texto = TextoInformeBoletos(
-        modelo_.ApuestasEnUso(), modelo_.comb.ColumnaGanadora,
-        UmbralInformeBoletos(cboTipoPremioaMostrar_->currentIndex()));
+    std::string texto =
+        TextoInformeBoletos(modelo_.ApuestasEnUso(), modelo_.comb.ColumnaGanadora,
+                            UmbralInformeBoletos(cboTipoPremioaMostrar_->currentIndex()));
     // The viewer ends the text with the last line's CR LF itself.
     if (texto.size() >= 2) texto.resize(texto.size() - 2);
     VerInforme(this, Q(texto), QString::fromLatin1(kFicheroInformeBoletos));

@@ -43,9 +43,8 @@ frmEscrutinioPosiblesPremios::frmEscrutinioPosiblesPremios(const Modelo& modelo,
     raiz->addLayout(abajo);
     connect(cmdVolver_, &QToolButton::clicked, this, &VentanaHerramienta::Salir);
 
-    QString texto =
-        Q(TextoPosiblesPremios(partidos, modelo.ApuestasEnUso(),
-                               modelo.comb.ColumnaGanadora[kPartidos]));
+    QString texto = Q(TextoPosiblesPremios(partidos, modelo.ApuestasEnUso(),
+                                           modelo.comb.ColumnaGanadora[kPartidos]));
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     txtDetallePremios_->setPlainText(texto);
 }

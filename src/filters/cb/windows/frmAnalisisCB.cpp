@@ -41,7 +41,6 @@ void Fondo(QLabel* l, unsigned color) {
                          .arg(ColorNumero(color).name()));
 }
 
-
 }  // namespace
 
 frmAnalisisCB::frmAnalisisCB(const Modelo& modelo, QWidget* padre)

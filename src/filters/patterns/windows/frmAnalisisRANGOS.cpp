@@ -8,8 +8,8 @@
 #include <algorithm>
 
 #include "common/formato.h"
-#include "filters/patterns/windows/frmRangos.h"
 #include "filters/patterns/medidas.h"
+#include "filters/patterns/windows/frmRangos.h"
 #include "filters/windows/editores_patrones_comun.h"
 #include "model/combinacion.h"
 

@@ -12,8 +12,8 @@
 #include <cmath>
 
 #include "common/formato.h"
-#include "filters/patterns/windows/frmAnalisisRANGOS.h"
 #include "filters/patterns/medidas.h"
+#include "filters/patterns/windows/frmAnalisisRANGOS.h"
 #include "filters/windows/base_en_filtro.h"
 #include "filters/windows/tabla_porcentajes.h"
 #include "kit/editor_filtro.h"
