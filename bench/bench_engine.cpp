@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "engine/motor.h"
-#include "engine/registro.h"
-#include "filters/patterns/medidas.h"
+#include "filters/sequences/medidas.h"
+#include "model/registro.h"
 
 namespace mv {
 namespace {

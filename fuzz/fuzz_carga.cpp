@@ -7,8 +7,8 @@
 
 #include "basefile/carga.h"
 #include "basefile/escritura.h"
-#include "engine/registro.h"
 #include "fuzz/comun.h"
+#include "model/registro.h"
 
 namespace {
 

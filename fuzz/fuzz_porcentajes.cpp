@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "common/formato.h"
-#include "engine/porcentajes.h"
 #include "fuzz/comun.h"
+#include "model/porcentajes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) {
     using namespace mv;

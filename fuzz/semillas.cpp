@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "basefile/escritura.h"
-#include "engine/porcentajes.h"
 #include "filters/cb/fichero_grupo.h"
 #include "model/combinacion.h"
+#include "model/porcentajes.h"
 #include "results/ficheros_premios.h"
 #include "results/lista_escrutinio.h"
 

@@ -10,10 +10,10 @@
 
 #include "app/windows/arranque.h"
 #include "app/windows/frmCondici.h"
-#include "engine/registro.h"
 #include "kit/dialogos.h"
 #include "kit/mensajes.h"
 #include "model/combinacion.h"
+#include "model/registro.h"
 #include "platform/carpeta.h"
 
 int main(int argc, char** argv) {

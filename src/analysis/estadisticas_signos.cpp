@@ -176,11 +176,6 @@ std::string EtiquetaPatron(int longitud, int indice) {
     return r;
 }
 
-std::string PorcentajeEstadistica(std::int64_t cuenta, std::int64_t base) {
-    if (base <= 0) return "0 %";
-    return TextoNumero(DesdeCentesimas(CentesimasPorcentaje(cuenta, base))) + " %";
-}
-
 }  // namespace mv
 
 namespace mv {

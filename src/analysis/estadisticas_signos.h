@@ -45,13 +45,9 @@ std::vector<std::int64_t> ApuestasConPatron(const std::vector<Columna>& apuestas
 // The label of a pattern: its signs in window order ("1X2").
 std::string EtiquetaPatron(int longitud, int indice);
 
-// "Round(count × 100 / base, 2)" with halves to even, as the default text conversion
-// writes it with the user's decimal mark (no trailing zeros), and " %".
-std::string PorcentajeEstadistica(std::int64_t cuenta, std::int64_t base);
-
 }  // namespace mv
 
-#include "engine/porcentajes.h"
+#include "model/porcentajes.h"
 
 namespace mv {
 

@@ -7,9 +7,9 @@
 
 #include "common/cadenas.h"
 #include "common/formato.h"
-#include "engine/patrones.h"
-#include "engine/registro.h"
-#include "filters/patterns/medidas.h"
+#include "filters/patterns/patrones.h"
+#include "filters/sequences/medidas.h"
+#include "model/registro.h"
 
 namespace mv {
 

@@ -1,6 +1,6 @@
 #include "analysis/lineas.h"
 
-#include "engine/registro.h"
+#include "model/registro.h"
 
 namespace mv {
 
@@ -23,16 +23,6 @@ LineasFamilia LineasDe(int filtro) {
 }
 
 }  // namespace
-
-void LineasGenericas(const EntradaLineas& e, std::vector<LineaAnalisis>& out) {
-    const std::string nombre(kRegistroFiltros[std::size_t(e.filtro)].titulo);
-    for (const JuicioPaso& j : e.juicio) {
-        if (!j.enUso) continue;
-        std::string t = nombre;
-        if (j.grupo > 0) t += " GRUPO " + std::to_string(j.grupo);
-        out.push_back({t + (j.pasa ? ": OK" : ": FALLO"), e.filtro, !j.pasa});
-    }
-}
 
 std::vector<LineaAnalisis> LineasFiltro(int filtro, const Combinacion& comb,
                                         const ContextoFiltros& ctx, const std::uint8_t* s) {

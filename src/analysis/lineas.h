@@ -4,8 +4,9 @@
 // (`JuzgarColumna`), so the analysis never judges a column apart from the engine; the
 // text explains it with the family's plain measures.
 //
-// Each filter family writes its lines in a file of its own here (lineas_<family>.cpp);
-// a family that gains filters adds its lines there and nothing else changes.
+// Each filter family writes its lines in its own folder
+// (src/filters/<family>/lineas_analisis.cpp), from what this header and lineas_comun.h
+// give it; a family that gains filters adds its lines there and nothing else changes.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,16 +34,12 @@ struct EntradaLineas {
 
 using LineasFamilia = void (*)(const EntradaLineas& e, std::vector<LineaAnalisis>& out);
 
-// The lines of each family, defined in lineas_<family>.cpp.
+// The lines of each family, defined in its folder.
 void LineasSignos(const EntradaLineas& e, std::vector<LineaAnalisis>& out);
 void LineasPatrones(const EntradaLineas& e, std::vector<LineaAnalisis>& out);
 void LineasCB(const EntradaLineas& e, std::vector<LineaAnalisis>& out);
 void LineasGrupos(const EntradaLineas& e, std::vector<LineaAnalisis>& out);
 void LineasSecuencias(const EntradaLineas& e, std::vector<LineaAnalisis>& out);
-
-// For a filter whose family has no lines of its own yet: one line per step in use,
-// named after the filter, so that every elimination is still explained by a FALLO line.
-void LineasGenericas(const EntradaLineas& e, std::vector<LineaAnalisis>& out);
 
 // The lines of filter `filtro` (0..21) on column `s`, OK and FALLO alike, in the order
 // the analysis lists them.

@@ -1,9 +1,27 @@
 #pragma once
-// Small pieces the families' line writers share.
+// Small pieces the families' line writers share (header only: the families hold their
+// lines and do not link the analysis).
 #include <string>
 #include <vector>
 
 #include "analysis/lineas.h"
+#include "model/registro.h"
+
+namespace mv {
+
+// For a filter whose family has no lines of its own yet: one line per step in use,
+// named after the filter, so that every elimination is still explained by a FALLO line.
+inline void LineasGenericas(const EntradaLineas& e, std::vector<LineaAnalisis>& out) {
+    const std::string nombre(kRegistroFiltros[std::size_t(e.filtro)].titulo);
+    for (const JuicioPaso& j : e.juicio) {
+        if (!j.enUso) continue;
+        std::string t = nombre;
+        if (j.grupo > 0) t += " GRUPO " + std::to_string(j.grupo);
+        out.push_back({t + (j.pasa ? ": OK" : ": FALLO"), e.filtro, !j.pasa});
+    }
+}
+
+}  // namespace mv
 
 namespace mv::lineas {
 

@@ -7,8 +7,8 @@
 #include "basefile/formas.h"
 #include "common/cadenas.h"
 #include "common/columna.h"
-#include "engine/registro.h"
 #include "model/quiniela.h"
+#include "model/registro.h"
 #include "platform/texto.h"
 #include "platform/xml.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "basefile/familias.h"
-#include "engine/registro.h"
+#include "model/registro.h"
 
 namespace mv {
 

@@ -7,7 +7,7 @@
 #include "basefile/familias.h"
 #include "common/cadenas.h"
 #include "common/formato.h"
-#include "engine/registro.h"
+#include "model/registro.h"
 
 namespace mv {
 

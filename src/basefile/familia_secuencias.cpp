@@ -9,7 +9,7 @@
 
 #include "basefile/familias.h"
 #include "common/cadenas.h"
-#include "engine/registro.h"
+#include "model/registro.h"
 
 namespace mv {
 

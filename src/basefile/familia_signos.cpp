@@ -6,8 +6,8 @@
 
 #include "basefile/familias.h"
 #include "common/formato.h"
-#include "engine/patrones.h"
-#include "engine/registro.h"
+#include "filters/patterns/patrones.h"
+#include "model/registro.h"
 
 namespace mv {
 

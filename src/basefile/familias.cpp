@@ -1,6 +1,6 @@
 #include "basefile/familias.h"
 
-#include "engine/registro.h"
+#include "model/registro.h"
 
 namespace mv {
 

@@ -1,8 +1,8 @@
 #include "basefile/lectura.h"
 
 #include "common/cadenas.h"
-#include "engine/registro.h"
 #include "model/bloques.h"
+#include "model/registro.h"
 
 namespace mv {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/cadenas.h"
+#include "common/redondeo.h"
 
 namespace mv {
 
@@ -112,6 +113,15 @@ std::string TextoDecimales(double n, int decimales, int cifrasEnteras) {
     if (enteras < std::size_t(cifrasEnteras))
         s.insert(signo, std::size_t(cifrasEnteras) - enteras, '0');
     return s;
+}
+
+std::string CifraPorcentaje(std::int64_t cuenta, std::int64_t base) {
+    if (base <= 0) return "0";
+    return TextoNumero(DesdeCentesimas(CentesimasPorcentaje(cuenta, base)));
+}
+
+std::string TextoPorcentaje(std::int64_t cuenta, std::int64_t base) {
+    return CifraPorcentaje(cuenta, base) + " %";
 }
 
 std::string TextoEntero(long long n, int cifras) {

@@ -30,6 +30,11 @@ std::string TextoNumero(double n, char decimal);
 // Exactly `decimales` decimals (rounded to nearest), the user's decimal mark, no grouping,
 // the whole part padded with zeros to `cifrasEnteras` digits ("000.0000" is (4, 3)).
 std::string TextoDecimales(double n, int decimales, int cifrasEnteras = 1);
+// cuenta × 100 / base rounded to two decimals, halves to even (worked in integers, see
+// common/redondeo.h), as TextoNumero writes it ("33,33"); "0" when base is not above 0.
+std::string CifraPorcentaje(std::int64_t cuenta, std::int64_t base);
+// The same followed by " %" ("0 %" when base is not above 0).
+std::string TextoPorcentaje(std::int64_t cuenta, std::int64_t base);
 // A whole number padded with zeros to `cifras` digits ("05" for (5, 2)).
 std::string TextoEntero(long long n, int cifras);
 // Money tooltip: n * 166.386 as plain text followed by " Pts".

@@ -1,12 +1,9 @@
 #pragma once
-// The families behind the registry: which hook owns each filter, and the two families
-// the engine owns itself (sign counts and patterns).
-#include "filters/familia.h"
+// The families behind the registry: which hook owns each filter, and how one filter
+// judges one column.
+#include "engine/familia.h"
 
 namespace mv {
-
-const FamiliaMotor& FamiliaMotorSignos();
-const FamiliaMotor& FamiliaMotorPatrones();
 
 // The hook of the family that owns filter `filtro` (0..21).
 const FamiliaMotor& FamiliaDe(int filtro);

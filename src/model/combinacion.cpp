@@ -1,5 +1,6 @@
 #include "model/combinacion.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mv {
@@ -62,5 +63,10 @@ Combinacion::Combinacion() {
 }
 
 bool Modelo::ContarDoblesTriples() { return comb.base.ContarDoblesTriples(auxD, auxT); }
+
+std::span<const Columna> Modelo::ApuestasEnUso() const {
+    const std::size_t n = NumeroApuestas > 0 ? std::size_t(NumeroApuestas) : 0;
+    return {ApuestasFinales.data(), std::min(n, ApuestasFinales.size())};
+}
 
 }  // namespace mv

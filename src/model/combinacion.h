@@ -4,6 +4,7 @@
 //  - Modelo: the Combinacion plus the session's results and flags.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,10 @@ struct Modelo {
 
     // Counts doubles and triples into auxD/auxT; returns true when a match has no sign.
     bool ContarDoblesTriples();
+
+    // The bets in use: the first NumeroApuestas of ApuestasFinales, never past the bets
+    // that exist whatever the count says, and none when it is not above 0.
+    std::span<const Columna> ApuestasEnUso() const;
 };
 
 }  // namespace mv

@@ -1,7 +1,7 @@
 #pragma once
 // Definitions of COLUMNAS BASE, CB RELACIONADAS, GRUPOS DE CBS and SUMAS ACIERTOS CBS.
 // The default member initializers are the filters' initial values: a reset is
-// assigning a value-initialised definition (see IniciarFiltro in engine/registro.h).
+// assigning a value-initialised definition (see IniciarFiltro in model/registro.h).
 //
 // Indexing: arrays are indexed with the numbers the player sees (CBs, groups, rows and
 // matches from 1), so they hold one entry more and entry 0 is unused. The prognosis

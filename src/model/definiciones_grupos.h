@@ -1,7 +1,7 @@
 #pragma once
 // Definitions of GRUPOS GENERALES, VALORACIONES and GRUPOS RELACIONADOS.
 // The default member initializers are the filters' initial values: a reset is
-// assigning a value-initialised definition (see IniciarFiltro in engine/registro.h).
+// assigning a value-initialised definition (see IniciarFiltro in model/registro.h).
 //
 // Indexing: arrays are indexed with the numbers the player sees, entry 0 unused: groups
 // from 1, matches 1..15 (15 is the Pleno al 15, stored and saved, never checked),

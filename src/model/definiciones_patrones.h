@@ -1,7 +1,7 @@
 #pragma once
 // Definitions of PAREJAS, TRIOS, CUARTETOS and RANGOS.
 // The default member initializers are the filters' initial values: a reset is
-// assigning a value-initialised definition (see IniciarFiltro in engine/registro.h).
+// assigning a value-initialised definition (see IniciarFiltro in model/registro.h).
 //
 // Indexing: arrays are indexed with the numbers the player sees. Where those start at 1
 // (pattern kinds by IndicePatron, "Parejas por Partido" groups, pairs, subgroups and

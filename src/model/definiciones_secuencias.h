@@ -2,7 +2,7 @@
 // Definitions of COINCIDENCIAS, DIFERENCIAS, SECUENCIAS, FIGURAS X-2, RESERVAS,
 // DIBUJOS DE VARIANTES and IF THEN.
 // The default member initializers are the filters' initial values: a reset is
-// assigning a value-initialised definition (see IniciarFiltro in engine/registro.h).
+// assigning a value-initialised definition (see IniciarFiltro in model/registro.h).
 //
 // Indexing: arrays are indexed with the numbers the player sees, entry 0 unused: groups
 // from 1, matches and prognosis positions 1..15 (15 is stored and saved, never checked),

@@ -1,7 +1,7 @@
 #pragma once
 // Definitions of NUMERO DE SIGNOS, SIGNOS SEGUIDOS, INTERRUPCIONES and DISTANCIAS.
 // The default member initializers are the filters' initial values: a reset is
-// assigning a value-initialised definition (see IniciarFiltro in engine/registro.h).
+// assigning a value-initialised definition (see IniciarFiltro in model/registro.h).
 //
 // Every set is an allowed-count set over the values 0..15 (entry v = 1: value v allowed).
 // A set constrains when an entry among 0..14 is raised; entry 15 is kept and saved but

@@ -8,25 +8,12 @@
 
 namespace mv {
 
-namespace {
-
-// 100 × c / t rounded to 2 decimals, halves to even, in hundredths.
-std::int64_t Porcentaje(std::int32_t c, std::int32_t t) { return CentesimasPorcentaje(c, t); }
-
-}  // namespace
-
 SignosPorPartido ContarSignos(const std::vector<Columna>& columnas) {
     SignosPorPartido s{};
     for (const Columna& c : columnas)
         for (int m = 0; m < kPartidos; ++m)
             if (c[m] <= 2) ++s[m][c[m]];
     return s;
-}
-
-std::string TextoPorcentaje(std::int32_t c, std::int32_t t) {
-    // Guarded: a side with no bets shows 0, never a division by zero.
-    if (t <= 0) return "0 %";
-    return TextoNumero(DesdeCentesimas(Porcentaje(c, t))) + " %";
 }
 
 VistaPartido MostrarPartido(const std::array<std::int32_t, 3>& c, bool porcentajes) {
@@ -55,7 +42,7 @@ Desviacion CalcularDesviacion(const std::array<std::int32_t, 3>& antes,
         const std::int32_t t = c[0] + c[1] + c[2];
         if (t > 0)
             for (int s = 0; s < 3; ++s)
-                e[s] = static_cast<long>(CocienteRedondeado(Porcentaje(c[s], t), 100));
+                e[s] = static_cast<long>(CocienteRedondeado(CentesimasPorcentaje(c[s], t), 100));
         return e;
     };
     const auto a = enteros(antes);

@@ -17,10 +17,6 @@ using SignosPorPartido = std::array<std::array<std::int32_t, 3>, kPartidos>;
 // Counts the sign codes of matches 1..14 over the columns (other codes are not counted).
 SignosPorPartido ContarSignos(const std::vector<Columna>& columnas);
 
-// A count's share of t as shown: 100 × c / t rounded to 2 decimals (halves to even), in
-// the user's locale without trailing zeros, then " %"; "0 %" when t is 0.
-std::string TextoPorcentaje(std::int32_t c, std::int32_t t);
-
 // The three captions and tooltips of one match on one side, in the given mode
 // (percentages or counts), and the background of each label (0 keeps the label's own).
 struct VistaPartido {

@@ -34,13 +34,6 @@ std::string Derecha(const std::string& s, std::size_t ancho) {
     return s.size() >= ancho ? s : std::string(ancho - s.size(), ' ') + s;
 }
 
-// Rounded to two decimals (halves to even, as every percentage of counts), shortest form,
-// the user's decimal mark.
-std::string Porcentaje(std::int64_t parte, std::int64_t todo) {
-    if (todo <= 0) return "0";
-    return TextoNumero(DesdeCentesimas(CentesimasPorcentaje(parte, todo)));
-}
-
 }  // namespace
 
 bool CategoriasMostrar::Alguna() const {
@@ -180,7 +173,7 @@ ResultadoEscrutinio Escrutar(const std::vector<Columna>& apuestas,
             continue;
         }
         const std::int64_t pk = posibilidades[std::size_t(k)];
-        const std::string pct = Porcentaje(pk, n);
+        const std::string pct = CifraPorcentaje(pk, n);
         r.totales += Derecha(std::to_string(pk), 5) + " (" + pct + (k == 0 ? "%)*" : "%) ");
         if (pct.size() < 5) r.totales += std::string(5 - pct.size(), ' ');
         const std::int32_t mn = pk > 0 ? minimo[std::size_t(k)] : 0;
@@ -190,7 +183,7 @@ ResultadoEscrutinio Escrutar(const std::vector<Columna>& apuestas,
     if (!r.detenido) {
         const std::int64_t resto = n - t;
         r.totales += "        Entre 9 y 0: " + Derecha(std::to_string(resto), t == 0 ? 6 : 5) +
-                     " (" + Porcentaje(resto, n) + "%) ";
+                     " (" + CifraPorcentaje(resto, n) + "%) ";
     }
     return r;
 }

@@ -172,7 +172,7 @@ std::string Celda(std::int32_t minimo, std::int32_t maximo) {
 }
 
 // "000.0000" with the user's decimal mark.
-std::string Porcentaje(double p) { return TextoDecimales(p, 4, 3); }
+std::string CuatroDecimales(double p) { return TextoDecimales(p, 4, 3); }
 
 }  // namespace
 
@@ -217,7 +217,7 @@ std::string DesglosarGarantias(const std::vector<PerfilGarantias>& perfiles,
         if (a.frecuencia <= 0) continue;
         acumulado += double(std::int64_t(a.frecuencia) * 100) / n;
         t += AjustarTexto(std::to_string(a.frecuencia), 9, "D");
-        t += AjustarTexto(Porcentaje(acumulado) + "% al" + std::to_string(g), 14, "D");
+        t += AjustarTexto(CuatroDecimales(acumulado) + "% al" + std::to_string(g), 14, "D");
         t += celdas(a) + "\r\n";
     }
     t += "\r\n2-DESGLOSE ORDENADO POR PORCENTAJES\r\n";
@@ -227,7 +227,8 @@ std::string DesglosarGarantias(const std::vector<PerfilGarantias>& perfiles,
         const PerfilGarantias& p = perfiles[i];
         t += AjustarTexto(std::to_string(i), 5, "D");
         t += AjustarTexto(std::to_string(p.frecuencia), 9, "D");
-        t += AjustarTexto(Porcentaje(double(std::int64_t(p.frecuencia) * 100) / n) + "%", 9, "D");
+        t += AjustarTexto(CuatroDecimales(double(std::int64_t(p.frecuencia) * 100) / n) + "%", 9,
+                          "D");
         t += celdas(p) + "\r\n";
     }
     return t;

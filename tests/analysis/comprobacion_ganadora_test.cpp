@@ -6,10 +6,10 @@
 
 #include "azar_filtros.h"
 #include "engine/motor.h"
-#include "engine/registro.h"
 #include "filters/cb/azar_cb.h"
 #include "filters/groups/azar_grupos.h"
-#include "filters/patterns/azar_secuencias.h"
+#include "filters/sequences/azar_secuencias.h"
+#include "model/registro.h"
 
 namespace mv {
 namespace {

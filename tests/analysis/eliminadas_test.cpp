@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/registro.h"
+#include "model/registro.h"
 
 namespace mv {
 namespace {

@@ -78,8 +78,8 @@ TEST(EstadisticasSignos, PercentagesOfAMatchRestOfHundred) {
     EXPECT_EQ(t[0][1], "33.33");
     EXPECT_EQ(t[0][2], "33.34");
     EXPECT_EQ(t[1][0], "100");
-    EXPECT_EQ(PorcentajeEstadistica(1, 3), "33.33 %");
-    EXPECT_EQ(PorcentajeEstadistica(5, 0), "0 %");
+    EXPECT_EQ(TextoPorcentaje(1, 3), "33.33 %");
+    EXPECT_EQ(TextoPorcentaje(5, 0), "0 %");
     const auto vacio = PorcentajesPorPartido(AnalizarSignos({}, 14));
     EXPECT_EQ(vacio[5][0], "0");
     Separadores().decimal = ',';
@@ -95,10 +95,10 @@ TEST(EstadisticasSignos, PercentagesRoundTheCountsExactHalfToEven) {
                                : i < 23 + 1031 ? "11111111111111"
                                                : "21111111111111"));
     const auto e = AnalizarSignos(apuestas, 14);
-    EXPECT_EQ(PorcentajeEstadistica(e.porPartido[0][1], e.apuestas), "0,58 %");
-    EXPECT_EQ(PorcentajeEstadistica(e.porPartido[0][0], e.apuestas), "25,78 %");
-    EXPECT_EQ(PorcentajeEstadistica(1, 20000), "0 %");     // 0,005 %: the even neighbour is 0
-    EXPECT_EQ(PorcentajeEstadistica(3, 20000), "0,02 %");  // 0,015 %
+    EXPECT_EQ(TextoPorcentaje(e.porPartido[0][1], e.apuestas), "0,58 %");
+    EXPECT_EQ(TextoPorcentaje(e.porPartido[0][0], e.apuestas), "25,78 %");
+    EXPECT_EQ(TextoPorcentaje(1, 20000), "0 %");     // 0,005 %: the even neighbour is 0
+    EXPECT_EQ(TextoPorcentaje(3, 20000), "0,02 %");  // 0,015 %
     const TextosPorcentajes t = PorcentajesPorPartido(e);
     EXPECT_EQ(t[0][0], "25,78");
     EXPECT_EQ(t[0][1], "0,58");

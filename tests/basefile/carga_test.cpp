@@ -8,7 +8,7 @@
 #include "basefile/escritura.h"
 #include "basefile/lectura.h"
 #include "common/formato.h"
-#include "engine/registro.h"
+#include "model/registro.h"
 #include "montaje.h"
 #include "support/locales.h"
 

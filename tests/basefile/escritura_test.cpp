@@ -7,7 +7,7 @@
 
 #include "basefile/carga.h"
 #include "common/formato.h"
-#include "engine/registro.h"
+#include "model/registro.h"
 #include "montaje.h"
 #include "support/locales.h"
 

@@ -9,9 +9,9 @@
 #include "basefile/escritura.h"
 #include "common/formato.h"
 #include "engine/motor.h"
-#include "engine/registro.h"
 #include "filters/cb/medidas.h"
 #include "model/bloques.h"
+#include "model/registro.h"
 
 namespace mv {
 namespace {

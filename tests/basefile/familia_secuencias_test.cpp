@@ -9,9 +9,9 @@
 #include "basefile/escritura.h"
 #include "common/formato.h"
 #include "engine/motor.h"
-#include "engine/registro.h"
-#include "filters/patterns/medidas.h"
+#include "filters/sequences/medidas.h"
 #include "model/bloques.h"
+#include "model/registro.h"
 
 namespace mv {
 namespace {

@@ -9,8 +9,8 @@
 #include "basefile/escritura.h"
 #include "common/formato.h"
 #include "engine/motor.h"
-#include "engine/registro.h"
 #include "model/bloques.h"
+#include "model/registro.h"
 #include "support/locales.h"
 
 namespace mv {

@@ -4,9 +4,10 @@
 
 #include <random>
 
-#include "engine/comprobaciones.h"
 #include "engine/familias.h"
-#include "engine/registro.h"
+#include "filters/patterns/comprobaciones.h"
+#include "filters/signs/comprobaciones.h"
+#include "model/registro.h"
 #include "referencia.h"
 
 namespace mv {

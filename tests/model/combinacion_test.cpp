@@ -35,4 +35,20 @@ TEST(QuinielaBase, CountsAndLettersOfTheSigns) {
               "D3VT1");
 }
 
+TEST(Modelo, BetsInUseNeverPassTheBetsThatExist) {
+    const struct {
+        std::int64_t numero;
+        std::size_t finales, enUso;
+    } kCasos[] = {{3, 5, 3}, {5, 5, 5}, {7, 5, 5}, {0, 5, 0}, {-2, 5, 0}, {4, 0, 0}};
+    for (const auto& k : kCasos) {
+        Modelo m;
+        m.ApuestasFinales.resize(k.finales);
+        for (std::size_t i = 0; i < k.finales; ++i) m.ApuestasFinales[i][0] = std::uint8_t(i % 3);
+        m.NumeroApuestas = k.numero;
+        const std::span<const Columna> enUso = m.ApuestasEnUso();
+        EXPECT_EQ(enUso.size(), k.enUso) << k.numero << " of " << k.finales;
+        EXPECT_TRUE(enUso.empty() || enUso.data() == m.ApuestasFinales.data());
+    }
+}
+
 }  // namespace mv

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "basefile/escritura.h"
-#include "engine/porcentajes.h"
 #include "filters/cb/fichero_grupo.h"
+#include "model/porcentajes.h"
 #include "platform/texto.h"
 #include "results/ficheros_premios.h"
 #include "results/lista_escrutinio.h"

@@ -369,7 +369,7 @@ void frmAnalisisSignos::PonerFila(const Fila& f, const Histograma16& h) {
         QLabel* l = f[std::size_t(v)];
         const std::int64_t n = v <= partidos_ ? h[std::size_t(v)] : 0;
         l->setText(QString::number(n));
-        l->setToolTip(e_.apuestas > 0 ? Q(PorcentajeEstadistica(n, e_.apuestas)) : QString());
+        l->setToolTip(e_.apuestas > 0 ? Q(TextoPorcentaje(n, e_.apuestas)) : QString());
         l->setStyleSheet(n > 0 ? kAmarilloClaro : kBlanco);
     }
 }
@@ -507,7 +507,7 @@ void frmAnalisisSignos::Conmutar() {
             QLabel* l = porPartido_[std::size_t(k)][std::size_t(s)];
             const QString cuenta = QString::number(c[std::size_t(s)]);
             const QString pct =
-                t >= 1 ? Q(PorcentajeEstadistica(c[std::size_t(s)], t)) : QStringLiteral("0 %");
+                t >= 1 ? Q(TextoPorcentaje(c[std::size_t(s)], t)) : QStringLiteral("0 %");
             l->setText(porcentajes_ ? pct : cuenta);
             l->setToolTip(porcentajes_ ? cuenta : pct);
             l->setStyleSheet(t < 1 || c[std::size_t(s)] == 0 ? kBlanco
@@ -529,7 +529,7 @@ void frmAnalisisSignos::LlenarPleno() {
             return;
         }
         l->setToolTip(QString::number(n));
-        l->setText(Q(PorcentajeEstadistica(n, total)));
+        l->setText(Q(TextoPorcentaje(n, total)));
         l->setStyleSheet(n > 0 ? kAmarillo : kBlanco);
     };
     for (int c = 1; c <= 16; ++c)

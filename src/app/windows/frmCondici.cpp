@@ -22,11 +22,11 @@
 
 #include "app/windows/panel_filtros.h"
 #include "common/formato.h"
-#include "engine/registro.h"
-#include "engine/windows/editores.h"
 #include "filters/cb/windows/editores.h"
 #include "filters/groups/windows/editores.h"
 #include "filters/patterns/windows/editores.h"
+#include "filters/sequences/windows/editores.h"
+#include "filters/signs/windows/editores.h"
 #include "kit/ayuda.h"
 #include "kit/botones.h"
 #include "kit/etiqueta.h"
@@ -39,6 +39,7 @@
 #include "kit/ventanas.h"
 #include "model/configuracion.h"
 #include "model/quiniela.h"
+#include "model/registro.h"
 #include "model/temporadas.h"
 #include "reduction/opciones_reglas.h"
 
@@ -963,8 +964,8 @@ void frmCondici::closeEvent(QCloseEvent* e) {
 namespace {
 // Every family's editors; a filter's editor is in exactly one of them.
 const EditoresFamilia* EditoresDe(int indice) {
-    for (const EditoresFamilia* f :
-         {&EditoresMotor(), &EditoresGrupos(), &EditoresCB(), &EditoresSecuencias()})
+    for (const EditoresFamilia* f : {&EditoresSignos(), &EditoresPatrones(), &EditoresGrupos(),
+                                     &EditoresCB(), &EditoresSecuencias()})
         if (f->tiene(indice)) return f;
     return nullptr;
 }

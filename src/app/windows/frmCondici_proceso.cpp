@@ -9,10 +9,10 @@
 #include "app/windows/frmCondici.h"
 #include "app/windows/panel_filtros.h"
 #include "common/formato.h"
-#include "engine/registro.h"
 #include "filters/cb/medidas.h"
 #include "kit/mensajes.h"
 #include "model/quiniela.h"
+#include "model/registro.h"
 
 namespace mv {
 

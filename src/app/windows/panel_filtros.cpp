@@ -10,13 +10,13 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "engine/registro.h"
 #include "kit/botones.h"
 #include "kit/etiqueta.h"
 #include "kit/teclas.h"
 #include "kit/texto_qt.h"
 #include "kit/ventanas.h"
 #include "model/quiniela.h"
+#include "model/registro.h"
 
 namespace mv {
 

@@ -4,11 +4,11 @@
 
 #include "basefile/carga.h"
 #include "basefile/escritura.h"
-#include "engine/registro.h"
 #include "kit/dialogos.h"
 #include "kit/guardar.h"
 #include "kit/mensajes.h"
 #include "model/combinacion.h"
+#include "model/registro.h"
 #include "model/temporadas.h"
 
 namespace mv {

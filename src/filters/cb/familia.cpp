@@ -1,7 +1,7 @@
-#include "filters/familia.h"
+#include "engine/familia.h"
 
-#include "engine/registro.h"
 #include "filters/cb/pruebas.h"
+#include "model/registro.h"
 
 namespace mv {
 

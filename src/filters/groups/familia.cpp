@@ -1,4 +1,4 @@
-#include "filters/familia.h"
+#include "engine/familia.h"
 
 #include "filters/groups/comprobaciones.h"
 #include "filters/groups/medidas.h"

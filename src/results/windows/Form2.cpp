@@ -527,12 +527,7 @@ void Form2::ComprobarAciertos() {
     lblTitulo_->repaint();
     Bloquear(true);
 
-    // Never past the bets that exist, whatever the count says.
-    const std::size_t n =
-        std::min<std::size_t>(std::size_t(std::max<std::int64_t>(modelo_.NumeroApuestas, 0)),
-                              modelo_.ApuestasFinales.size());
-    mv::ComprobarAciertos(std::span<const Columna>(modelo_.ApuestasFinales.data(), n),
-                          modelo_.comb.ColumnaGanadora, comprobacion_);
+    mv::ComprobarAciertos(modelo_.ApuestasEnUso(), modelo_.comb.ColumnaGanadora, comprobacion_);
     modelo_.DistribucionAciertos = comprobacion_.DistribucionAciertos;
 
     for (int k = 0; k < kListasAciertos; ++k) {
@@ -608,12 +603,9 @@ void Form2::AbrirHerramienta(const HerramientasBoletos::Abrir& abrir, bool compr
 }
 
 void Form2::InformeBoletos() {
-    const std::size_t n =
-        std::min<std::size_t>(std::size_t(std::max<std::int64_t>(modelo_.NumeroApuestas, 0)),
-                              modelo_.ApuestasFinales.size());
-    std::string texto = TextoInformeBoletos(
-        std::span<const Columna>(modelo_.ApuestasFinales.data(), n), modelo_.comb.ColumnaGanadora,
-        UmbralInformeBoletos(cboTipoPremioaMostrar_->currentIndex()));
+    std::string texto =
+        TextoInformeBoletos(modelo_.ApuestasEnUso(), modelo_.comb.ColumnaGanadora,
+                            UmbralInformeBoletos(cboTipoPremioaMostrar_->currentIndex()));
     // The viewer ends the text with the last line's CR LF itself.
     if (texto.size() >= 2) texto.resize(texto.size() - 2);
     VerInforme(this, Q(texto), QString::fromLatin1(kFicheroInformeBoletos));

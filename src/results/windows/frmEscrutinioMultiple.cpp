@@ -449,10 +449,8 @@ void frmEscrutinioMultiple::Escrutar() {
     std::vector<std::string> candidatos;
     candidatos.reserve(std::size_t(lista.size()));
     for (const QString& s : lista) candidatos.push_back(s.toStdString());
-    const std::size_t nApuestas = std::size_t(std::clamp<std::int64_t>(
-        modelo_.NumeroApuestas, 0, std::int64_t(modelo_.ApuestasFinales.size())));
-    std::vector<Columna> apuestas(modelo_.ApuestasFinales.begin(),
-                                  modelo_.ApuestasFinales.begin() + std::ptrdiff_t(nApuestas));
+    const std::span<const Columna> enUso = modelo_.ApuestasEnUso();
+    std::vector<Columna> apuestas(enUso.begin(), enUso.end());
     const Columna ganadora = modelo_.comb.ColumnaGanadora;
     const double n = double(lista.size());
     Trabajo trabajo;

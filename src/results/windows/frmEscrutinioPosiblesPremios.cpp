@@ -43,12 +43,8 @@ frmEscrutinioPosiblesPremios::frmEscrutinioPosiblesPremios(const Modelo& modelo,
     raiz->addLayout(abajo);
     connect(cmdVolver_, &QToolButton::clicked, this, &VentanaHerramienta::Salir);
 
-    const std::size_t n =
-        std::min<std::size_t>(std::size_t(std::max<std::int64_t>(modelo.NumeroApuestas, 0)),
-                              modelo.ApuestasFinales.size());
-    QString texto =
-        Q(TextoPosiblesPremios(partidos, std::span<const Columna>(modelo.ApuestasFinales.data(), n),
-                               modelo.comb.ColumnaGanadora[kPartidos]));
+    QString texto = Q(TextoPosiblesPremios(partidos, modelo.ApuestasEnUso(),
+                                           modelo.comb.ColumnaGanadora[kPartidos]));
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     txtDetallePremios_->setPlainText(texto);
 }

@@ -359,10 +359,8 @@ void frmGarantiasTOTALNUEVO::Calcular() {
         picVentanaGarantias_->PonerTitulo(Titulo("2.1"));
     }
     enMarcha_ = true;
-    const std::size_t m = std::size_t(std::clamp<std::int64_t>(
-        modelo_.NumeroApuestas, 0, std::int64_t(modelo_.ApuestasFinales.size())));
-    auto apuestas = std::make_shared<std::vector<Columna>>(
-        modelo_.ApuestasFinales.begin(), modelo_.ApuestasFinales.begin() + std::ptrdiff_t(m));
+    const std::span<const Columna> enUso = modelo_.ApuestasEnUso();
+    auto apuestas = std::make_shared<std::vector<Columna>>(enUso.begin(), enUso.end());
     const std::int64_t n = [&] {
         if (!corridaTotal_) return std::int64_t(condicionadas->size());
         std::int64_t r = 1;

@@ -11,10 +11,10 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "engine/registro.h"
 #include "kit/escritorio.h"
 #include "kit/mensajes.h"
 #include "model/combinacion.h"
+#include "model/registro.h"
 #include "platform/carpeta.h"
 #include "support/controles.h"
 

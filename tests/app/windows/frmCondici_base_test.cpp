@@ -16,9 +16,9 @@
 
 #include "app/windows/frmCondici.h"
 #include "basefile/escritura.h"
-#include "engine/registro.h"
 #include "kit/dialogos.h"
 #include "kit/mensajes.h"
+#include "model/registro.h"
 #include "support/ventana_principal.h"
 
 using namespace mv;

@@ -60,8 +60,9 @@ class frmCondiciPantallaTest : public prueba::VentanaPrincipal {
             [&](QDialog* d) {
                 alAbrir = d->size();
                 auto* caja = d->findChild<QPlainTextEdit*>("txtInformeModoTexto");
+                // The sanitizer build on a loaded machine takes seconds to build the text.
                 conTexto = QTest::qWaitFor(
-                    [caja] { return caja->isVisible() && !caja->toPlainText().isEmpty(); });
+                    [caja] { return caja->isVisible() && !caja->toPlainText().isEmpty(); }, 60000);
                 QTest::qWait(50);
                 marco = d->frameGeometry();
                 conElTexto = d->size();

@@ -16,8 +16,8 @@
 #include <thread>
 
 #include "common/formato.h"
-#include "engine/registro.h"
 #include "kit/mensajes.h"
+#include "model/registro.h"
 #include "support/locale_jugador.h"
 #include "support/ventana_principal.h"
 

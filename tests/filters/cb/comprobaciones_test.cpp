@@ -7,10 +7,10 @@
 #include "azar_cb.h"
 #include "engine/familias.h"
 #include "engine/motor.h"
-#include "engine/registro.h"
 #include "filters/cb/conteo_grupos.h"
 #include "filters/cb/medidas.h"
 #include "filters/cb/pruebas.h"
+#include "model/registro.h"
 #include "referencia_cb.h"
 
 namespace mv {

@@ -3,8 +3,8 @@
 // filter analysis's.
 #include <random>
 
-#include "engine/registro.h"
 #include "model/combinacion.h"
+#include "model/registro.h"
 
 namespace mv::azar_grupos {
 

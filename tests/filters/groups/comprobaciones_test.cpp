@@ -9,8 +9,8 @@
 #include "azar_grupos.h"
 #include "engine/familias.h"
 #include "engine/motor.h"
-#include "engine/registro.h"
 #include "filters/groups/medidas.h"
+#include "model/registro.h"
 #include "referencia_grupos.h"
 
 namespace mv {

@@ -1,9 +1,9 @@
 #include "filters/cb/windows/editores.h"
 
-#include "engine/registro.h"
 #include "filters/cb/windows/abrir_grupos_sumas.h"
 #include "filters/cb/windows/frmCB.h"
 #include "filters/cb/windows/frmCBRelacionadasNUEVO.h"
+#include "model/registro.h"
 
 namespace mv {
 

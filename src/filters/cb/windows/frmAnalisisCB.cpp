@@ -10,10 +10,10 @@
 
 #include "common/formato.h"
 #include "common/redondeo.h"
-#include "engine/windows/editores_patrones_comun.h"
 #include "filters/cb/analisis_cb.h"
 #include "filters/cb/medidas.h"
 #include "filters/cb/windows/abrir_grupos_sumas.h"
+#include "filters/windows/editores_patrones_comun.h"
 #include "kit/botones.h"
 #include "kit/etiqueta.h"
 #include "kit/fondo.h"
@@ -39,12 +39,6 @@ void Fondo(QLabel* l, unsigned color) {
     l->setProperty("fondo", color);
     l->setStyleSheet(QStringLiteral("QLabel{background:%1;border:1px solid #B0B0B0;}")
                          .arg(ColorNumero(color).name()));
-}
-
-// count × 100 / n to two decimals, halves to even, in the user's notation.
-std::string Porcentaje(std::int64_t cuenta, std::int64_t n) {
-    if (n <= 0) return "0";
-    return TextoNumero(DesdeCentesimas(CentesimasPorcentaje(cuenta, n)));
 }
 
 }  // namespace
@@ -227,8 +221,7 @@ void frmAnalisisCB::Analizar() {
     const std::vector<Columna>* apuestas = &modelo_.ApuestasCondicionadas;
     std::int64_t n = condicionadas;
     if (cboSistema_->currentIndex() == 1) {
-        const std::int64_t reducidas = std::min<std::int64_t>(
-            modelo_.NumeroApuestas, static_cast<std::int64_t>(modelo_.ApuestasFinales.size()));
+        const auto reducidas = static_cast<std::int64_t>(modelo_.ApuestasEnUso().size());
         if (!modelo_.reduccionHecha || reducidas == condicionadas) {
             Error(this, QStringLiteral("ERROR: NO SE PUEDEN CALCULAR LOS ACIERTOS SOBRE EL SISTEMA "
                                        "REDUCIDO, AUN NO HA REDUCIDO"));
@@ -274,7 +267,7 @@ void frmAnalisisCB::MostrarDistribucion(int c) {
     for (int k = 0; k <= 14; ++k) {
         const std::int64_t v = DistribucionAciertosCB[static_cast<std::size_t>(k)];
         lblColumnas_[k]->setText(Q(FormatoCuenta(static_cast<double>(v))));
-        lblPorcentaje_[k]->setText(Q(Porcentaje(v, analizadas_)) + QStringLiteral(" %"));
+        lblPorcentaje_[k]->setText(Q(TextoPorcentaje(v, analizadas_)));
         unsigned color = kBlanco;
         if (k == c) color = v > 0 ? kAcierto : kFallo;
         Fondo(lblColumnas_[k], color);

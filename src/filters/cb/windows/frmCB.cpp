@@ -8,7 +8,6 @@
 #include <span>
 
 #include "basefile/windows/base_ventanas.h"
-#include "engine/registro.h"
 #include "filters/cb/windows/abrir_grupos_sumas.h"
 #include "filters/cb/windows/cargar_apuestas.h"
 #include "filters/cb/windows/frmVentanaCopiarCB.h"
@@ -20,6 +19,7 @@
 #include "kit/mensajes.h"
 #include "model/bloques.h"
 #include "model/combinacion.h"
+#include "model/registro.h"
 
 namespace mv {
 

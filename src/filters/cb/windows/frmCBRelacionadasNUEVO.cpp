@@ -7,7 +7,6 @@
 #include <span>
 
 #include "basefile/windows/base_ventanas.h"
-#include "engine/registro.h"
 #include "filters/cb/windows/cargar_apuestas.h"
 #include "filters/cb/windows/marco_cb.h"
 #include "kit/botones.h"
@@ -16,6 +15,7 @@
 #include "kit/mensajes.h"
 #include "model/bloques.h"
 #include "model/combinacion.h"
+#include "model/registro.h"
 
 namespace mv {
 

@@ -7,8 +7,8 @@
 #include <QToolButton>
 #include <array>
 
-#include "engine/windows/columna_signos.h"
-#include "engine/windows/editores_patrones_comun.h"
+#include "filters/windows/columna_signos.h"
+#include "filters/windows/editores_patrones_comun.h"
 #include "model/definiciones_cb.h"
 
 namespace mv {

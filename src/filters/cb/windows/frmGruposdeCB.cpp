@@ -18,10 +18,10 @@
 #include <QVBoxLayout>
 
 #include "common/cadenas.h"
-#include "engine/windows/base_en_filtro.h"
 #include "filters/cb/fichero_grupo.h"
 #include "filters/cb/medidas.h"
 #include "filters/cb/windows/abrir_grupos_sumas.h"
+#include "filters/windows/base_en_filtro.h"
 #include "kit/botones.h"
 #include "kit/dialogos.h"
 #include "kit/editor_filtro.h"

@@ -4,9 +4,9 @@
 // number of loaded columns a column must hit.
 #include <array>
 
-#include "engine/windows/editores_patrones_comun.h"
-#include "engine/windows/ventana_editor.h"
 #include "filters/cb/windows/marco_cb.h"
+#include "filters/windows/editores_patrones_comun.h"
+#include "filters/windows/ventana_editor.h"
 #include "model/definiciones_cb.h"
 
 class QCheckBox;

@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 
 #include "basefile/windows/base_ventanas.h"
-#include "engine/windows/base_en_filtro.h"
-#include "engine/windows/editores_patrones_comun.h"
 #include "filters/cb/windows/abrir_grupos_sumas.h"
 #include "filters/cb/windows/cargar_apuestas.h"
+#include "filters/windows/base_en_filtro.h"
+#include "filters/windows/editores_patrones_comun.h"
 #include "kit/botones.h"
 #include "kit/dialogos.h"
 #include "kit/editor_filtro.h"

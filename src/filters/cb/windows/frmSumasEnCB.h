@@ -3,10 +3,10 @@
 // columns as sign labels beside the base and its six intervals of the sum of hits.
 #include <array>
 
-#include "engine/windows/columna_signos.h"
-#include "engine/windows/editores_patrones_comun.h"
-#include "engine/windows/ventana_editor.h"
 #include "filters/cb/windows/marco_cb.h"
+#include "filters/windows/columna_signos.h"
+#include "filters/windows/editores_patrones_comun.h"
+#include "filters/windows/ventana_editor.h"
 #include "model/definiciones_cb.h"
 
 class QFrame;

@@ -11,9 +11,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "engine/windows/base_en_filtro.h"
-#include "engine/windows/columna_signos.h"
-#include "engine/windows/editores_patrones_comun.h"
+#include "filters/windows/base_en_filtro.h"
+#include "filters/windows/columna_signos.h"
+#include "filters/windows/editores_patrones_comun.h"
 #include "kit/botones.h"
 #include "kit/etiqueta.h"
 #include "kit/marcos.h"

@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "basefile/windows/base_ventanas.h"
-#include "engine/windows/frmAciertos.h"
 #include "filters/groups/windows/rejilla_grupos.h"
+#include "filters/windows/frmAciertos.h"
 #include "kit/botones.h"
 #include "kit/ventanas.h"
 #include "model/combinacion.h"

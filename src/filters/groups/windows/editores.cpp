@@ -1,9 +1,9 @@
 #include "filters/groups/windows/editores.h"
 
-#include "engine/registro.h"
 #include "filters/groups/windows/frmGrupos.h"
 #include "filters/groups/windows/frmGruposRelacionados.h"
 #include "filters/groups/windows/frmValoraciones.h"
+#include "model/registro.h"
 
 namespace mv {
 

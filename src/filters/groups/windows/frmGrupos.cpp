@@ -6,14 +6,14 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "engine/registro.h"
-#include "engine/windows/frmAciertos.h"
 #include "filters/groups/windows/controles_grupos.h"
+#include "filters/windows/frmAciertos.h"
 #include "kit/editor_filtro.h"
 #include "kit/mensajes.h"
 #include "kit/teclas.h"
 #include "model/bloques.h"
 #include "model/combinacion.h"
+#include "model/registro.h"
 
 namespace mv {
 

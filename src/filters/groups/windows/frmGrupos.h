@@ -6,8 +6,8 @@
 #include <QToolButton>
 #include <array>
 
-#include "engine/windows/editores_patrones_comun.h"
 #include "filters/groups/windows/rejilla_grupos.h"
+#include "filters/windows/editores_patrones_comun.h"
 #include "model/definiciones_grupos.h"
 
 namespace mv {

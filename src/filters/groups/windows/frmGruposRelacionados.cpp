@@ -5,13 +5,13 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-#include "engine/registro.h"
 #include "filters/groups/windows/controles_grupos.h"
 #include "kit/editor_filtro.h"
 #include "kit/mensajes.h"
 #include "kit/teclas.h"
 #include "model/bloques.h"
 #include "model/combinacion.h"
+#include "model/registro.h"
 
 namespace mv {
 

@@ -9,16 +9,16 @@
 #include <cmath>
 
 #include "common/formato.h"
-#include "engine/registro.h"
-#include "engine/windows/tabla_porcentajes.h"
 #include "filters/groups/medidas.h"
 #include "filters/groups/windows/controles_grupos.h"
+#include "filters/windows/tabla_porcentajes.h"
 #include "kit/botones.h"
 #include "kit/editor_filtro.h"
 #include "kit/mensajes.h"
 #include "kit/teclas.h"
 #include "model/bloques.h"
 #include "model/combinacion.h"
+#include "model/registro.h"
 
 namespace mv {
 

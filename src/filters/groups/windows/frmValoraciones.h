@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <array>
 
-#include "engine/windows/editores_patrones_comun.h"
+#include "filters/windows/editores_patrones_comun.h"
 #include "model/definiciones_grupos.h"
 
 namespace mv {

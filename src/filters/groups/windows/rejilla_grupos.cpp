@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "engine/windows/base_en_filtro.h"
-#include "engine/windows/editores_patrones_comun.h"
+#include "filters/windows/base_en_filtro.h"
+#include "filters/windows/editores_patrones_comun.h"
 #include "kit/ventanas.h"
 #include "model/combinacion.h"
 

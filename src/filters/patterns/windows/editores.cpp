@@ -1,22 +1,22 @@
 #include "filters/patterns/windows/editores.h"
 
-#include "engine/registro.h"
-#include "filters/patterns/windows/editores_secuencias.h"
+#include "filters/patterns/windows/frmCuartetos.h"
+#include "filters/patterns/windows/frmParejas.h"
+#include "filters/patterns/windows/frmRangos.h"
+#include "filters/patterns/windows/frmTrios.h"
+#include "model/registro.h"
 
 namespace mv {
 
 namespace {
 constexpr EditorFiltro kEditores[] = {
-    {kFiltroCoincidencias, &AbrirModal<frmCoincidencias>},
-    {kFiltroDiferencias, &AbrirModal<frmDiferencias>},
-    {kFiltroSecuencias, &AbrirModal<frmSecuencias>},
-    {kFiltroFiguras, &AbrirModal<frmFiguras>},
-    {kFiltroReservas, &AbrirModal<frmReservas>},
-    {kFiltroDibujos, &AbrirModal<frmDibujosVariantes>},
-    {kFiltroIfThen, &AbrirModal<frmIfThen>},
+    {kFiltroParejas, &AbrirModal<frmParejas>},
+    {kFiltroTrios, &AbrirModal<frmTrios>},
+    {kFiltroCuartetos, &AbrirModal<frmCuartetos>},
+    {kFiltroRangos, &AbrirModal<frmRangos>},
 };
 }  // namespace
 
-const EditoresFamilia& EditoresSecuencias() { return FamiliaDeEditores<kEditores>(); }
+const EditoresFamilia& EditoresPatrones() { return FamiliaDeEditores<kEditores>(); }
 
 }  // namespace mv

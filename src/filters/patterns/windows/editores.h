@@ -1,7 +1,7 @@
 #pragma once
-// The editors of this family's filters.
+// The editors of the pattern filters (indexes 6, 7, 19, 21).
 #include "kit/editores_familia.h"
 
 namespace mv {
-const EditoresFamilia& EditoresSecuencias();
+const EditoresFamilia& EditoresPatrones();
 }  // namespace mv

@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "common/formato.h"
-#include "engine/windows/patrones_prueba.h"
 #include "filters/cb/analisis_cb.h"
+#include "filters/windows/patrones_prueba.h"
 #include "kit/escritorio.h"
 #include "kit/mensajes.h"
 #include "kit/ventanas.h"

@@ -8,14 +8,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/registro.h"
-#include "engine/windows/columna_signos_prueba.h"
-#include "engine/windows/patrones_prueba.h"
 #include "filters/cb/windows/editores.h"
+#include "filters/windows/columna_signos_prueba.h"
+#include "filters/windows/patrones_prueba.h"
 #include "kit/dialogos.h"
 #include "kit/etiqueta.h"
 #include "kit/mensajes.h"
 #include "model/combinacion.h"
+#include "model/registro.h"
 
 using namespace mv;
 using namespace mv::prueba;

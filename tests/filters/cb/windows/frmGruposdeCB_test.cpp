@@ -12,7 +12,7 @@
 #include <QListWidget>
 #include <QTest>
 
-#include "engine/windows/patrones_prueba.h"
+#include "filters/windows/patrones_prueba.h"
 #include "kit/dialogos.h"
 #include "kit/mensajes.h"
 #include "model/combinacion.h"

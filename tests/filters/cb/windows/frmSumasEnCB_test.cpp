@@ -12,8 +12,8 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "engine/windows/patrones_prueba.h"
 #include "filters/cb/apuestas_cb.h"
+#include "filters/windows/patrones_prueba.h"
 #include "kit/dialogos.h"
 #include "kit/mensajes.h"
 #include "model/combinacion.h"

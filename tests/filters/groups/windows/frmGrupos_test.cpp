@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "engine/windows/patrones_prueba.h"
 #include "filters/groups/windows/frmGruposRelacionados.h"
+#include "filters/windows/patrones_prueba.h"
 #include "kit/dialogos.h"
 #include "kit/mensajes.h"
 #include "model/combinacion.h"

@@ -13,11 +13,11 @@
 
 #include "analysis/estadisticas_signos.h"
 #include "common/formato.h"
-#include "engine/porcentajes.h"
-#include "engine/windows/patrones_prueba.h"
+#include "filters/windows/patrones_prueba.h"
 #include "kit/dialogos.h"
 #include "kit/mensajes.h"
 #include "model/combinacion.h"
+#include "model/porcentajes.h"
 #include "support/locale_jugador.h"
 
 using namespace mv;

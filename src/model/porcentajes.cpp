@@ -1,0 +1,147 @@
+#include "model/porcentajes.h"
+
+#include <cmath>
+#include <exception>
+
+#include "common/formato.h"
+#include "model/extension.h"
+#include "platform/texto.h"
+
+namespace mv {
+
+namespace {
+TextosPorcentajes Llenar(const char* a, const char* b, const char* c) {
+    TextosPorcentajes t;
+    for (auto& fila : t) fila = {a, b, c};
+    return t;
+}
+
+// A number as the boxes take it: digits with at most one decimal mark ("," or ".").
+// Both marks are read as decimal: a table typed as 33.5 must not become 335.
+bool LeerNumero(const std::string& pieza, double& v) {
+    int marcas = 0, digitos = 0;
+    for (char c : pieza) {
+        if (c == ',' || c == '.')
+            ++marcas;
+        else if (c >= '0' && c <= '9')
+            ++digitos;
+        else
+            return false;
+    }
+    return digitos > 0 && marcas <= 1 && LeerDecimal(pieza, v);
+}
+
+std::vector<std::string> Piezas(std::string linea) {
+    for (char& c : linea)
+        if (c == ';' || c == '-' || c == '\t') c = ' ';
+    std::vector<std::string> p;
+    std::size_t i = 0;
+    while (i < linea.size()) {
+        while (i < linea.size() && linea[i] == ' ') ++i;
+        std::size_t j = i;
+        while (j < linea.size() && linea[j] != ' ') ++j;
+        if (j > i) p.push_back(linea.substr(i, j - i));
+        i = j;
+    }
+    return p;
+}
+}  // namespace
+
+TextosPorcentajes PorcentajesACero() { return Llenar("0", "0", "0"); }
+TextosPorcentajes Porcentajes503020() { return Llenar("50", "30", "20"); }
+
+std::string TextoFicheroPorcentajes(const TextosPorcentajes& t) {
+    std::string s;
+    for (const auto& f : t) s += f[0] + " " + f[1] + " " + f[2] + "\r\n";
+    return s;
+}
+
+std::string TextoVistaPorcentajes(const TextosPorcentajes& t) {
+    std::string s;
+    for (const auto& f : t) {
+        for (const auto& x : f) {
+            s += x;
+            if (x.size() < 7) s.append(7 - x.size(), ' ');
+        }
+        s += "\r\n";
+    }
+    return s;
+}
+
+ResultadoGuardarPorcentajes GuardarPorcentajes(const std::string& elegido,
+                                               const TextosPorcentajes& t) {
+    ResultadoGuardarPorcentajes r;
+    r.ruta = AjustarExtension(elegido, ".txt");
+    std::string error;
+    if (!EscribirFicheroSeguro(r.ruta, Utf8ACp1252(TextoFicheroPorcentajes(t)), error)) {
+        r.mensaje = "ERROR AL GUARDAR LOS PORCENTAJES (" + error + ")";
+        return r;
+    }
+    r.correcto = true;
+    return r;
+}
+
+ResultadoCargarPorcentajes LeerPorcentajes(std::string_view contenido) {
+    ResultadoCargarPorcentajes r;
+    const std::vector<std::string> lineas = PartirLineas(contenido);
+    for (int k = 0; k < 14; ++k) {
+        double p[3];
+        const std::vector<std::string> piezas =
+            k < int(lineas.size()) ? Piezas(lineas[k]) : std::vector<std::string>{};
+        bool ok = piezas.size() >= 3;
+        for (int i = 0; ok && i < 3; ++i) ok = LeerNumero(piezas[i], p[i]);
+        if (!ok) {
+            r.estado = ResultadoCargarPorcentajes::Estado::Error;
+            r.modificados.clear();
+            r.mensaje = kErrorCargarPorcentajes;
+            return r;
+        }
+        for (double& v : p) v = v < 0 ? 0 : (v > 100 ? 100 : v);
+        if (p[0] + p[1] > 100) {
+            p[1] = p[2] = 0;
+            r.modificados.push_back(k + 1);
+        } else if (std::nearbyint((p[0] + p[1] + p[2]) * 100) / 100 > 100) {
+            p[2] = 0;
+            r.modificados.push_back(k + 1);
+        }
+        for (int i = 0; i < 3; ++i) {
+            r.valores[k][i] = p[i];
+            r.textos[k][i] = TextoNumero(p[i]);
+        }
+        r.partidosLeidos = k + 1;
+    }
+    if (!r.modificados.empty()) {
+        r.estado = ResultadoCargarPorcentajes::Estado::Aviso;
+        r.mensaje =
+            "AVISO : La suma de los 3 valores de algún partido es mayor de 100 y ha sido "
+            "cambiada a 0.\r\nNúmero Partido Modificado: ";
+        for (int m : r.modificados) r.mensaje += std::to_string(m) + " ";
+    }
+    return r;
+}
+
+ResultadoCargarPorcentajes CargarPorcentajes(const std::string& ruta) {
+    auto error = [] {
+        ResultadoCargarPorcentajes r;
+        r.estado = ResultadoCargarPorcentajes::Estado::Error;
+        r.mensaje = kErrorCargarPorcentajes;
+        return r;
+    };
+    // Only the fourteen lines the table takes are read, each at most a line's worth: a
+    // file of another kind, however large, ends as a bad table.
+    LineasLeidas l;
+    std::string causa;
+    if (!LeerLineas(ruta, {14, kMaxLineaPorcentajes, 64 * 1024}, l, causa)) return error();
+    try {
+        // A line longer than any table line is bad where it stands; the lines before it
+        // are read as usual.
+        std::string texto;
+        for (std::size_t i = 0; i < l.lineas.size() && i < l.primeraCortada; ++i)
+            texto += l.lineas[i] + "\n";
+        return LeerPorcentajes(TextoAUtf8(texto));
+    } catch (const std::exception&) {
+        return error();
+    }
+}
+
+}  // namespace mv
