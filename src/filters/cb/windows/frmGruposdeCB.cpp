@@ -518,6 +518,9 @@ void frmGruposdeCB::GuardarXML() {
 
     GrupoCBFichero grupo = GrupoCBDeDefinicion(Def(), g);
     grupo.fichero = txtFichero_->text().trimmed().toStdString();
+    // A group file keeps a group only under a file name; columns opened from a file that
+    // had none are named after the file they are saved to, so the save never loses them.
+    if (grupo.fichero.empty()) grupo.fichero = QFileInfo(ruta).fileName().toStdString();
     grupo.minColumnas = ValorCaja(txtMinimo_);
     grupo.maxColumnas = ValorCaja(txtMaximo_);
     for (int m = 1; m <= 14; ++m) grupo.partidos[m] = chkActivado_[m - 1]->isChecked() ? 1 : 0;

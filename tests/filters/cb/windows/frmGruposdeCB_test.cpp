@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QTest>
 
+#include "filters/cb/fichero_grupo.h"
 #include "filters/windows/patrones_prueba.h"
 #include "kit/dialogos.h"
 #include "kit/mensajes.h"
@@ -72,6 +73,7 @@ class FrmGruposdeCBTest : public QObject {
     void PartidosQueNoCuadranDetienenElPaso();
     void VolverCompruebaLosGrupos();
     void FicherosDeGrupo();
+    void ColumnasSinNombreDeFicheroSeGuardan();
     void SoloLecturaNoCambiaNada();
     void Captura();
 };
@@ -351,6 +353,38 @@ void FrmGruposdeCBTest::FicherosDeGrupo() {
     QVERIFY(d == antes);
     QVERIFY(!m.cambiosFiltros);
     QCOMPARE(Lista(&w)->count(), 2);
+}
+
+// A group file without a file name opens with its columns; saving them again must keep
+// them, not write a file with no group in it.
+void FrmGruposdeCBTest::ColumnasSinNombreDeFicheroSeGuardan() {
+    Modelo m;
+    Carpeta c;
+    MensajesGuion cajas;
+    frmGruposdeCB w(m);
+    w.show();
+    {
+        DialogosGuion dlg;
+        dlg.Devolver(c.Escribir(
+            QStringLiteral("sin_nombre.xml"),
+            "<XML><Q><Filtros><Filtro nombre='GRUPODECB'><grupo><partidosActivos valores='1,2' />"
+            "<numeroColumnasTotalesGrupoCB valor='2' /><columnas>"
+            "<columna n='1' valor='1X' aciertos='0-14'/><columna n='2' valor='X2' "
+            "aciertos='0-14'/></columnas></grupo></Filtro></Filtros></Q></XML>"));
+        Pulsar(&w, "cmdAbrirColumnasXML");
+    }
+    QCOMPARE(Lista(&w)->count(), 2);
+    QCOMPARE(Texto(&w, "txtFichero"), QString());
+    {
+        DialogosGuion dlg;
+        dlg.Devolver(c.Ruta(QStringLiteral("copia.xml")));
+        Pulsar(&w, "cmdGuardarColumnasXML");
+    }
+    QVERIFY(cajas.Cajas().empty());
+    const GrupoCBFichero copia =
+        LeerFicheroGrupoCB(c.Ruta(QStringLiteral("copia.xml")).toStdString()).grupo;
+    QCOMPARE(copia.fichero, std::string("copia.xml"));
+    QCOMPARE(copia.columnas.size(), std::size_t(2));
 }
 
 void FrmGruposdeCBTest::SoloLecturaNoCambiaNada() {
