@@ -71,15 +71,8 @@ frmDibujosVariantes::frmDibujosVariantes(Modelo& modelo, bool soloLectura, QWidg
         const auto& s = modelo.comb.base.signos[std::size_t(i)];
         variantesBase_ += s[1] || s[2];
     }
-    auto* m = CasillasPartidos(partidos_, true);
     // The check reads the matches: the run is out of date, the switch stays as it is.
-    for (QCheckBox* c : partidos_)
-        connect(c, &QCheckBox::clicked, this, [this] { MarcarSoloCambios(); });
-    connect(m, &QToolButton::clicked, this, [this] {
-        if (SoloLectura()) return;
-        MarcarTodos(QList<QCheckBox*>(partidos_.begin(), partidos_.end()));
-        MarcarSoloCambios();
-    });
+    CasillasPartidos(partidos_, true, [this] { MarcarSoloCambios(); });
 
     auto* opciones = new QHBoxLayout;
     opciones->addWidget(EtiquetaNegrita(QStringLiteral("OPCIONES"), this));

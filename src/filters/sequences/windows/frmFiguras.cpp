@@ -13,26 +13,15 @@ using namespace ui_patrones;
 
 namespace {
 constexpr int kCelda = 34;
-
-QList<QCheckBox*> Cajas(const std::array<QCheckBox*, 14>& a) {
-    return QList<QCheckBox*>(a.begin(), a.end());
-}
 }  // namespace
 
 frmFiguras::frmFiguras(Modelo& modelo, bool soloLectura, QWidget* padre)
     : MarcoEditor(modelo, kFiltroFiguras,
                   {"FIGURAS", QStringLiteral("FIGURAS X-2 "), 20, QStringLiteral("lblNumeroGrupo")},
                   soloLectura, padre) {
-    auto* m = CasillasPartidos(partidos_, true);
-    for (QCheckBox* c : partidos_) {
+    CasillasPartidos(partidos_, true, [this] { Marcar(); });
+    for (QCheckBox* c : partidos_)
         connect(c, &QCheckBox::toggled, this, [this] { PintarFiguras(); });
-        connect(c, &QCheckBox::clicked, this, [this] { Marcar(); });
-    }
-    connect(m, &QToolButton::clicked, this, [this] {
-        if (SoloLectura()) return;
-        MarcarTodos(Cajas(partidos_));
-        Marcar();
-    });
 
     auto* cuadro = new QWidget(this);
     cuadro->setObjectName(QStringLiteral("Picture1"));

@@ -31,14 +31,7 @@ frmSecuencias::frmSecuencias(Modelo& modelo, bool soloLectura, QWidget* padre)
                   {"SECUENCIAS", QStringLiteral("SECUENCIAS "), kGruposSecuencias,
                    QStringLiteral("lblNumeroGrupoSECUENCIA")},
                   soloLectura, padre) {
-    auto* m = CasillasPartidos(partidos_, false);
-    for (QCheckBox* c : partidos_)
-        connect(c, &QCheckBox::clicked, this, [this] { MarcarSoloCambios(); });
-    connect(m, &QToolButton::clicked, this, [this] {
-        if (SoloLectura()) return;
-        MarcarTodos(QList<QCheckBox*>(partidos_.begin(), partidos_.end()));
-        MarcarSoloCambios();
-    });
+    CasillasPartidos(partidos_, false, [this] { MarcarSoloCambios(); });
 
     auto* rejilla = new QGridLayout;
     rejilla->setHorizontalSpacing(4);

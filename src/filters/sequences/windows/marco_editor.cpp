@@ -171,7 +171,8 @@ void MarcoEditor::Volver() {
     Salir();
 }
 
-QToolButton* MarcoEditor::CasillasPartidos(std::array<QCheckBox*, 14>& casillas, bool marcadas) {
+QToolButton* MarcoEditor::CasillasPartidos(std::array<QCheckBox*, 14>& casillas, bool marcadas,
+                                           std::function<void()> alMarcar) {
     auto* m =
         ui_patrones::BotonTexto(this, QStringLiteral("cmdMarcarPartidos"), QStringLiteral("M"),
                                 QStringLiteral("Marca o desmarca todos los partidos"));
@@ -183,7 +184,13 @@ QToolButton* MarcoEditor::CasillasPartidos(std::array<QCheckBox*, 14>& casillas,
         c->setToolTip(QStringLiteral("Partido %1 en el grupo").arg(i + 1));
         partidos_->addWidget(c, i + 1, kColumnaLibre, Qt::AlignCenter);
         casillas[std::size_t(i)] = c;
+        connect(c, &QCheckBox::clicked, this, [alMarcar] { alMarcar(); });
     }
+    connect(m, &QToolButton::clicked, this, [this, &casillas, alMarcar] {
+        if (SoloLectura()) return;
+        MarcarTodos(QList<QCheckBox*>(casillas.begin(), casillas.end()));
+        alMarcar();
+    });
     return m;
 }
 

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "filters/windows/columna_signos.h"
@@ -54,8 +55,10 @@ class MarcoEditor : public VentanaEditorPatron {
     static constexpr int kColumnaLibre = 3;
     QGridLayout* Partidos() const { return partidos_; }
     // The "M" image over the free column and the group's fourteen match boxes
-    // "chkActivado_i" beneath it (`marcadas`: they start ticked); the editor connects them.
-    QToolButton* CasillasPartidos(std::array<QCheckBox*, 14>& casillas, bool marcadas);
+    // "chkActivado_i" beneath it (`marcadas`: they start ticked). A box clicked, or all of
+    // them ticked or unticked by "M" (not when read-only), calls `alMarcar`.
+    QToolButton* CasillasPartidos(std::array<QCheckBox*, 14>& casillas, bool marcadas,
+                                  std::function<void()> alMarcar);
     QVBoxLayout* Zona() const { return zona_; }  // the editor's own controls
     QVBoxLayout* Imagenes() const { return imagenes_; }
 
