@@ -18,7 +18,7 @@ TEST_F(InformePremios, WholeTextOfADrawWithPrizes) {
     d.dia = "13 ";
     d.mes = "09";
     d.anio = "2015";
-    d.diaSemana = "D";
+    d.diaSemana.assign(1, 'D');  // (GCC 12 warns falsely on assigning a one-letter literal)
     d.recaudacion = "750.000,00*";
     d.bote = "1.500.000,00";
     d.combinacion = "1-X-2-1-1-X-2-2-1-X-1-1-2-X-M2";
