@@ -27,8 +27,8 @@ int Elevados(const Aciertos16& a, int desde = 0) {
 
 frmIfThen::frmIfThen(Modelo& modelo, bool soloLectura, QWidget* padre)
     : MarcoEditor(modelo, kFiltroIfThen,
-                  {"IFTHEN", QStringLiteral("IF THEN "), 20, QStringLiteral("lblNumeroGrupo")},
-                  soloLectura, padre) {
+                  {QStringLiteral("IF THEN "), 20, QStringLiteral("lblNumeroGrupo")}, soloLectura,
+                  padre) {
     static const char* titulos[2] = {"IF", "THEN"};
     static const char* nombres[2] = {"cmdIF", "cmdTHEN"};
     for (int i = 0; i < 2; ++i) {
@@ -134,10 +134,9 @@ bool frmIfThen::ValidarTodo() {
 // ---- DIFERENCIAS ------------------------------------------------------------------------
 
 frmDiferencias::frmDiferencias(Modelo& modelo, bool soloLectura, QWidget* padre)
-    : MarcoEditor(
-          modelo, kFiltroDiferencias,
-          {"DIFERENCIAS", QStringLiteral("DIFERENCIAS "), 20, QStringLiteral("lblNumeroGrupoDIF")},
-          soloLectura, padre) {
+    : MarcoEditor(modelo, kFiltroDiferencias,
+                  {QStringLiteral("DIFERENCIAS "), 20, QStringLiteral("lblNumeroGrupoDIF")},
+                  soloLectura, padre) {
     for (int i = 0; i < 2; ++i) {
         const int col = kColumnaLibre + 1 + 4 * i;
         auto* b = BotonTexto(this, QStringLiteral("cmdTituloColumna_%1").arg(i),

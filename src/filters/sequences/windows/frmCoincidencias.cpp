@@ -10,10 +10,9 @@ namespace mv {
 using namespace ui_patrones;
 
 frmCoincidencias::frmCoincidencias(Modelo& modelo, bool soloLectura, QWidget* padre)
-    : MarcoEditor(
-          modelo, kFiltroCoincidencias,
-          {"COINCIDENCIAS", QStringLiteral("COINCIDENCIAS "), 20, QStringLiteral("lblTitulo")},
-          soloLectura, padre) {
+    : MarcoEditor(modelo, kFiltroCoincidencias,
+                  {QStringLiteral("COINCIDENCIAS "), 20, QStringLiteral("lblTitulo")}, soloLectura,
+                  padre) {
     auto* selectores = new QGridLayout;
     partido1_ = new QComboBox(this);
     partido1_->setObjectName(QStringLiteral("cboPartido1"));

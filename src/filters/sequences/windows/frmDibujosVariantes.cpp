@@ -61,8 +61,7 @@ std::vector<std::string> frmDibujosVariantes::Familia(int n) {
 
 frmDibujosVariantes::frmDibujosVariantes(Modelo& modelo, bool soloLectura, QWidget* padre)
     : MarcoEditor(modelo, kFiltroDibujos,
-                  {.clave = "DIBUJOSVARIANTES",
-                   .titulo = QStringLiteral("DIBUJOS DE VARIANTES "),
+                  {.titulo = QStringLiteral("DIBUJOS DE VARIANTES "),
                    .grupos = 20,
                    .etiquetaGrupo = QStringLiteral("lblNumeroGrupo"),
                    .anadirMuestraActual = true},

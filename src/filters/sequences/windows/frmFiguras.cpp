@@ -17,7 +17,7 @@ constexpr int kCelda = 34;
 
 frmFiguras::frmFiguras(Modelo& modelo, bool soloLectura, QWidget* padre)
     : MarcoEditor(modelo, kFiltroFiguras,
-                  {"FIGURAS", QStringLiteral("FIGURAS X-2 "), 20, QStringLiteral("lblNumeroGrupo")},
+                  {QStringLiteral("FIGURAS X-2 "), 20, QStringLiteral("lblNumeroGrupo")},
                   soloLectura, padre) {
     CasillasPartidos(partidos_, true, [this] { Marcar(); });
     for (QCheckBox* c : partidos_)

@@ -14,8 +14,8 @@ using namespace ui_patrones;
 
 frmReservas::frmReservas(Modelo& modelo, bool soloLectura, QWidget* padre)
     : MarcoEditor(modelo, kFiltroReservas,
-                  {"RESERVAS", QStringLiteral("FILTROS RESERVAS "), 0, QString(), false, false},
-                  soloLectura, padre) {
+                  {QStringLiteral("FILTROS RESERVAS "), 0, QString(), false, false}, soloLectura,
+                  padre) {
     auto* rejilla = new QGridLayout;
     rejilla->setHorizontalSpacing(8);
     rejilla->setVerticalSpacing(4);

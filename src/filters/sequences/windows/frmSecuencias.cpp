@@ -28,7 +28,7 @@ bool Algun(const Aciertos16& a) {
 
 frmSecuencias::frmSecuencias(Modelo& modelo, bool soloLectura, QWidget* padre)
     : MarcoEditor(modelo, kFiltroSecuencias,
-                  {"SECUENCIAS", QStringLiteral("SECUENCIAS "), kGruposSecuencias,
+                  {QStringLiteral("SECUENCIAS "), kGruposSecuencias,
                    QStringLiteral("lblNumeroGrupoSECUENCIA")},
                   soloLectura, padre) {
     CasillasPartidos(partidos_, false, [this] { MarcarSoloCambios(); });

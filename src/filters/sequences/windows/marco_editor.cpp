@@ -11,6 +11,7 @@
 #include "kit/editor_filtro.h"
 #include "kit/fuente_fija.h"
 #include "model/bloques.h"
+#include "model/registro.h"
 
 namespace mv {
 
@@ -130,7 +131,8 @@ void MarcoEditor::IrAlGrupo(int g) {
 
 void MarcoEditor::ActualizarTitulo() {
     setWindowTitle(config_.titulo +
-                   QString::fromStdString(ContarBloquesFiltro(*defs_, config_.clave, false)));
+                   QString::fromStdString(ContarBloquesFiltro(
+                       *defs_, std::string(kRegistroFiltros[std::size_t(filtro_)].clave), false)));
 }
 
 void MarcoEditor::Paginar(int paso) {

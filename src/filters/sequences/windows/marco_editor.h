@@ -22,7 +22,6 @@ class QToolButton;
 namespace mv {
 
 struct MarcoConfig {
-    const char* clave;      // the filter's base-file key
     QString titulo;         // caption before the count, ending in a blank
     int grupos = 20;        // 0: no paging (RESERVAS)
     QString etiquetaGrupo;  // name of the group label
