@@ -1,7 +1,8 @@
 # The program installed under a scratch prefix, as `cmake --install` installs it on a
 # player's desktop: the program, its menu entry, its icon and its manual where the desktop
-# and the program look for them; then the installed program, started from elsewhere,
-# finds its manual and puts it in the player's folder.
+# and the program look for them, and the example base file beside the manual; then the
+# installed program, started from elsewhere, finds its manual and puts it in the player's
+# folder.
 # cmake -DBUILD=<build folder> -DDESTINO=<scratch folder> -DBINDIR=.. -DDATADIR=.. -P instalacion.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${DESTINO})
@@ -14,7 +15,8 @@ endif()
 set(entrada ${prefijo}/${DATADIR}/applications/marvento.desktop)
 foreach(f ${prefijo}/${BINDIR}/marvento ${entrada}
         ${prefijo}/${DATADIR}/icons/hicolor/scalable/apps/marvento.svg
-        ${prefijo}/${DATADIR}/marvento/ayudaMarvento.pdf)
+        ${prefijo}/${DATADIR}/marvento/ayudaMarvento.pdf
+        ${prefijo}/${DATADIR}/marvento/ejemplo_base.xml)
   if(NOT EXISTS ${f})
     message(FATAL_ERROR "not installed: ${f}")
   endif()
