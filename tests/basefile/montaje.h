@@ -248,6 +248,9 @@ inline Combinacion MontajeEjemplo() {
     for (int v = 0; v <= 2; ++v) f.parejas.ParejasNOSolapadas[1][v] = 1;  // "11"
     for (int v = 0; v <= 1; ++v) f.parejas.ParejasNOSolapadas[9][v] = 1;  // "22"
     for (int v = 2; v <= 6; ++v) f.parejas.ParejasSolapadas[1][v] = 1;
+    // Joint hits: both fixed kinds and the one overlapping kind within their counts.
+    f.parejas.ParejasNOSolapadasAcertadas[2] = 1;
+    f.parejas.ParejasSolapadasAcertadas[1] = 1;
     for (int v = 0; v <= 3; ++v) f.cuartetos.CuartetosApariciones[1][v] = 1;  // "1111"
     f.rangos.RangosDestinado14 = 16;
     return c;
