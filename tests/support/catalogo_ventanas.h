@@ -8,6 +8,7 @@
 // caller owns it (delete it when done) and keeps the model alive as long as the window.
 // The program folder, the message service and the number separators are the caller's to
 // set up (the windows read and write their configuration and reports there).
+#include <QAbstractButton>
 #include <QApplication>
 #include <QByteArray>
 #include <QFile>
@@ -324,6 +325,33 @@ inline std::vector<VentanaCatalogo> CatalogoVentanas() {
                                             QStringLiteral("jornada12.xml"), true)
                             .release());
     });
+
+    // Panels and views a window shows on a click, each as a window of its own here.
+    auto Estado = [&v](const char* ventana, const char* estado, const char* control) {
+        for (const VentanaCatalogo& e : v) {
+            if (e.nombre != QLatin1String(ventana)) continue;
+            v.push_back({QStringLiteral("%1 (%2)").arg(e.nombre, QString::fromUtf8(estado)),
+                         [abrir = e.abrir, ventana, control](Modelo& m, QWidget* p) {
+                             QWidget* w = abrir(m, p);
+                             auto* b = w->findChild<QAbstractButton*>(QLatin1String(control));
+                             if (!b) qFatal("%s no tiene %s", ventana, control);
+                             b->click();
+                             QTest::qWait(20);
+                             return w;
+                         }});
+            return;
+        }
+        qFatal("no hay ventana %s en el catálogo", ventana);
+    };
+    Estado("frmSeleccionEquipos", "descarga", "cmdCargarJornadasINTERNET");
+    Estado("frmCB", "equipos", "cmdTituloBASE");
+    Estado("frmGrupos", "equipos", "cmdTituloBASE");
+    Estado("frmRangos", "equipos", "cmdTituloBASE");
+    Estado("frmSecuencias", "equipos", "cmdTituloBASE");
+    Estado("frmGruposdeCB", "equipos", "cmdTituloBASE");
+    Estado("frmSumasEnCB", "equipos", "cmdTituloBASE");
+    Estado("frmCalculadoraPremios", "descarga", "cmdCargarPremiosINTERNET");
+    Estado("frmAnalisisFiltros", "eliminadas", "optOpciones_1");
     return v;
 }
 
