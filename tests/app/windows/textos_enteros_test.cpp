@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QTextDocument>
 #include <QToolButton>
 #include <QtTest>
+#include <algorithm>
 #include <clocale>
 #include <memory>
 #include <vector>
@@ -236,6 +238,59 @@ class TextosEnterosTest : public QObject {
     void cleanupTestCase() {
         dialogos_.reset();
         mensajes_.reset();
+    }
+
+    // The check itself, on a small window of its own: each kind of cut it must report, and
+    // narrow controls whose text still shows whole, which it must let pass.
+    void CutTextsAreReported_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("cortado");
+        QTest::newRow("label narrower than its text") << "lblEstrecha" << true;
+        QTest::newRow("wrapped label one line short") << "lblNota" << true;
+        QTest::newRow("button narrower than its text") << "cmdEstrecho" << true;
+        QTest::newRow("check box narrower than its text") << "chkEstrecha" << true;
+        QTest::newRow("label past its frame's edge") << "lblFuera" << true;
+        QTest::newRow("frame title wider than the frame") << "fraEstrecho" << true;
+        QTest::newRow("narrow button with a short text") << "cmdMenor" << false;
+        QTest::newRow("narrow letter button") << "cmdM" << false;
+        QTest::newRow("label with room") << "lblHolgada" << false;
+    }
+    void CutTextsAreReported() {
+        QFETCH(QString, control);
+        QFETCH(bool, cortado);
+        QWidget w;
+        auto Poner = [&w](QWidget* c, const char* nombre, const QRect& r) {
+            c->setParent(&w);
+            c->setObjectName(QLatin1String(nombre));
+            c->setGeometry(r);
+        };
+        const QString largo = QStringLiteral("Aciertos permitidos del grupo");
+        Poner(new QLabel(largo), "lblEstrecha", {0, 0, 60, 30});
+        auto* nota = new QLabel(largo + QLatin1Char(' ') + largo);
+        nota->setWordWrap(true);
+        Poner(nota, "lblNota", {0, 40, 120, nota->fontMetrics().height() + 2});
+        Poner(new QPushButton(largo), "cmdEstrecho", {0, 80, 60, 30});
+        Poner(new QCheckBox(largo), "chkEstrecha", {0, 120, 60, 30});
+        auto* marco = new QFrame;
+        Poner(marco, "picMarco", {200, 0, 100, 40});
+        auto* fuera = new QLabel(QStringLiteral("Bote"), marco);
+        fuera->setObjectName(QStringLiteral("lblFuera"));
+        fuera->setGeometry(QRect(QPoint(80, 0), fuera->sizeHint()));
+        Poner(new QGroupBox(largo), "fraEstrecho", {200, 60, 60, 60});
+        Poner(new QPushButton(QStringLiteral("<")), "cmdMenor", {200, 140, 36, 30});
+        auto* m = new QToolButton;
+        m->setText(QStringLiteral("M"));
+        Poner(m, "cmdM", {240, 140, 24, 22});
+        auto* holgada = new QLabel(QStringLiteral("Bote"));
+        Poner(holgada, "lblHolgada", QRect(QPoint(300, 140), holgada->sizeHint() + QSize(4, 4)));
+        w.resize(400, 200);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QStringList fallos = Cortes(QStringLiteral("prueba"), &w);
+        const QString marca = QStringLiteral(": %1 (").arg(control);
+        const bool visto = std::any_of(fallos.begin(), fallos.end(),
+                                       [&marca](const QString& f) { return f.contains(marca); });
+        QVERIFY2(visto == cortado, qPrintable(fallos.join(QLatin1Char('\n'))));
     }
 
     void EveryTextShowsWhole_data() {
