@@ -24,6 +24,18 @@ QLabel* Etiqueta(QWidget* padre, const QString& nombre, const QString& texto, in
     return l;
 }
 
+QLabel* EtiquetaBase(QWidget* padre, int partido, const QFont& fuente) {
+    auto* l = new QLabel(QStringLiteral(" 1X2"), padre);
+    l->setObjectName(QStringLiteral("lblBase_%1").arg(partido));
+    l->setFont(fuente);
+    l->setStyleSheet(QStringLiteral("QLabel{background:#FFFFFF;border:1px solid #B0B0B0;}"));
+    // The border counts only once the style sheet is applied.
+    l->ensurePolished();
+    l->setFixedWidth(l->sizeHint().width());
+    l->clear();
+    return l;
+}
+
 QLineEdit* CajaLista(QWidget* padre, const QString& nombre, int ancho) {
     auto* t = new QLineEdit(padre);
     t->setObjectName(nombre);

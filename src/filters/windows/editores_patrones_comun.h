@@ -83,6 +83,9 @@ void ElegirFila(QWidget* padre, const QString& titulo, std::array<T, N>& fila, i
 }
 // Widgets of the editors' grids, named for their control names.
 QLabel* Etiqueta(QWidget* padre, const QString& nombre, const QString& texto, int ancho = 0);
+// A match's base signs ("lblBase_m": " 1X2", " 1  " ...) in a white box, as wide as its
+// widest text needs in `fuente`, the box's border and the label's indent included.
+QLabel* EtiquetaBase(QWidget* padre, int partido, const QFont& fuente);
 // A locked list box; a list longer than the box shows its start and, whole, as tooltip.
 QLineEdit* CajaLista(QWidget* padre, const QString& nombre, int ancho);
 // The width of a list box that shows every value 0..maximo at once.

@@ -357,7 +357,6 @@ QWidget* frmCalculadoraPremios::ConstruirPremiosSorteo() {
     g->addLayout(botones, 8, 0, 1, 3);
     auto* nota = new QLabel(p);
     nota->setObjectName("lblNota");
-    nota->setWordWrap(true);
     g->addWidget(nota, 9, 0, 1, 3);
     connect(cmdIniPremiosSorteo_, &QToolButton::clicked, this,
             &frmCalculadoraPremios::LimpiarPremiosSorteo);
@@ -412,10 +411,6 @@ void frmCalculadoraPremios::Cargar() {
     connect(cboTemporada_, &QComboBox::currentIndexChanged, this,
             &frmCalculadoraPremios::PonerDireccionTemporada);
     PonerDireccionTemporada();
-    if (auto* nota = findChild<QLabel*>(QStringLiteral("lblNota")))
-        nota->setText(QStringLiteral("Nota:  Se recomienda consultar los datos oficiales en la web "
-                                     "de SELAE (") +
-                      Q(configuracion_.webOperador) + QStringLiteral(")"));
 }
 
 void frmCalculadoraPremios::MostrarBaseCalculadora() {
@@ -429,9 +424,11 @@ void frmCalculadoraPremios::MostrarBaseCalculadora() {
 void frmCalculadoraPremios::PonerDireccionTemporada() {
     txtFicheroInternet_->setText(Q(DireccionPremiosTemporada(
         configuracion_.servidorDescargas, cboTemporada_->currentText().toStdString())));
+    // Two lines of their own, not a wrapped paragraph: a wrapped label asks its layout for
+    // one line's height, and the window at its least size cut the second line short.
     if (auto* nota = findChild<QLabel*>(QStringLiteral("lblNota")))
-        nota->setText(QStringLiteral("Nota:  Se recomienda consultar los datos oficiales en la web "
-                                     "de SELAE (") +
+        nota->setText(QStringLiteral("Nota:  Se recomienda consultar los datos oficiales\n"
+                                     "en la web de SELAE (") +
                       Q(configuracion_.webOperador) + QStringLiteral(")"));
 }
 
@@ -451,8 +448,8 @@ void frmCalculadoraPremios::ActualizarCalculadora() {
     txtPremiosTOTAL_->setText(Q(e.total));
     txtPremiosTOTAL_->setToolTip(Q(e.tooltip));
     txtPorcentajeTOTAL_->setText(Q(e.porcentaje));
-    txtPorcentajeTOTAL_->setStyleSheet(
-        QStringLiteral("color:%1;font-weight:bold").arg(ColorNumero(e.verde ? kVerde : kRojo).name()));
+    txtPorcentajeTOTAL_->setStyleSheet(QStringLiteral("color:%1;font-weight:bold")
+                                           .arg(ColorNumero(e.verde ? kVerde : kRojo).name()));
 }
 
 void frmCalculadoraPremios::LimpiarCalculadora() {

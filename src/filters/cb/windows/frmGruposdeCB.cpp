@@ -22,6 +22,7 @@
 #include "filters/cb/medidas.h"
 #include "filters/cb/windows/abrir_grupos_sumas.h"
 #include "filters/windows/base_en_filtro.h"
+#include "filters/windows/editores_patrones_comun.h"
 #include "kit/botones.h"
 #include "kit/dialogos.h"
 #include "kit/editor_filtro.h"
@@ -103,12 +104,7 @@ frmGruposdeCB::frmGruposdeCB(Modelo& modelo, bool soloLectura, QWidget* padre)
         numero->setObjectName(QStringLiteral("lblNumero_%1").arg(i));
         numero->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         gp->addWidget(numero, i + 1, 0);
-        auto* base = new QLabel(panelPartidos);
-        base->setObjectName(QStringLiteral("lblBase_%1").arg(i));
-        base->setFont(fija);
-        base->setFixedWidth(QFontMetrics(fija).horizontalAdvance(QStringLiteral(" 1X2")) + 10);
-        base->setStyleSheet(QStringLiteral("QLabel{background:#FFFFFF;border:1px solid #B0B0B0;}"));
-        gp->addWidget(base, i + 1, 1);
+        gp->addWidget(ui_patrones::EtiquetaBase(panelPartidos, i, fija), i + 1, 1);
         chkActivado_[i] = new QCheckBox(panelPartidos);
         chkActivado_[i]->setObjectName(QStringLiteral("chkActivado_%1").arg(i));
         chkActivado_[i]->setToolTip(QStringLiteral("Partido %1 en el grupo").arg(i + 1));

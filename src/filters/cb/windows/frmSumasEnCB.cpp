@@ -61,12 +61,7 @@ frmSumasEnCB::frmSumasEnCB(Modelo& modelo, bool soloLectura, QWidget* padre)
         numero->setObjectName(QStringLiteral("lblNumero_%1").arg(i));
         numero->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         g->addWidget(numero, i + 1, 0);
-        auto* base = new QLabel(panelSignos);
-        base->setObjectName(QStringLiteral("lblBase_%1").arg(i));
-        base->setFont(fija);
-        base->setFixedWidth(QFontMetrics(fija).horizontalAdvance(QStringLiteral(" 1X2")) + 10);
-        base->setStyleSheet(QStringLiteral("QLabel{background:#FFFFFF;border:1px solid #B0B0B0;}"));
-        g->addWidget(base, i + 1, 1);
+        g->addWidget(ui_patrones::EtiquetaBase(panelSignos, i, fija), i + 1, 1);
     }
     g->setColumnMinimumWidth(2, 10);
     for (int s = 1; s <= 8; ++s) {

@@ -51,11 +51,7 @@ QToolButton* CrearColumnaBase(QWidget* padre, QGridLayout* g, int filaBoton, int
         n->setFont(fijo);
         n->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         g->addWidget(n, fila0 + m, 0);
-        auto* b = Etiqueta(padre, QStringLiteral("lblBase_%1").arg(m), QString());
-        b->setFont(fijo);
-        b->setFixedWidth(QFontMetrics(fijo).horizontalAdvance(QStringLiteral(" 1X2")) + 8);
-        b->setStyleSheet(QStringLiteral("QLabel{background:#FFFFFF;border:1px solid #B0B0B0;}"));
-        g->addWidget(b, fila0 + m, 1);
+        g->addWidget(EtiquetaBase(padre, m, fijo), fila0 + m, 1);
     }
     return base;
 }
