@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 #include <QPointer>
+#include <QResizeEvent>
+#include <algorithm>
 
 namespace mv {
 
@@ -11,6 +13,26 @@ QLabel* EtiquetaNegrita(const QString& texto, QWidget* parent) {
     f.setBold(true);
     l->setFont(f);
     return l;
+}
+
+EtiquetaParrafo::EtiquetaParrafo(QWidget* parent) : QLabel(parent) {
+    setWordWrap(true);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+}
+
+QSize EtiquetaParrafo::minimumSizeHint() const {
+    const QSize m = QLabel::minimumSizeHint();
+    if (width() <= 0 || !testAttribute(Qt::WA_Resized)) return m;
+    return {m.width(), std::max(m.height(), heightForWidth(width()))};
+}
+
+void EtiquetaParrafo::resizeEvent(QResizeEvent* e) {
+    QLabel::resizeEvent(e);
+    const int alto = heightForWidth(width());
+    if (alto != altoPedido_) {
+        altoPedido_ = alto;
+        updateGeometry();
+    }
 }
 
 namespace {

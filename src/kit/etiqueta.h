@@ -13,6 +13,21 @@ QLabel* EtiquetaNegrita(const QString& texto, QWidget* parent);
 // reads as off whenever its control is) and gives it the focus as its buddy.
 void EtiquetaDeControl(QLabel* etiqueta, QWidget* control);
 
+// A wrapped paragraph that asks its layout for the height its lines take at the width it
+// has: a plain wrapped label asks for one guess, and a window at its least size cuts the
+// last line short.
+class EtiquetaParrafo : public QLabel {
+  public:
+    explicit EtiquetaParrafo(QWidget* parent = nullptr);
+    QSize minimumSizeHint() const override;
+
+  protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+  private:
+    int altoPedido_ = -1;
+};
+
 class EtiquetaClic : public QLabel {
     Q_OBJECT
   public:

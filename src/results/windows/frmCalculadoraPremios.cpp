@@ -19,6 +19,7 @@
 #include "common/formato.h"
 #include "kit/botones.h"
 #include "kit/dialogos.h"
+#include "kit/etiqueta.h"
 #include "kit/fuente_fija.h"
 #include "kit/marcos.h"
 #include "kit/mensajes.h"
@@ -355,7 +356,7 @@ QWidget* frmCalculadoraPremios::ConstruirPremiosSorteo() {
                            cmdCargarPremiosINTERNET_})
         botones->addWidget(b);
     g->addLayout(botones, 8, 0, 1, 3);
-    auto* nota = new QLabel(p);
+    auto* nota = new EtiquetaParrafo(p);
     nota->setObjectName("lblNota");
     g->addWidget(nota, 9, 0, 1, 3);
     connect(cmdIniPremiosSorteo_, &QToolButton::clicked, this,
@@ -424,11 +425,9 @@ void frmCalculadoraPremios::MostrarBaseCalculadora() {
 void frmCalculadoraPremios::PonerDireccionTemporada() {
     txtFicheroInternet_->setText(Q(DireccionPremiosTemporada(
         configuracion_.servidorDescargas, cboTemporada_->currentText().toStdString())));
-    // Two lines of their own, not a wrapped paragraph: a wrapped label asks its layout for
-    // one line's height, and the window at its least size cut the second line short.
     if (auto* nota = findChild<QLabel*>(QStringLiteral("lblNota")))
-        nota->setText(QStringLiteral("Nota:  Se recomienda consultar los datos oficiales\n"
-                                     "en la web de SELAE (") +
+        nota->setText(QStringLiteral("Nota:  Se recomienda consultar los datos oficiales en la web "
+                                     "de SELAE (") +
                       Q(configuracion_.webOperador) + QStringLiteral(")"));
 }
 

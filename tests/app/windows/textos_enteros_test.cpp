@@ -306,6 +306,10 @@ class TextosEnterosTest : public QObject {
         std::unique_ptr<QWidget> w(entrada.abrir(modelo, nullptr));
         QVERIFY(w && w->isVisible());
         QTest::qWait(100);  // what the window does as soon as it shows
+        // A picture of every window for whoever wants to look at them all.
+        const QString capturas = qEnvironmentVariable("MARVENTO_CAPTURAS");
+        if (!capturas.isEmpty())
+            w->grab().save(capturas + QLatin1Char('/') + entrada.nombre + QStringLiteral(".png"));
         const QStringList fallos = Cortes(entrada.nombre, w.get());
         // One line each, whole (a failure's message is cut short).
         for (const QString& f : fallos) qInfo().noquote() << f;
