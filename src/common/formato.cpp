@@ -184,8 +184,9 @@ bool LeerEntero(std::string_view texto, long long& valor) {
     if (t.empty() || t.size() > kLargoMaximo) return false;
     const char* a = t.data();
     const char* b = t.data() + t.size();
+    // from_chars takes a "-" of its own: after a "+" it would read "+-5" as -5.
     if (*a == '+') ++a;
-    if (a == b) return false;
+    if (a == b || (a != t.data() && *a == '-')) return false;
     long long v = 0;
     const auto [fin, ec] = std::from_chars(a, b, v);
     if (ec != std::errc{} || fin != b) return false;

@@ -57,6 +57,34 @@ TEST_P(Formato, DecimalReaderTakesCommaOrPoint) {
     EXPECT_FALSE(LeerDecimal(std::string(600, '1'), v));  // past any number's length
 }
 
+TEST_P(Formato, WholeNumberReaderTakesOneSignAtMost) {
+    struct Caso {
+        const char* texto;
+        long long valor;
+    };
+    for (const Caso& c : {Caso{"5", 5}, Caso{" +7 ", 7}, Caso{"-12", -12}, Caso{"0", 0},
+                          Caso{"9223372036854775807", 9223372036854775807LL}}) {
+        long long v = 0;
+        EXPECT_TRUE(LeerEntero(c.texto, v)) << c.texto;
+        EXPECT_EQ(v, c.valor) << c.texto;
+    }
+    // A second sign is a typing slip, never a number: "+-5" is not -5.
+    for (const char* malo : {"+-5", "-+5", "++5", "--5", "+", "-", "", " ", "5-", "1 2", "1.5",
+                             "1,5", "0x10", "9223372036854775808"}) {
+        long long v = 42;
+        EXPECT_FALSE(LeerEntero(malo, v)) << malo;
+        EXPECT_EQ(v, 42) << malo;
+    }
+    // The other readers refuse the doubled sign too.
+    for (const char* malo : {"+-5", "-+5", "++5", "--5"}) {
+        double d = 42;
+        EXPECT_FALSE(LeerDecimal(malo, d)) << malo;
+        EXPECT_EQ(LeerImporte(malo, d), LecturaImporte::NoNumero) << malo;
+        std::int64_t n = 42;
+        EXPECT_FALSE(LeerCuentaAgrupada(malo, n)) << malo;
+    }
+}
+
 TEST_P(Formato, PlainNumbersNeverTakeAnExponent) {
     const struct {
         double valor;
