@@ -86,6 +86,10 @@ bool LeerJornada(const pugi::xml_node& jornada, PremiosSorteo& p, std::string& e
                     error = "el premio " + Citado(texto) + " no es un número";
                     return false;
             }
+            if (!PremioAdmitido(v)) {
+                error = TextoPremioExcesivo(Citado(texto));
+                return false;
+            }
             p.acertantes[k] = FormatoCuenta(double(acertantes));
             p.premios[k] = FormatoDinero(v);
         }
@@ -199,17 +203,11 @@ std::string TextoFicheroPremios(const DatosFicheroPremios& d) {
     return s;
 }
 
-bool GuardarFicheroPremios(const std::filesystem::path& ruta, const DatosFicheroPremios& d,
-                           std::string& error) {
-    try {
-        return EscribirFicheroSeguro(ruta, TextoFicheroPremios(d), error);
-    } catch (const std::exception& e) {
-        error = e.what();
-        return false;
-    }
-}
+namespace {
 
-ResultadoPremios LeerTextoPremios(const std::string& bytes) {
+// The reader of a player's file; on an error `causa` holds what the message names between
+// its parentheses, so that the writer can refuse in the same words.
+ResultadoPremios LeerPremiosJugador(const std::string& bytes, std::string& causa) {
     ResultadoPremios r;
     r.premios = PremiosSorteoVacios();
     try {
@@ -217,16 +215,18 @@ ResultadoPremios LeerTextoPremios(const std::string& bytes) {
         // where the bytes are not UTF-8, so that no byte is lost on the way to a save.
         const std::string texto = TextoAUtf8(bytes);
         if (DemasiadosElementosXML(texto, kElementosMaximosPremios)) {
+            causa = "el fichero tiene demasiados elementos";
             r.estado = ResultadoPremios::Estado::Error;
-            r.mensaje = "ERROR AL ABRIR EL FICHERO XML (el fichero tiene demasiados elementos)";
+            r.mensaje = "ERROR AL ABRIR EL FICHERO XML (" + causa + ")";
             return r;
         }
         pugi::xml_document doc;
         const pugi::xml_parse_result p =
             doc.load_buffer(texto.data(), texto.size(), kOpcionesLectura, pugi::encoding_utf8);
         if (!p) {
+            causa = std::to_string(int(p.status));
             r.estado = ResultadoPremios::Estado::Error;
-            r.mensaje = "ERROR AL ABRIR EL FICHERO XML (" + std::to_string(int(p.status)) + ")";
+            r.mensaje = "ERROR AL ABRIR EL FICHERO XML (" + causa + ")";
             return r;
         }
         PremiosSorteo leidos;
@@ -251,11 +251,13 @@ ResultadoPremios LeerTextoPremios(const std::string& bytes) {
             return LeerJornada(primero, leidos, error);
         });
         if (!bien) {
+            causa = error;
             r.estado = ResultadoPremios::Estado::Error;
             r.mensaje = "ERROR AL ABRIR EL FICHERO XML (" + error + ")";
             return r;
         }
         if (!cargado) {
+            causa = "no hay ninguna jornada";
             r.mensaje = "NO SE HA CARGADO NINGUN DATO DEL FICHERO XML";
             return r;
         }
@@ -263,12 +265,38 @@ ResultadoPremios LeerTextoPremios(const std::string& bytes) {
         r.premios = leidos;
         r.mensaje = "SE HAN CARGADO LOS PREMIOS DEL FICHERO XML";
     } catch (const std::bad_alloc&) {
+        causa = "memoria insuficiente";
         r = ResultadoPremios{};
         r.premios = PremiosSorteoVacios();
         r.estado = ResultadoPremios::Estado::Error;
-        r.mensaje = "ERROR AL ABRIR EL FICHERO XML (memoria insuficiente)";
+        r.mensaje = "ERROR AL ABRIR EL FICHERO XML (" + causa + ")";
     }
     return r;
+}
+
+}  // namespace
+
+ResultadoPremios LeerTextoPremios(const std::string& bytes) {
+    std::string causa;
+    return LeerPremiosJugador(bytes, causa);
+}
+
+bool GuardarFicheroPremios(const std::filesystem::path& ruta, const DatosFicheroPremios& d,
+                           std::string& error) {
+    try {
+        const std::string texto = TextoFicheroPremios(d);
+        // The file's own reader judges the text first: nothing is written that it would
+        // refuse, and the refusal is in its words.
+        std::string causa;
+        if (LeerPremiosJugador(texto, causa).estado != ResultadoPremios::Estado::Cargado) {
+            error = causa;
+            return false;
+        }
+        return EscribirFicheroSeguro(ruta, texto, error);
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
 }
 
 ResultadoPremios LeerFicheroPremios(const std::filesystem::path& fichero) {

@@ -35,6 +35,39 @@ TEST_P(Formato, CountsAndMoneyUseTheLocaleSeparators) {
     EXPECT_EQ(TextoDecimales(2.5, 2), "2.50");
 }
 
+TEST_P(Formato, MoneyAndCountsStayNumbersAtAnySize) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    struct Caso {
+        double valor;
+        const char* dinero;
+        const char* cuenta;
+    };
+    for (const Caso& c : {
+             Caso{kInf, "0,00", "0"},
+             Caso{-kInf, "0,00", "0"},
+             Caso{kNaN, "0,00", "0"},
+             Caso{999999999999.99, "999.999.999.999,99", "1.000.000.000.000"},
+             Caso{-999999999999.99, "-999.999.999.999,99", "-1.000.000.000.000"},
+             Caso{1e16, "10.000.000.000.000.000,00", "10.000.000.000.000.000"},
+             // Whole euros, no cents the double cannot hold: the leading digits only.
+             Caso{1e306, "1.00", nullptr},
+             Caso{std::numeric_limits<double>::max(), "179.", nullptr},
+         }) {
+        const std::string d = FormatoDinero(c.valor);
+        const std::string n = FormatoCuenta(c.valor);
+        if (c.cuenta) {
+            EXPECT_EQ(d, c.dinero) << c.valor;
+            EXPECT_EQ(n, c.cuenta) << c.valor;
+        } else {
+            EXPECT_EQ(d.substr(d.size() - 3), ",00") << d;
+            EXPECT_EQ(d.substr(0, 4), c.dinero) << d;
+            EXPECT_EQ(d.find_first_not_of("0123456789.,"), std::string::npos) << d;
+            EXPECT_EQ(n.find_first_not_of("0123456789."), std::string::npos) << n;
+        }
+    }
+}
+
 TEST_P(Formato, DecimalReaderTakesCommaOrPoint) {
     struct Caso {
         const char* texto;
