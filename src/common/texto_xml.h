@@ -10,6 +10,10 @@
 namespace mv {
 
 std::string CodificarTextoXML(std::string_view texto);
+// The same text without what CodificarTextoXML drops, not yet escaped. A writer that trims
+// or tests a text for emptiness does it on this, so that the value written is the one the
+// reader gives back, and a second save writes the first one's text.
+std::string TextoEscribibleXML(std::string_view texto);
 
 // Every element costs an XML parser far more memory and time than its bytes: a reply from
 // outside with more than `maximo` tags ("<", so closing tags count too) is refused before

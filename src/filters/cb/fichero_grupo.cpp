@@ -230,7 +230,9 @@ std::string TextoFicheroGrupoCB(const GrupoCBFichero& grupo, int numero, int ord
     linea("<Filtros>");
     linea("<Filtro orden='" + std::to_string(orden) + "' nombre='GRUPODECB' activado='" +
           (activado ? "1" : "0") + "'>");
-    const std::string fichero = Recortar(grupo.fichero);
+    // What cannot be written goes before the blanks are trimmed: "po1.xm \x01" is written
+    // 'po1.xm', as its next save writes it, never 'po1.xm '.
+    const std::string fichero = Recortar(TextoEscribibleXML(grupo.fichero));
     if (!fichero.empty()) {
         linea("<grupo numero='" + std::to_string(numero) + "' descripcion='' RESERVAS=''>");
         linea("<nombreFicheroGrupoCB valor='" + CodificarTextoXML(fichero) + "' />");
