@@ -8,6 +8,7 @@
 #include "common/formato.h"
 #include "common/texto_xml.h"
 #include "model/temporadas.h"
+#include "platform/causa.h"
 #include "platform/http.h"
 #include "platform/texto.h"
 
@@ -294,7 +295,7 @@ bool GuardarFicheroPremios(const std::filesystem::path& ruta, const DatosFichero
         }
         return EscribirFicheroSeguro(ruta, texto, error);
     } catch (const std::exception& e) {
-        error = e.what();
+        error = CausaExcepcion(e);
         return false;
     }
 }
@@ -389,7 +390,7 @@ ResultadoPremios DescargarPremiosTemporada(const std::string& url, const std::st
         r = ResultadoPremios{};
         r.premios = PremiosSorteoVacios();
         r.estado = ResultadoPremios::Estado::Error;
-        r.mensaje = errorPremios + e.what() + ")";
+        r.mensaje = errorPremios + CausaExcepcion(e) + ")";
     }
     return r;
 }

@@ -7,6 +7,7 @@
 #include "common/cadenas.h"
 #include "common/columna.h"
 #include "common/texto_xml.h"
+#include "platform/causa.h"
 #include "platform/texto.h"
 
 namespace mv {
@@ -276,7 +277,7 @@ bool GuardarFicheroGrupoCB(const std::filesystem::path& ruta, const std::string&
             return false;
         }
     } catch (...) {
-        error = "memoria insuficiente";
+        error = CausaExcepcionActual();
         return false;
     }
     return EscribirFicheroSeguro(ruta, texto, error);
@@ -321,7 +322,7 @@ AperturaGrupoCB LeerTextoGrupoCB(std::string_view bytes) {
         return r;
     } catch (...) {
         r = {};
-        r.error = "memoria insuficiente";
+        r.error = CausaExcepcionActual();
         return r;
     }
 }
