@@ -101,9 +101,9 @@ std::string CodificarTextoXML(std::string_view texto) {
 }
 
 bool DemasiadosElementosXML(std::string_view xml, std::size_t maximo) {
-    std::size_t etiquetas = 0;
-    for (std::size_t p = xml.find('<'); p != std::string_view::npos; p = xml.find('<', p + 1))
-        if (++etiquetas > maximo) return true;
+    std::size_t piezas = 0;
+    for (const char c : xml)
+        if ((c == '<' || c == '=') && ++piezas > maximo) return true;
     return false;
 }
 

@@ -145,6 +145,38 @@ bool RecorrerJornadas(const pugi::xml_document& doc, F&& f) {
 
 constexpr unsigned kOpcionesLectura = pugi::parse_default | pugi::parse_comments | pugi::parse_pi;
 
+// The most bytes TextoAUtf8 can make of `bytes`: a byte of the Windows code page becomes up
+// to three in UTF-8. Known before the conversion, so that a file of such bytes never costs
+// three times its size only to be refused.
+std::size_t LargoUtf8Maximo(std::string_view bytes) {
+    std::size_t altos = 0;
+    for (const unsigned char c : bytes) altos += c >= 0x80;
+    return bytes.size() + 2 * altos;
+}
+
+// Parses a prize file's bytes into `doc`, in place in `texto` (which must outlive `doc`): its
+// cost is bounded before it begins, the text at most kTamanoMaximoPremios bytes once in UTF-8
+// and at most kElementosMaximosPremios tags and attributes. False with the cause of a refusal,
+// or with an empty cause and the parser's status.
+bool AnalizarPremios(std::string_view bytes, std::string& texto, pugi::xml_document& doc,
+                     std::string& causa, pugi::xml_parse_status& estado) {
+    if (LargoUtf8Maximo(bytes) > kTamanoMaximoPremios) {
+        causa = "el fichero es demasiado grande";
+        return false;
+    }
+    // The text as the program's other files are read: UTF-8, or the Windows code page
+    // where the bytes are not UTF-8, so that no byte is lost on the way to a save.
+    texto = TextoAUtf8(bytes);
+    if (DemasiadosElementosXML(texto, kElementosMaximosPremios)) {
+        causa = "el fichero tiene demasiados elementos";
+        return false;
+    }
+    const pugi::xml_parse_result p =
+        doc.load_buffer_inplace(texto.data(), texto.size(), kOpcionesLectura, pugi::encoding_utf8);
+    estado = p.status;
+    return bool(p);
+}
+
 }  // namespace
 
 PremiosSorteo PremiosSorteoVacios() {
@@ -212,20 +244,11 @@ ResultadoPremios LeerPremiosJugador(const std::string& bytes, std::string& causa
     ResultadoPremios r;
     r.premios = PremiosSorteoVacios();
     try {
-        // The text as the program's other files are read: UTF-8, or the Windows code page
-        // where the bytes are not UTF-8, so that no byte is lost on the way to a save.
-        const std::string texto = TextoAUtf8(bytes);
-        if (DemasiadosElementosXML(texto, kElementosMaximosPremios)) {
-            causa = "el fichero tiene demasiados elementos";
-            r.estado = ResultadoPremios::Estado::Error;
-            r.mensaje = "ERROR AL ABRIR EL FICHERO XML (" + causa + ")";
-            return r;
-        }
+        std::string texto;
         pugi::xml_document doc;
-        const pugi::xml_parse_result p =
-            doc.load_buffer(texto.data(), texto.size(), kOpcionesLectura, pugi::encoding_utf8);
-        if (!p) {
-            causa = std::to_string(int(p.status));
+        pugi::xml_parse_status estado = pugi::status_ok;
+        if (!AnalizarPremios(bytes, texto, doc, causa, estado)) {
+            if (causa.empty()) causa = std::to_string(int(estado));
             r.estado = ResultadoPremios::Estado::Error;
             r.mensaje = "ERROR AL ABRIR EL FICHERO XML (" + causa + ")";
             return r;
@@ -345,17 +368,14 @@ ResultadoPremios DescargarPremiosTemporada(const std::string& url, const std::st
                         std::to_string(resp.estado) + ")";
             return r;
         }
-        const std::string texto = TextoAUtf8(resp.cuerpo);
-        if (DemasiadosElementosXML(texto, kElementosMaximosPremios)) {
-            r.mensaje = errorPremios + "el fichero tiene demasiados elementos)";
-            return r;
-        }
+        std::string texto, causa;
         pugi::xml_document doc;
-        const pugi::xml_parse_result p =
-            doc.load_buffer(texto.data(), texto.size(), kOpcionesLectura, pugi::encoding_utf8);
-        if (!p) {
-            r.mensaje = errorPremios + std::to_string(int(p.status)) +
-                        ")\r\nPUEDE QUE EL FICHERO NO ESTE DISPONIBLE, CONSULTE EN " + web;
+        pugi::xml_parse_status estado = pugi::status_ok;
+        if (!AnalizarPremios(resp.cuerpo, texto, doc, causa, estado)) {
+            r.mensaje = causa.empty()
+                            ? errorPremios + std::to_string(int(estado)) +
+                                  ")\r\nPUEDE QUE EL FICHERO NO ESTE DISPONIBLE, CONSULTE EN " + web
+                            : errorPremios + causa + ")";
             return r;
         }
         PremiosSorteo leidos = PremiosSorteoVacios();

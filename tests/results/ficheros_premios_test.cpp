@@ -353,12 +353,25 @@ TEST_P(FicherosPremios, MissingOrOversizedFileIsAnErrorNotACrash) {
     EXPECT_EQ(r.estado, ResultadoPremios::Estado::Error);
     EXPECT_EQ(r.mensaje, "ERROR AL ABRIR EL FICHERO XML (el fichero es demasiado grande)");
 
-    std::string vacios;
+    // Tags and attributes count alike: each costs the parser many times its bytes.
+    std::string vacios, atributos;
     for (std::size_t i = 0; i <= kElementosMaximosPremios; ++i) vacios += "<a/>";
-    const ResultadoPremios muchos = LeerTextoPremios("<Raiz>" + vacios + "</Raiz>");
-    EXPECT_EQ(muchos.estado, ResultadoPremios::Estado::Error);
-    EXPECT_EQ(muchos.mensaje,
-              "ERROR AL ABRIR EL FICHERO XML (el fichero tiene demasiados elementos)");
+    for (std::size_t i = 0; i + 4 < kElementosMaximosPremios; ++i) atributos += " a=''";
+    for (const std::string& texto :
+         {"<Raiz>" + vacios + "</Raiz>", "<Raiz><a" + atributos + " b='' c=''/></Raiz>"}) {
+        const ResultadoPremios muchos = LeerTextoPremios(texto);
+        EXPECT_EQ(muchos.estado, ResultadoPremios::Estado::Error);
+        EXPECT_EQ(muchos.mensaje,
+                  "ERROR AL ABRIR EL FICHERO XML (el fichero tiene demasiados elementos)");
+    }
+    // One piece fewer is parsed (and then lacks its round).
+    EXPECT_EQ(LeerTextoPremios("<Raiz><a" + atributos + " b=''/></Raiz>").mensaje,
+              "NO SE HA CARGADO NINGUN DATO DEL FICHERO XML");
+    // Bytes of the Windows code page grow up to three times in UTF-8: the size counts them
+    // so, before the text is made.
+    const std::string euros(kTamanoMaximoPremios / 3 + 1, '\x80');
+    EXPECT_EQ(LeerTextoPremios("<a b='" + euros + "'/>").mensaje,
+              "ERROR AL ABRIR EL FICHERO XML (el fichero es demasiado grande)");
 }
 
 }  // namespace
