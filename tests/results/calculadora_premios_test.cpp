@@ -36,7 +36,9 @@ TEST_P(Calculadora, ReadsNumbersAsTheUserWritesThem) {
                  {"abc", std::nullopt},
                  {"1,2,3", std::nullopt},
                  {"1.23,4", std::nullopt},
-                 {"12a", std::nullopt}};
+                 {"12a", std::nullopt},
+                 {"+-5", std::nullopt},
+                 {"-+5", std::nullopt}};
     for (const auto& c : casos) {
         const auto v = LeerNumeroUsuario(c.texto);
         ASSERT_EQ(v.has_value(), c.valor.has_value()) << c.texto;
