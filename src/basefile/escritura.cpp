@@ -64,7 +64,9 @@ std::string GenerarXMLQuinielaBase(const Combinacion& c, const std::string& fech
     out.Linea("<DatosGeneracionFicheroXML fecha='" + CodificarTextoXML(fecha) + "' hora='" +
               CodificarTextoXML(hora) + "'/>");
     out.Linea("<Programa nombre='MarventoGoles' version='10Di4 (r04)' />");
-    out.Linea("<Nota texto='" + CodificarTextoXML(Recortar(c.nota)) + "' />");
+    // Trimmed after what cannot be written is gone, so that the note read back is the one
+    // written and a second save writes the same line.
+    out.Linea("<Nota texto='" + CodificarTextoXML(Recortar(TextoEscribibleXML(c.nota))) + "' />");
     out.Linea(Valor("NumeroJornada", std::to_string(c.jornada)));
     out.Linea(Valor("Temporada", CodificarTextoXML(c.temporada)));
     const std::string pleno = NormalizarPlenoGoles(c.base.plenoGoles);

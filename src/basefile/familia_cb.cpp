@@ -89,7 +89,9 @@ void EscribirRelacionadas(const DefCBRelacionadas& d, Escritor& out) {
 void EscribirGruposCB(const DefGruposCB& d, Escritor& out) {
     for (int g = 1; g <= kGruposCBMaximo; ++g) {
         const auto i = std::size_t(g);
-        if (d.GruposCBFichero[i].empty()) continue;
+        // A name of nothing XML can hold is no name: the group would come back without one
+        // and the next save would leave it out.
+        if (TextoEscribibleXML(d.GruposCBFichero[i]).empty()) continue;
         out.Linea(AbreGrupo(g, ""));
         // Escaped, so that a file name holding "&" or "'" cannot spoil the document.
         out.Linea(Valor("nombreFicheroGrupoCB", CodificarTextoXML(d.GruposCBFichero[i])));

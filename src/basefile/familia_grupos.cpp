@@ -147,7 +147,7 @@ void LeerGenerales(LecturaFiltro& l, DefGruposGenerales& d) {
             if (c.type() != pugi::node_element) continue;
             const std::string n = NombreMayusculas(c);
             if (n == "PARTIDOSACTIVOS") {
-                l.Flags(c, "valores", d.GruposGeneralesPartidos[i], 1, 15);
+                l.Flags(c, "valores", d.GruposGeneralesPartidos[i], 1, 15, false);
             } else if (const int q = IndiceSet(n); q >= 0) {
                 l.Flags(c, "valores", *sets[std::size_t(q)], 0, 15);
             }
@@ -204,7 +204,7 @@ void LeerValoraciones(LecturaFiltro& l, DefValoraciones& d) {
                     continue;
                 }
                 d.ValoracionesPartidos[i] = {};
-                l.Flags(c, "valores", d.ValoracionesPartidos[i], 1, 15);
+                l.Flags(c, "valores", d.ValoracionesPartidos[i], 1, 15, false);
             } else if (n == "VALORES") {
                 for (pugi::xml_node v : c.children()) {
                     if (v.type() != pugi::node_element) continue;
@@ -281,7 +281,7 @@ void LeerRelacionados(LecturaFiltro& l, DefGruposRelacionados& d) {
                     l.Flags(sub, "partidosActivos",
                             d.GruposRelacionadosSubgrupos[std::size_t(
                                 DefGruposRelacionados::Fila(g, s))],
-                            1, 15);
+                            1, 15, false);
                 }
             } else if (n == "CONDICIONES") {
                 for (pugi::xml_node cond : c.children()) {
@@ -292,7 +292,7 @@ void LeerRelacionados(LecturaFiltro& l, DefGruposRelacionados& d) {
                     if (!l.Entero(cond, "bloque", 1, 4, b)) continue;
                     l.Flags(cond, "valores",
                             *d.Condicion(DefGruposRelacionados::Fila(g, int(b)))[std::size_t(q)], 0,
-                            15);
+                            15, false);
                 }
             }
         }

@@ -53,6 +53,7 @@ std::string Relleno(std::string s, std::size_t cifras) {
 }  // namespace
 
 std::string FormatoCuenta(double n) {
+    if (!std::isfinite(n)) n = 0;  // "inf" is no count to show
     const bool neg = n < 0;
     const double r = std::floor(std::fabs(n) + 0.5);
     const std::string s = Agrupar(CifrasEnteras(r));
@@ -60,12 +61,22 @@ std::string FormatoCuenta(double n) {
 }
 
 std::string FormatoDinero(double n) {
+    if (!std::isfinite(n)) n = 0;  // an amount that is not one shows as none
     const bool neg = n < 0;
-    const double cents = std::floor(std::fabs(n) * 100.0 + 0.5);
-    const int c = static_cast<int>(std::fmod(cents, 100.0));
-    const std::string s = Agrupar(CifrasEnteras(std::floor(cents / 100.0))) +
-                          Separadores().decimal + TextoEntero(c, 2);
-    return (neg && cents != 0) ? "-" + s : s;
+    const double a = std::fabs(n);
+    // Below 2^53 cents every cent is exact. Beyond, a double holds no cents (and near the top
+    // of its range the cents overflow): whole euros, ",00".
+    double euros = 0, centimos = 0;
+    if (a * 100.0 < 9007199254740992.0) {
+        const double total = std::floor(a * 100.0 + 0.5);
+        euros = std::floor(total / 100.0);
+        centimos = total - euros * 100.0;
+    } else {
+        euros = std::floor(a + 0.5);
+    }
+    const std::string s = Agrupar(CifrasEnteras(euros)) + Separadores().decimal +
+                          TextoEntero(static_cast<int>(centimos), 2);
+    return (neg && (euros != 0 || centimos != 0)) ? "-" + s : s;
 }
 
 std::string TextoNumero(double n, char decimal) {
@@ -184,8 +195,9 @@ bool LeerEntero(std::string_view texto, long long& valor) {
     if (t.empty() || t.size() > kLargoMaximo) return false;
     const char* a = t.data();
     const char* b = t.data() + t.size();
+    // from_chars takes a "-" of its own: after a "+" it would read "+-5" as -5.
     if (*a == '+') ++a;
-    if (a == b) return false;
+    if (a == b || (a != t.data() && *a == '-')) return false;
     long long v = 0;
     const auto [fin, ec] = std::from_chars(a, b, v);
     if (ec != std::errc{} || fin != b) return false;

@@ -35,7 +35,27 @@ std::pair<char32_t, std::size_t> Caracter(std::string_view s, std::size_t i) {
     return {c, n};
 }
 
+// Whether XML 1.0 can hold the character (as itself or as a reference).
+bool Escribible(char32_t c) {
+    return c == '\t' || c == '\n' || c == '\r' || (c >= 0x20 && c != 0xFFFE && c != 0xFFFF);
+}
+
 }  // namespace
+
+std::string TextoEscribibleXML(std::string_view texto) {
+    std::string r;
+    r.reserve(texto.size());
+    for (std::size_t i = 0; i < texto.size();) {
+        const auto [c, n] = Caracter(texto, i);
+        if (n == 0) {
+            ++i;
+            continue;
+        }
+        if (Escribible(c)) r.append(texto.substr(i, n));
+        i += n;
+    }
+    return r;
+}
 
 std::string CodificarTextoXML(std::string_view texto) {
     std::string r;
@@ -72,7 +92,7 @@ std::string CodificarTextoXML(std::string_view texto) {
                 r += "&#13;";
                 break;
             default:
-                if (c >= 0x20 && c != 0xFFFE && c != 0xFFFF) r.append(texto.substr(i, n));
+                if (Escribible(c)) r.append(texto.substr(i, n));
                 break;
         }
         i += n;
@@ -81,9 +101,9 @@ std::string CodificarTextoXML(std::string_view texto) {
 }
 
 bool DemasiadosElementosXML(std::string_view xml, std::size_t maximo) {
-    std::size_t etiquetas = 0;
-    for (std::size_t p = xml.find('<'); p != std::string_view::npos; p = xml.find('<', p + 1))
-        if (++etiquetas > maximo) return true;
+    std::size_t piezas = 0;
+    for (const char c : xml)
+        if ((c == '<' || c == '=') && ++piezas > maximo) return true;
     return false;
 }
 

@@ -10,10 +10,16 @@
 namespace mv {
 
 std::string CodificarTextoXML(std::string_view texto);
+// The same text without what CodificarTextoXML drops, not yet escaped. A writer that trims
+// or tests a text for emptiness does it on this, so that the value written is the one the
+// reader gives back, and a second save writes the first one's text.
+std::string TextoEscribibleXML(std::string_view texto);
 
-// Every element costs an XML parser far more memory and time than its bytes: a reply from
-// outside with more than `maximo` tags ("<", so closing tags count too) is refused before
-// it is parsed.
+// Every element and every attribute costs an XML parser far more memory and time than its
+// bytes (a node 64 bytes, an attribute 40, for a tag of 4 bytes or an attribute of 5): a
+// reply from outside with more than `maximo` of them is refused before it is parsed. Tags
+// are counted by their "<" (closing tags too) and attributes by their "=", so the count
+// never falls below what the parser would build.
 bool DemasiadosElementosXML(std::string_view xml, std::size_t maximo);
 
 }  // namespace mv

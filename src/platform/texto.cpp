@@ -14,6 +14,8 @@
 #include <string>
 #include <system_error>
 
+#include "platform/causa.h"
+
 namespace mv {
 
 namespace {
@@ -571,8 +573,8 @@ bool EscribirFicheroSeguro(const std::filesystem::path& ruta, std::string_view b
             ::close(dir);
         }
         return true;
-    } catch (const std::exception&) {
-        error = TextoErrorSistema(ENOMEM);
+    } catch (const std::exception& e) {
+        error = CausaExcepcion(e);
         return false;
     }
 }

@@ -83,7 +83,25 @@ std::optional<double> LeerNumeroUsuario(const std::string& texto) {
     return v;
 }
 
+bool PremioAdmitido(double premio) { return std::fabs(premio) <= kPremioMaximo; }
+
+std::string TextoPremioExcesivo(const std::string& citado) {
+    return "el premio " + citado + " pasa del máximo de " + FormatoDinero(kPremioMaximo) + " euros";
+}
+
+namespace {
+
+// The first prize box beyond the bound, or none.
+std::optional<int> PremioExcesivo(const TextosCategorias& premios) {
+    for (int k = 0; k < kCategoriasPremio; ++k)
+        if (const auto p = LeerNumeroUsuario(premios[k]); p && !PremioAdmitido(*p)) return k;
+    return std::nullopt;
+}
+
+}  // namespace
+
 double SumarPremiosCalculadora(const TextosCategorias& aciertos, const TextosCategorias& premios) {
+    if (PremioExcesivo(premios)) return 0;
     double total = 0;
     for (int k = 0; k < kCategoriasPremio; ++k) {
         // An empty box is a category not filled in yet, not a broken table.
@@ -130,6 +148,12 @@ EstadoCalculadora ActualizarCalculadora(const TextosCategorias& aciertos,
     }
     e.verde = p >= 100;
     e.porcentaje = TextoNumero(p) + "%";
+    if (const auto k = PremioExcesivo(premios)) {
+        std::string citado(1, '\'');
+        citado += Recortar(premios[*k]);
+        citado += '\'';
+        e.aviso = TextoPremioExcesivo(citado);
+    }
     return e;
 }
 
@@ -147,7 +171,8 @@ TextosCategorias PremiosDeMemoria(const std::array<double, 7>& premios) {
 
 void GuardarPremiosCalculadora(const TextosCategorias& premios, std::array<double, 7>& memoria) {
     for (int k = 1; k <= kCategoriasPremio; ++k)
-        if (const auto v = LeerNumeroUsuario(premios[k - 1])) memoria[k] = *v;
+        if (const auto v = LeerNumeroUsuario(premios[k - 1]); v && PremioAdmitido(*v))
+            memoria[k] = *v;
 }
 
 bool TomarColumnaGanadora(const std::string& combinacion, Columna& columna) {

@@ -8,6 +8,7 @@
 #include "common/formato.h"
 #include "common/texto_xml.h"
 #include "model/temporadas.h"
+#include "platform/causa.h"
 #include "platform/http.h"
 #include "platform/texto.h"
 
@@ -86,6 +87,10 @@ bool LeerJornada(const pugi::xml_node& jornada, PremiosSorteo& p, std::string& e
                     error = "el premio " + Citado(texto) + " no es un número";
                     return false;
             }
+            if (!PremioAdmitido(v)) {
+                error = TextoPremioExcesivo(Citado(texto));
+                return false;
+            }
             p.acertantes[k] = FormatoCuenta(double(acertantes));
             p.premios[k] = FormatoDinero(v);
         }
@@ -139,6 +144,38 @@ bool RecorrerJornadas(const pugi::xml_document& doc, F&& f) {
 }
 
 constexpr unsigned kOpcionesLectura = pugi::parse_default | pugi::parse_comments | pugi::parse_pi;
+
+// The most bytes TextoAUtf8 can make of `bytes`: a byte of the Windows code page becomes up
+// to three in UTF-8. Known before the conversion, so that a file of such bytes never costs
+// three times its size only to be refused.
+std::size_t LargoUtf8Maximo(std::string_view bytes) {
+    std::size_t altos = 0;
+    for (const unsigned char c : bytes) altos += c >= 0x80;
+    return bytes.size() + 2 * altos;
+}
+
+// Parses a prize file's bytes into `doc`, in place in `texto` (which must outlive `doc`): its
+// cost is bounded before it begins, the text at most kTamanoMaximoPremios bytes once in UTF-8
+// and at most kElementosMaximosPremios tags and attributes. False with the cause of a refusal,
+// or with an empty cause and the parser's status.
+bool AnalizarPremios(std::string_view bytes, std::string& texto, pugi::xml_document& doc,
+                     std::string& causa, pugi::xml_parse_status& estado) {
+    if (LargoUtf8Maximo(bytes) > kTamanoMaximoPremios) {
+        causa = "el fichero es demasiado grande";
+        return false;
+    }
+    // The text as the program's other files are read: UTF-8, or the Windows code page
+    // where the bytes are not UTF-8, so that no byte is lost on the way to a save.
+    texto = TextoAUtf8(bytes);
+    if (DemasiadosElementosXML(texto, kElementosMaximosPremios)) {
+        causa = "el fichero tiene demasiados elementos";
+        return false;
+    }
+    const pugi::xml_parse_result p =
+        doc.load_buffer_inplace(texto.data(), texto.size(), kOpcionesLectura, pugi::encoding_utf8);
+    estado = p.status;
+    return bool(p);
+}
 
 }  // namespace
 
@@ -199,34 +236,21 @@ std::string TextoFicheroPremios(const DatosFicheroPremios& d) {
     return s;
 }
 
-bool GuardarFicheroPremios(const std::filesystem::path& ruta, const DatosFicheroPremios& d,
-                           std::string& error) {
-    try {
-        return EscribirFicheroSeguro(ruta, TextoFicheroPremios(d), error);
-    } catch (const std::exception& e) {
-        error = e.what();
-        return false;
-    }
-}
+namespace {
 
-ResultadoPremios LeerTextoPremios(const std::string& bytes) {
+// The reader of a player's file; on an error `causa` holds what the message names between
+// its parentheses, so that the writer can refuse in the same words.
+ResultadoPremios LeerPremiosJugador(const std::string& bytes, std::string& causa) {
     ResultadoPremios r;
     r.premios = PremiosSorteoVacios();
     try {
-        // The text as the program's other files are read: UTF-8, or the Windows code page
-        // where the bytes are not UTF-8, so that no byte is lost on the way to a save.
-        const std::string texto = TextoAUtf8(bytes);
-        if (DemasiadosElementosXML(texto, kElementosMaximosPremios)) {
-            r.estado = ResultadoPremios::Estado::Error;
-            r.mensaje = "ERROR AL ABRIR EL FICHERO XML (el fichero tiene demasiados elementos)";
-            return r;
-        }
+        std::string texto;
         pugi::xml_document doc;
-        const pugi::xml_parse_result p =
-            doc.load_buffer(texto.data(), texto.size(), kOpcionesLectura, pugi::encoding_utf8);
-        if (!p) {
+        pugi::xml_parse_status estado = pugi::status_ok;
+        if (!AnalizarPremios(bytes, texto, doc, causa, estado)) {
+            if (causa.empty()) causa = std::to_string(int(estado));
             r.estado = ResultadoPremios::Estado::Error;
-            r.mensaje = "ERROR AL ABRIR EL FICHERO XML (" + std::to_string(int(p.status)) + ")";
+            r.mensaje = "ERROR AL ABRIR EL FICHERO XML (" + causa + ")";
             return r;
         }
         PremiosSorteo leidos;
@@ -251,11 +275,13 @@ ResultadoPremios LeerTextoPremios(const std::string& bytes) {
             return LeerJornada(primero, leidos, error);
         });
         if (!bien) {
+            causa = error;
             r.estado = ResultadoPremios::Estado::Error;
             r.mensaje = "ERROR AL ABRIR EL FICHERO XML (" + error + ")";
             return r;
         }
         if (!cargado) {
+            causa = "no hay ninguna jornada";
             r.mensaje = "NO SE HA CARGADO NINGUN DATO DEL FICHERO XML";
             return r;
         }
@@ -263,12 +289,38 @@ ResultadoPremios LeerTextoPremios(const std::string& bytes) {
         r.premios = leidos;
         r.mensaje = "SE HAN CARGADO LOS PREMIOS DEL FICHERO XML";
     } catch (const std::bad_alloc&) {
+        causa = "memoria insuficiente";
         r = ResultadoPremios{};
         r.premios = PremiosSorteoVacios();
         r.estado = ResultadoPremios::Estado::Error;
-        r.mensaje = "ERROR AL ABRIR EL FICHERO XML (memoria insuficiente)";
+        r.mensaje = "ERROR AL ABRIR EL FICHERO XML (" + causa + ")";
     }
     return r;
+}
+
+}  // namespace
+
+ResultadoPremios LeerTextoPremios(const std::string& bytes) {
+    std::string causa;
+    return LeerPremiosJugador(bytes, causa);
+}
+
+bool GuardarFicheroPremios(const std::filesystem::path& ruta, const DatosFicheroPremios& d,
+                           std::string& error) {
+    try {
+        const std::string texto = TextoFicheroPremios(d);
+        // The file's own reader judges the text first: nothing is written that it would
+        // refuse, and the refusal is in its words.
+        std::string causa;
+        if (LeerPremiosJugador(texto, causa).estado != ResultadoPremios::Estado::Cargado) {
+            error = causa;
+            return false;
+        }
+        return EscribirFicheroSeguro(ruta, texto, error);
+    } catch (const std::exception& e) {
+        error = CausaExcepcion(e);
+        return false;
+    }
 }
 
 ResultadoPremios LeerFicheroPremios(const std::filesystem::path& fichero) {
@@ -316,17 +368,14 @@ ResultadoPremios DescargarPremiosTemporada(const std::string& url, const std::st
                         std::to_string(resp.estado) + ")";
             return r;
         }
-        const std::string texto = TextoAUtf8(resp.cuerpo);
-        if (DemasiadosElementosXML(texto, kElementosMaximosPremios)) {
-            r.mensaje = errorPremios + "el fichero tiene demasiados elementos)";
-            return r;
-        }
+        std::string texto, causa;
         pugi::xml_document doc;
-        const pugi::xml_parse_result p =
-            doc.load_buffer(texto.data(), texto.size(), kOpcionesLectura, pugi::encoding_utf8);
-        if (!p) {
-            r.mensaje = errorPremios + std::to_string(int(p.status)) +
-                        ")\r\nPUEDE QUE EL FICHERO NO ESTE DISPONIBLE, CONSULTE EN " + web;
+        pugi::xml_parse_status estado = pugi::status_ok;
+        if (!AnalizarPremios(resp.cuerpo, texto, doc, causa, estado)) {
+            r.mensaje = causa.empty()
+                            ? errorPremios + std::to_string(int(estado)) +
+                                  ")\r\nPUEDE QUE EL FICHERO NO ESTE DISPONIBLE, CONSULTE EN " + web
+                            : errorPremios + causa + ")";
             return r;
         }
         PremiosSorteo leidos = PremiosSorteoVacios();
@@ -361,7 +410,7 @@ ResultadoPremios DescargarPremiosTemporada(const std::string& url, const std::st
         r = ResultadoPremios{};
         r.premios = PremiosSorteoVacios();
         r.estado = ResultadoPremios::Estado::Error;
-        r.mensaje = errorPremios + e.what() + ")";
+        r.mensaje = errorPremios + CausaExcepcion(e) + ")";
     }
     return r;
 }

@@ -50,7 +50,10 @@ struct DatosFicheroPremios {
 // decimal mark and never in a form that reads as digit groups), so a file loads alike on
 // every machine; an empty box is written "0", one that is not a number as it stands.
 std::string TextoFicheroPremios(const DatosFicheroPremios& d);
-// Writes the file (replacing it); false with the reason when it could not be written.
+// Writes the file (replacing it); false with the reason when it could not be written. The
+// text is first read back by LeerTextoPremios's own checks: a round, a season, a count or a
+// prize that the reader would refuse is refused here, the reason in the reader's words
+// ("la jornada '...' no es válida"), and nothing is written.
 bool GuardarFicheroPremios(const std::filesystem::path& ruta, const DatosFicheroPremios& d,
                            std::string& error);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/aleatorio.h"
+#include "platform/causa.h"
 #include "platform/texto.h"
 
 namespace mv {
@@ -88,21 +89,28 @@ LecturaApuestasComprobar LeerApuestasComprobar(const std::filesystem::path& ruta
         std::string causa;
         if (!LeerLineas(ruta, lim, leidas, causa)) {
             r.error = true;
+            r.causa = causa;
             return r;
         }
-        for (const std::string& linea : leidas.lineas) {
-            const std::string t = Mayusculas(linea);
+        for (std::size_t i = 0; i < leidas.lineas.size(); ++i) {
+            const std::string t = Mayusculas(leidas.lineas[i]);
             if (t.size() < std::size_t(kPartidos) ||
                 !std::all_of(t.begin(), t.begin() + kPartidos, EsSigno)) {
                 r.error = true;
+                r.causa = "la línea " + std::to_string(i + 1) + " no es una apuesta";
                 return r;
             }
             r.apuestas.push_back(t.substr(0, std::size_t(kPartidos)));
         }
-        r.error = leidas.demasiadoGrande;
-    } catch (...) {  // out of memory: nothing read
+        if (leidas.demasiadoGrande) {
+            r.error = true;
+            r.causa = "el fichero es demasiado grande (más de " +
+                      std::to_string(kMaxFicheroTexto / 1024) + " KB)";
+        }
+    } catch (...) {  // nothing read
         r.apuestas.clear();
         r.error = true;
+        r.causa = CausaExcepcionActual();
     }
     return r;
 }

@@ -35,6 +35,9 @@ std::string ApuestaTecleada(const std::string& texto);
 struct LecturaApuestasComprobar {
     std::vector<std::string> apuestas;  // read before the end or the first bad line
     bool error = false;                 // a bad line or a read error stopped it
+    // Why it stopped, in words for the player: the file could not be read (the system's
+    // cause), it runs past the byte budget, line n is no bet, or memory ran out.
+    std::string causa;
 };
 
 // Reads the bets text file: each line upper-cased, its first fourteen characters all

@@ -16,11 +16,37 @@ namespace mv {
 
 namespace {
 
-constexpr std::size_t kRespuestaMaxima = 4u * 1024u * 1024u;
 constexpr int kProfundidadMaxima = 64;
 // A draw is a few dozen values. Each value costs the tree far more than its bytes, so a
 // reply of tiny ones is refused once it passes this many.
 constexpr std::size_t kValoresMaximos = 10000;
+// ... and its texts are names, dates and a combination. The parser holds a text twice while it
+// reads it (the text and its raw bytes, each grown by doubling), so a reply holding a longer
+// one is refused before it is parsed.
+constexpr std::size_t kTextoMaximo = 64 * 1024;
+
+// Whether some string of the JSON text (a name or a value) runs past kTextoMaximo bytes.
+bool TextoDemasiadoLargo(std::string_view json) {
+    bool dentro = false, escape = false;
+    std::size_t largo = 0;
+    for (const char c : json) {
+        if (!dentro) {
+            dentro = c == '"';
+            largo = 0;
+            continue;
+        }
+        if (escape) {
+            escape = false;
+        } else if (c == '\\') {
+            escape = true;
+        } else if (c == '"') {
+            dentro = false;
+            continue;
+        }
+        if (++largo > kTextoMaximo) return true;
+    }
+    return false;
+}
 
 // A JSON value that keeps every number as the text the service wrote.
 struct Valor {
@@ -354,6 +380,11 @@ ResultadoSorteo LeerRespuestaSorteo(const std::string& cuerpo, ModoSorteo modo, 
     r.idSorteo = "0";
     r.premios = PremiosSorteoVacios();
     try {
+        if (TextoDemasiadoLargo(cuerpo)) {
+            r.mensaje = std::string(kErrorLectura) +
+                        "la respuesta del servicio tiene un texto demasiado largo)";
+            return r;
+        }
         Constructor c;
         if (!nlohmann::json::sax_parse(cuerpo, &c)) {
             r.mensaje =
@@ -446,7 +477,7 @@ ResultadoSorteo ConsultarSorteo(const std::string& base, ModoSorteo modo, const 
     try {
         OpcionesHttp op;
         op.tiempoMaximo = tiempoMaximo;
-        op.cuerpoMaximo = kRespuestaMaxima;
+        op.cuerpoMaximo = kRespuestaMaximaSorteo;
         op.cabeceras = {"Content-Type: text/xml",         "Pragma: no-cache",
                         "Cache-Control: no-cache",        "Cache-Control: no-store",
                         "Cache-Control: must-revalidate", "Expires: -1"};

@@ -49,6 +49,9 @@ struct ResultadoSorteo {
     PremiosSorteo premios;    // winners "#,#,0", prizes "#,##0.00"; missing categories 0
 };
 
+// The largest reply the service's client takes (bytes after decompression).
+inline constexpr std::size_t kRespuestaMaximaSorteo = 4u * 1024u * 1024u;
+
 // Reads the service's reply (numbers are taken from their text, never through a binary
 // float). `precio` is the price of one bet.
 ResultadoSorteo LeerRespuestaSorteo(const std::string& cuerpo, ModoSorteo modo, double precio);

@@ -135,6 +135,29 @@ TEST_P(EscrituraBase, EveryFreeTextIsEscapedSoTheSaveNeverFailsOnIt) {
     EXPECT_EQ(leida.nota, c.nota);
 }
 
+// What XML cannot hold is dropped before a text is trimmed or found empty: a second save
+// writes the first one's text.
+TEST_P(EscrituraBase, TextsWithCharactersXmlCannotHoldSaveTheSameTwice) {
+    struct Caso {
+        std::string nota, grupoCB;
+    };
+    for (const Caso& c : {
+             Caso{"nota \x01\x02", "po1.xm \x01"},
+             Caso{"\x01 nota \x1F ", "\x01"},
+             Caso{" \xFF", " \x02\xEF\xBF\xBF"},
+         }) {
+        Combinacion a;
+        a.temporada = "2024/2025";
+        a.nota = c.nota;
+        a.filtros.gruposCB.GruposCBFichero[2] = c.grupoCB;
+        a.filtros.gruposCB.GruposCBMinColumnas[2] = 1;
+        const std::string primero = GenerarXMLQuinielaBase(a, "f", "h");
+        Combinacion leida;
+        ASSERT_TRUE(CargarQuinielaBase(primero, leida, {}).aplicado) << c.nota;
+        EXPECT_EQ(GenerarXMLQuinielaBase(leida, "f", "h"), primero) << c.nota;
+    }
+}
+
 // A prognosis cell or a pattern is kept as the file wrote it; one holding a quote once
 // made the saved file unreadable (found by the base-file fuzz target).
 TEST_P(EscrituraBase, TextsWithQuotesInEveryListSaveAFileThatLoadsBack) {

@@ -234,6 +234,69 @@ TEST(BaseGrupos, OutOfRangeValuesAreReportedAndSkipped) {
     }
 }
 
+// Match lists and the conditions' lists are read without the empty test: a value of blanks
+// alone is one item that is not a number, a failure on the filter's report line, while an
+// empty value is none; the lists with the empty test pass over a value of blanks.
+TEST(BaseGrupos, AListOfBlanksAloneIsAFailureWhereItIsReadWithoutTheEmptyTest) {
+    struct Caso {
+        const char* filtro;
+        const char* hijos;
+        const char* informe;  // nullptr: no report line
+    };
+    const Caso casos[] = {
+        {"GRUPOSRELACIONADOS",
+         "<grupo numero='2' RESERVAS=''><condiciones><unos bloque='3' valores=' "
+         "'/></condiciones></grupo>",
+         "GRUPOS RELACIONADOS : Valor no numérico ' ' en 'valores'"},
+        {"GRUPOSRELACIONADOS",
+         "<grupo numero='2' RESERVAS=''><condiciones><int_seguidas bloque='1' valores='  '/>"
+         "</condiciones></grupo>",
+         "GRUPOS RELACIONADOS : Valor no numérico '  ' en 'valores'"},
+        {"GRUPOSRELACIONADOS",
+         "<grupo numero='2' RESERVAS=''><subgrupos><subgrupo partidosActivos=' "
+         "'/></subgrupos></grupo>",
+         "GRUPOS RELACIONADOS : Valor no numérico ' ' en 'partidosActivos'"},
+        {"GRUPOS GENERALES", "<grupo numero='2'><partidosActivos valores=' '/></grupo>",
+         "GRUPOS GENERALES : Valor no numérico ' ' en 'valores'"},
+        {"VALORACIONES", "<grupo numero='2'><partidosActivos valores=' '/></grupo>",
+         "VALORACIONES : Valor no numérico ' ' en 'valores'"},
+        // The column-base filters' lists without the empty test.
+        {"CBRELACIONADAS",
+         "<grupo numero='2' RESERVAS=''><aciertos><aciertosCB valores=' '/></aciertos></grupo>",
+         "CB RELACIONADAS : Valor no numérico ' ' en 'valores'"},
+        {"GRUPODECB",
+         "<grupo numero='2'><nombreFicheroGrupoCB valor='a.txt'/>"
+         "<partidosActivos valores=' '/></grupo>",
+         "GRUPO DE CB : Valor no numérico ' ' en 'valores'"},
+        // Empty values, and the flag lists with the empty test: no failure.
+        {"GRUPOSRELACIONADOS",
+         "<grupo numero='2' RESERVAS=''><condiciones><unos bloque='3' valores=''/></condiciones>"
+         "<subgrupos><subgrupo partidosActivos=''/></subgrupos></grupo>",
+         nullptr},
+        {"GRUPOS GENERALES",
+         "<grupo numero='2'><partidosActivos valores=''/><unos valores=' '/></grupo>", nullptr},
+        {"VALORACIONES", "<grupo numero='2'><partidosActivos valores=''/></grupo>", nullptr},
+    };
+    for (const Caso& k : casos) {
+        Combinacion c;
+        const ResultadoCarga r =
+            CargarQuinielaBase(Documento(std::string("<Filtro orden='1' nombre='") + k.filtro +
+                                         "' activado='1'>" + k.hijos + "</Filtro>"),
+                               c, {k.filtro, true, ""});
+        if (k.informe)
+            EXPECT_NE(r.informe.find(k.informe), std::string::npos) << k.hijos << "\n" << r.informe;
+        else
+            EXPECT_EQ(r.informe, "") << k.hijos;
+        const DefinicionesFiltros limpio;
+        const auto& g = c.filtros.gruposRelacionados;
+        EXPECT_EQ(g.GruposRelacionadosUnos, limpio.gruposRelacionados.GruposRelacionadosUnos);
+        EXPECT_EQ(g.GruposRelacionadosSubgrupos,
+                  limpio.gruposRelacionados.GruposRelacionadosSubgrupos);
+        EXPECT_EQ(c.filtros.gruposGenerales.GruposGeneralesPartidos,
+                  limpio.gruposGenerales.GruposGeneralesPartidos);
+    }
+}
+
 TEST(BaseGrupos, SubgroupsArePlacedByPositionAndAValuationsMembersAreReplaced) {
     Combinacion c;
     CargarQuinielaBase(

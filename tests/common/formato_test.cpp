@@ -35,6 +35,39 @@ TEST_P(Formato, CountsAndMoneyUseTheLocaleSeparators) {
     EXPECT_EQ(TextoDecimales(2.5, 2), "2.50");
 }
 
+TEST_P(Formato, MoneyAndCountsStayNumbersAtAnySize) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    struct Caso {
+        double valor;
+        const char* dinero;
+        const char* cuenta;
+    };
+    for (const Caso& c : {
+             Caso{kInf, "0,00", "0"},
+             Caso{-kInf, "0,00", "0"},
+             Caso{kNaN, "0,00", "0"},
+             Caso{999999999999.99, "999.999.999.999,99", "1.000.000.000.000"},
+             Caso{-999999999999.99, "-999.999.999.999,99", "-1.000.000.000.000"},
+             Caso{1e16, "10.000.000.000.000.000,00", "10.000.000.000.000.000"},
+             // Whole euros, no cents the double cannot hold: the leading digits only.
+             Caso{1e306, "1.00", nullptr},
+             Caso{std::numeric_limits<double>::max(), "179.", nullptr},
+         }) {
+        const std::string d = FormatoDinero(c.valor);
+        const std::string n = FormatoCuenta(c.valor);
+        if (c.cuenta) {
+            EXPECT_EQ(d, c.dinero) << c.valor;
+            EXPECT_EQ(n, c.cuenta) << c.valor;
+        } else {
+            EXPECT_EQ(d.substr(d.size() - 3), ",00") << d;
+            EXPECT_EQ(d.substr(0, 4), c.dinero) << d;
+            EXPECT_EQ(d.find_first_not_of("0123456789.,"), std::string::npos) << d;
+            EXPECT_EQ(n.find_first_not_of("0123456789."), std::string::npos) << n;
+        }
+    }
+}
+
 TEST_P(Formato, DecimalReaderTakesCommaOrPoint) {
     struct Caso {
         const char* texto;
@@ -55,6 +88,34 @@ TEST_P(Formato, DecimalReaderTakesCommaOrPoint) {
     }
     double v = 0;
     EXPECT_FALSE(LeerDecimal(std::string(600, '1'), v));  // past any number's length
+}
+
+TEST_P(Formato, WholeNumberReaderTakesOneSignAtMost) {
+    struct Caso {
+        const char* texto;
+        long long valor;
+    };
+    for (const Caso& c : {Caso{"5", 5}, Caso{" +7 ", 7}, Caso{"-12", -12}, Caso{"0", 0},
+                          Caso{"9223372036854775807", 9223372036854775807LL}}) {
+        long long v = 0;
+        EXPECT_TRUE(LeerEntero(c.texto, v)) << c.texto;
+        EXPECT_EQ(v, c.valor) << c.texto;
+    }
+    // A second sign is a typing slip, never a number: "+-5" is not -5.
+    for (const char* malo : {"+-5", "-+5", "++5", "--5", "+", "-", "", " ", "5-", "1 2", "1.5",
+                             "1,5", "0x10", "9223372036854775808"}) {
+        long long v = 42;
+        EXPECT_FALSE(LeerEntero(malo, v)) << malo;
+        EXPECT_EQ(v, 42) << malo;
+    }
+    // The other readers refuse the doubled sign too.
+    for (const char* malo : {"+-5", "-+5", "++5", "--5"}) {
+        double d = 42;
+        EXPECT_FALSE(LeerDecimal(malo, d)) << malo;
+        EXPECT_EQ(LeerImporte(malo, d), LecturaImporte::NoNumero) << malo;
+        std::int64_t n = 42;
+        EXPECT_FALSE(LeerCuentaAgrupada(malo, n)) << malo;
+    }
 }
 
 TEST_P(Formato, PlainNumbersNeverTakeAnExponent) {

@@ -95,8 +95,8 @@ std::vector<Guardado> Guardados() {
              d.jornada = std::to_string(5 + v);
              d.temporada = "2024/2025";
              d.premios = PremiosSorteoVacios();
-             // A box that is not a number is written as it stands.
-             for (auto& caja : d.premios.acertantes) caja = Relleno(v, 400000);
+             // The combination is the one free text the writer's checks let through.
+             d.combinacion = Relleno(v, 2400000);
              std::string error;
              return GuardarFicheroPremios(ruta, d, error);
          }},

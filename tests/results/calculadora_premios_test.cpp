@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "common/formato.h"
 #include "support/locales.h"
 
@@ -34,7 +36,9 @@ TEST_P(Calculadora, ReadsNumbersAsTheUserWritesThem) {
                  {"abc", std::nullopt},
                  {"1,2,3", std::nullopt},
                  {"1.23,4", std::nullopt},
-                 {"12a", std::nullopt}};
+                 {"12a", std::nullopt},
+                 {"+-5", std::nullopt},
+                 {"-+5", std::nullopt}};
     for (const auto& c : casos) {
         const auto v = LeerNumeroUsuario(c.texto);
         ASSERT_EQ(v.has_value(), c.valor.has_value()) << c.texto;
@@ -57,6 +61,48 @@ TEST_P(Calculadora, TotalIsHitsTimesPrizesAndAnEmptyBoxCountsZero) {
     premios[2] = std::string("1");
     aciertos[0] = std::string("99999999999");  // beyond a 32-bit count
     EXPECT_DOUBLE_EQ(SumarPremiosCalculadora(aciertos, premios), 0);
+}
+
+TEST_P(Calculadora, PrizesBeyondTheBoundAreRefusedAndNamed) {
+    const std::string enorme = "1" + std::string(306, '0');  // 1e306, in plain digits
+    struct Caso {
+        std::string premio;
+        const char* total;  // with "99999" hits in every row
+        bool refusado;
+    };
+    for (const Caso& c : {
+             Caso{"999.999.999.999,99", "599.993.999.999.993.984,00", false},
+             Caso{"999999999999,99", "599.993.999.999.993.984,00", false},
+             Caso{"1.000.000.000.000", "0,00", true},
+             Caso{"9999999999999", "0,00", true},
+             Caso{enorme, "0,00", true},
+         }) {
+        TextosCategorias a, p;
+        a.fill("99999");
+        p.fill(c.premio);
+        const EstadoCalculadora e = ActualizarCalculadora(a, p, 10, 0.75);
+        EXPECT_EQ(e.total, c.total) << c.premio;
+        EXPECT_TRUE(std::isfinite(SumarPremiosCalculadora(a, p))) << c.premio;
+        EXPECT_EQ(e.tooltip.find("inf"), std::string::npos) << e.tooltip;
+        EXPECT_EQ(e.porcentaje.find("inf"), std::string::npos) << e.porcentaje;
+        if (c.refusado) {
+            EXPECT_EQ(e.aviso,
+                      "el premio '" + c.premio + "' pasa del máximo de 999.999.999.999,99 euros");
+            EXPECT_FALSE(e.verde);
+        } else {
+            EXPECT_EQ(e.aviso, "");
+        }
+        // One box beyond the bound in one row is enough, whatever its hits.
+        TextosCategorias ceros;
+        ceros.fill("0");
+        TextosCategorias q = ceros;
+        q[5] = c.premio;
+        EXPECT_EQ(ActualizarCalculadora(ceros, q, 10, 0.75).aviso.empty(), !c.refusado);
+        // Leaving the window stores only a prize within the bound.
+        std::array<double, 7> memoria{0, 1, 2, 3, 4, 5, 6};
+        GuardarPremiosCalculadora(q, memoria);
+        EXPECT_EQ(memoria[6], c.refusado ? 6 : 999999999999.99) << c.premio;
+    }
 }
 
 TEST_P(Calculadora, PercentageAndColourFromTheTotalAsShown) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/formato.h"
+#include "platform/texto.h"
 #include "support/carpeta_temporal.h"
 #include "support/locales.h"
 
@@ -198,6 +199,15 @@ TEST_P(FicherosPremios, WhatCannotBeReadForSureIsNamedAndNothingLoads) {
         {"numero='5' Temporada='2015-2016'", "1", "1", "la temporada '2015-2016' no es válida"},
         {"numero='5' Temporada='2015/2016'", "1", std::string(100, '9') + "x",
          "el premio '999999999999999999999999...' no es un número"},
+        // Amounts past the bound: no prize is near them, and past it the cents are lost.
+        {"numero='5' Temporada='2015/2016'", "1", "1e306",
+         "el premio '1e306' pasa del máximo de 999.999.999.999,99 euros"},
+        {"numero='5' Temporada='2015/2016'", "1", "1.000.000.000.000",
+         "el premio '1.000.000.000.000' pasa del máximo de 999.999.999.999,99 euros"},
+        {"numero='5' Temporada='2015/2016'", "1", "12345678901234.56",
+         "el premio '12345678901234.56' pasa del máximo de 999.999.999.999,99 euros"},
+        {"numero='5' Temporada='2015/2016'", "1", "-1e13",
+         "el premio '-1e13' pasa del máximo de 999.999.999.999,99 euros"},
     };
     for (const auto& c : casos) {
         const ResultadoPremios r =
@@ -250,6 +260,83 @@ TEST_P(FicherosPremios, ALoadedFileSavedAgainKeepsItsMeaning) {
               (TextosCategorias{"0,00", "123.456,70", "1.234,56", "123,46", "0,13", "1.000,00"}));
 }
 
+// Every amount the reader takes comes back to the cent, up to the bound: a second save
+// writes the first one's text.
+TEST_P(FicherosPremios, AmountsUpToTheBoundKeepTheirCentsThroughSaveAndLoad) {
+    DatosFicheroPremios d = Datos();
+    d.premios.premios = {"999.999.999.999,99",
+                         "999.999.999.999,98",
+                         "123.456.789.012,34",
+                         "99.999.999.999,99",
+                         "0,01",
+                         "900.000.000.000,07"};
+    d.premios.acertantes = {"999.999.999.999", "1", "0", "12", "7", "3"};
+    const auto ruta = dir_ / "p.xml";
+    std::string error;
+    ASSERT_TRUE(GuardarFicheroPremios(ruta, d, error)) << error;
+    std::string primero;
+    ASSERT_TRUE(LeerFichero(ruta, primero, error));
+    const ResultadoPremios r = LeerFicheroPremios(ruta);
+    ASSERT_EQ(r.estado, ResultadoPremios::Estado::Cargado) << r.mensaje;
+    EXPECT_EQ(r.premios.premios, d.premios.premios);
+    EXPECT_EQ(r.premios.acertantes, d.premios.acertantes);
+    DatosFicheroPremios otra = d;
+    otra.premios = r.premios;
+    ASSERT_TRUE(GuardarFicheroPremios(ruta, otra, error)) << error;
+    std::string segundo;
+    ASSERT_TRUE(LeerFichero(ruta, segundo, error));
+    EXPECT_EQ(segundo, primero);
+}
+
+// The writer judges with the reader's own checks: what it refuses to write is what the
+// reader would refuse, in the same words, and the file already there stays as it was.
+TEST_P(FicherosPremios, WhatTheReaderRefusesIsNeverWritten) {
+    const auto ruta = dir_ / "p.xml";
+    std::string error;
+    ASSERT_TRUE(GuardarFicheroPremios(ruta, Datos(), error)) << error;
+    std::string antes;
+    ASSERT_TRUE(LeerFichero(ruta, antes, error));
+    struct Caso {
+        const char* campo;
+        void (*cambiar)(DatosFicheroPremios&);
+        const char* causa;
+    };
+    const Caso casos[] = {
+        {"round", [](DatosFicheroPremios& d) { d.jornada = "5 & <'6'>"; },
+         "la jornada '5 & <'6'>' no es válida"},
+        {"round 0", [](DatosFicheroPremios& d) { d.jornada = "0"; }, "la jornada '0' no es válida"},
+        {"round +-5", [](DatosFicheroPremios& d) { d.jornada = "+-5"; },
+         "la jornada '+-5' no es válida"},
+        {"empty round", [](DatosFicheroPremios& d) { d.jornada = ""; },
+         "la jornada '' no es válida"},
+        {"season", [](DatosFicheroPremios& d) { d.temporada = "a\"b"; },
+         "la temporada 'a\"b' no es válida"},
+        {"season with dash", [](DatosFicheroPremios& d) { d.temporada = "2015-2016"; },
+         "la temporada '2015-2016' no es válida"},
+        {"winners", [](DatosFicheroPremios& d) { d.premios.acertantes[2] = "muchos"; },
+         "el número de acertantes 'muchos' no es un número"},
+        {"prize", [](DatosFicheroPremios& d) { d.premios.premios[4] = "diez"; },
+         "el premio 'diez' no es un número"},
+        {"prize past the bound",
+         [](DatosFicheroPremios& d) { d.premios.premios[0] = "12.345.678.901.234,56"; },
+         "el premio '12345678901234.6' pasa del máximo de 999.999.999.999,99 euros"},
+    };
+    for (const Caso& c : casos) {
+        DatosFicheroPremios d = Datos();
+        c.cambiar(d);
+        error.clear();
+        EXPECT_FALSE(GuardarFicheroPremios(ruta, d, error)) << c.campo;
+        EXPECT_EQ(error, c.causa) << c.campo;
+        // The reader of that same text says the same.
+        EXPECT_EQ(LeerTextoPremios(TextoFicheroPremios(d)).mensaje,
+                  std::string("ERROR AL ABRIR EL FICHERO XML (") + c.causa + ")")
+            << c.campo;
+        std::string despues;
+        ASSERT_TRUE(LeerFichero(ruta, despues, error));
+        EXPECT_EQ(despues, antes) << c.campo;
+    }
+}
+
 TEST_P(FicherosPremios, EmptyBoxesAreSavedAsTheZeroTheyCount) {
     DatosFicheroPremios d = Datos();
     d.premios.acertantes[5] = "";
@@ -266,12 +353,25 @@ TEST_P(FicherosPremios, MissingOrOversizedFileIsAnErrorNotACrash) {
     EXPECT_EQ(r.estado, ResultadoPremios::Estado::Error);
     EXPECT_EQ(r.mensaje, "ERROR AL ABRIR EL FICHERO XML (el fichero es demasiado grande)");
 
-    std::string vacios;
+    // Tags and attributes count alike: each costs the parser many times its bytes.
+    std::string vacios, atributos;
     for (std::size_t i = 0; i <= kElementosMaximosPremios; ++i) vacios += "<a/>";
-    const ResultadoPremios muchos = LeerTextoPremios("<Raiz>" + vacios + "</Raiz>");
-    EXPECT_EQ(muchos.estado, ResultadoPremios::Estado::Error);
-    EXPECT_EQ(muchos.mensaje,
-              "ERROR AL ABRIR EL FICHERO XML (el fichero tiene demasiados elementos)");
+    for (std::size_t i = 0; i + 4 < kElementosMaximosPremios; ++i) atributos += " a=''";
+    for (const std::string& texto :
+         {"<Raiz>" + vacios + "</Raiz>", "<Raiz><a" + atributos + " b='' c=''/></Raiz>"}) {
+        const ResultadoPremios muchos = LeerTextoPremios(texto);
+        EXPECT_EQ(muchos.estado, ResultadoPremios::Estado::Error);
+        EXPECT_EQ(muchos.mensaje,
+                  "ERROR AL ABRIR EL FICHERO XML (el fichero tiene demasiados elementos)");
+    }
+    // One piece fewer is parsed (and then lacks its round).
+    EXPECT_EQ(LeerTextoPremios("<Raiz><a" + atributos + " b=''/></Raiz>").mensaje,
+              "NO SE HA CARGADO NINGUN DATO DEL FICHERO XML");
+    // Bytes of the Windows code page grow up to three times in UTF-8: the size counts them
+    // so, before the text is made.
+    const std::string euros(kTamanoMaximoPremios / 3 + 1, '\x80');
+    EXPECT_EQ(LeerTextoPremios("<a b='" + euros + "'/>").mensaje,
+              "ERROR AL ABRIR EL FICHERO XML (el fichero es demasiado grande)");
 }
 
 }  // namespace

@@ -73,18 +73,20 @@ TEST_P(ListaEscrutinioFichero, RoundTripAndBadLines) {
         const char* texto;
         std::size_t leidas;
         bool error;
+        const char* causa;
     } casos[] = {
-        {"1x21x21x21x21x\r\n", 1, false},
-        {"1X21X21X21X21XM2\n11111111111111", 2, false},
-        {"11111111111111\r\n\r\n22222222222222\r\n", 1, true},
-        {"D1111111111111\r\n", 0, true},
-        {"1111111111111\r\n", 0, true},
+        {"1x21x21x21x21x\r\n", 1, false, ""},
+        {"1X21X21X21X21XM2\n11111111111111", 2, false, ""},
+        {"11111111111111\r\n\r\n22222222222222\r\n", 1, true, "la línea 2 no es una apuesta"},
+        {"D1111111111111\r\n", 0, true, "la línea 1 no es una apuesta"},
+        {"11111111111111\n1X2\r1111111111111\r\n", 1, true, "la línea 2 no es una apuesta"},
     };
     for (const auto& c : casos) {
         std::ofstream(ruta, std::ios::binary) << c.texto;
         r = LeerApuestasComprobar(ruta);
         EXPECT_EQ(r.apuestas.size(), c.leidas) << c.texto;
         EXPECT_EQ(r.error, c.error) << c.texto;
+        EXPECT_EQ(r.causa, c.causa) << c.texto;
     }
     {
         std::ofstream f(ruta, std::ios::binary);
@@ -100,7 +102,12 @@ TEST_P(ListaEscrutinioFichero, RoundTripAndBadLines) {
     }
     r = LeerApuestasComprobar(ruta);
     EXPECT_EQ(r.apuestas, std::vector<std::string>{"11111111111111"});
-    EXPECT_TRUE(LeerApuestasComprobar(dir_ / "no_existe.txt").error);
+    r = LeerApuestasComprobar(dir_ / "no_existe.txt");
+    EXPECT_TRUE(r.error);
+    EXPECT_EQ(r.causa, "el fichero o la carpeta no existe");
+    r = LeerApuestasComprobar(dir_);
+    EXPECT_TRUE(r.error);
+    EXPECT_EQ(r.causa, "la ruta es una carpeta, no un fichero");
 }
 
 // A file that runs past the byte budget before its last bet is refused, the bets read
@@ -113,9 +120,11 @@ TEST_P(ListaEscrutinioFichero, ReadingStopsAtTheByteBudget) {
     }
     auto r = LeerApuestasComprobar(ruta);
     EXPECT_TRUE(r.error);
+    EXPECT_EQ(r.causa, "el fichero es demasiado grande (más de 16384 KB)");
     EXPECT_EQ(r.apuestas, std::vector<std::string>{"1X21X21X21X21X"});
     r = LeerApuestasComprobar("/dev/zero");
     EXPECT_TRUE(r.error);
+    EXPECT_EQ(r.causa, "el fichero es demasiado grande (más de 16384 KB)");
     EXPECT_TRUE(r.apuestas.empty());
 }
 

@@ -149,6 +149,21 @@ TEST_P(Sorteos, RepliesThatCannotBeRead) {
         {std::string(10000, '[') + std::string(10000, ']'), E::Error,
          "ERROR AL LEER EL FICHERO DE SORTEOS (la respuesta del servicio tiene demasiados "
          "niveles)"},
+        // A text no draw holds, which the parser would hold twice over while reading it.
+        {"[\"" + std::string(64 * 1024 + 1, 'x') + "\"]", E::Error,
+         "ERROR AL LEER EL FICHERO DE SORTEOS (la respuesta del servicio tiene un texto "
+         "demasiado largo)"},
+        {"[{\"" + std::string(64 * 1024 + 1, 'x') + "\":1}]", E::Error,
+         "ERROR AL LEER EL FICHERO DE SORTEOS (la respuesta del servicio tiene un texto "
+         "demasiado largo)"},
+        // Escaped quotes do not end a text.
+        {"[\"" + std::string(40 * 1024, 'x') + "\\\"" + std::string(40 * 1024, 'x') + "\"]",
+         E::Error,
+         "ERROR AL LEER EL FICHERO DE SORTEOS (la respuesta del servicio tiene un texto "
+         "demasiado largo)"},
+        // Texts up to the limit are read: this one is no draw.
+        {"[\"" + std::string(64 * 1024, 'x') + "\"]", E::Error,
+         "ERROR AL LEER EL FICHERO DE SORTEOS (el sorteo no es un objeto)"},
     };
     for (const auto& c : casos) {
         const ResultadoSorteo r = LeerRespuestaSorteo(c.cuerpo, ModoSorteo::Ultimo, 0.75);

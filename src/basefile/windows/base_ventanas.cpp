@@ -10,6 +10,7 @@
 #include "model/combinacion.h"
 #include "model/registro.h"
 #include "model/temporadas.h"
+#include "platform/causa.h"
 
 namespace mv {
 
@@ -45,7 +46,7 @@ QString GuardarQuinielaBase(QWidget* owner, Modelo& modelo, const QString& titul
         r = GuardarTextoBase(ruta, texto, motivo);
     } catch (...) {
         r = ResultadoGuardar::ErrorEscritura;
-        motivo.clear();
+        motivo = CausaExcepcionActual();
     }
     if (r == ResultadoGuardar::TextoMalFormado) {
         Error(owner,

@@ -1,5 +1,6 @@
 #include "filters/cb/apuestas_cb.h"
 
+#include "platform/causa.h"
 #include "platform/texto.h"
 
 namespace mv {
@@ -54,9 +55,9 @@ bool LeerColumnasDeApuestas(const std::filesystem::path& ruta, int maximo,
         columnas.reserve(leidas.lineas.size());
         for (const std::string& l : leidas.lineas) columnas.push_back(ColumnaDeLinea(l));
         return true;
-    } catch (...) {  // out of memory
+    } catch (...) {
         columnas.clear();
-        error = "memoria insuficiente";
+        error = CausaExcepcionActual();
         return false;
     }
 }

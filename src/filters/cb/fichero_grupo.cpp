@@ -7,6 +7,7 @@
 #include "common/cadenas.h"
 #include "common/columna.h"
 #include "common/texto_xml.h"
+#include "platform/causa.h"
 #include "platform/texto.h"
 
 namespace mv {
@@ -230,7 +231,9 @@ std::string TextoFicheroGrupoCB(const GrupoCBFichero& grupo, int numero, int ord
     linea("<Filtros>");
     linea("<Filtro orden='" + std::to_string(orden) + "' nombre='GRUPODECB' activado='" +
           (activado ? "1" : "0") + "'>");
-    const std::string fichero = Recortar(grupo.fichero);
+    // What cannot be written goes before the blanks are trimmed: "po1.xm \x01" is written
+    // 'po1.xm', as its next save writes it, never 'po1.xm '.
+    const std::string fichero = Recortar(TextoEscribibleXML(grupo.fichero));
     if (!fichero.empty()) {
         linea("<grupo numero='" + std::to_string(numero) + "' descripcion='' RESERVAS=''>");
         linea("<nombreFicheroGrupoCB valor='" + CodificarTextoXML(fichero) + "' />");
@@ -274,7 +277,7 @@ bool GuardarFicheroGrupoCB(const std::filesystem::path& ruta, const std::string&
             return false;
         }
     } catch (...) {
-        error = "memoria insuficiente";
+        error = CausaExcepcionActual();
         return false;
     }
     return EscribirFicheroSeguro(ruta, texto, error);
@@ -319,7 +322,7 @@ AperturaGrupoCB LeerTextoGrupoCB(std::string_view bytes) {
         return r;
     } catch (...) {
         r = {};
-        r.error = "memoria insuficiente";
+        r.error = CausaExcepcionActual();
         return r;
     }
 }

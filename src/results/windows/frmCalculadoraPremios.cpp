@@ -445,7 +445,8 @@ void frmCalculadoraPremios::ActualizarCalculadora() {
         mv::ActualizarCalculadora(Textos(txtCalculadoraAciertos_), Textos(txtCalculadoraPremios_),
                                   modelo_.NumeroApuestas, modelo_.PrecioApuesta);
     txtPremiosTOTAL_->setText(Q(e.total));
-    txtPremiosTOTAL_->setToolTip(Q(e.tooltip));
+    // A prize past the bound leaves the total at 0; its tooltip says which and why.
+    txtPremiosTOTAL_->setToolTip(Q(e.aviso.empty() ? e.tooltip : e.aviso));
     txtPorcentajeTOTAL_->setText(Q(e.porcentaje));
     txtPorcentajeTOTAL_->setStyleSheet(QStringLiteral("color:%1;font-weight:bold")
                                            .arg(ColorNumero(e.verde ? kVerde : kRojo).name()));

@@ -572,7 +572,8 @@ void frmEscrutinioMultiple::Cargar() {
     PonerApuestas(lista);
     LimpiarResultados();
     if (r.error)
-        Error(this, QStringLiteral("ERROR AL CARGAR ALGUNAS APUESTAS"));
+        Error(this, QStringLiteral("ERROR AL CARGAR ALGUNAS APUESTAS") +
+                        (r.causa.empty() ? QString() : QStringLiteral(" (") + Q(r.causa) + ")"));
     else
         Avisar(this, QStringLiteral("Se han cargado ") + QString::number(lista.size()) +
                          QStringLiteral(" Apuestas (máximo ") + kMaximo + QStringLiteral(")"));

@@ -93,6 +93,43 @@ TEST_P(FicheroGrupoCBDisco, GuardarYAbrirDevuelvenElMismoGrupo) {
     }
 }
 
+// A name with what XML cannot hold is saved as its next save saves it: what cannot be
+// written goes first, then the blanks around; a name of nothing writable saves no group.
+TEST_P(FicheroGrupoCBDisco, UnSegundoGuardadoEscribeLoMismoQueElPrimero) {
+    struct Caso {
+        std::string nombre;
+        const char* guardado;  // the name the file gives back; nullptr: no group
+    };
+    for (const Caso& c : {
+             Caso{"po1.xm \x01\x02", "po1.xm"},
+             Caso{"po1.xm \x01 \x1F", "po1.xm"},
+             Caso{"\x01 po1.xm", "po1.xm"},
+             Caso{"po1.xm \xFF", "po1.xm"},  // a byte that is not UTF-8
+             Caso{" a\x01"
+                  "b ",
+                  "ab"},
+             Caso{"a\tb", "a\tb"},  // a TAB inside is a character XML holds
+             Caso{"\x01", nullptr},
+             Caso{" \x02 \xEF\xBF\xBE ", nullptr},
+         }) {
+        GrupoCBFichero g = Ejemplo();
+        g.fichero = c.nombre;
+        const auto ruta = dir_ / "g.xml";
+        const std::string primero = TextoFicheroGrupoCB(g, 2, 15, true, "f", "h");
+        std::string error;
+        ASSERT_TRUE(GuardarFicheroGrupoCB(ruta, primero, error)) << error;
+        const AperturaGrupoCB a = LeerFicheroGrupoCB(ruta);
+        if (!c.guardado) {
+            EXPECT_EQ(primero.find("<grupo"), std::string::npos) << c.nombre;
+            EXPECT_NE(a.resultado, AperturaGrupoCB::Resultado::Leido) << c.nombre;
+            continue;
+        }
+        ASSERT_EQ(a.resultado, AperturaGrupoCB::Resultado::Leido) << c.nombre << a.error;
+        EXPECT_EQ(a.grupo.fichero, c.guardado) << c.nombre;
+        EXPECT_EQ(TextoFicheroGrupoCB(a.grupo, 2, 15, true, "f", "h"), primero) << c.nombre;
+    }
+}
+
 TEST_P(FicheroGrupoCBDisco, SeAbreEnOtroGrupo) {
     DefGruposCB d;
     PonerGrupoCB(d, 2, Ejemplo());

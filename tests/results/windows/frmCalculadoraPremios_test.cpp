@@ -162,6 +162,26 @@ class frmCalculadoraPremiosTest : public QObject {
         QVERIFY(H<QLineEdit>(w, "txtPorcentajeTOTAL")->styleSheet().contains("#ff0000"));
     }
 
+    void APrizePastTheBoundIsNamedAndNeverStored() {
+        Modelo m;
+        Preparar(m);
+        {
+            frmCalculadoraPremios w(m);
+            auto* premio = H<QLineEdit>(w, "txtCalculadoraPremios", 2);
+            premio->clear();
+            QTest::keyClicks(premio, QStringLiteral("99999999999999"));  // 14 typed, 13 kept
+            QCOMPARE(premio->text(), QStringLiteral("9999999999999"));
+            emit premio->editingFinished();
+            QCOMPARE(H<QLineEdit>(w, "txtPremiosTOTAL")->text(), QStringLiteral("0,00"));
+            QCOMPARE(H<QLineEdit>(w, "txtPremiosTOTAL")->toolTip(),
+                     QStringLiteral(
+                         "el premio '9999999999999' pasa del máximo de 999.999.999.999,99 euros"));
+            QCOMPARE(H<QLineEdit>(w, "txtPorcentajeTOTAL")->text(), QStringLiteral("0%"));
+            Clic(w, "cmdVolver");
+        }
+        QCOMPARE(m.PremiosCalculadora[3], 0.0);  // the stored prize stays
+    }
+
     void LastDrawFillsBothBlocksAndTheCalculator() {
         Modelo m;
         Preparar(m);

@@ -84,7 +84,8 @@ class frmEscrutinioMultipleTest : public QObject {
 
         // Match 8 open, match 4 decided without its result: two open matches.
         for (int i = 0; i < 7; ++i)
-            Hijo<QCheckBox>(w, qPrintable(QStringLiteral("chkMarcado_%1").arg(i)))->setChecked(true);
+            Hijo<QCheckBox>(w, qPrintable(QStringLiteral("chkMarcado_%1").arg(i)))
+                ->setChecked(true);
         Hijo<QLineEdit>(w, "txtCActual_3")->clear();
         QString texto;
         bool visto = false;
@@ -220,6 +221,22 @@ class frmEscrutinioMultipleTest : public QObject {
         QCOMPARE(w.Apuestas(), (QStringList{"11111111111111", "22222222222222"}));
         QCOMPARE(guion.Textos().last(), QStringLiteral("Se han cargado 2 Apuestas (máximo 32766)"));
         QCOMPARE(dialogos.Llamadas().back().titulo, QStringLiteral("Cargar Apuestas"));
+        // A load that stops says why: the bets before the bad line stay.
+        {
+            QFile f(dir + QStringLiteral("/malas.txt"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("1X21X21X21X21X\r\n1X2\r\n22222222222222\r\n");
+        }
+        dialogos.Devolver(dir + QStringLiteral("/malas.txt"));
+        Click(w, "cmdCargarColumnas");
+        QCOMPARE(w.Apuestas(), QStringList{"1X21X21X21X21X"});
+        QCOMPARE(guion.Textos().last(),
+                 QStringLiteral("ERROR AL CARGAR ALGUNAS APUESTAS (la línea 2 no es una apuesta)"));
+        dialogos.Devolver(dir + QStringLiteral("/no_existe.txt"));
+        Click(w, "cmdCargarColumnas");
+        QCOMPARE(
+            guion.Textos().last(),
+            QStringLiteral("ERROR AL CARGAR ALGUNAS APUESTAS (el fichero o la carpeta no existe)"));
         QDir(dir).removeRecursively();
     }
 

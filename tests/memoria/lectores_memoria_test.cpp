@@ -1,0 +1,199 @@
+// The peak memory of the readers of outside XML and JSON, counted byte for byte: this program
+// (and only this one) replaces the global allocation functions and the XML parser's with
+// counting ones, so a figure is the same on every run and under every build. The worst
+// answer a reader still accepts, at its byte cap, must peak at no more than four times its
+// size, the answer itself included.
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <new>
+#include <pugixml.hpp>
+#include <string>
+
+#include "results/ficheros_premios.h"
+#include "results/sorteos.h"
+#include "submission/sellado.h"
+
+namespace {
+
+std::size_t gVivos = 0;  // bytes held now
+std::size_t gPico = 0;   // most bytes held since the last measure began
+
+void* Contar(void* p) {
+    if (p) {
+        gVivos += malloc_usable_size(p);
+        gPico = std::max(gPico, gVivos);
+    }
+    return p;
+}
+void* Reservar(std::size_t n) { return Contar(std::malloc(n ? n : 1)); }
+void* ReservarAlineado(std::size_t n, std::align_val_t a) {
+    const std::size_t al = static_cast<std::size_t>(a);
+    return Contar(std::aligned_alloc(al, (std::max<std::size_t>(n, 1) + al - 1) / al * al));
+}
+void Liberar(void* p) noexcept {
+    if (!p) return;
+    gVivos -= malloc_usable_size(p);
+    std::free(p);
+}
+
+}  // namespace
+
+void* operator new(std::size_t n) {
+    if (void* p = Reservar(n)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) {
+    if (void* p = Reservar(n)) return p;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return Reservar(n); }
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return Reservar(n); }
+void* operator new(std::size_t n, std::align_val_t a) {
+    if (void* p = ReservarAlineado(n, a)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n, std::align_val_t a) {
+    if (void* p = ReservarAlineado(n, a)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { Liberar(p); }
+void operator delete[](void* p) noexcept { Liberar(p); }
+void operator delete(void* p, std::size_t) noexcept { Liberar(p); }
+void operator delete[](void* p, std::size_t) noexcept { Liberar(p); }
+void operator delete(void* p, std::align_val_t) noexcept { Liberar(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { Liberar(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { Liberar(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { Liberar(p); }
+
+namespace mv {
+namespace {
+
+// The most bytes held while `leer` runs, the answer it is given (already held) included.
+std::size_t Pico(const std::string& respuesta, const std::function<void()>& leer) {
+    pugi::set_memory_management_functions(Reservar, Liberar);
+    const std::size_t antes = gVivos;
+    gPico = gVivos;
+    leer();
+    return gPico - antes + respuesta.size();
+}
+
+constexpr std::size_t kMiB = 1024 * 1024;
+
+// What costs a parser most for its bytes, at exactly `bytes` bytes: `trozo` repeated while the
+// count of tags and attributes ("<" and "=") stays within `piezas`, then one long text.
+std::string Relleno(std::string inicio, const std::string& trozo, const std::string& fin,
+                    std::size_t bytes, std::size_t piezas) {
+    const auto cuenta = [](const std::string& s) {
+        return std::size_t(std::count(s.begin(), s.end(), '<') +
+                           std::count(s.begin(), s.end(), '='));
+    };
+    std::size_t n = cuenta(inicio) + cuenta(fin);
+    std::string s = std::move(inicio);
+    s.reserve(bytes);
+    while (!trozo.empty() && s.size() + trozo.size() + fin.size() <= bytes &&
+           n + cuenta(trozo) <= piezas) {
+        s += trozo;
+        n += cuenta(trozo);
+    }
+    s.append(bytes - fin.size() - s.size(), 'x');
+    return s + fin;
+}
+
+// The pieces one after another (GCC 12 warns falsely on a chain of "+" with literals).
+std::string Texto(std::initializer_list<std::string_view> piezas) {
+    std::string s;
+    for (std::string_view p : piezas) s += p;
+    return s;
+}
+
+struct Lector {
+    const char* nombre;
+    std::size_t bytes;   // the largest answer it is given
+    std::size_t piezas;  // its cap of tags and attributes
+    std::function<void(const std::string&)> leer;
+};
+
+const Lector kLectores[] = {
+    {"directorio", kDirectorioMaximo, kEtiquetasDirectorioMaximas,
+     [](const std::string& s) { BuscarPuntoVenta(s, "12345", "LAQUINIELA"); }},
+    {"respuesta del portal", kRespuestaMaxima, kEtiquetasRespuestaMaximas,
+     [](const std::string& s) { LeerRespuestaPortal(s); }},
+    {"fichero de premios", kTamanoMaximoPremios, kElementosMaximosPremios,
+     [](const std::string& s) { LeerTextoPremios(s); }},
+};
+
+// The shapes that cost most: an element and a text node for every "<", an attribute for
+// every "=", and bytes that the Windows code page makes three times longer; each at the cap
+// of pieces (the worst accepted) and past it, all the bytes of its kind (to be refused).
+std::vector<std::pair<std::string, std::string>> Peores(const Lector& l) {
+    std::vector<std::pair<std::string, std::string>> r;
+    for (const bool alTope : {true, false}) {
+        const std::size_t piezas = alTope ? l.piezas : std::size_t(-1);
+        const std::string sufijo = alTope ? " at the cap" : " past it";
+        r.emplace_back("elements with text" + sufijo,
+                       Relleno("<x>", "<r/>x", "</x>", l.bytes, piezas));
+        r.emplace_back("attributes" + sufijo, Relleno("<x><r", " a=''", "/></x>", l.bytes, piezas));
+        r.emplace_back("elements with an attribute" + sufijo,
+                       Relleno("<x>", "<r a=''/>", "</x>", l.bytes, piezas));
+    }
+    r.emplace_back("one long value", Relleno("<x a='", "", "'/>", l.bytes, l.piezas));
+    r.emplace_back("code-page bytes", Texto({"<x a='", std::string(l.bytes - 9, '\x80'), "'/>"}));
+    r.emplace_back("code-page bytes, a third",
+                   Texto({"<x a='", std::string(l.bytes / 3 - 9, '\x80'), "'/>"}));
+    return r;
+}
+
+TEST(MemoriaLectores, TheWorstAnswerAcceptedPeaksAtNoMoreThanFourTimesItsSize) {
+    for (const Lector& l : kLectores)
+        for (const auto& [forma, respuesta] : Peores(l)) {
+            const std::size_t pico = Pico(respuesta, [&] { l.leer(respuesta); });
+            std::printf("%-22s %-40s %9zu bytes  pico %11zu bytes  %5.2f veces\n", l.nombre,
+                        forma.c_str(), respuesta.size(), pico,
+                        double(pico) / double(respuesta.size()));
+            // The worst accepted answer is one at the byte cap: no answer peaks above four
+            // times that, and one at the cap no more than four times its own size.
+            EXPECT_LE(pico, 4 * l.bytes) << l.nombre << ", " << forma;
+        }
+}
+
+// The draw service's reply is JSON: its caps count values and the bytes of each text (the
+// parser holds a text being read twice over, each grown by doubling).
+TEST(MemoriaLectores, TheDrawReplyPeaksAtNoMoreThanFourTimesItsSize) {
+    const std::size_t bytes = kRespuestaMaximaSorteo;
+    // Texts as long as a reply may hold, one after another, after `valores` small values.
+    const auto textos = [bytes](int valores) {
+        std::string s = "[";
+        for (int i = 0; i < valores; ++i) s += "[0],";
+        const std::string texto = Texto({"\"", std::string(64 * 1024 - 1, 'x'), "\","});
+        while (s.size() + texto.size() + 4 < bytes) s += texto;
+        return s + "0]";
+    };
+    std::string nombres = "[{";
+    const std::string nombre = Texto({"\"", std::string(64 * 1024 - 8, 'x'), "\":0,"});
+    for (int i = 0; nombres.size() + nombre.size() + 12 < bytes; ++i)
+        nombres += Texto({"\"", std::to_string(i), nombre.substr(1)});
+    nombres += "\"z\":0}]";
+    const std::pair<const char*, std::string> formas[] = {
+        {"many values and long texts", textos(4900)},
+        {"long texts", textos(0)},
+        {"long names", nombres},
+        {"one long text", Texto({"[\"", std::string(bytes - 4, 'x'), "\"]"})},
+        {"one long name", Texto({"[{\"", std::string(bytes - 8, 'x'), "\":0}]"})},
+    };
+    for (const auto& [forma, respuesta] : formas) {
+        const std::size_t pico =
+            Pico(respuesta, [&] { LeerRespuestaSorteo(respuesta, ModoSorteo::Ultimo, 0.75); });
+        std::printf("%-22s %-40s %9zu bytes  pico %11zu bytes  %5.2f veces\n", "sorteo", forma,
+                    respuesta.size(), pico, double(pico) / double(respuesta.size()));
+        EXPECT_LE(pico, 4 * bytes) << forma;
+        EXPECT_LE(pico, 4 * respuesta.size()) << forma;
+    }
+}
+
+}  // namespace
+}  // namespace mv
