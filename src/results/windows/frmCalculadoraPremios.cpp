@@ -16,6 +16,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <filesystem>
 
+#include "common/cadenas.h"
 #include "common/formato.h"
 #include "kit/botones.h"
 #include "kit/dialogos.h"
@@ -29,6 +30,7 @@
 #include "kit/visor.h"
 #include "model/combinacion.h"
 #include "model/temporadas.h"
+#include "results/calculadora_premios.h"
 #include "results/informe_premios.h"
 
 namespace mv {
@@ -204,6 +206,8 @@ QWidget* frmCalculadoraPremios::ConstruirCalculadora() {
             Caja(p, Nombre("txtCalculadoraPremios", k), 13, 120, kTeclaDecimal);
         g->addWidget(txtCalculadoraAciertos_[k], k + 2, 1);
         g->addWidget(txtCalculadoraPremios_[k], k + 2, 2);
+        connect(txtCalculadoraPremios_[k], &QLineEdit::editingFinished, this,
+                [this, k] { RechazarPremioExcesivo(k); });
         for (QLineEdit* c : {txtCalculadoraAciertos_[k], txtCalculadoraPremios_[k]})
             connect(c, &QLineEdit::editingFinished, this,
                     &frmCalculadoraPremios::ActualizarCalculadora);
@@ -438,6 +442,21 @@ TextosCategorias frmCalculadoraPremios::Textos(
     TextosCategorias t;
     for (int k = 0; k < kCategoriasPremio; ++k) t[k] = cajas[k]->text().toStdString();
     return t;
+}
+
+void frmCalculadoraPremios::RechazarPremioExcesivo(int k) {
+    QLineEdit* caja = txtCalculadoraPremios_[k];
+    const std::string texto = caja->text().toStdString();
+    const std::optional<double> premio = LeerNumeroUsuario(texto);
+    if (!premio || PremioAdmitido(*premio)) return;
+    // The box first: the message takes the focus, and leaving the box again must find it sound.
+    PonerTextoLimitado(caja, QStringLiteral("0"));
+    std::string citado(1, '\'');
+    citado += Recortar(texto);
+    citado += '\'';
+    std::string aviso = TextoPremioExcesivo(citado);
+    aviso[0] = 'E';  // the sentence's own start: "El premio ..."
+    Avisar(this, Q(aviso) + QLatin1Char('.'));
 }
 
 void frmCalculadoraPremios::ActualizarCalculadora() {

@@ -38,6 +38,9 @@ class frmCalculadoraPremios : public VentanaHerramienta {
     bool Esperando() const;
 
     void ActualizarCalculadora();
+    // A prize box left with an amount past the bound: the box goes back to 0 and one
+    // message names the amount.
+    void RechazarPremioExcesivo(int k);
     void LimpiarCalculadora();
     void LimpiarPremiosSorteo();
 

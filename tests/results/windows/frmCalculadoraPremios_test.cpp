@@ -165,21 +165,28 @@ class frmCalculadoraPremiosTest : public QObject {
     void APrizePastTheBoundIsNamedAndNeverStored() {
         Modelo m;
         Preparar(m);
+        MensajesGuion guion;
         {
             frmCalculadoraPremios w(m);
             auto* premio = H<QLineEdit>(w, "txtCalculadoraPremios", 2);
+            premio->setText(QStringLiteral("0"));
+            emit premio->editingFinished();
+            const QString totalConCero = H<QLineEdit>(w, "txtPremiosTOTAL")->text();
             premio->clear();
             QTest::keyClicks(premio, QStringLiteral("99999999999999"));  // 14 typed, 13 kept
             QCOMPARE(premio->text(), QStringLiteral("9999999999999"));
             emit premio->editingFinished();
-            QCOMPARE(H<QLineEdit>(w, "txtPremiosTOTAL")->text(), QStringLiteral("0,00"));
-            QCOMPARE(H<QLineEdit>(w, "txtPremiosTOTAL")->toolTip(),
-                     QStringLiteral(
-                         "el premio '9999999999999' pasa del máximo de 999.999.999.999,99 euros"));
-            QCOMPARE(H<QLineEdit>(w, "txtPorcentajeTOTAL")->text(), QStringLiteral("0%"));
+            QCOMPARE(guion.Textos(),
+                     QStringList{QStringLiteral("El premio '9999999999999' pasa del máximo de "
+                                                "999.999.999.999,99 euros.")});
+            QCOMPARE(premio->text(), QStringLiteral("0"));  // refused: the box is back at 0
+            QCOMPARE(H<QLineEdit>(w, "txtPremiosTOTAL")->text(), totalConCero);
+            // Leaving the box again finds nothing more to say.
+            emit premio->editingFinished();
+            QCOMPARE(guion.Textos().size(), 1);
             Clic(w, "cmdVolver");
         }
-        QCOMPARE(m.PremiosCalculadora[3], 0.0);  // the stored prize stays
+        QCOMPARE(m.PremiosCalculadora[3], 0.0);
     }
 
     void LastDrawFillsBothBlocksAndTheCalculator() {
