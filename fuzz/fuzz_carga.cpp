@@ -22,7 +22,8 @@ struct Estado {
     // takes file after file as the player's does.
     Combinacion comb[2];
     // What `comb` held before the input, while `guardada` (a copy costs as much as a load:
-    // it is taken only for an input that is checked, and holds until a load applies).
+    // it is taken only at an input that is checked, and holds until a load applies, all
+    // failures meanwhile having to leave it as it was).
     Combinacion antes[2];
     bool guardada[2] = {false, false};
     // Where each mode's saved text is loaded back, and that one's saved text again when it
@@ -41,12 +42,16 @@ struct Estado {
 
 const PeticionCarga kEntera{"", true, "2024/2025"};
 
+// The mode an input of `n` bytes is loaded in.
+std::size_t Modo(std::size_t n) { return n / kNumFiltros / 2 % 2; }
+
 // A broken property over a set-up that earlier inputs left: the set-up goes to the log as
-// the file that gives it, so that the failure can be made again from two files.
-[[noreturn]] void FallaDesde(const Combinacion& antes, const char* que) {
-    const std::string texto = GenerarXMLQuinielaBase(antes, "01/01/2025", "00:00:00");
-    std::fprintf(stderr, "combinacion anterior (desdeFichero %d):\n%s\n", int(antes.desdeFichero),
-                 texto.c_str());
+// a base file that gives it, of a length loaded in the same mode, so that the failure can
+// be looked into from two files (that one, then the failing input).
+[[noreturn]] void FallaDesde(const Combinacion& antes, std::size_t modo, const char* que) {
+    std::string texto = GenerarXMLQuinielaBase(antes, "01/01/2025", "00:00:00");
+    while (Modo(texto.size()) != modo) texto += '\n';
+    std::fprintf(stderr, "combinacion anterior, como fichero BASE:\n%s\n", texto.c_str());
     fuzz::Falla(que);
 }
 
@@ -55,7 +60,7 @@ const PeticionCarga kEntera{"", true, "2024/2025"};
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) {
     static Estado& e = *new Estado;
     const std::string_view bytes = fuzz::Texto(datos, n);
-    const std::size_t modo = n / kNumFiltros / 2 % 2;
+    const std::size_t modo = Modo(n);
     Combinacion& comb = e.comb[modo];
     Combinacion& antes = e.antes[modo];
     bool& guardada = e.guardada[modo];
@@ -81,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
         if (comprobar) {
             CargarQuinielaBase(bytes, comb, unFiltro);
             if (!(comb == antes))
-                FallaDesde(antes,
+                FallaDesde(antes, modo,
                            "una carga fallida, entera o de un filtro, cambia la combinacion");
         }
         return 0;
@@ -111,5 +116,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
 
     // The filter over what the whole load left (the file parses: this load applies).
     CargarQuinielaBase(bytes, comb, unFiltro);
+    // The set-up this file left is kept aside for the checked failures that come next,
+    // and so is any change an unchecked failure makes to it meanwhile.
+    if (comprobar) {
+        antes = comb;
+        guardada = true;
+    }
     return 0;
 }
