@@ -1,7 +1,10 @@
 // libFuzzer target of the base file's loader: every input is loaded whole and as one
-// filter (replacing it or adding to it). A failed load changes nothing; a set-up that
-// loaded saves a text that loads back to the same set-up. The set-ups are built once and
-// copied back before each load, so that an input costs what the loader costs.
+// filter (replacing it or adding to it). A failed load changes nothing, whatever set-up it
+// meets; a set-up that loaded saves a text that loads back to the same set-up. Each mode's
+// set-up goes on from file to file as the player's does, so a failed load meets the set-ups
+// that the corpus's files loaded; a copy of it is kept aside only when it is to be checked,
+// so that an input costs what the loader costs.
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -15,69 +18,109 @@ namespace {
 using namespace mv;
 
 struct Estado {
-    Combinacion inicial[2];  // "desde cero" and "desde fichero", as the window opens them
-    // Each mode's set-up, which takes file after file as the player's does; `limpia` while
-    // it still equals the mode's opening set-up.
+    // Each mode's set-up ("desde cero" and "desde fichero", as the window opens them), which
+    // takes file after file as the player's does.
     Combinacion comb[2];
-    bool limpia[2] = {true, true};
-    // Where each mode's saved text is loaded back. Never copied back: a whole load resets
-    // all that the writer writes, and the rest stays as the mode's set-up had it.
-    Combinacion otra[2];
+    // What `comb` held before the input, while `guardada` (a copy costs as much as a load:
+    // it is taken only at an input that is checked, and holds until a load applies, all
+    // failures meanwhile having to leave it as it was).
+    Combinacion antes[2];
+    bool guardada[2] = {false, false};
+    // Where each mode's saved text is loaded back, and that one's saved text again when it
+    // is another text. Never
+    // copied back: a whole load resets all that the writer writes, and the rest stays as
+    // the mode's opening set-up had it.
+    Combinacion otra[2], otra2[2];
     Estado() {
         for (int i = 0; i < 2; ++i) {
-            inicial[i].temporada = "2024/2025";  // the window always shows a season
-            inicial[i].desdeFichero = i == 1;
-            comb[i] = otra[i] = inicial[i];
+            comb[i].temporada = "2024/2025";  // the window always shows a season
+            comb[i].desdeFichero = i == 1;
+            otra[i] = otra2[i] = comb[i];
         }
     }
 };
 
 const PeticionCarga kEntera{"", true, "2024/2025"};
 
+// The mode an input of `n` bytes is loaded in.
+std::size_t Modo(std::size_t n) { return n / kNumFiltros / 2 % 2; }
+
+// A broken property over a set-up that earlier inputs left: the set-up goes to the log as
+// a base file that gives it, of a length loaded in the same mode, so that the failure can
+// be looked into from two files (that one, then the failing input).
+[[noreturn]] void FallaDesde(const Combinacion& antes, std::size_t modo, const char* que) {
+    std::string texto = GenerarXMLQuinielaBase(antes, "01/01/2025", "00:00:00");
+    while (Modo(texto.size()) != modo) texto += '\n';
+    std::fprintf(stderr, "combinacion anterior, como fichero BASE:\n%s\n", texto.c_str());
+    fuzz::Falla(que);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) {
     static Estado& e = *new Estado;
     const std::string_view bytes = fuzz::Texto(datos, n);
-    const std::size_t modo = n / kNumFiltros / 2 % 2;
-    const Combinacion& inicial = e.inicial[modo];
-    Combinacion& otra = e.otra[modo];
+    const std::size_t modo = Modo(n);
     Combinacion& comb = e.comb[modo];
+    Combinacion& antes = e.antes[modo];
+    bool& guardada = e.guardada[modo];
+    Combinacion& otra = e.otra[modo];
+    Combinacion& otra2 = e.otra2[modo];
     // A comparison or a copy of a whole set-up costs as much as a load: the properties are
     // checked for one input in four (the same inputs every run, as the input's bytes choose
     // them), which keeps the target near a thousand inputs a second.
     const bool comprobar = std::hash<std::string_view>{}(bytes) % 4 == 0;
+    if (comprobar && !guardada) {
+        antes = comb;
+        guardada = true;
+    }
+    // One filter, replaced or added to (the input's length chooses which).
+    const auto& filtro = kRegistroFiltros[n % kNumFiltros];
+    const PeticionCarga unFiltro{std::string(filtro.clave), n / kNumFiltros % 2 == 0, ""};
 
     const ResultadoCarga r = CargarQuinielaBase(bytes, comb, kEntera);
     if (!r.aplicado) {
-        // What a load left is not kept aside: a failure is checked against the opening
-        // set-up, which is put back after a failure that followed a load.
-        if (e.limpia[modo] && comprobar)
-            fuzz::Exigir(comb == inicial, "una carga fallida cambia la combinacion");
-        else if (!e.limpia[modo])
-            comb = inicial;
-        e.limpia[modo] = true;
+        // A file that is not a base file is no filter's file either: the filter's load
+        // fails too, or finds no filter in the file. Neither changes anything (one
+        // comparison after both: a change the first made would stay through the second).
+        if (comprobar) {
+            CargarQuinielaBase(bytes, comb, unFiltro);
+            if (!(comb == antes))
+                FallaDesde(antes, modo,
+                           "una carga fallida, entera o de un filtro, cambia la combinacion");
+        }
         return 0;
     }
-    e.limpia[modo] = false;
+    guardada = false;
     if (comprobar) {
         // Whatever loaded saves a file that loads without a report line.
         const std::string texto = GenerarXMLQuinielaBase(comb, "01/01/2025", "00:00:00");
         const ResultadoCarga r2 = CargarQuinielaBase(texto, otra, kEntera);
         fuzz::Exigir(r2.aplicado && r2.informe.empty(), "el fichero guardado no carga limpio");
-        // And a file read without a report line leaves a set-up the editors could have
-        // made, which comes back the same; failing that (the writer drops characters XML
-        // cannot hold, which the loader takes as they come), the same file is saved again.
-        // A damaged file can leave states no editor makes (an empty subgroup before a
-        // filled one), which the writer does not keep.
-        if (r.informe.empty() && !(otra == comb))
-            fuzz::Exigir(GenerarXMLQuinielaBase(otra, "01/01/2025", "00:00:00") == texto,
+        // The set-up a saved file gives loads back from its own saved file as it is. (The
+        // first save may not keep all that a damaged file loaded: the writer drops
+        // characters XML cannot hold, which the loader takes as they come, and does not
+        // keep states no editor makes, such as an empty subgroup before a filled one.)
+        // When that file is the same text, it gives the same set-up again, by what a load
+        // of the same text does; else the two set-ups are compared.
+        const std::string texto2 = GenerarXMLQuinielaBase(otra, "01/01/2025", "00:00:00");
+        if (texto2 != texto) {
+            const ResultadoCarga r3 = CargarQuinielaBase(texto2, otra2, kEntera);
+            fuzz::Exigir(r3.aplicado && r3.informe.empty() && otra2 == otra,
                          "el fichero guardado no carga la misma combinacion");
+            // A file read without a report line leaves a set-up the editors could have
+            // made, which its saved file gives back whole, saved again as the same text.
+            fuzz::Exigir(!r.informe.empty(), "el fichero guardado se guarda distinto");
+        }
     }
 
-    // One filter, replaced or added to (the input's length chooses which), over what the
-    // whole load left (a file that does not parse has failed above already).
-    const auto& filtro = kRegistroFiltros[n % kNumFiltros];
-    CargarQuinielaBase(bytes, comb, {std::string(filtro.clave), n / kNumFiltros % 2 == 0, ""});
+    // The filter over what the whole load left (the file parses: this load applies).
+    CargarQuinielaBase(bytes, comb, unFiltro);
+    // The set-up this file left is kept aside for the checked failures that come next,
+    // and so is any change an unchecked failure makes to it meanwhile.
+    if (comprobar) {
+        antes = comb;
+        guardada = true;
+    }
     return 0;
 }

@@ -21,10 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
             d.premios = leido.premios;
             return TextoFicheroPremios(d);
         };
-        // The file saved reads back to the same round, season and prizes: saved again,
-        // it is the same file. (The boxes may show them otherwise: a category the file
-        // lacks shows "0" until saved; and a text XML cannot hold changes at its first save,
-        // as the reader keeps characters the writer drops.)
+        // The file saved reads back to the same round, season and prizes, and saved
+        // again, it is the same file. (A category the file lacks keeps the cleared block's
+        // "0" until saved, then reads as any amount of 0; a text XML cannot hold changes at
+        // its first save, as the reader keeps characters the writer drops.)
         const std::string primero = guardado(r);
         const ResultadoPremios otra = LeerTextoPremios(primero);
         fuzz::Exigir(otra.estado == ResultadoPremios::Estado::Cargado,
@@ -33,8 +33,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
         for (int k = 0; k < kCategoriasPremio; ++k)
             valido = valido && fuzz::TextoXMLValido(r.premios.acertantes[k]) &&
                      fuzz::TextoXMLValido(r.premios.premios[k]);
-        fuzz::Exigir(!valido || guardado(otra) == primero,
-                     "el fichero guardado cambia los premios");
+        if (valido) {
+            fuzz::Exigir(otra.jornada == r.jornada && otra.temporada == r.temporada,
+                         "el fichero guardado cambia la jornada o la temporada");
+            fuzz::Exigir(otra.premios.acertantes == r.premios.acertantes,
+                         "el fichero guardado cambia los acertantes");
+            for (int k = 0; k < kCategoriasPremio; ++k) {
+                const bool falta = r.premios.premios[k] == PremiosSorteoVacios().premios[k];
+                fuzz::Exigir(otra.premios.premios[k] ==
+                                 (falta ? FormatoDinero(0) : r.premios.premios[k]),
+                             "el fichero guardado cambia los premios");
+            }
+            fuzz::Exigir(guardado(otra) == primero, "el fichero guardado se guarda distinto");
+        }
     } else {
         fuzz::Exigir(r.premios.acertantes == PremiosSorteoVacios().acertantes &&
                          r.premios.premios == PremiosSorteoVacios().premios,

@@ -239,7 +239,9 @@ void Textos(LecturaFiltro& l, pugi::xml_node n, const char* nombre, std::array<s
             l.Fallo(std::string("Demasiados elementos en '") + nombre + "'");
             return;
         }
-        if (aceptar(item)) d[std::size_t(i)] = ancho ? Ajustado(std::move(item), ancho) : item;
+        // Judged as fitted: the text kept is the one a later load reads.
+        if (ancho) item = Ajustado(std::move(item), ancho);
+        if (aceptar(item)) d[std::size_t(i)] = std::move(item);
         ++i;
     }
 }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -440,8 +441,8 @@ bool EscribirTodo(int fd, std::string_view bytes) {
 }
 
 // Removes the temporaries that processes of this program left in `carpeta` when they
-// ended mid-save, only those of the file `nombre` when one is given; returns how many.
-int QuitarTemporalesMuertos(const std::filesystem::path& carpeta, const std::string* nombre) {
+// ended mid-save; returns how many.
+int QuitarTemporalesMuertos(const std::filesystem::path& carpeta) {
     int quitados = 0;
     try {
         std::error_code ec;
@@ -450,15 +451,6 @@ int QuitarTemporalesMuertos(const std::filesystem::path& carpeta, const std::str
             const std::string n = it->path().filename().string();
             const long pid = ProcesoDeTemporal(n);
             if (pid <= 0 || ProcesoVivo(pid)) continue;
-            if (nombre) {
-                // "." nombre "." pid suffix, and not the temporary of a longer name.
-                const std::size_t desde = nombre->size() + 2;
-                if (n.compare(0, desde, "." + *nombre + ".") != 0 ||
-                    n.size() < desde + kSufijoTemporal.size() ||
-                    n.substr(desde, n.size() - kSufijoTemporal.size() - desde).find('.') !=
-                        std::string::npos)
-                    continue;
-            }
             std::error_code ecQuitar;
             if (it->is_regular_file(ecQuitar) && std::filesystem::remove(it->path(), ecQuitar))
                 ++quitados;
@@ -477,12 +469,15 @@ bool Llenar(int fd, const struct stat* anterior, std::string_view bytes) {
     return ::fsync(fd) == 0;
 }
 
+std::atomic<bool> soloConNombre{false};
+
 // Writes the bytes to a file without a name in `carpeta`, which the kernel discards if the
 // process is killed meanwhile, and names it `tmp` only once it is complete. 1: done, `tmp`
 // holds the bytes; 0: the file system has no such files (nothing done); -1: failed, errno
 // set and nothing left behind.
 int EscribirSinNombre(const std::filesystem::path& carpeta, const std::filesystem::path& tmp,
                       const struct stat* anterior, std::string_view bytes) {
+    if (soloConNombre.load(std::memory_order_relaxed)) return 0;
     int fd = -1;
     do {
         fd = ::open(carpeta.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
@@ -549,9 +544,10 @@ bool EscribirFicheroSeguro(const std::filesystem::path& ruta, std::string_view b
             error = TextoErrorSistema(EISDIR);
             return false;
         }
-        // What earlier saves of this file left when their process was killed mid-save.
-        const std::string nombre = destino.filename().string();
-        QuitarTemporalesMuertos(carpeta, &nombre);
+        // What earlier saves into this folder left when their process was killed mid-save:
+        // a player's folder is never visited by the start-up clean, and on a file system
+        // without unnamed files each such temporary is as large as a whole file.
+        QuitarTemporalesMuertos(carpeta);
         const struct stat* anterior = existe ? &actual : nullptr;
         int hecho = EscribirSinNombre(carpeta, tmp, anterior, bytes);
         if (hecho == 0) hecho = EscribirConNombre(tmp, anterior, bytes) ? 1 : -1;
@@ -579,8 +575,10 @@ bool EscribirFicheroSeguro(const std::filesystem::path& ruta, std::string_view b
     }
 }
 
+void FijarSoloTemporalesConNombre(bool si) { soloConNombre.store(si, std::memory_order_relaxed); }
+
 int LimpiarTemporalesHuerfanos(const std::filesystem::path& carpeta) {
-    return QuitarTemporalesMuertos(carpeta, nullptr);
+    return QuitarTemporalesMuertos(carpeta);
 }
 
 }  // namespace mv

@@ -61,12 +61,17 @@ bool LeerLineas(const std::filesystem::path& ruta, const LimitesLineas& limites,
 // renames it over the target: the previous file is never destroyed before the new one
 // is complete, and a failed save leaves no temporary file behind. The temporary has no
 // name while it is written, where the file system allows, so a process killed mid-save
-// leaves nothing; a named one that such a process left is removed by the next save of
-// the same file. A target that is a symbolic link has the file it points to written; an
+// leaves nothing; the named ones that such processes left in the folder (a file system
+// without unnamed files names them from the start) go with the next save into that folder,
+// whatever file it saves. A target that is a symbolic link has the file it points to written; an
 // existing target's permissions are kept. On failure, false and the cause in Spanish
 // (disk full, no permission...).
 bool EscribirFicheroSeguro(const std::filesystem::path& ruta, std::string_view bytes,
                            std::string& error);
+
+// For the tests: every save names its temporary from the start, as on a file system
+// without unnamed files (vfat, some network shares). Inherited by a forked child.
+void FijarSoloTemporalesConNombre(bool soloConNombre);
 
 // Removes the temporary files of saves that a process of this program left in the
 // folder when it ended mid-save (those of running processes stay). Returns how many.

@@ -35,16 +35,23 @@ class FamiliaSecuenciasBase : public ::testing::Test {
     Combinacion c_;
 };
 
+// A pair is what its fitted text reads as: an item whose arrow lies past the field is no
+// pair, or its saved text would be one the reader drops.
 TEST_F(FamiliaSecuenciasBase, PairsAreFittedAndUnreadableItemsKeepTheirSlot) {
     const auto r = Cargar("COINCIDENCIAS",
-                          "<grupo numero='2'><coincidencias valores='1->2,abc,03->04x,------'/>"
+                          "<grupo numero='2'><coincidencias "
+                          "valores='1->2,abc,03->04x,------,01-PORCENTAJES13->14'/>"
                           "<aciertos valores='0,15'/></grupo>");
     EXPECT_EQ(r.informe, "");
     const auto& p = c_.filtros.coincidencias.CoincidenciasParejas[2];
     EXPECT_EQ(p[1], "1->2  ");
     EXPECT_EQ(p[2], "------");
     EXPECT_EQ(p[3], "03->04");
+    EXPECT_EQ(p[5], "------");
     EXPECT_EQ(c_.filtros.coincidencias.CoincidenciasAciertos[2][15], 1);
+    Combinacion otra;
+    ASSERT_EQ(CargarQuinielaBase(GenerarXMLQuinielaBase(c_, "f", "h"), otra, {}).informe, "");
+    EXPECT_TRUE(otra.filtros.coincidencias == c_.filtros.coincidencias);
 }
 
 TEST_F(FamiliaSecuenciasBase, SequencesByPositionWithReserveLetterAndMatches) {

@@ -82,8 +82,10 @@ class MensajesTest : public QObject {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(5253, 'x'));
         f.close();
-        // The sizes follow the locale, like the dates beside them: "5,13 kB" in Spanish.
-        const QString tamano = QLocale::system().toString(5253 / 1024.0, 'f', 2) + " kB";
+        // The sizes follow the desktop's locale, like the dates beside them: "5,13 kB" on
+        // the Spanish desktop this program has (main below).
+        const QString tamano =
+            QLocale(QLocale::Spanish, QLocale::Spain).toString(5253 / 1024.0, 'f', 2) + " kB";
         for (bool guardar : {false, true}) {
             const auto d = CrearDialogoFichero(nullptr, "Abrir Fichero", "Ficheros (*.TXT)|*.TXT|",
                                                "", guardar);
@@ -117,5 +119,15 @@ class MensajesTest : public QObject {
     }
 };
 
-QTEST_MAIN(MensajesTest)
+// The player's desktop is a Spanish one whatever locale the run has: the file dialog writes
+// sizes and dates in the desktop's locale, which Qt takes from the environment once, when
+// the application starts.
+int main(int argc, char** argv) {
+    qputenv("LC_ALL", "es_ES.UTF-8");
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    QTEST_SET_MAIN_SOURCE_PATH
+    MensajesTest pruebas;
+    return QTest::qExec(&pruebas, argc, argv);
+}
 #include "mensajes_test.moc"

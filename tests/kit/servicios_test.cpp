@@ -225,7 +225,9 @@ class ServiciosTest : public QObject {
 
     void DesktopIsAskedForAnApplicationBeforeAnythingStarts() {
         if (QStandardPaths::findExecutable("xdg-mime").isEmpty())
-            QSKIP("the desktop's xdg-mime is not installed");
+            QFAIL(
+                "falta xdg-mime (paquete xdg-utils): el escritorio no puede decir qué "
+                "aplicación abre un fichero");
         // A desktop of our own making: its associations, its applications.
         QTemporaryDir xdg;
         // The desktop's file kinds stay: only the applications are of our making.

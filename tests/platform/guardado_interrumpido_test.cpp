@@ -1,7 +1,8 @@
 // Every save killed in the middle: a child process starts a large save over an earlier
 // file and is killed at a random moment of it. The file must then be the earlier one or
-// the new one, whole, and no temporary file may stay in the folder once the program
-// starts again, or once it next saves there.
+// the new one, whole; no temporary may stay in the folder right after the kill where the
+// file system writes without a name, and none once the program starts again or next saves
+// any file there, even on a file system that names every temporary from the start.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -181,46 +182,80 @@ class GuardadoInterrumpido : public prueba::CarpetaTemporal {
 
 constexpr int kIntentos = 12;
 
+// Every save names its temporary from the start while it lives, as on a file system without
+// unnamed files; the saves of the forked children too.
+struct SoloConNombre {
+    explicit SoloConNombre(bool si) { FijarSoloTemporalesConNombre(si); }
+    ~SoloConNombre() { FijarSoloTemporalesConNombre(false); }
+};
+
 TEST_F(GuardadoInterrumpido, AKilledSaveLeavesAWholeFileAndNoTemporaryOnceTheProgramGoesOn) {
     std::mt19937 azar(12345);
-    for (const Guardado& g : Guardados()) {
-        SCOPED_TRACE(g.nombre);
-        const Versiones v = Preparar(g);
-        const fs::path carpeta = dir_ / "carpeta";
-        fs::create_directories(carpeta);
-        const fs::path ruta = carpeta / g.fichero;
-        int viejo = 0, nuevo = 0, temporales = 0;
-        for (int i = 0; i < kIntentos; ++i) {
-            ASSERT_TRUE(g.guardar(ruta, 0));
-            // Every other attempt from the moment the child writes; the others from
-            // before the child has begun to after it would have finished.
-            const bool alEscribir = i % 2 == 0;
-            std::uniform_int_distribution<long> d(
-                0, alEscribir ? 2000 : v.duracion.count() * 3 / 2 + 1000);
-            GuardarYMatar(g, ruta, std::chrono::microseconds(d(azar)), alEscribir);
-            const std::string leido = Leer(ruta);
-            ASSERT_TRUE(leido == v.antes || leido == v.despues)
-                << "attempt " << i << ": a torn file of " << leido.size() << " bytes";
-            (leido == v.antes ? viejo : nuevo)++;
-            temporales += !Sobrantes(carpeta, g.fichero).empty();
-            if (i % 4 < 2) {
-                // The program starts again: the clean of the program folder.
-                LimpiarTemporalesHuerfanos(carpeta);
-            } else {
-                // The program saves again there (a player's folder, which the start-up
-                // clean never visits).
+    for (const bool conNombre : {false, true}) {
+        const SoloConNombre modo(conNombre);
+        for (const Guardado& g : Guardados()) {
+            SCOPED_TRACE(std::string(g.nombre) +
+                         (conNombre ? ", temporaries named from the start" : ""));
+            const Versiones v = Preparar(g);
+            const fs::path carpeta = dir_ / "carpeta";
+            fs::create_directories(carpeta);
+            const fs::path ruta = carpeta / g.fichero;
+            int viejo = 0, nuevo = 0, temporales = 0;
+            for (int i = 0; i < kIntentos; ++i) {
                 ASSERT_TRUE(g.guardar(ruta, 0));
-                EXPECT_EQ(Leer(ruta), v.antes);
+                // Every other attempt from the moment the child writes; the others from
+                // before the child has begun to after it would have finished.
+                const bool alEscribir = i % 2 == 0;
+                std::uniform_int_distribution<long> d(
+                    0, alEscribir ? 2000 : v.duracion.count() * 3 / 2 + 1000);
+                GuardarYMatar(g, ruta, std::chrono::microseconds(d(azar)), alEscribir);
+                const std::string leido = Leer(ruta);
+                ASSERT_TRUE(leido == v.antes || leido == v.despues)
+                    << "attempt " << i << ": a torn file of " << leido.size() << " bytes";
+                (leido == v.antes ? viejo : nuevo)++;
+                const std::vector<std::string> sobrantes = Sobrantes(carpeta, g.fichero);
+                temporales += !sobrantes.empty();
+                if (!conNombre) {
+                    // Written without a name, the temporary is named only once complete,
+                    // just before the rename: a kill in that instant is all that leaves one.
+                    for (const std::string& s : sobrantes)
+                        EXPECT_TRUE(Leer(carpeta / s) == v.despues)
+                            << "attempt " << i << ": " << s << " left right after the kill";
+                }
+                switch (i % 3) {
+                    case 0:
+                        // The program starts again: the clean of the program folder.
+                        LimpiarTemporalesHuerfanos(carpeta);
+                        break;
+                    case 1:
+                        // The program saves the file again (a player's folder, which the
+                        // start-up clean never visits).
+                        ASSERT_TRUE(g.guardar(ruta, 0));
+                        EXPECT_EQ(Leer(ruta), v.antes);
+                        break;
+                    default: {
+                        // The program saves another file there.
+                        std::string error;
+                        ASSERT_TRUE(EscribirFicheroSeguro(carpeta / "otro.txt", "otro", error))
+                            << error;
+                        fs::remove(carpeta / "otro.txt");
+                    }
+                }
+                EXPECT_EQ(Sobrantes(carpeta, g.fichero), std::vector<std::string>{})
+                    << "attempt " << i;
             }
-            EXPECT_EQ(Sobrantes(carpeta, g.fichero), std::vector<std::string>{}) << "attempt " << i;
+            // Some kills landed before the rename (else the test would prove nothing); the
+            // machine decides how many. Named from the start, a temporary is there from the
+            // first byte written, where the kills from the moment of writing land.
+            EXPECT_GT(viejo, 0);
+            if (conNombre) {
+                EXPECT_GT(temporales, 0);
+            }
+            RecordProperty(std::string(g.fichero) + (conNombre ? " named" : ""),
+                           std::to_string(viejo) + " old, " + std::to_string(nuevo) + " new, " +
+                               std::to_string(temporales) + " temporaries");
+            fs::remove_all(carpeta);
         }
-        // Some kills landed before the rename (else the test would prove nothing); the
-        // machine decides how many, and how many left a named temporary file behind.
-        EXPECT_GT(viejo, 0);
-        RecordProperty(std::string(g.fichero), std::to_string(viejo) + " old, " +
-                                                   std::to_string(nuevo) + " new, " +
-                                                   std::to_string(temporales) + " temporaries");
-        fs::remove_all(carpeta);
     }
 }
 

@@ -247,19 +247,22 @@ TEST_F(TextoFicheros, KilledSaveLeavesTheOldFileWholeAndNoTemporary) {
     EXPECT_GT(cortadas, 0);  // some kill came while the save was writing
 }
 
-// A named temporary that a killed save left (where the file system cannot write without a
-// name) goes at the next save of the same file; those of other files stay.
-TEST_F(TextoFicheros, NextSaveRemovesItsFilesDeadTemporaries) {
+// Named temporaries that killed saves left (where the file system cannot write without a
+// name) go at the next save into their folder, whichever file they were for; those of a
+// running process and files not of ours stay.
+TEST_F(TextoFicheros, NextSaveRemovesTheFoldersDeadTemporaries) {
     const auto f = Escribir("base.xml", "viejo");
     // Process ids above the system's maximum belong to no process.
     Escribir(".base.xml.2147483646.marvento~", std::string(1000, 'm'));
     Escribir(".base.xml.bak.2147483646.marvento~", "de otro fichero");
+    Escribir(".premios.xml.2147483645.marvento~", "de otro fichero");
     Escribir(".base.xml." + std::to_string(::getppid()) + ".marvento~", "de un proceso vivo");
+    Escribir("otro.2147483646.marvento~", "no es nuestro: sin punto inicial");
     std::string e;
     ASSERT_TRUE(EscribirFicheroSeguro(f, "nuevo", e)) << e;
     EXPECT_EQ(Nombres(dir_),
               (std::vector<std::string>{".base.xml." + std::to_string(::getppid()) + ".marvento~",
-                                        ".base.xml.bak.2147483646.marvento~", "base.xml"}));
+                                        "base.xml", "otro.2147483646.marvento~"}));
 }
 
 TEST_F(TextoFicheros, StartUpRemovesOnlyTheLeftoversOfDeadProcesses) {

@@ -1,12 +1,17 @@
 #pragma once
 // The player's locale (es_ES, where the C library reads and writes "," for ".") for a
 // window test: set by the test itself for the life of the object, the locale before it
-// back afterwards. MV_LOCALE_JUGADOR skips the test where the system cannot set it.
+// back afterwards. MV_LOCALE_JUGADOR fails the test, naming the locale, where the system
+// cannot set it: a skip would pass untested.
 #include <QtTest>
 #include <clocale>
 #include <string>
 
 namespace mv::prueba {
+
+inline constexpr const char* kFaltaLocaleJugador =
+    "falta el locale es_ES.UTF-8: el sistema no puede fijarlo (generarlo con "
+    "scripts/install-deps.sh o locale-gen)";
 
 class LocaleJugador {
   public:
@@ -27,4 +32,4 @@ class LocaleJugador {
 
 #define MV_LOCALE_JUGADOR(nombre)       \
     ::mv::prueba::LocaleJugador nombre; \
-    if (!nombre.ok()) QSKIP("el sistema no tiene el locale es_ES.UTF-8")
+    if (!nombre.ok()) QFAIL(::mv::prueba::kFaltaLocaleJugador)

@@ -1,8 +1,8 @@
 #pragma once
 // The window program runs in the player's locale (es_ES), where the C library reads and
 // writes "," for "."; the number readers and writers must not notice. A test of these
-// fixtures runs once under the C locale and once under es_ES, set by the test itself, and
-// is skipped only where the system cannot set that locale.
+// fixtures runs once under the C locale and once under es_ES, set by the test itself. A
+// system without es_ES fails the test naming the locale: a skip would pass untested.
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -21,7 +21,9 @@ class EnLocale : public Base, public ::testing::WithParamInterface<const char*> 
     void SetUp() override {
         Base::SetUp();
         if (!std::setlocale(LC_ALL, this->GetParam()))
-            GTEST_SKIP() << "el sistema no tiene el locale " << this->GetParam();
+            FAIL() << "falta el locale " << this->GetParam()
+                   << ": el sistema no puede fijarlo (generarlo con scripts/install-deps.sh "
+                      "o locale-gen)";
     }
     void TearDown() override {
         std::setlocale(LC_ALL, "C");

@@ -267,10 +267,21 @@ class frmCondiciBaseTest : public prueba::VentanaPrincipal {
         QCOMPARE(L("lblApuImportadas")->text(), QStringLiteral("1.234"));
         QCOMPARE(L("lblApuCondicionadas")->text(), QStringLiteral("0"));
     }
+};
+
+// The README's screenshots of the base file, made only when asked (MARVENTO_CAPTURAS names
+// their folder): a 3^14 run is too long for every test run, and a test that skips passes
+// having tested nothing.
+class frmCondiciBaseCapturas : public prueba::VentanaPrincipal {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { PrepararPrograma(); }
+    void init() { AbrirVentana(); }
+    void cleanup() { CerrarVentana(); }
 
     // The screen a player sees after loading a small file over a 3^14 run.
     void ScreenshotOfALoadAfterARun() {
-        if (qEnvironmentVariableIsEmpty("MARVENTO_CAPTURAS")) QSKIP("no screenshots asked");
         MensajesGuion guion;
         guion.Responder(true);
         Mostrar();
@@ -294,7 +305,6 @@ class frmCondiciBaseTest : public prueba::VentanaPrincipal {
     }
 
     void ScreenshotOfTheReport() {
-        if (qEnvironmentVariableIsEmpty("MARVENTO_CAPTURAS")) QSKIP("no screenshots asked");
         const QString ruta =
             Fichero("informe.xml",
                     "<XML><QuinielaBASE><Temporada valor='1800'/><Partidos><partido numero='3' "
@@ -315,5 +325,17 @@ class frmCondiciBaseTest : public prueba::VentanaPrincipal {
     }
 };
 
-QTEST_MAIN(frmCondiciBaseTest)
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    QTEST_SET_MAIN_SOURCE_PATH
+    frmCondiciBaseTest pruebas;
+    int r = QTest::qExec(&pruebas, argc, argv);
+    if (!qEnvironmentVariableIsEmpty("MARVENTO_CAPTURAS")) {
+        frmCondiciBaseCapturas capturas;
+        r |= QTest::qExec(&capturas, 1, argv);
+    }
+    return r;
+}
+
 #include "frmCondici_base_test.moc"
