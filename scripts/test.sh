@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs the dependencies, builds everything and runs every test:
 # a plain build, then a build under AddressSanitizer and UBSan. The plain build's window
-# tests run in a Spanish player's locale, the sanitizer build's tests in the C locale.
+# tests run in a Spanish player's locale, the sanitizer build's tests in the C locale. The
+# placement tests (label "escritorio") run on an X server with a window manager, not offscreen.
 set -e
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -9,10 +10,11 @@ export QT_QPA_PLATFORM=offscreen
 JOBS=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j "$JOBS"
-ctest --test-dir build --output-on-failure -j "$JOBS" -E '^wtest_'
-LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8 ctest --test-dir build --output-on-failure -j "$JOBS" -R '^wtest_'
+ctest --test-dir build --output-on-failure -j "$JOBS" -E '^wtest_' -LE escritorio
+LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8 ctest --test-dir build --output-on-failure -j "$JOBS" -R '^wtest_' -LE escritorio
+scripts/escritorio.sh build
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMARVENTO_SANITIZE=ON -DMARVENTO_BENCH=OFF
 cmake --build build-asan -j "$JOBS"
-LANG=C LC_ALL=C ctest --test-dir build-asan --output-on-failure -j "$JOBS"
+LANG=C LC_ALL=C ctest --test-dir build-asan --output-on-failure -j "$JOBS" -LE escritorio
 # A few seconds of every fuzz target (clang and libFuzzer from Debian), side by side.
 scripts/fuzz.sh 5
