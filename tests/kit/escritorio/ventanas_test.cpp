@@ -78,6 +78,30 @@ class VentanasEscritorioTest : public QObject {
         QVERIFY2(fallos.isEmpty(), qPrintable(fallos));
     }
 
+    // A dialog almost as tall as the free area, over a window as large as the main window: Qt
+    // centres it with its own guess of the frame, a little too high for the real one. It
+    // is fitted by the frame it gets, its title bar in sight (VALORACIONES with the fonts of
+    // a desktop).
+    void ATallDialogOverTheMainWindowShowsItsTitleBar_data() {
+        QTest::addColumn<int>("alto");
+        QTest::newRow("738") << 738;
+        QTest::newRow("750") << 750;
+        QTest::newRow("770") << 770;
+    }
+    void ATallDialogOverTheMainWindowShowsItsTitleBar() {
+        QFETCH(int, alto);
+        auto abridor = Ventana(QSize(1270, 760));
+        abridor->move(4, 7);
+        abridor->show();
+        QVERIFY(FallosColocacion(abridor.get()).isEmpty());
+        QDialog d(abridor.get());
+        d.setMinimumSize(1224, alto);
+        MantenerEnPantalla(&d);
+        d.show();
+        const QString fallos = FallosColocacion(&d);
+        QVERIFY2(fallos.isEmpty(), qPrintable(fallos));
+    }
+
     // Hidden and shown again (the main window while the tickets viewer shows), a window comes
     // back where it was, to the pixel, however many times.
     void AWindowShownAgainKeepsItsPlace() {

@@ -6,7 +6,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QtTest>
 
 #include "kit/mensajes.h"
@@ -146,14 +148,21 @@ class ColocacionTest : public prueba::VentanaPrincipal {
         AlAbrirse(
             "mv::frmInforme",
             [&](QDialog* d) {
+                // Looked at from the dialog's own loop: the report builds its text in a
+                // handler that lets events through, and a wait from there would block it.
                 auto* caja = d->findChild<QPlainTextEdit*>("txtInformeModoTexto");
-                if (QTest::qWaitFor(
-                        [caja] { return caja->isVisible() && !caja->toPlainText().isEmpty(); },
-                        60000))
-                    fallos = FallosColocacion(d);
-                else
-                    fallos = QStringLiteral("the report's text did not show");
-                d->accept();
+                auto* reloj = new QTimer(d);
+                QElapsedTimer desde;
+                desde.start();
+                QObject::connect(reloj, &QTimer::timeout, d, [&fallos, d, caja, reloj, desde] {
+                    const bool listo = caja->isVisible() && !caja->toPlainText().isEmpty();
+                    if (!listo && desde.elapsed() < 60000) return;
+                    reloj->stop();
+                    fallos = listo ? FallosColocacion(d)
+                                   : QStringLiteral("the report's text did not show");
+                    d->accept();
+                });
+                reloj->start(20);
             },
             &visto);
         w_->findChild<QAction*>("menuInformeGeneral")->trigger();
