@@ -98,7 +98,10 @@ class VentanasEscritorioTest : public QObject {
         d.setMinimumSize(1224, alto);
         MantenerEnPantalla(&d);
         d.show();
-        const QString fallos = FallosColocacion(&d);
+        prueba::Lugar l;
+        const QString fallos = FallosColocacion(&d, &l);
+        qInfo("frame %s, client %s", qPrintable(TextoRect(l.marco)),
+              qPrintable(TextoRect(l.cliente)));
         QVERIFY2(fallos.isEmpty(), qPrintable(fallos));
     }
 
