@@ -87,10 +87,12 @@ void Mover(QWidget* ventana, QPoint punto, const QMargins& marco) {
         w->setGeometry(cliente);  // still asked for: a window shown again is otherwise placed anew
 }
 
+QRect LugarDe(const QWidget* ventana);
+
 // Places `ventana` and keeps it placed, by its frame: the window manager frames a window
-// only once it is mapped, after the window has asked for its place, so what Qt takes for
-// the frame until then is a guess. The place is asked for frame-inclusive (the manager puts
-// the frame's corner at the point) and checked again once the frame is known.
+// only once it is mapped, after the window has asked for its place, so until then the frame
+// is a guess (the last one seen). The place is asked for when the window shows, before it is
+// mapped, and fitted again once its first exposure tells the real frame.
 class Encaje : public QObject {
   public:
     using QObject::QObject;
@@ -195,17 +197,15 @@ class Encaje : public QObject {
     QPointer<QWindow> vigilada_;
 };
 
-}  // namespace
-
+// Where a window's frame lies, or lay when it was last shown (the main window, hidden while
+// the window it opened shows).
 QRect LugarDe(const QWidget* ventana) {
     if (const Encaje* e = Encaje::De(ventana); e && e->lugar.isValid() && !ventana->isVisible())
         return e->lugar;
     return ventana->geometry().marginsAdded(Marco(ventana));
 }
 
-void ColocarMarco(QWidget* ventana, QPoint punto) {
-    if (ventana) Mover(ventana, punto, Marco(ventana));
-}
+}  // namespace
 
 void AbrirSobre(QWidget* ventana, QWidget* abridor) {
     if (!ventana) return;
@@ -228,7 +228,7 @@ void EncajarEnPantalla(QWidget* ventana) {
         ventana->resize(ventana->size().boundedTo(libre));  // never below its least size
     const QRect fuera = ventana->geometry().marginsAdded(marco);
     const QRect dentro = Dentro(ventana, fuera);
-    if (dentro.topLeft() != fuera.topLeft()) ColocarMarco(ventana, dentro.topLeft());
+    if (dentro.topLeft() != fuera.topLeft()) Mover(ventana, dentro.topLeft(), marco);
 }
 
 void MantenerEnPantalla(QWidget* ventana) {

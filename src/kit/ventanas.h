@@ -1,8 +1,6 @@
 #pragma once
 // Window habits shared by the tool windows.
 #include <QDialog>
-#include <QPoint>
-#include <QRect>
 #include <QString>
 
 class QToolButton;
@@ -27,10 +25,6 @@ void MantenerEnPantalla(QWidget* ventana);
 void EncajarEnPantalla(QWidget* ventana);
 // `ventana`, which has no parent, opens over `abridor` (kept on the screen the same way).
 void AbrirSobre(QWidget* ventana, QWidget* abridor);
-// Puts the corner of the window's frame at `punto`, also before the desktop has framed it.
-void ColocarMarco(QWidget* ventana, QPoint punto);
-// Where a window's frame lies, or lay when it was last shown.
-QRect LugarDe(const QWidget* ventana);
 
 // The return image "cmdVolver" of every tool window ("Vuelve al Menú anterior").
 QToolButton* BotonVolver(QWidget* padre);
