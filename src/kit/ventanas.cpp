@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QToolButton>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 #include "kit/botones.h"
@@ -30,26 +31,158 @@ class RechazoCierre : public QObject {
     }
 };
 
+// What the desktop's frame adds around a window, as far as it is known: nothing before the
+// window manager has framed the window (or where there is none).
+QMargins MarcoConocido(const QWidget* ventana) {
+    const QRect dentro = ventana->geometry();
+    const QRect fuera = ventana->frameGeometry();
+    return QMargins(dentro.left() - fuera.left(), dentro.top() - fuera.top(),
+                    fuera.right() - dentro.right(), fuera.bottom() - dentro.bottom());
+}
+
+// The last frame a window of this program was seen with: a window not framed yet will get
+// the same decoration, so it stands for its frame until the desktop tells.
+QMargins& UltimoMarco() {
+    static QMargins m;
+    return m;
+}
+
+QMargins Marco(const QWidget* ventana) {
+    const QMargins m = MarcoConocido(ventana);
+    if (m.isNull()) return UltimoMarco();
+    UltimoMarco() = m;
+    return m;
+}
+
+// The free area of the window's screen (the desktop's panels left out).
+QRect Zona(const QWidget* ventana) {
+    const QScreen* pantalla = ventana->screen();
+    if (!pantalla) pantalla = QGuiApplication::primaryScreen();
+    return pantalla ? pantalla->availableGeometry() : QRect();
+}
+
+// The frame `fuera` moved into the free area; one larger than the area keeps its top left
+// corner, with the title bar, in sight.
+QRect Dentro(const QWidget* ventana, QRect fuera) {
+    const QRect zona = Zona(ventana);
+    if (zona.isEmpty()) return fuera;
+    fuera.moveLeft(std::max(zona.left(), std::min(fuera.left(), zona.right() + 1 - fuera.width())));
+    fuera.moveTop(std::max(zona.top(), std::min(fuera.top(), zona.bottom() + 1 - fuera.height())));
+    return fuera;
+}
+
+// Puts the corner of the window's frame, of margins `marco`, at `punto`. A created window is
+// placed by its client area: Qt would convert a move with the frame it knows, none until
+// the window manager has framed the window, and the manager would then take the point as
+// the client's and put the title bar above it.
+void Mover(QWidget* ventana, QPoint punto, const QMargins& marco) {
+    if (!ventana->testAttribute(Qt::WA_WState_Created)) {
+        ventana->move(punto);  // Qt keeps the point as the frame's until it knows the frame
+        return;
+    }
+    const QRect cliente(punto + QPoint(marco.left(), marco.top()), ventana->size());
+    if (cliente != ventana->geometry())
+        ventana->setGeometry(cliente);
+    else if (QWindow* w = ventana->windowHandle())
+        w->setGeometry(cliente);  // still asked for: a window shown again is otherwise placed anew
+}
+
+QRect LugarDe(const QWidget* ventana);
+
+// Places `ventana` and keeps it placed, by its frame: the window manager frames a window
+// only once it is mapped, after the window has asked for its place, so until then the frame
+// is a guess (the last one seen). The place is asked for when the window shows, before it is
+// mapped, and fitted again once its first exposure tells the real frame.
 class Encaje : public QObject {
   public:
     using QObject::QObject;
+    QPointer<QWidget> abridor;
+    // The frame while the window was last shown and framed.
+    QRect lugar;
+
+    static Encaje* De(const QWidget* ventana) {
+        if (!ventana) return nullptr;
+        for (QObject* o : ventana->children())
+            if (auto* e = dynamic_cast<Encaje*>(o)) return e;
+        return nullptr;
+    }
 
   protected:
     bool eventFilter(QObject* obj, QEvent* ev) override {
+        if (obj != parent()) {  // the window's QWindow: its first exposure after a show
+            if (ev->type() == QEvent::Expose && pendiente_ &&
+                static_cast<QWindow*>(obj)->isExposed())
+                TrasEnmarcar(static_cast<QWidget*>(parent()));
+            return QObject::eventFilter(obj, ev);
+        }
         auto* ventana = static_cast<QWidget*>(obj);
-        if (ev->type() == QEvent::Show) {
-            // After the window's own handling of its showing, where a dialog is centred over
-            // its opener (a move made before that would keep it from being centred).
-            QPointer<QWidget> v(ventana);
-            QMetaObject::invokeMethod(
-                this, [this, v] { Encajar(v); }, Qt::QueuedConnection);
-        } else if (ev->type() == QEvent::Resize && ventana->isVisible()) {
-            Encajar(ventana);
+        switch (ev->type()) {
+            case QEvent::Show:
+                AlMostrar(ventana);
+                break;
+            case QEvent::Hide:
+                pendiente_ = false;
+                break;
+            case QEvent::Resize:
+                if (ventana->isVisible() && !pendiente_) Encajar(ventana);
+                Recordar(ventana);
+                break;
+            case QEvent::Move:
+                Recordar(ventana);
+                break;
+            default:
+                break;
         }
         return QObject::eventFilter(obj, ev);
     }
 
   private:
+    void AlMostrar(QWidget* ventana) {
+        // The window exists now, not yet mapped: the place it asks for now is where the
+        // manager maps it. Its frame is not asked for before it is framed (Qt would take the
+        // answer, none, for good), the last frame seen stands for it.
+        if (QWindow* w = ventana->windowHandle(); w && w != vigilada_) {
+            w->installEventFilter(this);
+            vigilada_ = w;
+        }
+        pendiente_ = true;
+        devuelta_ = lugar.isValid();
+        if (ventana->isMaximized() || ventana->isFullScreen()) return;
+        const QMargins marco = UltimoMarco();
+        if (devuelta_) {
+            // Shown again: exactly where it was, which was fitted then or chosen by the player.
+            Mover(ventana, lugar.topLeft(), marco);
+            return;
+        }
+        const QSize libre = Zona(ventana).size().shrunkBy(marco);
+        if (!libre.isEmpty() &&
+            (ventana->width() > libre.width() || ventana->height() > libre.height()))
+            ventana->resize(ventana->size().boundedTo(libre));
+        QRect fuera = QRect(ventana->geometry()).marginsAdded(marco);
+        if (!ventana->testAttribute(Qt::WA_Moved)) {
+            const QWidget* sobre = abridor                   ? abridor.data()
+                                   : ventana->parentWidget() ? ventana->parentWidget()->window()
+                                                             : nullptr;
+            if (!sobre) return;  // the first window: the desktop chooses
+            fuera.moveCenter(LugarDe(sobre).center());
+        } else {
+            fuera.moveTopLeft(ventana->geometry().topLeft());  // asked for before it was shown
+        }
+        Mover(ventana, Dentro(ventana, fuera).topLeft(), marco);
+    }
+
+    void TrasEnmarcar(QWidget* ventana) {
+        if (!ventana || !ventana->isVisible() || !pendiente_) return;
+        pendiente_ = false;
+        if (!devuelta_) Encajar(ventana);
+        Recordar(ventana);
+    }
+
+    void Recordar(QWidget* ventana) {
+        if (ventana->isVisible() && !pendiente_)
+            lugar = ventana->geometry().marginsAdded(Marco(ventana));
+    }
+
     void Encajar(QWidget* ventana) {
         // The fitting resizes and moves the window itself: no second round from that.
         if (!ventana || !ventana->isVisible() || encajando_) return;
@@ -57,40 +190,49 @@ class Encaje : public QObject {
         EncajarEnPantalla(ventana);
         encajando_ = false;
     }
+
     bool encajando_ = false;
+    bool pendiente_ = false;  // shown, its frame not yet known
+    bool devuelta_ = false;   // shown again at its former place
+    QPointer<QWindow> vigilada_;
 };
 
-// What the desktop's frame adds around the window: known once the window has been framed;
-// before that, its opener's frame is the best guess.
-QMargins Marco(const QWidget* ventana) {
-    const QRect dentro = ventana->geometry();
-    const QRect fuera = ventana->frameGeometry();
-    const QMargins m(dentro.left() - fuera.left(), dentro.top() - fuera.top(),
-                     fuera.right() - dentro.right(), fuera.bottom() - dentro.bottom());
-    if (!m.isNull() || !ventana->parentWidget()) return m;
-    return Marco(ventana->parentWidget()->window());
+// Where a window's frame lies, or lay when it was last shown (the main window, hidden while
+// the window it opened shows).
+QRect LugarDe(const QWidget* ventana) {
+    if (const Encaje* e = Encaje::De(ventana); e && e->lugar.isValid() && !ventana->isVisible())
+        return e->lugar;
+    return ventana->geometry().marginsAdded(Marco(ventana));
 }
+
 }  // namespace
+
+void AbrirSobre(QWidget* ventana, QWidget* abridor) {
+    if (!ventana) return;
+    Encaje* e = Encaje::De(ventana);
+    if (!e) {
+        MantenerEnPantalla(ventana);
+        e = Encaje::De(ventana);
+    }
+    e->abridor = abridor;
+}
 
 void EncajarEnPantalla(QWidget* ventana) {
     if (!ventana || !ventana->isWindow() || ventana->isMaximized() || ventana->isFullScreen())
         return;
-    const QScreen* pantalla = ventana->screen();
-    if (!pantalla) pantalla = QGuiApplication::primaryScreen();
-    if (!pantalla) return;
-    const QRect zona = pantalla->availableGeometry();
     const QMargins marco = Marco(ventana);
+    const QRect zona = Zona(ventana);
+    if (zona.isEmpty()) return;
     const QSize libre = zona.size().shrunkBy(marco);
     if (ventana->width() > libre.width() || ventana->height() > libre.height())
         ventana->resize(ventana->size().boundedTo(libre));  // never below its least size
     const QRect fuera = ventana->geometry().marginsAdded(marco);
-    const int x = std::max(zona.left(), std::min(fuera.left(), zona.right() + 1 - fuera.width()));
-    const int y = std::max(zona.top(), std::min(fuera.top(), zona.bottom() + 1 - fuera.height()));
-    if (QPoint(x, y) != fuera.topLeft()) ventana->move(x, y);  // a window moves by its frame
+    const QRect dentro = Dentro(ventana, fuera);
+    if (dentro.topLeft() != fuera.topLeft()) Mover(ventana, dentro.topLeft(), marco);
 }
 
 void MantenerEnPantalla(QWidget* ventana) {
-    if (!ventana) return;
+    if (!ventana || Encaje::De(ventana)) return;
     ventana->installEventFilter(new Encaje(ventana));
     if (ventana->isVisible()) EncajarEnPantalla(ventana);
 }

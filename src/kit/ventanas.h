@@ -13,13 +13,18 @@ namespace mv {
 // return button, which calls close() itself.
 void QuitarCerrarMenuSistema(QWidget* ventana);
 
-// Keeps a window inside the free area of its screen (the desktop's panels left out): when
-// it shows, and whenever it grows while shown, it is made no larger than that area and moved
-// so that all of it, its frame included, lies within. A window whose least size is larger
-// than the area keeps its top left corner, with the title bar, in sight.
+// Keeps a window inside the free area of its screen (the desktop's panels left out), by its
+// frame, the window manager's title bar included. When it shows, it opens centred over the
+// place of the window that opened it (see AbrirSobre; a dialog's opener is its parent's
+// window), or where it was asked to be, or, shown again, exactly where it was; once framed,
+// and whenever it grows while shown, it is made no larger than that area and moved so that
+// all of its frame lies within. A window whose least size is larger than the area keeps its
+// top left corner, with the title bar, in sight.
 void MantenerEnPantalla(QWidget* ventana);
 // The same fitting, once and now.
 void EncajarEnPantalla(QWidget* ventana);
+// `ventana`, which has no parent, opens over `abridor` (kept on the screen the same way).
+void AbrirSobre(QWidget* ventana, QWidget* abridor);
 
 // The return image "cmdVolver" of every tool window ("Vuelve al Menú anterior").
 QToolButton* BotonVolver(QWidget* padre);

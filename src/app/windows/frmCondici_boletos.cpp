@@ -1,12 +1,12 @@
 // The tickets viewer's entry: the bet set made ready, the viewer shown over a hidden main
 // window, and the tools the viewer opens.
-#include <QByteArray>
 #include <QLineEdit>
 
 #include "analysis/windows/frmAnalisisFiltros.h"
 #include "analysis/windows/frmAnalisisSignos.h"
 #include "analysis/windows/frmRadiografia.h"
 #include "app/windows/frmCondici.h"
+#include "kit/ventanas.h"
 #include "results/windows/Form2.h"
 #include "results/windows/frmCalculadoraPremios.h"
 #include "results/windows/frmEscrutinioMultiple.h"
@@ -43,12 +43,11 @@ void frmCondici::VerBoletos() {
     };
     auto* w = new Form2(modelo_, std::move(herramientas), txtFichero_->toolTip());
     w->setAttribute(Qt::WA_DeleteOnClose);
-    // A window shown again may be placed anew by the desktop: the main window comes back
-    // exactly where the player left it.
-    const QByteArray lugar = saveGeometry();
-    connect(w, &Form2::cerrado, this, [this, lugar] {
+    // The viewer takes the main window's place; the main window, shown again, comes back
+    // exactly where the player left it (the kit keeps both).
+    AbrirSobre(w, this);
+    connect(w, &Form2::cerrado, this, [this] {
         MostrarRonda();
-        restoreGeometry(lugar);
         show();
     });
     w->show();

@@ -1,0 +1,49 @@
+#!/bin/sh
+# Runs the placement tests (ctest label "escritorio") on a real desktop: an X server of
+# 1280x800 (Xvfb) with a window manager (openbox), in a Spanish player's locale.
+# Usage: scripts/escritorio.sh [build folder]   (default: build)
+# A missing Xvfb, openbox or display is a failure that names it, never a skip.
+set -e
+cd "$(dirname "$0")/.."
+BUILD=${1:-build}
+for programa in Xvfb openbox xprop; do
+  if ! command -v "$programa" >/dev/null 2>&1; then
+    echo "escritorio.sh: $programa is not installed (scripts/install-deps.sh installs it)" >&2
+    exit 1
+  fi
+done
+# A free display number.
+N=90
+while [ -e "/tmp/.X$N-lock" ] || [ -e "/tmp/.X11-unix/X$N" ]; do N=$((N + 1)); done
+Xvfb ":$N" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+XVFB=$!
+WM=
+terminar() {
+  [ -n "$WM" ] && kill "$WM" 2>/dev/null || true
+  kill "$XVFB" 2>/dev/null || true
+}
+trap terminar EXIT INT TERM
+export DISPLAY=":$N"
+# Waits for the server, then for the window manager to announce itself on the root window.
+i=0
+until xdpyinfo >/dev/null 2>&1 || xprop -root >/dev/null 2>&1; do
+  i=$((i + 1))
+  if [ $i -gt 100 ] || ! kill -0 "$XVFB" 2>/dev/null; then
+    echo "escritorio.sh: the X server (Xvfb) on $DISPLAY did not start" >&2
+    exit 1
+  fi
+  sleep 0.1
+done
+openbox >/dev/null 2>&1 &
+WM=$!
+i=0
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+  i=$((i + 1))
+  if [ $i -gt 100 ] || ! kill -0 "$WM" 2>/dev/null; then
+    echo "escritorio.sh: the window manager (openbox) did not start on $DISPLAY" >&2
+    exit 1
+  fi
+  sleep 0.1
+done
+LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8 QT_QPA_PLATFORM=xcb \
+  scripts/ctest_entero.sh --test-dir "$BUILD" --output-on-failure --no-tests=error -L escritorio

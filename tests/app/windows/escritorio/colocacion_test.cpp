@@ -1,0 +1,175 @@
+// Where the program's windows lie on a player's desktop, with a window manager framing them:
+// every one of them with its title bar in sight, the main window back at its place after
+// the tickets viewer, and the windows opened over the place of their opener.
+#include "support/colocacion.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QtTest>
+
+#include "kit/mensajes.h"
+#include "model/registro.h"
+#include "results/windows/Form2.h"
+#include "support/ventana_principal.h"
+#include "support/ventanas_modales.h"
+
+using namespace mv;
+using prueba::AlAbrirse;
+using prueba::Col;
+using prueba::FallosColocacion;
+using prueba::FallosSobre;
+using prueba::TextoRect;
+
+class ColocacionTest : public prueba::VentanaPrincipal {
+    Q_OBJECT
+
+    static Form2* Visor() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<Form2*>(w); f && f->isVisible()) return f;
+        return nullptr;
+    }
+    // Bets ready for the viewer, and the main window shown and framed.
+    void ConApuestas() {
+        modelo_->comb.base.signos[0] = {true, true, false};
+        modelo_->comb.base.plenoGoles = "2-1";
+        modelo_->ApuestasCondicionadas = {Col({0}), Col({1})};
+        modelo_->NumeroApuestas = 2;
+        w_->MostrarBase();
+        w_->RefrescarResultados();
+        Mostrar();
+        QVERIFY2(FallosColocacion(w_).isEmpty(), qPrintable(FallosColocacion(w_)));
+    }
+    // To the viewer and back through its return image; the viewer's frame while it showed.
+    QRect IdaYVuelta() {
+        w_->VerBoletos();
+        Form2* f = Visor();
+        if (!f) return {};
+        const QRect marco = prueba::EsperarMarco(f).marco;
+        QTest::mouseClick(f->findChild<QWidget*>("imgVolver_0"), Qt::LeftButton);
+        if (!QTest::qWaitFor([this] { return w_->isVisible(); })) return {};
+        return marco;
+    }
+    // Opens VALORACIONES from the filter panel's entry and tells what is wrong with its place.
+    QString Valoraciones() {
+        bool visto = false;
+        QString fallos;
+        AlAbrirse(
+            "mv::frmValoraciones",
+            [&](QDialog* d) {
+                prueba::Lugar l;
+                fallos = FallosColocacion(d, &l);
+                qInfo("VALORACIONES: frame %s, client %s", qPrintable(TextoRect(l.marco)),
+                      qPrintable(TextoRect(l.cliente)));
+                d->accept();
+            },
+            &visto);
+        w_->AbrirFiltro(kFiltroValoraciones, false);
+        return visto ? fallos : QStringLiteral("VALORACIONES did not open");
+    }
+
+  private slots:
+    void initTestCase() {
+        PrepararPrograma();
+        QVERIFY2(prueba::ConGestorDeVentanas(),
+                 "these tests need the X11 platform (QT_QPA_PLATFORM=xcb) and a window manager");
+    }
+    void init() { AbrirVentana(); }
+    void cleanup() { CerrarVentana(); }
+
+    void MainWindowComesBackToItsPlaceToThePixel() {
+        ConApuestas();
+        const prueba::Lugar antes = prueba::EsperarMarco(w_);
+        for (int vuelta = 1; vuelta <= 2; ++vuelta) {
+            const QRect visor = IdaYVuelta();
+            const prueba::Lugar despues = prueba::EsperarMarco(w_);
+            qInfo("return %d: main frame %s client %s (before %s / %s), viewer frame %s", vuelta,
+                  qPrintable(TextoRect(despues.marco)), qPrintable(TextoRect(despues.cliente)),
+                  qPrintable(TextoRect(antes.marco)), qPrintable(TextoRect(antes.cliente)),
+                  qPrintable(TextoRect(visor)));
+            QVERIFY(visor.isValid());
+            QCOMPARE(despues.marco, antes.marco);
+            QCOMPARE(despues.cliente, antes.cliente);
+        }
+    }
+
+    // The viewer takes the main window's place while the main window is hidden; the
+    // calculator opens over the viewer.
+    void ViewerAndCalculatorOpenOverTheirOpener() {
+        ConApuestas();
+        const QRect principal = prueba::LugarReal(w_).marco;
+        w_->VerBoletos();
+        Form2* f = Visor();
+        QVERIFY(f);
+        QVERIFY(!w_->isVisible());
+        QString fallos = FallosSobre(f, principal);
+        QVERIFY2(fallos.isEmpty(), qPrintable(fallos));
+        const QRect visor = prueba::LugarReal(f).marco;
+        bool visto = false;
+        AlAbrirse(
+            "mv::frmCalculadoraPremios",
+            [&](QDialog* d) {
+                fallos = FallosSobre(d, visor);
+                const prueba::Lugar l = prueba::LugarReal(d);
+                qInfo("calculator: frame %s, client %s over viewer %s",
+                      qPrintable(TextoRect(l.marco)), qPrintable(TextoRect(l.cliente)),
+                      qPrintable(TextoRect(visor)));
+                QTest::mouseClick(d->findChild<QWidget*>("cmdVolver"), Qt::LeftButton);
+            },
+            &visto);
+        QTest::mouseClick(f->findChild<QWidget*>("cmdCalcularPremios"), Qt::LeftButton);
+        QVERIFY(visto);
+        QVERIFY2(fallos.isEmpty(), qPrintable(fallos));
+        QTest::mouseClick(f->findChild<QWidget*>("imgVolver_0"), Qt::LeftButton);
+        QTRY_VERIFY(w_->isVisible());
+    }
+
+    void ValoracionesShowsItsTitleBarAtFirstAndAfterTheViewer() {
+        ConApuestas();
+        QString fallos = Valoraciones();
+        QVERIFY2(fallos.isEmpty(), qPrintable(fallos));
+        QVERIFY(!IdaYVuelta().isNull());
+        fallos = Valoraciones();
+        QVERIFY2(fallos.isEmpty(), qPrintable(fallos));
+    }
+
+    // The report opens small while its text is built and grows when the text shows.
+    void ReportWindowKeepsItsTitleBarInSight() {
+        MensajesGuion guion;
+        modelo_->ApuestasCondicionadas = {Col({0})};
+        modelo_->NumeroApuestas = 1;
+        w_->RefrescarResultados();
+        Mostrar();
+        bool visto = false;
+        QString fallos;
+        AlAbrirse(
+            "mv::frmInforme",
+            [&](QDialog* d) {
+                // Looked at from the dialog's own loop: the report builds its text in a
+                // handler that lets events through, and a wait from there would block it.
+                auto* caja = d->findChild<QPlainTextEdit*>("txtInformeModoTexto");
+                auto* reloj = new QTimer(d);
+                QElapsedTimer desde;
+                desde.start();
+                QObject::connect(reloj, &QTimer::timeout, d, [&fallos, d, caja, reloj, desde] {
+                    const bool listo = caja->isVisible() && !caja->toPlainText().isEmpty();
+                    if (!listo && desde.elapsed() < 60000) return;
+                    reloj->stop();
+                    fallos = listo ? FallosColocacion(d)
+                                   : QStringLiteral("the report's text did not show");
+                    d->accept();
+                });
+                reloj->start(20);
+            },
+            &visto);
+        w_->findChild<QAction*>("menuInformeGeneral")->trigger();
+        QVERIFY(visto);
+        QVERIFY2(fallos.isEmpty(), qPrintable(fallos));
+    }
+};
+
+QTEST_MAIN(ColocacionTest)
+#include "colocacion_test.moc"

@@ -1,0 +1,140 @@
+// The kit's placement on a real desktop, where a window manager frames each window only once
+// it is mapped: a window asked to lie somewhere lies there by its frame, title bar included.
+#include "kit/ventanas.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QtTest>
+#include <memory>
+
+#include "kit/visor.h"
+#include "support/colocacion.h"
+
+using namespace mv;
+using prueba::FallosColocacion;
+using prueba::FallosSobre;
+using prueba::TextoRect;
+
+namespace {
+
+QRect Zona() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+// A window of the given least size, kept on the screen by the kit.
+std::unique_ptr<QWidget> Ventana(QSize tamano, QWidget* padre = nullptr) {
+    std::unique_ptr<QWidget> w;
+    if (padre)
+        w = std::make_unique<QDialog>(padre);
+    else
+        w = std::make_unique<QWidget>();
+    w->setMinimumSize(tamano);
+    MantenerEnPantalla(w.get());
+    return w;
+}
+
+}  // namespace
+
+class VentanasEscritorioTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() {
+        QVERIFY2(prueba::ConGestorDeVentanas(),
+                 "these tests need the X11 platform (QT_QPA_PLATFORM=xcb) and a window manager");
+        QCOMPARE(Zona().size(), QSize(1280, 800));
+    }
+
+    // Asked for a place at the top of the screen (or above it) before it is ever shown, a
+    // window lies there by its frame: the title bar is not pushed above the screen.
+    void AWindowAskedForTheTopShowsItsTitleBar_data() {
+        QTest::addColumn<QPoint>("punto");
+        QTest::addColumn<QSize>("tamano");
+        QTest::newRow("top") << QPoint(30, 0) << QSize(700, 500);
+        QTest::newRow("above") << QPoint(30, -40) << QSize(700, 500);
+        QTest::newRow("nearly the screen's height") << QPoint(30, 0) << QSize(700, 760);
+        QTest::newRow("past the bottom right") << QPoint(900, 600) << QSize(700, 500);
+    }
+    void AWindowAskedForTheTopShowsItsTitleBar() {
+        QFETCH(QPoint, punto);
+        QFETCH(QSize, tamano);
+        auto w = Ventana(tamano);
+        w->move(punto);
+        w->show();
+        prueba::Lugar l;
+        const QString fallos = FallosColocacion(w.get(), &l);
+        QVERIFY2(fallos.isEmpty(), qPrintable(fallos));
+        if (Zona().contains(QRect(punto, l.marco.size()))) QCOMPARE(l.marco.topLeft(), punto);
+    }
+
+    // A dialog centred over an opener at the top of the screen would reach above it.
+    void ADialogOverAnOpenerAtTheTopShowsItsTitleBar() {
+        auto abridor = Ventana(QSize(400, 200));
+        abridor->move(0, 0);
+        abridor->show();
+        QVERIFY(FallosColocacion(abridor.get()).isEmpty());
+        auto d = Ventana(QSize(700, 760), abridor.get());
+        d->show();
+        const QString fallos = FallosSobre(d.get(), prueba::LugarReal(abridor.get()).marco);
+        QVERIFY2(fallos.isEmpty(), qPrintable(fallos));
+    }
+
+    // A dialog almost as tall as the free area, over a window as large as the main window: Qt
+    // centres it with its own guess of the frame, a little too high for the real one. It
+    // is fitted by the frame it gets, its title bar in sight (VALORACIONES with the fonts of
+    // a desktop).
+    void ATallDialogOverTheMainWindowShowsItsTitleBar_data() {
+        QTest::addColumn<int>("alto");
+        QTest::newRow("738") << 738;
+        QTest::newRow("750") << 750;
+        QTest::newRow("770") << 770;
+    }
+    void ATallDialogOverTheMainWindowShowsItsTitleBar() {
+        QFETCH(int, alto);
+        auto abridor = Ventana(QSize(1270, 760));
+        abridor->move(4, 7);
+        abridor->show();
+        QVERIFY(FallosColocacion(abridor.get()).isEmpty());
+        QDialog d(abridor.get());
+        d.setMinimumSize(1224, alto);
+        MantenerEnPantalla(&d);
+        d.show();
+        prueba::Lugar l;
+        const QString fallos = FallosColocacion(&d, &l);
+        qInfo("frame %s, client %s", qPrintable(TextoRect(l.marco)),
+              qPrintable(TextoRect(l.cliente)));
+        QVERIFY2(fallos.isEmpty(), qPrintable(fallos));
+    }
+
+    // Hidden and shown again (the main window while the tickets viewer shows), a window comes
+    // back where it was, to the pixel, however many times.
+    void AWindowShownAgainKeepsItsPlace() {
+        auto w = Ventana(QSize(900, 600));
+        w->move(120, 60);
+        w->show();
+        const prueba::Lugar antes = prueba::EsperarMarco(w.get());
+        QVERIFY(antes.marco.isValid());
+        for (int vez = 0; vez < 3; ++vez) {
+            w->hide();
+            QTest::qWait(50);
+            w->show();
+            const prueba::Lugar despues = prueba::EsperarMarco(w.get());
+            QCOMPARE(despues.marco, antes.marco);
+            QCOMPARE(despues.cliente, antes.cliente);
+        }
+    }
+
+    // The kit's own text viewer opens over its owner.
+    void TheTextViewerOpensOverItsOwner() {
+        auto abridor = Ventana(QSize(1000, 700));
+        abridor->move(100, 30);
+        abridor->show();
+        QVERIFY(FallosColocacion(abridor.get()).isEmpty());
+        frmVisorTexto visor(abridor.get(), QStringLiteral("Informe"), QStringLiteral("texto"));
+        visor.show();
+        const QString fallos = FallosSobre(&visor, prueba::LugarReal(abridor.get()).marco);
+        QVERIFY2(fallos.isEmpty(), qPrintable(fallos));
+    }
+};
+
+QTEST_MAIN(VentanasEscritorioTest)
+#include "ventanas_test.moc"

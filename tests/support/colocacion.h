@@ -1,0 +1,147 @@
+#pragma once
+// Where a window lies on a real desktop, judged as the player sees it: by its frame, the
+// window manager's title bar included. On a platform without a window manager (offscreen)
+// the frame is the window itself and the same checks still hold.
+#include <xcb/xcb.h>
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMargins>
+#include <QRect>
+#include <QScreen>
+#include <QString>
+#include <QWidget>
+#include <QtTest>
+#include <algorithm>
+#include <cstdlib>
+
+namespace mv::prueba {
+
+inline QString TextoRect(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Whether windows get a frame from a window manager here (the X11 desktop runs).
+inline bool ConGestorDeVentanas() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// Where a window lies: its frame and its client area.
+struct Lugar {
+    QRect marco, cliente;
+};
+
+// Where the X server has the window: its client area's origin on the root window and the
+// frame the window manager declares around it (_NET_FRAME_EXTENTS), not what Qt believes;
+// null rectangles while the manager has not framed it. Elsewhere, Qt's geometry.
+inline Lugar LugarReal(QWidget* w) {
+    if (!ConGestorDeVentanas()) return {w->frameGeometry(), w->geometry()};
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c || !w->windowHandle()) return {};
+    const auto ventana = xcb_window_t(w->winId());
+    const xcb_window_t raiz = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const char nombre[] = "_NET_FRAME_EXTENTS";
+    xcb_intern_atom_reply_t* atomo =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof nombre - 1, nombre), nullptr);
+    if (!atomo) return {};
+    xcb_get_property_reply_t* prop = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, ventana, atomo->atom, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+    std::free(atomo);
+    xcb_translate_coordinates_reply_t* origen = xcb_translate_coordinates_reply(
+        c, xcb_translate_coordinates(c, ventana, raiz, 0, 0), nullptr);
+    Lugar r;
+    if (prop && origen && prop->format == 32 && xcb_get_property_value_length(prop) == 16) {
+        const auto* m = static_cast<const quint32*>(xcb_get_property_value(prop));
+        r.cliente = QRect(QPoint(origen->dst_x, origen->dst_y), w->size());
+        // left, right, top, bottom
+        r.marco = r.cliente.marginsAdded(QMargins(int(m[0]), int(m[2]), int(m[1]), int(m[3])));
+    }
+    std::free(prop);
+    std::free(origen);
+    return r;
+}
+
+// Waits until the window manager has framed the shown window `w` and left it still (its
+// frame the same over several looks), for at most `ms`; where it lies then, or nulls.
+inline Lugar EsperarMarco(QWidget* w, int ms = 5000) {
+    QElapsedTimer reloj;
+    reloj.start();
+    if (!QTest::qWaitForWindowExposed(w, ms)) return {};
+    Lugar antes;
+    int quietas = 0;
+    while (reloj.elapsed() < ms) {
+        QTest::qWait(20);
+        if (!w->isVisible()) return {};
+        const Lugar l = LugarReal(w);
+        if (l.marco.isValid() && l.marco == antes.marco && l.cliente == antes.cliente) {
+            if (++quietas >= 6) return l;
+        } else {
+            quietas = 0;
+        }
+        antes = l;
+    }
+    return {};
+}
+
+// What is wrong with where the shown window `w` lies, empty when nothing is: once the window
+// manager has framed it, its whole frame, the title bar first, lies within the free area of
+// its screen (the desktop's panels left out), so the player can see its caption and drag it.
+// `lugar` receives where it lies.
+inline QString FallosColocacion(QWidget* w, Lugar* lugar = nullptr) {
+    if (!w) return QStringLiteral("no window");
+    const QString nombre = w->objectName().isEmpty()
+                               ? QString::fromLatin1(w->metaObject()->className())
+                               : w->objectName();
+    if (!w->isVisible()) return nombre + QStringLiteral(": not shown");
+    const Lugar l = EsperarMarco(w);
+    if (lugar) *lugar = l;
+    if (!l.marco.isValid())
+        return nombre +
+               QStringLiteral(
+                   ": the window manager did not frame it within 5 s "
+                   "(is openbox running on DISPLAY?), client ") +
+               TextoRect(w->geometry());
+    const QScreen* pantalla = w->screen();
+    if (!pantalla) return nombre + QStringLiteral(": on no screen");
+    const QRect zona = pantalla->availableGeometry();
+    QString fallos;
+    // The title bar: the frame's band above the client area.
+    if (!zona.contains(l.marco.topLeft()) || !zona.contains(l.marco.topRight()) ||
+        !zona.contains(QPoint(l.marco.left(), l.cliente.top())))
+        fallos += QStringLiteral(" title bar out of sight;");
+    if (!zona.contains(l.marco)) fallos += QStringLiteral(" frame not within the free area;");
+    if (fallos.isEmpty()) return {};
+    return nombre + QStringLiteral(":") + fallos + QStringLiteral(" frame ") + TextoRect(l.marco) +
+           QStringLiteral(", client ") + TextoRect(l.cliente) + QStringLiteral(", free area ") +
+           TextoRect(zona);
+}
+
+// Where a window of frame size `tamano` lies centred over the frame `sitio` of its opener,
+// moved into the free area `zona` where it would cross its edges.
+inline QRect CentradoEn(QSize tamano, const QRect& sitio, const QRect& zona) {
+    QRect r(QPoint(0, 0), tamano);
+    r.moveCenter(sitio.center());
+    r.moveLeft(std::max(zona.left(), std::min(r.left(), zona.right() + 1 - r.width())));
+    r.moveTop(std::max(zona.top(), std::min(r.top(), zona.bottom() + 1 - r.height())));
+    return r;
+}
+
+// What is wrong with `w` as a window opened over a window whose frame is `sitio`: it is
+// placed well (above) and centred over that place as far as the free area lets it, to a
+// pixel for the rounding of halves.
+inline QString FallosSobre(QWidget* w, const QRect& sitio) {
+    Lugar l;
+    QString fallos = FallosColocacion(w, &l);
+    if (!fallos.isEmpty()) return fallos;
+    const QRect marco = l.marco;
+    const QRect esperado = CentradoEn(marco.size(), sitio, w->screen()->availableGeometry());
+    const QPoint d = marco.topLeft() - esperado.topLeft();
+    if (std::abs(d.x()) > 1 || std::abs(d.y()) > 1)
+        return w->objectName() + QStringLiteral(": frame ") + TextoRect(marco) +
+               QStringLiteral(", expected centred over ") + TextoRect(sitio) +
+               QStringLiteral(" at ") + TextoRect(esperado);
+    return {};
+}
+
+}  // namespace mv::prueba
