@@ -1,5 +1,6 @@
 #include "kit/ventanas.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QColor>
 #include <QEvent>
@@ -92,7 +93,10 @@ QRect LugarDe(const QWidget* ventana);
 // Places `ventana` and keeps it placed, by its frame: the window manager frames a window
 // only once it is mapped, after the window has asked for its place, so until then the frame
 // is a guess (the last one seen). The place is asked for when the window shows, before it is
-// mapped, and fitted again once its first exposure tells the real frame.
+// mapped, and asked for again once its first exposure tells the real frame. A window that
+// settles its size after showing (a layout that finishes later, a panel it opens at once)
+// is placed again as it grows or shrinks, until the player touches it or moves it; from then
+// on it is only kept inside the screen.
 class Encaje : public QObject {
   public:
     using QObject::QObject;
@@ -109,10 +113,20 @@ class Encaje : public QObject {
 
   protected:
     bool eventFilter(QObject* obj, QEvent* ev) override {
-        if (obj != parent()) {  // the window's QWindow: its first exposure after a show
-            if (ev->type() == QEvent::Expose && pendiente_ &&
-                static_cast<QWindow*>(obj)->isExposed())
-                TrasEnmarcar(static_cast<QWidget*>(parent()));
+        if (obj != parent()) {  // the window's QWindow: its exposure and the player's input
+            switch (ev->type()) {
+                case QEvent::Expose:
+                    if (pendiente_ && static_cast<QWindow*>(obj)->isExposed())
+                        TrasEnmarcar(static_cast<QWidget*>(parent()));
+                    break;
+                case QEvent::MouseButtonPress:
+                case QEvent::KeyPress:
+                case QEvent::Wheel:
+                    siguiendo_ = false;
+                    break;
+                default:
+                    break;
+            }
             return QObject::eventFilter(obj, ev);
         }
         auto* ventana = static_cast<QWidget*>(obj);
@@ -122,12 +136,24 @@ class Encaje : public QObject {
                 break;
             case QEvent::Hide:
                 pendiente_ = false;
+                siguiendo_ = false;
                 break;
             case QEvent::Resize:
-                if (ventana->isVisible() && !pendiente_) Encajar(ventana);
+                if (ventana->isVisible()) {
+                    // Not framed yet, the frame is not asked for (see AlMostrar).
+                    if (siguiendo_)
+                        Colocar(ventana, pendiente_ ? UltimoMarco() : Marco(ventana));
+                    else if (!pendiente_)
+                        Encajar(ventana);
+                }
                 Recordar(ventana);
                 break;
             case QEvent::Move:
+                // Moved elsewhere than asked: the player (or the desktop) chose its place.
+                if (siguiendo_ && !pendiente_ && !colocando_ && ventana->isVisible() &&
+                    (ventana->geometry().marginsAdded(Marco(ventana)).topLeft() - pedido_)
+                            .manhattanLength() > 2)
+                    siguiendo_ = false;
                 Recordar(ventana);
                 break;
             default:
@@ -137,6 +163,8 @@ class Encaje : public QObject {
     }
 
   private:
+    enum class Modo { Libre, Centrado, Pedido, Devuelto };
+
     void AlMostrar(QWidget* ventana) {
         // The window exists now, not yet mapped: the place it asks for now is where the
         // manager maps it. Its frame is not asked for before it is framed (Qt would take the
@@ -146,36 +174,68 @@ class Encaje : public QObject {
             vigilada_ = w;
         }
         pendiente_ = true;
-        devuelta_ = lugar.isValid();
-        if (ventana->isMaximized() || ventana->isFullScreen()) return;
-        const QMargins marco = UltimoMarco();
-        if (devuelta_) {
+        if (lugar.isValid()) {
             // Shown again: exactly where it was, which was fitted then or chosen by the player.
-            Mover(ventana, lugar.topLeft(), marco);
-            return;
-        }
-        const QSize libre = Zona(ventana).size().shrunkBy(marco);
-        if (!libre.isEmpty() &&
-            (ventana->width() > libre.width() || ventana->height() > libre.height()))
-            ventana->resize(ventana->size().boundedTo(libre));
-        QRect fuera = QRect(ventana->geometry()).marginsAdded(marco);
-        if (!ventana->testAttribute(Qt::WA_Moved)) {
-            const QWidget* sobre = abridor                   ? abridor.data()
-                                   : ventana->parentWidget() ? ventana->parentWidget()->window()
-                                                             : nullptr;
-            if (!sobre) return;  // the first window: the desktop chooses
-            fuera.moveCenter(LugarDe(sobre).center());
+            modo_ = Modo::Devuelto;
+        } else if (ventana->testAttribute(Qt::WA_Moved)) {
+            modo_ = Modo::Pedido;  // asked for before it was shown
+            punto_ = ventana->geometry().topLeft();
         } else {
-            fuera.moveTopLeft(ventana->geometry().topLeft());  // asked for before it was shown
+            modo_ = Abridor(ventana) ? Modo::Centrado : Modo::Libre;
         }
-        Mover(ventana, Dentro(ventana, fuera).topLeft(), marco);
+        siguiendo_ = modo_ == Modo::Centrado;
+        Colocar(ventana, UltimoMarco());
     }
 
     void TrasEnmarcar(QWidget* ventana) {
         if (!ventana || !ventana->isVisible() || !pendiente_) return;
         pendiente_ = false;
-        if (!devuelta_) Encajar(ventana);
+        // The real frame is known now: the place again, by it.
+        if (modo_ == Modo::Libre)
+            Encajar(ventana);
+        else
+            Colocar(ventana, Marco(ventana));
         Recordar(ventana);
+    }
+
+    const QWidget* Abridor(const QWidget* ventana) const {
+        if (abridor) return abridor.data();
+        return ventana->parentWidget() ? ventana->parentWidget()->window() : nullptr;
+    }
+
+    // Asks for the window's place by its frame of margins `marco`.
+    void Colocar(QWidget* ventana, const QMargins& marco) {
+        if (colocando_ || ventana->isMaximized() || ventana->isFullScreen()) return;
+        colocando_ = true;
+        // The move itself can make the window settle its size (a fixed-size layout does it
+        // when the window is placed): then the place of the new size, a few times at most.
+        for (int vez = 0; vez < 3; ++vez) {
+            const QSize antes = ventana->size();
+            ColocarUnaVez(ventana, marco);
+            if (ventana->size() == antes) break;
+        }
+        colocando_ = false;
+    }
+    void ColocarUnaVez(QWidget* ventana, const QMargins& marco) {
+        QRect fuera;
+        if (modo_ == Modo::Devuelto) {
+            fuera = lugar;
+        } else {
+            const QSize libre = Zona(ventana).size().shrunkBy(marco);
+            if (!libre.isEmpty() &&
+                (ventana->width() > libre.width() || ventana->height() > libre.height()))
+                ventana->resize(ventana->size().boundedTo(libre));
+            fuera = QRect(ventana->geometry()).marginsAdded(marco);
+            if (modo_ == Modo::Pedido) {
+                fuera.moveTopLeft(punto_);
+            } else if (modo_ == Modo::Centrado) {
+                if (const QWidget* sobre = Abridor(ventana))
+                    fuera.moveCenter(LugarDe(sobre).center());
+            }
+            if (modo_ != Modo::Libre) fuera = Dentro(ventana, fuera);
+        }
+        pedido_ = fuera.topLeft();
+        if (modo_ != Modo::Libre) Mover(ventana, pedido_, marco);
     }
 
     void Recordar(QWidget* ventana) {
@@ -185,15 +245,18 @@ class Encaje : public QObject {
 
     void Encajar(QWidget* ventana) {
         // The fitting resizes and moves the window itself: no second round from that.
-        if (!ventana || !ventana->isVisible() || encajando_) return;
-        encajando_ = true;
+        if (!ventana || !ventana->isVisible() || colocando_) return;
+        colocando_ = true;
         EncajarEnPantalla(ventana);
-        encajando_ = false;
+        colocando_ = false;
     }
 
-    bool encajando_ = false;
-    bool pendiente_ = false;  // shown, its frame not yet known
-    bool devuelta_ = false;   // shown again at its former place
+    bool colocando_ = false;
+    bool pendiente_ = false;   // shown, its frame not yet known
+    bool siguiendo_ = false;   // placed again when its size changes: the player has not acted
+    Modo modo_ = Modo::Libre;  // how its place is chosen while it shows
+    QPoint punto_;             // Modo::Pedido: where it asked to be
+    QPoint pedido_;            // the frame's corner last asked for
     QPointer<QWindow> vigilada_;
 };
 
@@ -206,6 +269,35 @@ QRect LugarDe(const QWidget* ventana) {
 }
 
 }  // namespace
+
+namespace {
+// Gives every window of the program that shows (dialogs of Qt's own included: messages, file
+// dialogs) the placement of MantenerEnPantalla, whether or not its code asked for it.
+class VigiaVentanas : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        if (ev->type() == QEvent::Show && obj->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(obj);
+            const Qt::WindowType tipo = w->windowType();
+            // The window's own filters see this Show after the application's: the new one
+            // places it now.
+            if (w->isWindow() && (tipo == Qt::Window || tipo == Qt::Dialog) && !Encaje::De(w))
+                w->installEventFilter(new Encaje(w));
+        }
+        return QObject::eventFilter(obj, ev);
+    }
+};
+}  // namespace
+
+void ColocarTodasLasVentanas() {
+    static QPointer<VigiaVentanas> vigia;
+    if (vigia || !qApp) return;
+    vigia = new VigiaVentanas(qApp);
+    qApp->installEventFilter(vigia);
+}
 
 void AbrirSobre(QWidget* ventana, QWidget* abridor) {
     if (!ventana) return;

@@ -25,6 +25,9 @@ void MantenerEnPantalla(QWidget* ventana);
 void EncajarEnPantalla(QWidget* ventana);
 // `ventana`, which has no parent, opens over `abridor` (kept on the screen the same way).
 void AbrirSobre(QWidget* ventana, QWidget* abridor);
+// From now on every window and dialog that shows is kept on the screen the same way, those
+// of Qt's own (messages, file dialogs) included. The program asks for it once, at its start.
+void ColocarTodasLasVentanas();
 
 // The return image "cmdVolver" of every tool window ("Vuelve al Menú anterior").
 QToolButton* BotonVolver(QWidget* padre);

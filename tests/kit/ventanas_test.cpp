@@ -49,8 +49,8 @@ class VentanasTest : public QObject {
   private slots:
     void initTestCase() { QCOMPARE(Zona().size(), QSize(1280, 800)); }
 
-    // Centred over the opener while small, the dialog then grows past the bottom edge:
-    // it moves up so that all of it stays in sight.
+    // Centred over the opener while small, the dialog then grows past the bottom edge once
+    // the player has clicked in it: it moves up so that all of it stays in sight, and no more.
     void AWindowThatGrowsWhileShownMovesBackIntoTheScreen() {
         Abridor a;
         Dialogo v(&a.w, 600);
@@ -58,6 +58,7 @@ class VentanasTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&v.d));
         QVERIFY(v.d.frameGeometry().top() > 200);  // opened low, as Qt centres it
         const int x = v.d.frameGeometry().left();
+        QTest::mouseClick(v.d.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
         v.parte->show();
         QTRY_VERIFY(v.d.height() >= 700);
         QVERIFY2(Zona().contains(v.d.frameGeometry()),
@@ -67,6 +68,22 @@ class VentanasTest : public QObject {
                                 .arg(v.d.frameGeometry().width())
                                 .arg(v.d.frameGeometry().height())));
         QCOMPARE(v.d.frameGeometry().left(), x);  // it only moved up
+    }
+
+    // A window that settles its size right after it shows, before the player has touched it,
+    // stays centred over its opener.
+    void AWindowThatSettlesItsSizeAtOnceStaysCentred() {
+        Abridor a;
+        Dialogo v(&a.w, 600);
+        v.d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v.d));
+        v.parte->show();
+        QTRY_VERIFY(v.d.height() >= 700);
+        const QRect marco = v.d.frameGeometry();
+        QVERIFY(Zona().contains(marco));
+        QRect esperado(QPoint(0, 0), marco.size());
+        esperado.moveCenter(a.w.frameGeometry().center());
+        QCOMPARE(marco.left(), esperado.left());
     }
 
     void AWindowLargerThanTheScreenIsMadeToFit() {

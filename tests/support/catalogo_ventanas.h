@@ -52,6 +52,7 @@
 #include "filters/windows/frmAciertos.h"
 #include "filters/windows/frmAciertosRESERVAS.h"
 #include "kit/dialogos.h"
+#include "kit/ventanas.h"
 #include "kit/visor.h"
 #include "model/combinacion.h"
 #include "model/quiniela.h"
@@ -279,9 +280,12 @@ inline std::vector<VentanaCatalogo> CatalogoVentanas() {
     });
 
     // Tickets, scrutiny, guarantees and prizes.
-    Agregar("Form2", [](Modelo& m, QWidget*) {
-        return Mostrada(new Form2(m, HerramientasBoletos{},
-                                  QStringLiteral("/home/jugador/Quinielas/jornada12.xml")));
+    Agregar("Form2", [](Modelo& m, QWidget* p) {
+        // A window of its own, opened over the main window's place as the main window does.
+        auto* f = new Form2(m, HerramientasBoletos{},
+                            QStringLiteral("/home/jugador/Quinielas/jornada12.xml"));
+        if (p) AbrirSobre(f, p);
+        return Mostrada(f);
     });
     Agregar("frmEscrutinioMultiple",
             [](Modelo& m, QWidget* p) { return Mostrada(new frmEscrutinioMultiple(m, p)); });

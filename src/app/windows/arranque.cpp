@@ -11,6 +11,7 @@
 #include "kit/ayuda.h"
 #include "kit/recursos.h"
 #include "kit/traducciones.h"
+#include "kit/ventanas.h"
 #include "platform/carpeta.h"
 #include "platform/texto.h"
 
@@ -25,6 +26,7 @@ void PrepararAplicacion() {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/marvento.svg")));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     CargarTraduccionesQt();
+    ColocarTodasLasVentanas();
 
     // Numbers are shown and read with the player's own separators.
     const QLocale locale;

@@ -1,0 +1,114 @@
+// Every window of the program on a player's desktop, framed by a window manager: each one
+// opened over the place of the window that opens it, its title bar and its whole frame in
+// the screen's free area.
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <clocale>
+#include <memory>
+
+#include "app/windows/arranque.h"
+#include "kit/dialogos.h"
+#include "kit/mensajes.h"
+#include "platform/carpeta.h"
+#include "support/catalogo_ventanas.h"
+#include "support/colocacion.h"
+
+using namespace mv;
+
+namespace {
+
+// The player's language, whatever the run's: set before the application reads it.
+const bool kEspanol = [] {
+    qputenv("LANG", "es_ES.UTF-8");
+    qputenv("LC_ALL", "es_ES.UTF-8");
+    return true;
+}();
+
+}  // namespace
+
+class CatalogoColocacionTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    Modelo muestra_;
+    std::unique_ptr<MensajesGuion> mensajes_;
+    std::unique_ptr<DialogosGuion> dialogos_;
+    // The window the others open over, where the main window stands on a player's screen:
+    // below the top, a little in from the left, smaller than the screen.
+    std::unique_ptr<QWidget> abridor_;
+    QRect sitio_, abridorCliente_;
+
+  private slots:
+    void initTestCase() {
+        QVERIFY2(prueba::ConGestorDeVentanas(),
+                 "these tests need the X11 platform (QT_QPA_PLATFORM=xcb) and a window manager");
+        QVERIFY2(kEspanol && std::setlocale(LC_ALL, "es_ES.UTF-8"),
+                 "falta el locale es_ES.UTF-8 (locale-gen es_ES.UTF-8)");
+        QVERIFY(dir_.isValid());
+        FijarCarpetaPrograma(dir_.path().toStdString());
+        PrepararAplicacion();
+        prueba::ModeloDeMuestra(muestra_);
+        QVERIFY(muestra_.NumeroApuestas > 0);
+        mensajes_ = std::make_unique<MensajesGuion>();
+        dialogos_ = std::make_unique<DialogosGuion>();
+        abridor_ = std::make_unique<QWidget>();
+        abridor_->setWindowTitle(QStringLiteral("Marvento"));
+        abridor_->resize(900, 600);
+        abridor_->move(120, 60);
+        abridor_->show();
+        prueba::Lugar l;
+        const QString fallos = prueba::FallosColocacion(abridor_.get(), &l);
+        QVERIFY2(fallos.isEmpty(), qPrintable(fallos));
+        sitio_ = l.marco;
+        abridorCliente_ = l.cliente;
+    }
+    void cleanupTestCase() {
+        abridor_.reset();
+        dialogos_.reset();
+        mensajes_.reset();
+    }
+
+    void EveryWindowOpensOverItsOpenerInSight_data() {
+        QTest::addColumn<int>("indice");
+        const std::vector<prueba::VentanaCatalogo> catalogo = prueba::CatalogoVentanas();
+        for (std::size_t i = 0; i < catalogo.size(); ++i)
+            QTest::newRow(qPrintable(catalogo[i].nombre)) << int(i);
+    }
+    void EveryWindowOpensOverItsOpenerInSight() {
+        QFETCH(int, indice);
+        const prueba::VentanaCatalogo entrada = prueba::CatalogoVentanas()[std::size_t(indice)];
+        Modelo modelo = muestra_;
+        // The main window opens on its own, the others over the window that opens them.
+        const bool principal = entrada.nombre == QStringLiteral("frmCondici");
+        std::unique_ptr<QWidget> w(entrada.abrir(modelo, principal ? nullptr : abridor_.get()));
+        QVERIFY(w);
+        if (!w->isVisible()) {
+            // The reduction window closes itself when its job ends, on the sample's few
+            // columns before the desktop has framed it: the place it asked for is judged, its
+            // frame taken to be its opener's.
+            QCOMPARE(entrada.nombre, QStringLiteral("frmVentanaProceso"));
+            const QMargins marco(abridorCliente_.left() - sitio_.left(),
+                                 abridorCliente_.top() - sitio_.top(),
+                                 sitio_.right() - abridorCliente_.right(),
+                                 sitio_.bottom() - abridorCliente_.bottom());
+            const QRect pedido = w->geometry().marginsAdded(marco);
+            const QRect zona = w->screen()->availableGeometry();
+            QVERIFY2(zona.contains(pedido), qPrintable(prueba::TextoRect(pedido)));
+            const QRect esperado = prueba::CentradoEn(pedido.size(), sitio_, zona);
+            QVERIFY2((pedido.topLeft() - esperado.topLeft()).manhattanLength() <= 2,
+                     qPrintable(prueba::TextoRect(pedido) + QStringLiteral(" expected at ") +
+                                prueba::TextoRect(esperado)));
+            return;
+        }
+        prueba::Lugar l;
+        QString fallos = prueba::FallosColocacion(w.get(), &l);
+        if (fallos.isEmpty() && !principal) fallos = prueba::FallosSobre(w.get(), sitio_);
+        qInfo("%s: frame %s, client %s", qPrintable(entrada.nombre),
+              qPrintable(prueba::TextoRect(l.marco)), qPrintable(prueba::TextoRect(l.cliente)));
+        QVERIFY2(fallos.isEmpty(), qPrintable(entrada.nombre + QStringLiteral(": ") + fallos));
+    }
+};
+
+QTEST_MAIN(CatalogoColocacionTest)
+#include "catalogo_colocacion_test.moc"
