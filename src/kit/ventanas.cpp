@@ -51,6 +51,14 @@ QMargins& UltimoMarco() {
 QMargins Marco(const QWidget* ventana) {
     const QMargins m = MarcoConocido(ventana);
     if (m.isNull()) return UltimoMarco();
+    // Qt reads the frame from the window's and the frame's places, and while the manager is
+    // still framing or sizing the window the two can belong to different moments: a reading
+    // that no decoration gives (sides unequal, more below than the title bar above, wider
+    // than any border) stands for nothing, and the last sound one stands in for it.
+    constexpr int kMaximo = 64;
+    const bool sensato = m.left() == m.right() && m.top() >= m.bottom() && m.left() >= 0 &&
+                         m.bottom() >= 0 && m.left() <= kMaximo && m.top() <= kMaximo;
+    if (!sensato) return UltimoMarco();
     UltimoMarco() = m;
     return m;
 }

@@ -83,10 +83,16 @@ class CatalogoColocacionTest : public QObject {
         const bool principal = entrada.nombre == QStringLiteral("frmCondici");
         std::unique_ptr<QWidget> w(entrada.abrir(modelo, principal ? nullptr : abridor_.get()));
         QVERIFY(w);
+        prueba::Lugar l;
+        QString fallos;
+        if (w->isVisible()) {
+            fallos = prueba::FallosColocacion(w.get(), &l);
+            if (fallos.isEmpty() && !principal) fallos = prueba::FallosSobre(w.get(), sitio_);
+        }
         if (!w->isVisible()) {
             // The reduction window closes itself when its job ends, on the sample's few
-            // columns before the desktop has framed it: the place it asked for is judged, its
-            // frame taken to be its opener's.
+            // columns before (or while) the desktop frames it: the place it asked for is
+            // judged, its frame taken to be its opener's.
             QCOMPARE(entrada.nombre, QStringLiteral("frmVentanaProceso"));
             const QMargins marco(abridorCliente_.left() - sitio_.left(),
                                  abridorCliente_.top() - sitio_.top(),
@@ -96,14 +102,11 @@ class CatalogoColocacionTest : public QObject {
             const QRect zona = w->screen()->availableGeometry();
             QVERIFY2(zona.contains(pedido), qPrintable(prueba::TextoRect(pedido)));
             const QRect esperado = prueba::CentradoEn(pedido.size(), sitio_, zona);
-            QVERIFY2((pedido.topLeft() - esperado.topLeft()).manhattanLength() <= 2,
+            QVERIFY2((pedido.topLeft() - esperado.topLeft()).manhattanLength() <= 4,
                      qPrintable(prueba::TextoRect(pedido) + QStringLiteral(" expected at ") +
                                 prueba::TextoRect(esperado)));
             return;
         }
-        prueba::Lugar l;
-        QString fallos = prueba::FallosColocacion(w.get(), &l);
-        if (fallos.isEmpty() && !principal) fallos = prueba::FallosSobre(w.get(), sitio_);
         qInfo("%s: frame %s, client %s", qPrintable(entrada.nombre),
               qPrintable(prueba::TextoRect(l.marco)), qPrintable(prueba::TextoRect(l.cliente)));
         QVERIFY2(fallos.isEmpty(), qPrintable(entrada.nombre + QStringLiteral(": ") + fallos));
