@@ -2,9 +2,11 @@
 // have: every one of them lies whole in the screen's free area, return images included.
 #include <QAction>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -59,16 +61,28 @@ class frmCondiciPantallaTest : public prueba::VentanaPrincipal {
             "mv::frmInforme",
             [&](QDialog* d) {
                 alAbrir = d->size();
+                // Looked at from the dialog's own loop: the report builds its text in a
+                // handler that lets events through, and a wait from in here (which can run
+                // inside that handler) would keep the text from ever being set. The
+                // sanitizer build on a loaded machine takes seconds to build it.
                 auto* caja = d->findChild<QPlainTextEdit*>("txtInformeModoTexto");
-                // The sanitizer build on a loaded machine takes seconds to build the text.
-                conTexto = QTest::qWaitFor(
-                    [caja] { return caja->isVisible() && !caja->toPlainText().isEmpty(); }, 60000);
-                QTest::qWait(50);
-                marco = d->frameGeometry();
-                conElTexto = d->size();
-                volver = EnPantalla(d->findChild<QWidget*>("imgVolver_0"));
-                bloc = EnPantalla(d->findChild<QWidget*>("imgVerBlocNotas_0"));
-                d->accept();
+                auto* reloj = new QTimer(d);
+                QElapsedTimer desde;
+                desde.start();
+                int quieto = 0;
+                QObject::connect(reloj, &QTimer::timeout, d, [&, d, caja, reloj, desde]() mutable {
+                    const bool listo = caja->isVisible() && !caja->toPlainText().isEmpty();
+                    if (!listo && desde.elapsed() < 60000) return;
+                    if (listo && ++quieto < 3) return;  // what the window does once it shows
+                    reloj->stop();
+                    conTexto = listo;
+                    marco = d->frameGeometry();
+                    conElTexto = d->size();
+                    volver = EnPantalla(d->findChild<QWidget*>("imgVolver_0"));
+                    bloc = EnPantalla(d->findChild<QWidget*>("imgVerBlocNotas_0"));
+                    d->accept();
+                });
+                reloj->start(20);
             },
             &visto);
         w_->findChild<QAction*>("menuInformeGeneral")->trigger();
