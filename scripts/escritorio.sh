@@ -24,26 +24,23 @@ terminar() {
 }
 trap terminar EXIT INT TERM
 export DISPLAY=":$N"
-# Waits for the server, then for the window manager to announce itself on the root window.
-i=0
-until xdpyinfo >/dev/null 2>&1 || xprop -root >/dev/null 2>&1; do
-  i=$((i + 1))
-  if [ $i -gt 100 ] || ! kill -0 "$XVFB" 2>/dev/null; then
-    echo "escritorio.sh: the X server (Xvfb) on $DISPLAY did not start" >&2
-    exit 1
-  fi
-  sleep 0.1
-done
+# Waits up to ten seconds for `condicion` while the process `pid` lives, else fails saying `que`.
+esperar() {
+  condicion=$1 pid=$2 que=$3
+  i=0
+  until sh -c "$condicion" >/dev/null 2>&1; do
+    i=$((i + 1))
+    if [ $i -gt 100 ] || ! kill -0 "$pid" 2>/dev/null; then
+      echo "escritorio.sh: $que on $DISPLAY did not start" >&2
+      exit 1
+    fi
+    sleep 0.1
+  done
+}
+# The server, then the window manager announcing itself on the root window.
+esperar 'xdpyinfo || xprop -root' "$XVFB" "the X server (Xvfb)"
 openbox >/dev/null 2>&1 &
 WM=$!
-i=0
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-  i=$((i + 1))
-  if [ $i -gt 100 ] || ! kill -0 "$WM" 2>/dev/null; then
-    echo "escritorio.sh: the window manager (openbox) did not start on $DISPLAY" >&2
-    exit 1
-  fi
-  sleep 0.1
-done
+esperar "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" "$WM" "the window manager (openbox)"
 LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8 QT_QPA_PLATFORM=xcb \
   scripts/ctest_entero.sh --test-dir "$BUILD" --output-on-failure --no-tests=error -L escritorio

@@ -129,6 +129,13 @@ std::string Documento(const std::string& filtros) {
            "</Filtros></QuinielaBASE>\r\n</XML>\r\n";
 }
 
+// One filter's section, loaded alone into `c` in place of the filter's own.
+ResultadoCarga CargarUnFiltro(const char* filtro, const std::string& hijos, Combinacion& c) {
+    return CargarQuinielaBase(Documento(std::string("<Filtro orden='1' nombre='") + filtro +
+                                        "' activado='1'>" + hijos + "</Filtro>"),
+                              c, {filtro, true, ""});
+}
+
 TEST(BaseGrupos, AddingPlacesGroupsAfterTheLastHoldingAnythingAndReportsWhatDidNotFit) {
     Separadores() = {',', '.'};
     Combinacion c;
@@ -216,10 +223,7 @@ TEST(BaseGrupos, OutOfRangeValuesAreReportedAndSkipped) {
     };
     for (const Caso& k : casos) {
         Combinacion c;
-        const ResultadoCarga r =
-            CargarQuinielaBase(Documento(std::string("<Filtro orden='1' nombre='") + k.filtro +
-                                         "' activado='1'>" + k.hijos + "</Filtro>"),
-                               c, {k.filtro, true, ""});
+        const ResultadoCarga r = CargarUnFiltro(k.filtro, k.hijos, c);
         EXPECT_NE(r.informe.find(k.informe), std::string::npos) << k.hijos << "\n" << r.informe;
         const DefinicionesFiltros limpio;
         EXPECT_EQ(c.filtros.gruposGenerales.GruposGeneralesActivo,
@@ -279,10 +283,7 @@ TEST(BaseGrupos, AListOfBlanksAloneIsAFailureWhereItIsReadWithoutTheEmptyTest) {
     };
     for (const Caso& k : casos) {
         Combinacion c;
-        const ResultadoCarga r =
-            CargarQuinielaBase(Documento(std::string("<Filtro orden='1' nombre='") + k.filtro +
-                                         "' activado='1'>" + k.hijos + "</Filtro>"),
-                               c, {k.filtro, true, ""});
+        const ResultadoCarga r = CargarUnFiltro(k.filtro, k.hijos, c);
         if (k.informe)
             EXPECT_NE(r.informe.find(k.informe), std::string::npos) << k.hijos << "\n" << r.informe;
         else

@@ -14,9 +14,9 @@
 #include <initializer_list>
 
 #include "app/windows/frmCondici.h"
-#include "kit/escritorio.h"
 #include "common/columna.h"
 #include "common/formato.h"
+#include "kit/escritorio.h"
 #include "platform/carpeta.h"
 
 namespace mv::prueba {
@@ -91,6 +91,16 @@ class VentanaPrincipal : public QObject {
     void Exponer() {
         w_->show();
         QVERIFY(QTest::qWaitForWindowExposed(w_));
+    }
+    // Two bets of a base whose first match is a double, with a Pleno al 15, in the window
+    // as a finished run leaves them.
+    void DosApuestas() {
+        modelo_->comb.base.signos[0] = {true, true, false};
+        modelo_->comb.base.plenoGoles = "2-1";
+        modelo_->ApuestasCondicionadas = {Col({0}), Col({1})};
+        modelo_->NumeroApuestas = 2;
+        w_->MostrarBase();
+        w_->RefrescarResultados();
     }
     // Shown and active, which keyboard focus needs.
     void Mostrar() {

@@ -39,12 +39,7 @@ class frmCondiciBoletosTest : public prueba::VentanaPrincipal {
 
     void ViewerHidesTheMainWindowAndGivesBackTheResult() {
         MensajesGuion guion;
-        modelo_->comb.base.signos[0] = {true, true, false};
-        modelo_->comb.base.plenoGoles = "2-1";
-        modelo_->ApuestasCondicionadas = {Col({0}), Col({1})};
-        modelo_->NumeroApuestas = 2;
-        w_->MostrarBase();
-        w_->RefrescarResultados();
+        DosApuestas();
         Mostrar();
         C<QToolButton>("imgVerCombinaciones_0")->click();
         QVERIFY(guion.Textos().isEmpty());

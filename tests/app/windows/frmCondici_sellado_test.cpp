@@ -35,13 +35,8 @@ class frmCondiciSelladoTest : public prueba::VentanaPrincipal {
     void TheWindowGetsTheBetsTheirPriceAndTheGame() {
         ConConfiguracion("PRECIOAPUESTA=1,25\r\nCODIGOPUNTOVENTA=28001\r\n");
         MensajesGuion guion;
-        modelo_->comb.base.signos[0] = {true, true, false};
-        modelo_->comb.base.plenoGoles = "2-1";
-        modelo_->ApuestasCondicionadas = {Col({0}), Col({1})};
-        modelo_->NumeroApuestas = 2;
         modelo_->cambiosFiltros = false;
-        w_->MostrarBase();
-        w_->RefrescarResultados();
+        DosApuestas();
         // The image stays usable while the screen is locked.
         w_->BloquearPantalla();
         QVERIFY(C<QToolButton>("imgSellado")->isEnabled());

@@ -31,18 +31,12 @@
 #include "kit/mensajes.h"
 #include "platform/carpeta.h"
 #include "support/catalogo_ventanas.h"
+#include "support/espanol.h"
 #include "support/pantalla.h"
 
 using namespace mv;
 
 namespace {
-
-// The player's language, whatever the run's: set before the application reads it.
-const bool kEspanol = [] {
-    qputenv("LANG", "es_ES.UTF-8");
-    qputenv("LC_ALL", "es_ES.UTF-8");
-    return true;
-}();
 
 // Texts the program cuts on purpose, each with the reason; anything else cut is a fault.
 // None today: the scrutiny's match labels, which show the first 12 characters of the teams
@@ -219,7 +213,7 @@ class TextosEnterosTest : public QObject {
 
   private slots:
     void initTestCase() {
-        QVERIFY2(kEspanol && std::setlocale(LC_ALL, "es_ES.UTF-8"),
+        QVERIFY2(prueba::kEspanol && std::setlocale(LC_ALL, "es_ES.UTF-8"),
                  "falta el locale es_ES.UTF-8 (locale-gen es_ES.UTF-8)");
         QVERIFY(dir_.isValid());
         FijarCarpetaPrograma(dir_.path().toStdString());

@@ -14,19 +14,9 @@
 #include "platform/carpeta.h"
 #include "support/catalogo_ventanas.h"
 #include "support/colocacion.h"
+#include "support/espanol.h"
 
 using namespace mv;
-
-namespace {
-
-// The player's language, whatever the run's: set before the application reads it.
-const bool kEspanol = [] {
-    qputenv("LANG", "es_ES.UTF-8");
-    qputenv("LC_ALL", "es_ES.UTF-8");
-    return true;
-}();
-
-}  // namespace
 
 class CatalogoColocacionTest : public QObject {
     Q_OBJECT
@@ -43,7 +33,7 @@ class CatalogoColocacionTest : public QObject {
     void initTestCase() {
         QVERIFY2(prueba::ConGestorDeVentanas(),
                  "these tests need the X11 platform (QT_QPA_PLATFORM=xcb) and a window manager");
-        QVERIFY2(kEspanol && std::setlocale(LC_ALL, "es_ES.UTF-8"),
+        QVERIFY2(prueba::kEspanol && std::setlocale(LC_ALL, "es_ES.UTF-8"),
                  "falta el locale es_ES.UTF-8 (locale-gen es_ES.UTF-8)");
         QVERIFY(dir_.isValid());
         FijarCarpetaPrograma(dir_.path().toStdString());

@@ -34,12 +34,7 @@ class ColocacionTest : public prueba::VentanaPrincipal {
     }
     // Bets ready for the viewer, and the main window shown and framed.
     void ConApuestas() {
-        modelo_->comb.base.signos[0] = {true, true, false};
-        modelo_->comb.base.plenoGoles = "2-1";
-        modelo_->ApuestasCondicionadas = {Col({0}), Col({1})};
-        modelo_->NumeroApuestas = 2;
-        w_->MostrarBase();
-        w_->RefrescarResultados();
+        DosApuestas();
         Mostrar();
         QVERIFY2(FallosColocacion(w_).isEmpty(), qPrintable(FallosColocacion(w_)));
     }
