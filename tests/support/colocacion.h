@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMargins>
+#include <QPixmap>
 #include <QRect>
 #include <QScreen>
 #include <QString>
@@ -82,6 +83,16 @@ inline Lugar EsperarMarco(QWidget* w, int ms = 5000) {
         antes = l;
     }
     return {};
+}
+
+// With MARVENTO_CAPTURAS naming a folder, a picture of the whole screen as the player sees
+// it, the window manager's frames included, saved there as `nombre`.png.
+inline void CapturaPantalla(const QString& nombre) {
+    const QString carpeta = qEnvironmentVariable("MARVENTO_CAPTURAS");
+    if (carpeta.isEmpty()) return;
+    QTest::qWait(100);  // what the windows paint once placed
+    QGuiApplication::primaryScreen()->grabWindow(0).save(carpeta + QLatin1Char('/') + nombre +
+                                                         QStringLiteral(".png"));
 }
 
 // What is wrong with where the shown window `w` lies, empty when nothing is: once the window

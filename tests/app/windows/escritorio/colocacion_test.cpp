@@ -26,6 +26,7 @@ using prueba::TextoRect;
 
 class ColocacionTest : public prueba::VentanaPrincipal {
     Q_OBJECT
+    int valoraciones_ = 0;  // VALORACIONES opened so far, for the pictures' names
 
     static Form2* Visor() {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -59,6 +60,7 @@ class ColocacionTest : public prueba::VentanaPrincipal {
                 fallos = FallosColocacion(d, &l);
                 qInfo("VALORACIONES: frame %s, client %s", qPrintable(TextoRect(l.marco)),
                       qPrintable(TextoRect(l.cliente)));
+                prueba::CapturaPantalla(QStringLiteral("valoraciones_%1").arg(++valoraciones_));
                 d->accept();
             },
             &visto);
@@ -89,6 +91,7 @@ class ColocacionTest : public prueba::VentanaPrincipal {
             QCOMPARE(despues.marco, antes.marco);
             QCOMPARE(despues.cliente, antes.cliente);
         }
+        prueba::CapturaPantalla(QStringLiteral("principal_tras_dos_vueltas"));
     }
 
     // The viewer takes the main window's place while the main window is hidden; the
@@ -102,6 +105,7 @@ class ColocacionTest : public prueba::VentanaPrincipal {
         QVERIFY(!w_->isVisible());
         QString fallos = FallosSobre(f, principal);
         QVERIFY2(fallos.isEmpty(), qPrintable(fallos));
+        prueba::CapturaPantalla(QStringLiteral("visor_boletos"));
         const QRect visor = prueba::LugarReal(f).marco;
         bool visto = false;
         AlAbrirse(
@@ -109,6 +113,7 @@ class ColocacionTest : public prueba::VentanaPrincipal {
             [&](QDialog* d) {
                 fallos = FallosSobre(d, visor);
                 const prueba::Lugar l = prueba::LugarReal(d);
+                prueba::CapturaPantalla(QStringLiteral("calculadora"));
                 qInfo("calculator: frame %s, client %s over viewer %s",
                       qPrintable(TextoRect(l.marco)), qPrintable(TextoRect(l.cliente)),
                       qPrintable(TextoRect(visor)));
