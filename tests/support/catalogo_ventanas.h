@@ -18,6 +18,7 @@
 #include <QtTest>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,18 @@
 #include "submission/windows/frmVELTORConexionSellado.h"
 
 namespace mv::prueba {
+
+// A window of the catalogue is put away as the program puts its windows away: hidden first,
+// so that what it does as its boxes lose the focus happens while all of it still exists,
+// then deleted.
+struct CerrarYBorrar {
+    void operator()(QWidget* w) const {
+        if (!w) return;
+        w->hide();
+        delete w;
+    }
+};
+using VentanaAbierta = std::unique_ptr<QWidget, CerrarYBorrar>;
 
 struct VentanaCatalogo {
     QString nombre;  // the window's class, and what sets this entry apart from another of it

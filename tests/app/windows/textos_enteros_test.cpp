@@ -297,7 +297,7 @@ class TextosEnterosTest : public QObject {
         QFETCH(int, indice);
         const prueba::VentanaCatalogo entrada = prueba::CatalogoVentanas()[std::size_t(indice)];
         Modelo modelo = muestra_;
-        std::unique_ptr<QWidget> w(entrada.abrir(modelo, nullptr));
+        prueba::VentanaAbierta w(entrada.abrir(modelo, nullptr));
         QVERIFY(w && w->isVisible());
         QTest::qWait(100);  // what the window does as soon as it shows
         // A picture of every window for whoever wants to look at them all.

@@ -71,7 +71,7 @@ class CatalogoColocacionTest : public QObject {
         Modelo modelo = muestra_;
         // The main window opens on its own, the others over the window that opens them.
         const bool principal = entrada.nombre == QStringLiteral("frmCondici");
-        std::unique_ptr<QWidget> w(entrada.abrir(modelo, principal ? nullptr : abridor_.get()));
+        prueba::VentanaAbierta w(entrada.abrir(modelo, principal ? nullptr : abridor_.get()));
         QVERIFY(w);
         prueba::Lugar l;
         QString fallos;
