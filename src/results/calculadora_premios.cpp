@@ -89,19 +89,28 @@ std::string TextoPremioExcesivo(const std::string& citado) {
     return "el premio " + citado + " pasa del máximo de " + FormatoDinero(kPremioMaximo) + " euros";
 }
 
+std::string RechazoPremio(const std::string& caja) {
+    const auto p = LeerNumeroUsuario(caja);
+    if (!p || PremioAdmitido(*p)) return {};
+    std::string citado(1, '\'');
+    citado += Recortar(caja);
+    citado += '\'';
+    return TextoPremioExcesivo(citado);
+}
+
 namespace {
 
-// The first prize box beyond the bound, or none.
-std::optional<int> PremioExcesivo(const TextosCategorias& premios) {
-    for (int k = 0; k < kCategoriasPremio; ++k)
-        if (const auto p = LeerNumeroUsuario(premios[k]); p && !PremioAdmitido(*p)) return k;
-    return std::nullopt;
+// The refusal of the first prize box beyond the bound, or nothing.
+std::string PremioExcesivo(const TextosCategorias& premios) {
+    for (const std::string& caja : premios)
+        if (std::string r = RechazoPremio(caja); !r.empty()) return r;
+    return {};
 }
 
 }  // namespace
 
 double SumarPremiosCalculadora(const TextosCategorias& aciertos, const TextosCategorias& premios) {
-    if (PremioExcesivo(premios)) return 0;
+    if (!PremioExcesivo(premios).empty()) return 0;
     double total = 0;
     for (int k = 0; k < kCategoriasPremio; ++k) {
         // An empty box is a category not filled in yet, not a broken table.
@@ -148,12 +157,7 @@ EstadoCalculadora ActualizarCalculadora(const TextosCategorias& aciertos,
     }
     e.verde = p >= 100;
     e.porcentaje = TextoNumero(p) + "%";
-    if (const auto k = PremioExcesivo(premios)) {
-        std::string citado(1, '\'');
-        citado += Recortar(premios[*k]);
-        citado += '\'';
-        e.aviso = TextoPremioExcesivo(citado);
-    }
+    e.aviso = PremioExcesivo(premios);
     return e;
 }
 

@@ -30,6 +30,9 @@ std::string TextoPremioExcesivo(const std::string& citado);
 // player typing "7.5" means). Blanks around the number are ignored; nullopt when the
 // text is empty or not a number.
 std::optional<double> LeerNumeroUsuario(const std::string& texto);
+// The refusal of a prize box that reads as a number past kPremioMaximo, naming the box's
+// text as typed; empty for any other box.
+std::string RechazoPremio(const std::string& caja);
 
 // The total of the block: hits × prize per category. An empty box counts 0; a box that
 // is not a number (or hits that are not a 32-bit whole number, or a prize beyond

@@ -16,7 +16,6 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <filesystem>
 
-#include "common/cadenas.h"
 #include "common/formato.h"
 #include "kit/botones.h"
 #include "kit/dialogos.h"
@@ -206,6 +205,7 @@ QWidget* frmCalculadoraPremios::ConstruirCalculadora() {
             Caja(p, Nombre("txtCalculadoraPremios", k), 13, 120, kTeclaDecimal);
         g->addWidget(txtCalculadoraAciertos_[k], k + 2, 1);
         g->addWidget(txtCalculadoraPremios_[k], k + 2, 2);
+        // Connected first: a box past the bound is back at 0 before the total is worked out.
         connect(txtCalculadoraPremios_[k], &QLineEdit::editingFinished, this,
                 [this, k] { RechazarPremioExcesivo(k); });
         for (QLineEdit* c : {txtCalculadoraAciertos_[k], txtCalculadoraPremios_[k]})
@@ -446,17 +446,12 @@ TextosCategorias frmCalculadoraPremios::Textos(
 
 void frmCalculadoraPremios::RechazarPremioExcesivo(int k) {
     QLineEdit* caja = txtCalculadoraPremios_[k];
-    const std::string texto = caja->text().toStdString();
-    const std::optional<double> premio = LeerNumeroUsuario(texto);
-    if (!premio || PremioAdmitido(*premio)) return;
+    QString aviso = Q(RechazoPremio(caja->text().toStdString()));
+    if (aviso.isEmpty()) return;
     // The box first: the message takes the focus, and leaving the box again must find it sound.
     PonerTextoLimitado(caja, QStringLiteral("0"));
-    std::string citado(1, '\'');
-    citado += Recortar(texto);
-    citado += '\'';
-    std::string aviso = TextoPremioExcesivo(citado);
-    aviso[0] = 'E';  // the sentence's own start: "El premio ..."
-    Avisar(this, Q(aviso) + QLatin1Char('.'));
+    aviso[0] = aviso[0].toUpper();  // a sentence of its own: "El premio ..."
+    Avisar(this, aviso + QLatin1Char('.'));
 }
 
 void frmCalculadoraPremios::ActualizarCalculadora() {
@@ -464,8 +459,7 @@ void frmCalculadoraPremios::ActualizarCalculadora() {
         mv::ActualizarCalculadora(Textos(txtCalculadoraAciertos_), Textos(txtCalculadoraPremios_),
                                   modelo_.NumeroApuestas, modelo_.PrecioApuesta);
     txtPremiosTOTAL_->setText(Q(e.total));
-    // A prize past the bound leaves the total at 0; its tooltip says which and why.
-    txtPremiosTOTAL_->setToolTip(Q(e.aviso.empty() ? e.tooltip : e.aviso));
+    txtPremiosTOTAL_->setToolTip(Q(e.tooltip));
     txtPorcentajeTOTAL_->setText(Q(e.porcentaje));
     txtPorcentajeTOTAL_->setStyleSheet(QStringLiteral("color:%1;font-weight:bold")
                                            .arg(ColorNumero(e.verde ? kVerde : kRojo).name()));
