@@ -70,6 +70,15 @@ QRect Zona(const QWidget* ventana) {
     return pantalla ? pantalla->availableGeometry() : QRect();
 }
 
+// Makes the window, of frame margins `marco`, no larger than the free area (never below its
+// least size).
+void Achicar(QWidget* ventana, const QMargins& marco) {
+    const QSize libre = Zona(ventana).size().shrunkBy(marco);
+    if (!libre.isEmpty() &&
+        (ventana->width() > libre.width() || ventana->height() > libre.height()))
+        ventana->resize(ventana->size().boundedTo(libre));
+}
+
 // The frame `fuera` moved into the free area; one larger than the area keeps its top left
 // corner, with the title bar, in sight.
 QRect Dentro(const QWidget* ventana, QRect fuera) {
@@ -229,10 +238,7 @@ class Encaje : public QObject {
         if (modo_ == Modo::Devuelto) {
             fuera = lugar;
         } else {
-            const QSize libre = Zona(ventana).size().shrunkBy(marco);
-            if (!libre.isEmpty() &&
-                (ventana->width() > libre.width() || ventana->height() > libre.height()))
-                ventana->resize(ventana->size().boundedTo(libre));
+            Achicar(ventana, marco);
             fuera = QRect(ventana->geometry()).marginsAdded(marco);
             if (modo_ == Modo::Pedido) {
                 fuera.moveTopLeft(punto_);
@@ -276,9 +282,16 @@ QRect LugarDe(const QWidget* ventana) {
     return ventana->geometry().marginsAdded(Marco(ventana));
 }
 
-}  // namespace
+// Gives `ventana` its placement unless it has one.
+Encaje* Colocada(QWidget* ventana) {
+    Encaje* e = Encaje::De(ventana);
+    if (!e) {
+        e = new Encaje(ventana);
+        ventana->installEventFilter(e);
+    }
+    return e;
+}
 
-namespace {
 // Gives every window of the program that shows (dialogs of Qt's own included: messages, file
 // dialogs) the placement of MantenerEnPantalla, whether or not its code asked for it.
 class VigiaVentanas : public QObject {
@@ -292,8 +305,7 @@ class VigiaVentanas : public QObject {
             const Qt::WindowType tipo = w->windowType();
             // The window's own filters see this Show after the application's: the new one
             // places it now.
-            if (w->isWindow() && (tipo == Qt::Window || tipo == Qt::Dialog) && !Encaje::De(w))
-                w->installEventFilter(new Encaje(w));
+            if (w->isWindow() && (tipo == Qt::Window || tipo == Qt::Dialog)) Colocada(w);
         }
         return QObject::eventFilter(obj, ev);
     }
@@ -308,24 +320,15 @@ void ColocarTodasLasVentanas() {
 }
 
 void AbrirSobre(QWidget* ventana, QWidget* abridor) {
-    if (!ventana) return;
-    Encaje* e = Encaje::De(ventana);
-    if (!e) {
-        MantenerEnPantalla(ventana);
-        e = Encaje::De(ventana);
-    }
-    e->abridor = abridor;
+    if (ventana) Colocada(ventana)->abridor = abridor;
 }
 
 void EncajarEnPantalla(QWidget* ventana) {
     if (!ventana || !ventana->isWindow() || ventana->isMaximized() || ventana->isFullScreen())
         return;
+    if (Zona(ventana).isEmpty()) return;
     const QMargins marco = Marco(ventana);
-    const QRect zona = Zona(ventana);
-    if (zona.isEmpty()) return;
-    const QSize libre = zona.size().shrunkBy(marco);
-    if (ventana->width() > libre.width() || ventana->height() > libre.height())
-        ventana->resize(ventana->size().boundedTo(libre));  // never below its least size
+    Achicar(ventana, marco);
     const QRect fuera = ventana->geometry().marginsAdded(marco);
     const QRect dentro = Dentro(ventana, fuera);
     if (dentro.topLeft() != fuera.topLeft()) Mover(ventana, dentro.topLeft(), marco);
@@ -333,7 +336,7 @@ void EncajarEnPantalla(QWidget* ventana) {
 
 void MantenerEnPantalla(QWidget* ventana) {
     if (!ventana || Encaje::De(ventana)) return;
-    ventana->installEventFilter(new Encaje(ventana));
+    Colocada(ventana);
     if (ventana->isVisible()) EncajarEnPantalla(ventana);
 }
 
