@@ -25,8 +25,7 @@ QLabel* Etiqueta(QWidget* padre, const QString& nombre, const QString& texto, in
 }
 
 QLabel* EtiquetaBase(QWidget* padre, int partido, const QFont& fuente) {
-    auto* l = new QLabel(QStringLiteral(" 1X2"), padre);
-    l->setObjectName(QStringLiteral("lblBase_%1").arg(partido));
+    QLabel* l = Etiqueta(padre, QStringLiteral("lblBase_%1").arg(partido), QStringLiteral(" 1X2"));
     l->setFont(fuente);
     l->setStyleSheet(QStringLiteral("QLabel{background:#FFFFFF;border:1px solid #B0B0B0;}"));
     // The border counts only once the style sheet is applied.
