@@ -27,9 +27,8 @@ struct Estado {
     Combinacion antes[2];
     bool guardada[2] = {false, false};
     // Where each mode's saved text is loaded back, and that one's saved text again when it
-    // is another text. Never
-    // copied back: a whole load resets all that the writer writes, and the rest stays as
-    // the mode's opening set-up had it.
+    // is another text. Never copied back: a whole load resets all that the writer writes,
+    // and the rest stays as the mode's opening set-up had it.
     Combinacion otra[2], otra2[2];
     Estado() {
         for (int i = 0; i < 2; ++i) {
