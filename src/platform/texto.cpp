@@ -1,8 +1,8 @@
 #include "platform/texto.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -14,6 +14,7 @@
 #include <new>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "platform/causa.h"
 
@@ -381,39 +382,114 @@ std::vector<std::string> PartirLineas(std::string_view t) {
 namespace {
 
 // Temporary files of a save: hidden, beside the target, named for the target and the
-// process, so that a later start can tell a dead process's leftovers from a live one's.
+// process (and a number when a save of another PID namespace or computer holds that name).
+// A save holds a lock on its temporary from before it is named until the rename; any save
+// into the folder removes the temporaries whose lock it can take, whatever process their
+// names give: a process id says nothing of a save on another computer sharing the folder.
 constexpr std::string_view kSufijoTemporal = ".marvento~";
 
-std::filesystem::path RutaTemporal(const std::filesystem::path& destino) {
+// On a file system without locks a temporary untouched this long is taken for a leftover:
+// a save writes a file in seconds, and its temporary lives no longer.
+constexpr long kSegundosSinCerrojos = 6 * 3600;
+
+constexpr const char* kTemporalBorrado =
+    "otro programa ha borrado el fichero temporal mientras se guardaba; el fichero no se ha "
+    "modificado";
+
+std::atomic<bool> soloConNombre{false};
+std::atomic<long> procesoDePrueba{0};
+std::atomic<void (*)()> pausaDePrueba{nullptr};
+
+std::filesystem::path RutaTemporal(const std::filesystem::path& destino, int otro) {
+    const long pid = procesoDePrueba.load(std::memory_order_relaxed);
     std::string nombre(1, '.');
     nombre.append(destino.filename().string());
     nombre.push_back('.');
-    nombre.append(std::to_string(::getpid()));
+    nombre.append(std::to_string(pid ? pid : long(::getpid())));
+    if (otro > 0) {
+        nombre.push_back('-');
+        nombre.append(std::to_string(otro));
+    }
     nombre.append(kSufijoTemporal);
     return destino.parent_path() / nombre;
 }
 
-// The process id of a temporary file of ours ("." name "." pid suffix), 0 when the
-// name is not one.
-long ProcesoDeTemporal(const std::string& nombre) {
+// Whether the name is one of our temporaries: "." name "." pid ["-" number] suffix.
+bool EsTemporal(const std::string& nombre) {
     if (nombre.size() < kSufijoTemporal.size() + 4 || nombre[0] != '.' ||
         nombre.compare(nombre.size() - kSufijoTemporal.size(), kSufijoTemporal.size(),
                        kSufijoTemporal) != 0)
-        return 0;
+        return false;
     const std::string resto = nombre.substr(0, nombre.size() - kSufijoTemporal.size());
     const auto punto = resto.rfind('.');
     if (punto == std::string::npos || punto == 0 || punto + 1 == resto.size() ||
-        resto.size() - punto > 11)
-        return 0;
-    long pid = 0;
+        resto.size() - punto > 16)
+        return false;
+    bool guion = false;
     for (std::size_t i = punto + 1; i < resto.size(); ++i) {
-        if (resto[i] < '0' || resto[i] > '9') return 0;
-        pid = pid * 10 + (resto[i] - '0');
+        if (resto[i] == '-' && !guion && i > punto + 1 && i + 1 < resto.size()) {
+            guion = true;
+            continue;
+        }
+        if (resto[i] < '0' || resto[i] > '9') return false;
     }
-    return pid;
+    return true;
 }
 
-bool ProcesoVivo(long pid) { return ::kill(pid_t(pid), 0) == 0 || errno != ESRCH; }
+// The lock call failed because the file system keeps no locks (some network shares).
+bool SinCerrojos(int e) {
+    return e == ENOLCK || e == EOPNOTSUPP || e == ENOTSUP || e == ENOSYS || e == EINVAL;
+}
+
+// An open-file-description lock over the whole file: unlike a process's record locks it
+// also stands against another descriptor of this process (a save in another thread).
+int Cerrojo(int fd, short tipo, bool esperar) {
+    struct flock f {};
+    f.l_type = tipo;
+    f.l_whence = SEEK_SET;
+    int r = 0;
+    do {
+        r = ::fcntl(fd, esperar ? F_OFD_SETLKW : F_OFD_SETLK, &f);
+    } while (r != 0 && errno == EINTR);
+    return r;
+}
+
+// The save's lock on its temporary; true also where the file system has none (there the
+// age bound keeps it). False with errno set otherwise.
+bool BloquearTemporal(int fd) { return Cerrojo(fd, F_WRLCK, true) == 0 || SinCerrojos(errno); }
+
+// Whether the descriptor's file has lost its name: another program removed the temporary.
+bool SinNombre(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return errno == ESTALE;
+    return st.st_nlink == 0;
+}
+
+// Removes the temporary `ruta` unless a save is writing it: its lock can be taken (held a
+// moment, not waited for), or, where the file system has no locks or the file cannot be
+// opened to try, it has not been written for kSegundosSinCerrojos. True when removed.
+bool QuitarSiAbandonado(const std::filesystem::path& ruta) {
+    struct stat st {};
+    if (::lstat(ruta.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    CerrarDescriptor f{::open(ruta.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+    bool libre = false;
+    if (f.fd >= 0) {
+        if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+        if (Cerrojo(f.fd, F_RDLCK, false) == 0)
+            libre = true;
+        else if (!SinCerrojos(errno))
+            return false;  // a save holds it
+    } else if (errno != EACCES && errno != EPERM) {
+        return false;
+    }
+    if (!libre && ::time(nullptr) - st.st_mtime < kSegundosSinCerrojos) return false;
+    // The name must still be the file judged: never another save's new temporary.
+    struct stat ahora {};
+    if (::lstat(ruta.c_str(), &ahora) != 0 || ahora.st_dev != st.st_dev ||
+        ahora.st_ino != st.st_ino)
+        return false;
+    return ::unlink(ruta.c_str()) == 0;
+}
 
 // The file a path names once its symbolic links are followed (a dangling link names
 // the file it would point to).
@@ -440,21 +516,16 @@ bool EscribirTodo(int fd, std::string_view bytes) {
     return true;
 }
 
-// Removes the temporaries that processes of this program left in `carpeta` when they
-// ended mid-save; returns how many.
-int QuitarTemporalesMuertos(const std::filesystem::path& carpeta) {
+// Removes the temporaries that saves left in `carpeta` when their process ended mid-save;
+// returns how many.
+int QuitarTemporalesAbandonados(const std::filesystem::path& carpeta) {
     int quitados = 0;
     try {
         std::error_code ec;
         for (std::filesystem::directory_iterator it(carpeta, ec), fin; !ec && it != fin;
-             it.increment(ec)) {
-            const std::string n = it->path().filename().string();
-            const long pid = ProcesoDeTemporal(n);
-            if (pid <= 0 || ProcesoVivo(pid)) continue;
-            std::error_code ecQuitar;
-            if (it->is_regular_file(ecQuitar) && std::filesystem::remove(it->path(), ecQuitar))
+             it.increment(ec))
+            if (EsTemporal(it->path().filename().string()) && QuitarSiAbandonado(it->path()))
                 ++quitados;
-        }
     } catch (const std::exception&) {
         // Leftovers stay for another time.
     }
@@ -469,63 +540,94 @@ bool Llenar(int fd, const struct stat* anterior, std::string_view bytes) {
     return ::fsync(fd) == 0;
 }
 
-std::atomic<bool> soloConNombre{false};
+// A temporary being saved: open, locked, named `ruta` once it has a name.
+struct Temporal {
+    CerrarDescriptor f;
+    std::filesystem::path ruta;
+};
 
-// Writes the bytes to a file without a name in `carpeta`, which the kernel discards if the
-// process is killed meanwhile, and names it `tmp` only once it is complete. 1: done, `tmp`
-// holds the bytes; 0: the file system has no such files (nothing done); -1: failed, errno
-// set and nothing left behind.
-int EscribirSinNombre(const std::filesystem::path& carpeta, const std::filesystem::path& tmp,
-                      const struct stat* anterior, std::string_view bytes) {
+// How many other names a save tries when a running save holds its own.
+constexpr int kOtrosNombres = 50;
+
+// Writes the bytes to a locked file without a name in `carpeta`, which the kernel discards
+// if the process is killed meanwhile, and names it, once complete, with the first free
+// temporary name of `destino`. 1: done; 0: the file system has no such files (nothing done);
+// -1: failed, errno set and nothing left behind.
+int EscribirSinNombre(const std::filesystem::path& carpeta, const std::filesystem::path& destino,
+                      const struct stat* anterior, std::string_view bytes, Temporal& t) {
     if (soloConNombre.load(std::memory_order_relaxed)) return 0;
     int fd = -1;
     do {
         fd = ::open(carpeta.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) return 0;
-    auto fallar = [fd] {
-        const int e = errno;
-        ::close(fd);
-        errno = e;
-        return -1;
-    };
-    if (!Llenar(fd, anterior, bytes)) return fallar();
+    CerrarDescriptor f{fd};
+    if (!BloquearTemporal(fd) || !Llenar(fd, anterior, bytes)) return -1;
     const std::string propio = "/proc/self/fd/" + std::to_string(fd);
-    int r = ::linkat(AT_FDCWD, propio.c_str(), AT_FDCWD, tmp.c_str(), AT_SYMLINK_FOLLOW);
-    if (r != 0 && errno == EEXIST) {
-        // Our own name, left by a process that had this id before.
-        ::unlink(tmp.c_str());
-        r = ::linkat(AT_FDCWD, propio.c_str(), AT_FDCWD, tmp.c_str(), AT_SYMLINK_FOLLOW);
-    }
-    if (r != 0) {
-        if (errno != ENOENT) return fallar();
-        ::close(fd);  // no /proc to name the file by
-        return 0;
-    }
-    if (::close(fd) != 0) {
-        const int e = errno;
-        ::unlink(tmp.c_str());
+    for (int otro = 0; otro <= kOtrosNombres; ++otro) {
+        const std::filesystem::path tmp = RutaTemporal(destino, otro);
+        int r = ::linkat(AT_FDCWD, propio.c_str(), AT_FDCWD, tmp.c_str(), AT_SYMLINK_FOLLOW);
+        int e = r == 0 ? 0 : errno;
+        // The name may be a leftover of a process that had this id before.
+        if (e == EEXIST && QuitarSiAbandonado(tmp)) {
+            r = ::linkat(AT_FDCWD, propio.c_str(), AT_FDCWD, tmp.c_str(), AT_SYMLINK_FOLLOW);
+            e = r == 0 ? 0 : errno;
+        }
+        if (r == 0) {
+            t.f.fd = std::exchange(f.fd, -1);
+            t.ruta = tmp;
+            return 1;
+        }
+        if (e == ENOENT) return 0;  // no /proc to name the file by
         errno = e;
-        return -1;
+        if (e != EEXIST) return -1;
     }
-    return 1;
+    errno = EEXIST;
+    return -1;
 }
 
-// The same through a file named `tmp` from the start, removed again on failure.
-bool EscribirConNombre(const std::filesystem::path& tmp, const struct stat* anterior,
-                       std::string_view bytes) {
-    int fd = -1;
-    do {
-        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return false;
-    const bool lleno = Llenar(fd, anterior, bytes);
-    int e = errno;
-    const bool cerrado = ::close(fd) == 0;
-    if (lleno && cerrado) return true;
-    if (lleno) e = errno;
-    ::unlink(tmp.c_str());
-    errno = e;
+// The same through a file named from the start, removed again on failure.
+bool EscribirConNombre(const std::filesystem::path& destino, const struct stat* anterior,
+                       std::string_view bytes, Temporal& t) {
+    // A name may be lost to another save's clean-up between the creation and the lock:
+    // another try then, a bounded number of them.
+    for (int otro = 0, intento = 0; otro <= kOtrosNombres && intento <= 2 * kOtrosNombres;
+         ++intento) {
+        const std::filesystem::path tmp = RutaTemporal(destino, otro);
+        int fd = -1;
+        do {
+            fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        } while (fd < 0 && errno == EINTR);
+        if (fd < 0) {
+            if (errno != EEXIST) return false;
+            // A leftover of a process that had this id before goes; a running save's stays.
+            if (!QuitarSiAbandonado(tmp)) ++otro;
+            continue;
+        }
+        CerrarDescriptor f{fd};
+        if (!BloquearTemporal(fd)) {
+            const int e = errno;
+            ::unlink(tmp.c_str());
+            errno = e;
+            return false;
+        }
+        // Before the lock, another save may have taken the new file for a leftover.
+        struct stat abierto {};
+        struct stat nombrado {};
+        if (::fstat(fd, &abierto) != 0 || ::lstat(tmp.c_str(), &nombrado) != 0 ||
+            abierto.st_dev != nombrado.st_dev || abierto.st_ino != nombrado.st_ino)
+            continue;
+        if (!Llenar(fd, anterior, bytes)) {
+            const int e = errno;
+            ::unlink(tmp.c_str());
+            errno = e;
+            return false;
+        }
+        t.f.fd = std::exchange(f.fd, -1);
+        t.ruta = tmp;
+        return true;
+    }
+    errno = EEXIST;
     return false;
 }
 
@@ -535,7 +637,6 @@ bool EscribirFicheroSeguro(const std::filesystem::path& ruta, std::string_view b
                            std::string& error) {
     try {
         const std::filesystem::path destino = SeguirEnlaces(ruta);
-        const std::filesystem::path tmp = RutaTemporal(destino);
         const std::filesystem::path carpeta =
             destino.has_parent_path() ? destino.parent_path() : std::filesystem::path(".");
         struct stat actual {};
@@ -547,18 +648,31 @@ bool EscribirFicheroSeguro(const std::filesystem::path& ruta, std::string_view b
         // What earlier saves into this folder left when their process was killed mid-save:
         // a player's folder is never visited by the start-up clean, and on a file system
         // without unnamed files each such temporary is as large as a whole file.
-        QuitarTemporalesMuertos(carpeta);
+        QuitarTemporalesAbandonados(carpeta);
         const struct stat* anterior = existe ? &actual : nullptr;
-        int hecho = EscribirSinNombre(carpeta, tmp, anterior, bytes);
-        if (hecho == 0) hecho = EscribirConNombre(tmp, anterior, bytes) ? 1 : -1;
+        Temporal t;
+        int hecho = EscribirSinNombre(carpeta, destino, anterior, bytes, t);
+        if (hecho == 0) hecho = EscribirConNombre(destino, anterior, bytes, t) ? 1 : -1;
         if (hecho < 0) {
             error = TextoErrorSistema(errno);
             return false;
         }
+        if (void (*pausa)() = pausaDePrueba.load(std::memory_order_relaxed)) pausa();
         // The target is replaced only now, whole: the old file or the new one, never less.
-        if (::rename(tmp.c_str(), destino.c_str()) != 0) {
+        // The lock is held through the rename, so that no save takes the temporary for a
+        // leftover meanwhile; one that vanished all the same was removed by hand or by a
+        // program that knows nothing of the lock.
+        if (SinNombre(t.f.fd)) {
+            error = kTemporalBorrado;
+            return false;
+        }
+        if (::rename(t.ruta.c_str(), destino.c_str()) != 0) {
             const int e = errno;
-            ::unlink(tmp.c_str());
+            if (SinNombre(t.f.fd)) {
+                error = kTemporalBorrado;
+                return false;
+            }
+            ::unlink(t.ruta.c_str());
             error = TextoErrorSistema(e);
             return false;
         }
@@ -577,8 +691,13 @@ bool EscribirFicheroSeguro(const std::filesystem::path& ruta, std::string_view b
 
 void FijarSoloTemporalesConNombre(bool si) { soloConNombre.store(si, std::memory_order_relaxed); }
 
+void FijarGuardadoDePrueba(long proceso, void (*antesDeRenombrar)()) {
+    procesoDePrueba.store(proceso, std::memory_order_relaxed);
+    pausaDePrueba.store(antesDeRenombrar, std::memory_order_relaxed);
+}
+
 int LimpiarTemporalesHuerfanos(const std::filesystem::path& carpeta) {
-    return QuitarTemporalesMuertos(carpeta);
+    return QuitarTemporalesAbandonados(carpeta);
 }
 
 }  // namespace mv

@@ -1,8 +1,9 @@
 // Every save killed in the middle: a child process starts a large save over an earlier
 // file and is killed at a random moment of it. The file must then be the earlier one or
-// the new one, whole; no temporary may stay in the folder right after the kill where the
-// file system writes without a name, and none once the program starts again or next saves
-// any file there, even on a file system that names every temporary from the start.
+// the new one, whole. Where the file system writes without a name, no temporary may stay in
+// the folder right after the kill but in the one instant between naming the complete file
+// and the rename; none stays once the program starts again or next saves any file there,
+// even on a file system that names every temporary from the start.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -140,10 +141,10 @@ bool Escribiendo(pid_t proceso, const fs::path& carpeta) {
 // A save of version 1 in a child process, killed after `espera`; with `alEscribir`,
 // `espera` counts from the moment the child is seen writing into the folder, so that
 // the kill lands inside the writing.
-void GuardarYMatar(const Guardado& g, const fs::path& ruta, std::chrono::microseconds espera,
-                   bool alEscribir) {
+pid_t GuardarYMatar(const Guardado& g, const fs::path& ruta, std::chrono::microseconds espera,
+                    bool alEscribir) {
     const pid_t hijo = ::fork();
-    ASSERT_GE(hijo, 0);
+    if (hijo < 0) return hijo;
     if (hijo == 0) ::_exit(g.guardar(ruta, 1) ? 0 : 1);
     if (alEscribir) {
         const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -154,6 +155,7 @@ void GuardarYMatar(const Guardado& g, const fs::path& ruta, std::chrono::microse
     std::this_thread::sleep_for(espera);
     ::kill(hijo, SIGKILL);
     ::waitpid(hijo, nullptr, 0);
+    return hijo;
 }
 
 class GuardadoInterrumpido : public prueba::CarpetaTemporal {
@@ -208,21 +210,29 @@ TEST_F(GuardadoInterrumpido, AKilledSaveLeavesAWholeFileAndNoTemporaryOnceThePro
                 const bool alEscribir = i % 2 == 0;
                 std::uniform_int_distribution<long> d(
                     0, alEscribir ? 2000 : v.duracion.count() * 3 / 2 + 1000);
-                GuardarYMatar(g, ruta, std::chrono::microseconds(d(azar)), alEscribir);
+                const pid_t hijo =
+                    GuardarYMatar(g, ruta, std::chrono::microseconds(d(azar)), alEscribir);
+                ASSERT_GT(hijo, 0);
                 const std::string leido = Leer(ruta);
                 ASSERT_TRUE(leido == v.antes || leido == v.despues)
                     << "attempt " << i << ": a torn file of " << leido.size() << " bytes";
                 (leido == v.antes ? viejo : nuevo)++;
                 const std::vector<std::string> sobrantes = Sobrantes(carpeta, g.fichero);
                 temporales += !sobrantes.empty();
-                if (!conNombre) {
-                    // Written without a name, the temporary is named only once complete,
-                    // just before the rename: a kill in that instant is all that leaves one.
-                    for (const std::string& s : sobrantes)
-                        EXPECT_TRUE(Leer(carpeta / s) == v.despues)
-                            << "attempt " << i << ": " << s << " left right after the kill";
+                if (!conNombre && !sobrantes.empty()) {
+                    // Written without a name, the temporary is named only once complete and
+                    // locked, just before the rename: a kill between the two is all that
+                    // leaves one, the child's own, whole, with the target not yet replaced.
+                    EXPECT_EQ(sobrantes,
+                              std::vector<std::string>{"." + std::string(g.fichero) + "." +
+                                                       std::to_string(hijo) + ".marvento~"})
+                        << "attempt " << i;
+                    EXPECT_TRUE(leido == v.antes && Leer(carpeta / sobrantes[0]) == v.despues)
+                        << "attempt " << i << ": " << sobrantes[0] << " left right after the kill";
                 }
-                switch (i % 3) {
+                // A leftover goes with the next save into the folder, whatever file it saves.
+                const int paso = sobrantes.empty() ? i % 3 : 1 + i % 2;
+                switch (paso) {
                     case 0:
                         // The program starts again: the clean of the program folder.
                         LimpiarTemporalesHuerfanos(carpeta);

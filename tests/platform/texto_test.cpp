@@ -248,36 +248,147 @@ TEST_F(TextoFicheros, KilledSaveLeavesTheOldFileWholeAndNoTemporary) {
 }
 
 // Named temporaries that killed saves left (where the file system cannot write without a
-// name) go at the next save into their folder, whichever file they were for; those of a
-// running process and files not of ours stay.
-TEST_F(TextoFicheros, NextSaveRemovesTheFoldersDeadTemporaries) {
+// name) go at the next save into their folder, whichever file they were for and whatever
+// process id their names give (here a live one's: the lock decides, not the id); files not
+// of ours stay.
+TEST_F(TextoFicheros, NextSaveRemovesTheFoldersAbandonedTemporaries) {
     const auto f = Escribir("base.xml", "viejo");
     // Process ids above the system's maximum belong to no process.
     Escribir(".base.xml.2147483646.marvento~", std::string(1000, 'm'));
     Escribir(".base.xml.bak.2147483646.marvento~", "de otro fichero");
-    Escribir(".premios.xml.2147483645.marvento~", "de otro fichero");
+    Escribir(".premios.xml.2147483645-3.marvento~", "de otro fichero, otro nombre");
     Escribir(".base.xml." + std::to_string(::getppid()) + ".marvento~", "de un proceso vivo");
     Escribir("otro.2147483646.marvento~", "no es nuestro: sin punto inicial");
     std::string e;
     ASSERT_TRUE(EscribirFicheroSeguro(f, "nuevo", e)) << e;
-    EXPECT_EQ(Nombres(dir_),
-              (std::vector<std::string>{".base.xml." + std::to_string(::getppid()) + ".marvento~",
-                                        "base.xml", "otro.2147483646.marvento~"}));
+    EXPECT_EQ(Nombres(dir_), (std::vector<std::string>{"base.xml", "otro.2147483646.marvento~"}));
 }
 
-TEST_F(TextoFicheros, StartUpRemovesOnlyTheLeftoversOfDeadProcesses) {
-    // Process ids above the system's maximum belong to no process.
+TEST_F(TextoFicheros, StartUpRemovesOnlyTheLeftoversOfSaves) {
     Escribir(".a.txt.2147483646.marvento~", "muerto");
-    Escribir(".b.txt." + std::to_string(::getpid()) + ".marvento~", "vivo");
+    Escribir(".b.txt." + std::to_string(::getpid()) + ".marvento~", "sin cerrojo");
     Escribir("c.txt.2147483646.marvento~", "no es nuestro: sin punto inicial");
     Escribir(".d.txt.marvento~", "no es nuestro: sin proceso");
-    Escribir("e.txt", "del jugador");
-    EXPECT_EQ(LimpiarTemporalesHuerfanos(dir_), 1);
-    EXPECT_FALSE(std::filesystem::exists(dir_ / ".a.txt.2147483646.marvento~"));
-    int ficheros = 0;
-    for ([[maybe_unused]] const auto& x : std::filesystem::directory_iterator(dir_)) ++ficheros;
-    EXPECT_EQ(ficheros, 4);
+    Escribir(".e.txt.12x.marvento~", "no es nuestro: no es un número");
+    Escribir("f.txt", "del jugador");
+    EXPECT_EQ(LimpiarTemporalesHuerfanos(dir_), 2);
+    EXPECT_EQ(Nombres(dir_), (std::vector<std::string>{".d.txt.marvento~", ".e.txt.12x.marvento~",
+                                                       "c.txt.2147483646.marvento~", "f.txt"}));
     EXPECT_EQ(LimpiarTemporalesHuerfanos(dir_ / "no"), 0);
+}
+
+// A save in a child process, stopped with its temporary complete, named and locked, just
+// before its rename: a save of another computer on a shared folder, or of a sandboxed
+// instance in another PID namespace, whose process id means nothing here.
+class GuardadoParado {
+  public:
+    GuardadoParado(const std::filesystem::path& ruta, const std::string& bytes, long proceso,
+                   bool conNombre) {
+        int tubo[2];
+        if (::pipe(tubo) != 0) return;
+        hijo_ = ::fork();
+        if (hijo_ == 0) {
+            ::close(tubo[0]);
+            FijarSoloTemporalesConNombre(conNombre);
+            FijarGuardadoDePrueba(proceso, [] { ::raise(SIGSTOP); });
+            std::string e;
+            if (EscribirFicheroSeguro(ruta, bytes, e)) e = "guardado";
+            const ssize_t escrito = ::write(tubo[1], e.data(), e.size());
+            ::_exit(escrito == ssize_t(e.size()) ? 0 : 1);
+        }
+        ::close(tubo[1]);
+        lectura_ = tubo[0];
+        int estado = 0;
+        parado_ = hijo_ > 0 && ::waitpid(hijo_, &estado, WUNTRACED) == hijo_ && WIFSTOPPED(estado);
+    }
+    ~GuardadoParado() {
+        if (hijo_ > 0) {
+            ::kill(hijo_, SIGKILL);
+            ::waitpid(hijo_, nullptr, 0);
+        }
+        if (lectura_ >= 0) ::close(lectura_);
+    }
+    bool Parado() const { return parado_; }
+    // Lets the save go on to its end; what it said ("guardado" when it saved).
+    std::string Terminar() {
+        ::kill(hijo_, SIGCONT);
+        std::string dicho;
+        char buf[256];
+        for (ssize_t n; (n = ::read(lectura_, buf, sizeof buf)) > 0;) dicho.append(buf, n);
+        ::waitpid(hijo_, nullptr, 0);
+        hijo_ = -1;
+        return dicho;
+    }
+
+  private:
+    pid_t hijo_ = -1;
+    int lectura_ = -1;
+    bool parado_ = false;
+};
+
+std::string LeerTodo(const std::filesystem::path& f) {
+    std::string t, e;
+    EXPECT_TRUE(LeerFichero(f, t, e)) << e;
+    return t;
+}
+
+// A save running elsewhere keeps its temporary through every save and start-up clean here,
+// even when its process id names no process here, or names this very process (so that a
+// save here must take another name): its lock shows it is being written.
+TEST_F(TextoFicheros, SavesRunningElsewhereKeepTheirTemporaries) {
+    struct Caso {
+        const char* nombre;
+        std::string fichero;  // what the other save saves; this one saves "a.txt"
+        long proceso;         // the process id its temporary is named with
+    };
+    const Caso casos[] = {
+        {"another file, a process id of no process here", "b.txt", 2147483646},
+        {"the same file, the same process id as this one", "a.txt", long(::getpid())},
+    };
+    for (const bool conNombre : {false, true})
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.nombre) + (conNombre ? ", named from the start" : ""));
+            std::filesystem::remove_all(dir_);
+            std::filesystem::create_directories(dir_);
+            Escribir(c.fichero, "viejo");
+            GuardadoParado otro(dir_ / c.fichero, "del otro", c.proceso, conNombre);
+            ASSERT_TRUE(otro.Parado());
+            const std::string temporal =
+                "." + c.fichero + "." + std::to_string(c.proceso) + ".marvento~";
+            ASSERT_TRUE(std::filesystem::exists(dir_ / temporal));
+            std::string e;
+            for (const bool nombrado : {false, true}) {
+                FijarSoloTemporalesConNombre(nombrado);
+                ASSERT_TRUE(EscribirFicheroSeguro(dir_ / "a.txt", "de aqui", e)) << e;
+            }
+            FijarSoloTemporalesConNombre(false);
+            EXPECT_EQ(LimpiarTemporalesHuerfanos(dir_), 0);
+            EXPECT_TRUE(std::filesystem::exists(dir_ / temporal));
+            EXPECT_EQ(otro.Terminar(), "guardado");
+            EXPECT_EQ(LeerTodo(dir_ / c.fichero), "del otro");
+            std::vector<std::string> quedan = {"a.txt", "b.txt"};
+            if (c.fichero == "a.txt") quedan.pop_back();
+            EXPECT_EQ(Nombres(dir_), quedan);
+        }
+}
+
+// A temporary that vanished all the same (removed by hand, or by a program that knows
+// nothing of the lock) is named as what it is, and the target stays as it was.
+TEST_F(TextoFicheros, ATemporaryRemovedMidSaveIsReportedAsSuch) {
+    for (const bool conNombre : {false, true}) {
+        SCOPED_TRACE(conNombre ? "named from the start" : "written without a name");
+        const auto f = Escribir("a.txt", "viejo");
+        GuardadoParado otro(f, "nuevo", 0, conNombre);
+        ASSERT_TRUE(otro.Parado());
+        std::vector<std::string> nombres = Nombres(dir_);
+        ASSERT_EQ(nombres.size(), 2u);
+        std::filesystem::remove(dir_ / nombres[0]);
+        EXPECT_EQ(otro.Terminar(),
+                  "otro programa ha borrado el fichero temporal mientras se guardaba; el fichero "
+                  "no se ha modificado");
+        EXPECT_EQ(LeerTodo(f), "viejo");
+        EXPECT_EQ(Nombres(dir_), std::vector<std::string>{"a.txt"});
+    }
 }
 
 }  // namespace
