@@ -17,14 +17,6 @@ namespace {
 
 constexpr const char* kFin = "\r\n";
 
-// Characters of a UTF-8 text (the underline and the dots count what the player sees).
-std::size_t Caracteres(std::string_view s) {
-    std::size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
 // How an entry of a flag row counts as raised.
 enum class Criterio { IgualUno, NoCero, MayorCero };
 

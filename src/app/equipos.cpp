@@ -17,17 +17,6 @@ namespace mv {
 
 namespace {
 
-// The first n characters of a UTF-8 text.
-std::string PrimerosCaracteres(const std::string& s, std::size_t n) {
-    std::size_t i = 0, cuenta = 0;
-    while (i < s.size() && cuenta < n) {
-        ++i;
-        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
-        ++cuenta;
-    }
-    return s.substr(0, i);
-}
-
 // Attribute texts of files that declare no encoding but were written in Windows-1252.
 std::string TextoAtributo(const char* v) {
     std::string s(v);

@@ -220,7 +220,8 @@ void LeerValoraciones(LecturaFiltro& l, DefValoraciones& d) {
                     for (int s = 0; s < 3; ++s) {
                         double x = 0;
                         if (!LeerDecimalTexto(items[std::size_t(s)], x) || x < 0 || x > 100)
-                            l.Fallo("Porcentaje no válido '" + items[std::size_t(s)].substr(0, 40) +
+                            l.Fallo("Porcentaje no válido '" +
+                                    PrimerosCaracteres(items[std::size_t(s)], 40) +
                                     "' en 'porcentajes' (0 a 100)");
                         else
                             d.TablaPorcentaje(s)[i][std::size_t(m)] = x;
@@ -237,8 +238,7 @@ void LeerValoraciones(LecturaFiltro& l, DefValoraciones& d) {
                         double min = 0, max = 0;
                         if (!LeerIntervalo(t, min, max)) {
                             l.Fallo(std::string("Intervalo no válido '") +
-                                    std::string(std::string_view(t).substr(0, 40)) + "' en '" +
-                                    kPartes[p] + "'");
+                                    PrimerosCaracteres(t, 40) + "' en '" + kPartes[p] + "'");
                             continue;
                         }
                         (*cotas[std::size_t(2 * p)])[i][std::size_t(k)] = min;

@@ -37,10 +37,13 @@ std::string Unidos(const std::array<std::string, N>& t, int desde, int hasta) {
     return s;
 }
 
-// A text placed in a field of fixed width: filled with blanks or cut.
-std::string Ajustado(std::string t, std::size_t ancho) {
-    t.resize(ancho, ' ');
-    return t;
+// A text placed in a field of fixed width, in characters: filled with blanks or cut. What
+// the writer could not write goes first, so that the fitted text is the one a save writes
+// and the next load reads.
+std::string Ajustado(std::string_view t, std::size_t ancho) {
+    std::string r = PrimerosCaracteres(TextoEscribibleXML(t), ancho);
+    r.append(ancho - Caracteres(r), ' ');
+    return r;
 }
 
 bool ConFlags(const Aciertos16& a, int desde) {
@@ -240,7 +243,7 @@ void Textos(LecturaFiltro& l, pugi::xml_node n, const char* nombre, std::array<s
             return;
         }
         // Judged as fitted: the text kept is the one a later load reads.
-        if (ancho) item = Ajustado(std::move(item), ancho);
+        if (ancho) item = Ajustado(item, ancho);
         if (aceptar(item)) d[std::size_t(i)] = std::move(item);
         ++i;
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "basefile/familias.h"
+#include "common/cadenas.h"
 #include "common/formato.h"
 #include "filters/patterns/patrones.h"
 #include "model/registro.h"
@@ -309,7 +310,7 @@ void LeerRangos(LecturaFiltro& l, DefRangos& d) {
                     if (LeerDecimalTexto(items[i], x))
                         *destino[i] = x;
                     else
-                        l.Fallo("Valor no numérico '" + items[i].substr(0, 40) +
+                        l.Fallo("Valor no numérico '" + PrimerosCaracteres(items[i], 40) +
                                 "' en 'porcentajes'");
                 }
             }

@@ -23,12 +23,12 @@ bool LecturaValores::ItemEntero(std::string_view item, const char* nombre, long 
                                 long long maximo, long long& valor) {
     long long x = 0;
     if (!LeerEnteroTexto(item, x)) {
-        Fallo(std::string("Valor no numérico '") + std::string(item.substr(0, 40)) + "' en '" +
+        Fallo(std::string("Valor no numérico '") + PrimerosCaracteres(item, 40) + "' en '" +
               nombre + "'");
         return false;
     }
     if (x < minimo || x > maximo) {
-        Fallo(std::string("Valor fuera de rango '") + std::string(item.substr(0, 40)) + "' en '" +
+        Fallo(std::string("Valor fuera de rango '") + PrimerosCaracteres(item, 40) + "' en '" +
               nombre + "' (" + std::to_string(minimo) + " a " + std::to_string(maximo) + ")");
         return false;
     }
@@ -52,8 +52,8 @@ bool LecturaValores::Decimal(pugi::xml_node n, const char* nombre, double& valor
     if (!v) return false;
     double x = 0;
     if (!LeerDecimalTexto(v, x)) {
-        Fallo(std::string("Valor no numérico '") + std::string(std::string_view(v).substr(0, 40)) +
-              "' en '" + nombre + "'");
+        Fallo(std::string("Valor no numérico '") + PrimerosCaracteres(v, 40) + "' en '" + nombre +
+              "'");
         return false;
     }
     valor = x;

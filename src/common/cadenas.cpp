@@ -17,4 +17,24 @@ std::string Mayusculas(std::string_view s) {
     return m;
 }
 
+namespace {
+bool Continuacion(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+}  // namespace
+
+std::size_t Caracteres(std::string_view s) {
+    std::size_t n = 0;
+    for (char c : s) n += !Continuacion(c);
+    return n;
+}
+
+std::string PrimerosCaracteres(std::string_view s, std::size_t n) {
+    std::size_t i = 0, cuenta = 0;
+    while (i < s.size() && cuenta < n) {
+        ++i;
+        while (i < s.size() && Continuacion(s[i])) ++i;
+        ++cuenta;
+    }
+    return std::string(s.substr(0, i));
+}
+
 }  // namespace mv

@@ -1,5 +1,6 @@
 #pragma once
 // Small text helpers for the keys and values of the program's own files.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,5 +10,10 @@ namespace mv {
 std::string Recortar(std::string_view s);
 // ASCII upper case: keys and element names are compared this way.
 std::string Mayusculas(std::string_view s);
+
+// The characters of a UTF-8 text (what a player counts), not its bytes.
+std::size_t Caracteres(std::string_view s);
+// The first n characters of a UTF-8 text, never half of one: a text is cut this way.
+std::string PrimerosCaracteres(std::string_view s, std::size_t n);
 
 }  // namespace mv
