@@ -1,6 +1,7 @@
 // libFuzzer target of the base file's loader: every input is loaded whole and as one
 // filter (replacing it or adding to it). A failed load changes nothing, whatever set-up it
-// meets; a set-up that loaded saves a text that loads back to the same set-up. Each mode's
+// meets; a set-up that loaded saves a text that loads back to the same set-up, checked at
+// every input that loads. Each mode's
 // set-up goes on from file to file as the player's does, so a failed load meets the set-ups
 // that the corpus's files loaded; a copy of it is kept aside only when it is to be checked,
 // so that an input costs what the loader costs.
@@ -65,9 +66,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
     bool& guardada = e.guardada[modo];
     Combinacion& otra = e.otra[modo];
     Combinacion& otra2 = e.otra2[modo];
-    // A comparison or a copy of a whole set-up costs as much as a load: the properties are
-    // checked for one input in four (the same inputs every run, as the input's bytes choose
-    // them), which keeps the target near a thousand inputs a second.
+    // A copy of a whole set-up costs as much as a load: a failed load is checked to change
+    // nothing for one input in four (the same inputs every run, as the input's bytes choose
+    // them), which keeps the target near a thousand inputs a second. A load that applies is
+    // saved and loaded back every time: that needs no copy.
     const bool comprobar = std::hash<std::string_view>{}(bytes) % 4 == 0;
     if (comprobar && !guardada) {
         antes = comb;
@@ -91,26 +93,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
         return 0;
     }
     guardada = false;
-    if (comprobar) {
-        // Whatever loaded saves a file that loads without a report line.
-        const std::string texto = GenerarXMLQuinielaBase(comb, "01/01/2025", "00:00:00");
-        const ResultadoCarga r2 = CargarQuinielaBase(texto, otra, kEntera);
-        fuzz::Exigir(r2.aplicado && r2.informe.empty(), "el fichero guardado no carga limpio");
-        // The set-up a saved file gives loads back from its own saved file as it is. (The
-        // first save may not keep all that a damaged file loaded: the writer drops
-        // characters XML cannot hold, which the loader takes as they come, and does not
-        // keep states no editor makes, such as an empty subgroup before a filled one.)
-        // When that file is the same text, it gives the same set-up again, by what a load
-        // of the same text does; else the two set-ups are compared.
-        const std::string texto2 = GenerarXMLQuinielaBase(otra, "01/01/2025", "00:00:00");
-        if (texto2 != texto) {
-            const ResultadoCarga r3 = CargarQuinielaBase(texto2, otra2, kEntera);
-            fuzz::Exigir(r3.aplicado && r3.informe.empty() && otra2 == otra,
-                         "el fichero guardado no carga la misma combinacion");
-            // A file read without a report line leaves a set-up the editors could have
-            // made, which its saved file gives back whole, saved again as the same text.
-            fuzz::Exigir(!r.informe.empty(), "el fichero guardado se guarda distinto");
-        }
+    // Whatever loaded saves a file that loads without a report line.
+    const std::string texto = GenerarXMLQuinielaBase(comb, "01/01/2025", "00:00:00");
+    const ResultadoCarga r2 = CargarQuinielaBase(texto, otra, kEntera);
+    fuzz::Exigir(r2.aplicado && r2.informe.empty(), "el fichero guardado no carga limpio");
+    // The set-up a saved file gives loads back from its own saved file as it is. (The
+    // first save may not keep all that a damaged file loaded: the writer drops
+    // characters XML cannot hold, which the loader takes as they come, and does not
+    // keep states no editor makes, such as an empty subgroup before a filled one.)
+    // When that file is the same text, it gives the same set-up again, by what a load
+    // of the same text does; else the two set-ups are compared.
+    const std::string texto2 = GenerarXMLQuinielaBase(otra, "01/01/2025", "00:00:00");
+    if (texto2 != texto) {
+        const ResultadoCarga r3 = CargarQuinielaBase(texto2, otra2, kEntera);
+        fuzz::Exigir(r3.aplicado && r3.informe.empty() && otra2 == otra,
+                     "el fichero guardado no carga la misma combinacion");
+        // A file read without a report line leaves a set-up the editors could have
+        // made, which its saved file gives back whole, saved again as the same text.
+        fuzz::Exigir(!r.informe.empty(), "el fichero guardado se guarda distinto");
     }
 
     // The filter over what the whole load left (the file parses: this load applies).

@@ -11,8 +11,10 @@
 #include "filters/cb/fichero_grupo.h"
 #include "model/combinacion.h"
 #include "model/porcentajes.h"
+#include "platform/texto.h"
 #include "results/ficheros_premios.h"
 #include "results/lista_escrutinio.h"
+#include "support/textos_base.h"
 
 namespace {
 
@@ -82,6 +84,22 @@ int main(int argc, char** argv) {
     llena.filtros.cbRelacionadas.CBRelacionadasSignos[1][2] = "X2";
     const std::string base = mv::GenerarXMLQuinielaBase(llena, "01/01/2025", "00:00:00");
     Escribir(dir, "fuzz_carga", "llena.xml", base);
+    // Every free text in the player's code page, as an older program's file holds them: some
+    // fill their fields exactly, some run past them (a field of fixed width is fitted by
+    // characters); the same set-up in UTF-8 too.
+    for (const bool largos : {false, true}) {
+        mv::Combinacion textos = vacia;
+        for (const auto& t : mv::prueba::TextosBase()) {
+            t.enUso(textos);
+            t.campo(textos) = t.ancho == 6   ? (largos ? "1->ÒÓÓ-" : "1->ÒÓÓ")
+                              : t.ancho == 3 ? (largos ? "ÝÒÒÓ---" : "ÝÒÒ")
+                                             : "Año Ýñ€ ÒÓ";
+        }
+        const std::string utf8 = mv::GenerarXMLQuinielaBase(textos, "01/01/2025", "00:00:00");
+        const std::string nombre = largos ? "textos_largos" : "textos";
+        Escribir(dir, "fuzz_carga", nombre + "_utf8.xml", utf8);
+        Escribir(dir, "fuzz_carga", nombre + "_cp1252.xml", mv::Utf8ACp1252(utf8));
+    }
     // The round file has the base file's matches.
     Escribir(dir, "fuzz_jornada", "partidos.xml", base);
 

@@ -2,6 +2,7 @@
 # Builds every fuzz target (fuzz/fuzz_*.cpp: clang, libFuzzer, AddressSanitizer and UBSan)
 # and runs each for the given time, as many at once as there are processors.
 # Usage: scripts/fuzz.sh [seconds] [extra libFuzzer options...]
+#   (the base file's target, fuzz_carga, runs at least FUZZ_SEGUNDOS_CARGA seconds, 30)
 #   FUZZ_JOBS=n       targets run at once (default: nproc)
 #   FUZZ_TARGETS=".." only these targets (names as in fuzz/, e.g. "fuzz_carga fuzz_cajas")
 # Each target's corpus grows in build-fuzz/corpus/<target>, seeded with files the program's
@@ -17,6 +18,12 @@ if [ "$1" = "--uno" ]; then
   t=$2
   segundos=$3
   shift 3
+  # The base file's loader has by far the most to explore (every filter's section, every
+  # text and number form): it runs at least FUZZ_SEGUNDOS_CARGA seconds (30), alongside
+  # the others, so that the test command's few seconds each still give it a real search.
+  if [ "$t" = fuzz_carga ] && [ "$segundos" -lt "${FUZZ_SEGUNDOS_CARGA:-30}" ]; then
+    segundos=${FUZZ_SEGUNDOS_CARGA:-30}
+  fi
   dic=
   [ -f "fuzz/$t.dict" ] && dic="-dict=fuzz/$t.dict"
   estado=bien
@@ -45,6 +52,10 @@ cmake -S fuzz -B "$OUT" -G Ninja -DCMAKE_CXX_COMPILER="${CXX_FUZZ:-clang++-14}" 
 cmake --build "$OUT" -j "$JOBS"
 
 OBJETIVOS=${FUZZ_TARGETS:-$(cd fuzz && ls fuzz_*.cpp | sed 's/\.cpp$//')}
+# The base-file target first: its longer run goes on beside the others'.
+# shellcheck disable=SC2086
+OBJETIVOS=$(printf '%s\n' $OBJETIVOS | awk '$0 == "fuzz_carga" { print; next } { r = r $0 "\n" }
+  END { printf "%s", r }')
 mkdir -p "$OUT/corpus" "$OUT/fallos" "$OUT/registros"
 "$OUT/semillas" "$OUT/corpus"
 cp tests/data/basefile/*.xml docs/ejemplo_base.xml "$OUT/corpus/fuzz_carga/"
