@@ -163,9 +163,7 @@ TEST(MemoriaLectores, TheWorstAnswerAcceptedPeaksAtNoMoreThanFourTimesItsSize) {
             std::printf("%-22s %-40s %9zu bytes  pico %11zu bytes  %5.2f veces\n", l.nombre,
                         forma.c_str(), respuesta.size(), pico,
                         double(pico) / double(respuesta.size()));
-            // The worst accepted answer is one at the byte cap: no answer peaks above four
-            // times that, and one at the cap no more than four times its own size.
-            EXPECT_LE(pico, 4 * l.bytes) << l.nombre << ", " << forma;
+            EXPECT_LE(pico, 4 * respuesta.size()) << l.nombre << ", " << forma;
         }
 }
 
