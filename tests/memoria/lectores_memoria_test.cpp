@@ -190,6 +190,8 @@ TEST(MemoriaLectores, TheDrawReplyPeaksAtNoMoreThanFourTimesItsSize) {
         {"long names", nombres},
         {"one long text", Texto({"[\"", std::string(bytes - 4, 'x'), "\"]"})},
         {"one long name", Texto({"[{\"", std::string(bytes - 8, 'x'), "\":0}]"})},
+        {"line feeds", std::string(bytes, '\n')},
+        {"line feeds after a value", Texto({"[", std::string(bytes - 2, '\n'), "x"})},
     };
     for (const auto& [forma, respuesta] : formas) {
         const std::size_t pico =
