@@ -51,7 +51,11 @@ void Liberar(void* p) noexcept {
 
 }  // namespace
 
+// Allocations by `new` still granted before one fails, once; -1: none fails.
+long gHastaFallo = -1;
+
 void* operator new(std::size_t n) {
+    if (gHastaFallo >= 0 && gHastaFallo-- == 0) throw std::bad_alloc();
     if (void* p = Reservar(n)) return p;
     throw std::bad_alloc();
 }
@@ -269,6 +273,27 @@ struct Fichero {
     bool enDisco;                // read from a file, not from bytes the caller holds
     std::function<void(const std::string&)> leer;
 };
+
+// A lack of memory at any point of a load is reported as what it is, in the program's words
+// for it, and nothing escapes the loader.
+TEST(MemoriaLectores, ALackOfMemoryWhileABaseFileLoadsIsNamedAsSuch) {
+    const std::string texto = GenerarXMLQuinielaBase(prueba::MontajeMaximo(), "f", "h");
+    int nombrados = 0;
+    for (long k = 0; k < 20000; k += 251) {
+        Combinacion c;
+        ResultadoCarga r;
+        gHastaFallo = k;
+        try {
+            r = CargarQuinielaBase(texto, c, {});
+        } catch (...) {
+            ADD_FAILURE() << "una excepción escapa de la carga (fallo " << k << ")";
+        }
+        gHastaFallo = -1;
+        EXPECT_EQ(r.informe.find("Memoria insuficiente"), std::string::npos) << r.informe;
+        if (r.informe.find("(no hay memoria suficiente)") != std::string::npos) ++nombrados;
+    }
+    EXPECT_GT(nombrados, 0);
+}
 
 class MemoriaFicheros : public prueba::CarpetaTemporal {};
 
