@@ -54,7 +54,7 @@ TEST_F(TopesBase, AFilePastACapIsRefusedNamingItAndChangesNothing) {
     grande.append(kMaxBytesBase + 1 - grande.size() - 3 - fin.size(), 'x');
     grande += "-->" + fin;
     std::string denso = inicio;
-    while (Piezas(denso) + Piezas(fin) <= kMaxPiezasBase) denso += "<a/>";
+    for (std::size_t n = Piezas(inicio) + Piezas(fin); n <= kMaxPiezasBase; ++n) denso += "<a/>";
     denso += fin;
     const std::string kGrande = kPrimera + "El fichero es demasiado grande (más de 16384 KB).\r\n";
     const std::string kDenso = kPrimera +
