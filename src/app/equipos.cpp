@@ -10,6 +10,7 @@
 #include "common/formato.h"
 #include "common/texto_xml.h"
 #include "platform/carpeta.h"
+#include "platform/causa.h"
 #include "platform/http.h"
 #include "platform/texto.h"
 
@@ -174,23 +175,32 @@ ResultadoPartidos DescargarJornada(const std::string& url, const std::string& we
 
 ResultadoPartidos LeerPartidosDeFichero(const std::filesystem::path& fichero) {
     ResultadoPartidos r;
+    const auto fallar = [&r](const std::string& causa) {
+        r = ResultadoPartidos{};
+        r.estado = ResultadoPartidos::Estado::Error;
+        r.mensaje = "Error al abrir el fichero con los partidos";
+        if (!causa.empty()) r.mensaje += " (" + causa + ")";
+        return r;
+    };
     try {
         std::string bytes, error;
+        std::error_code ec;
+        if (std::filesystem::file_size(fichero, ec) > kMaxFicheroPartidos && !ec)
+            return fallar("el fichero es demasiado grande (más de " +
+                          std::to_string(kMaxFicheroPartidos / 1024) + " KB)");
+        // A file that cannot be read gets the plain message, as one that does not parse.
+        if (!LeerFichero(fichero, bytes, error, kMaxFicheroPartidos)) return fallar({});
+        if (DemasiadosElementosXML(bytes, kMaxPiezasPartidos))
+            return fallar("el fichero tiene demasiados elementos");
+        // Parsed in place: the tree refers to the bytes read, and no copy of them is made.
         pugi::xml_document doc;
-        if (!LeerFichero(fichero, bytes, error, kMaxFicheroPartidos) ||
-            !doc.load_buffer(bytes.data(), bytes.size())) {
-            r.estado = ResultadoPartidos::Estado::Error;
-            r.mensaje = "Error al abrir el fichero con los partidos";
-            return r;
-        }
+        if (!doc.load_buffer_inplace(bytes.data(), bytes.size())) return fallar({});
         if (!LeerPartidosXml(doc, r.nombres, error)) {
             r.estado = ResultadoPartidos::Estado::Error;
             r.mensaje = "ERROR AL CARGAR LOS PARTIDOS";
         }
-    } catch (const std::exception&) {
-        r = ResultadoPartidos{};
-        r.estado = ResultadoPartidos::Estado::Error;
-        r.mensaje = "Error al abrir el fichero con los partidos";
+    } catch (...) {
+        return fallar(CausaExcepcionActual());
     }
     return r;
 }

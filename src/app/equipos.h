@@ -90,8 +90,11 @@ ResultadoPartidos DescargarJornada(
 // The names of a base file on disk: "Error al abrir el fichero con los partidos" when it
 // does not parse (no names), "ERROR AL CARGAR LOS PARTIDOS" when an entry is bad (the names
 // before it stay).
-// A file larger than kMaxFicheroPartidos bytes does not parse.
+// A file larger than kMaxFicheroPartidos bytes, or of more than kMaxPiezasPartidos tags and
+// attributes (DemasiadosElementosXML), is refused before it is parsed, the cause named in
+// parentheses after that text; both caps are the base file loader's own.
 inline constexpr std::size_t kMaxFicheroPartidos = std::size_t{16} << 20;
+inline constexpr std::size_t kMaxPiezasPartidos = 200000;
 ResultadoPartidos LeerPartidosDeFichero(const std::filesystem::path& fichero);
 
 }  // namespace mv

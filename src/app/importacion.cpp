@@ -137,10 +137,12 @@ bool LeerFicheroTextoApuestas(const std::filesystem::path& ruta, const Trabajo& 
     bool trasCR = false;
     bool inicio = true;
     std::int64_t i = 0;
+    std::int64_t lineas = 0;  // lines ended, bets or not
     bool fin = false;
 
     // Ends the current line; false when reading must stop.
     auto cerrarLinea = [&]() -> bool {
+        ++lineas;
         const std::size_t n = largo;
         largo = 0;
         if (n < static_cast<std::size_t>(kPartidos)) return true;
@@ -207,7 +209,14 @@ bool LeerFicheroTextoApuestas(const std::filesystem::path& ruta, const Trabajo& 
             }
             trasCR = false;
             if (largo < sizeof linea) linea[largo] = c;
-            ++largo;
+            if (++largo > kMaxBytesLineaApuestas) {
+                const std::int64_t numero = lineas + 1;
+                error = "la línea " + std::to_string(numero) + " es demasiado larga (más de " +
+                        std::to_string(kMaxBytesLineaApuestas) +
+                        " bytes): no es un fichero de apuestas";
+                l.Limpiar();
+                return false;
+            }
         }
     }
     if (!fin && !l.detenido && largo > 0) cerrarLinea();

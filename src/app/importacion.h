@@ -36,6 +36,10 @@ namespace mv {
 
 // A text import holds at most 3^15 bets.
 inline constexpr std::int64_t kMaxApuestasImportadas = 14348907;
+// A bet's line holds 16 characters and a blank or two: a line of more bytes than this is no
+// bet, and the reading of a bets text ends there (a device or a pipe without line breaks
+// would otherwise never end).
+inline constexpr std::size_t kMaxBytesLineaApuestas = 4096;
 
 inline constexpr const char* kTituloImportando = "Importando apuestas ...";
 inline constexpr const char* kTituloAnalizando = "Analizando apuestas ...";
@@ -73,7 +77,8 @@ struct LecturaApuestas {
 // Every 1000 bets it reports progress and tests the stop flag; it tests the flag too
 // before each further megabyte it reads. At `limite` bets it stops
 // reading (limiteAlcanzado). Returns false with the system's error text when the file
-// cannot be opened or read.
+// cannot be opened or read, and with "la línea N es demasiado larga (...)" at a line longer
+// than kMaxBytesLineaApuestas bytes (nothing read stays).
 bool LeerFicheroTextoApuestas(const std::filesystem::path& ruta, const Trabajo& trabajo,
                               LecturaApuestas& lectura, std::string& error,
                               std::int64_t limite = kMaxApuestasImportadas);

@@ -9,9 +9,11 @@
 #include "basefile/lectura.h"
 #include "common/cadenas.h"
 #include "common/columna.h"
+#include "common/texto_xml.h"
 #include "model/quiniela.h"
 #include "model/registro.h"
 #include "model/temporadas.h"
+#include "platform/causa.h"
 #include "platform/texto.h"
 #include "platform/xml.h"
 
@@ -177,21 +179,50 @@ void ReiniciarParaCarga(Combinacion& comb, const std::string& temporada) {
     ReiniciarFiltros(comb);
 }
 
-// Parses the bytes; false when they are not a well-formed document.
-bool Analizar(std::string_view bytes, pugi::xml_document& doc) {
-    if (bytes.size() > kMaxBytesBase) return false;
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-    const std::string texto = EsUtf8(bytes) ? std::string(bytes) : Cp1252AUtf8(bytes);
-    return AnalizarXML(texto, doc);
+// The report of a file that is not read as a base file: the loader's first line, then the
+// cause when there is one in words ("Puede que..." when it is only not a base file).
+ResultadoCarga NoEsBase(const std::string& causa = {}) {
+    ResultadoCarga r;
+    if (causa.empty()) {
+        AnotarErrorCarga(r.informe, kErrorFichero, "FICHERO");
+    } else {
+        const std::string_view primera = kErrorFichero.substr(0, kErrorFichero.find('\r'));
+        std::string t = std::string(primera) + "\r\n" + causa + ".";
+        char& inicial = t[primera.size() + 2];
+        if (inicial >= 'a' && inicial <= 'z') inicial = char(inicial - 'a' + 'A');
+        AnotarErrorCarga(r.informe, t, "FICHERO");
+    }
+    return r;
 }
 
-ResultadoCarga NoEsBase() {
+// Parses the bytes into `doc`, in place in `texto` (which must outlive it); a text past the
+// caps is refused whole, with its cause, before anything is copied.
+ResultadoCarga Analizar(std::string_view bytes, std::string& texto, pugi::xml_document& doc) {
+    if (const std::string exceso = ExcesoBase(bytes); !exceso.empty()) return NoEsBase(exceso);
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    texto = EsUtf8(bytes) ? std::string(bytes) : Cp1252AUtf8(bytes);
+    if (!AnalizarXMLEnSitio(texto, doc)) return NoEsBase();
     ResultadoCarga r;
-    AnotarErrorCarga(r.informe, kErrorFichero, "FICHERO");
+    r.aplicado = true;
     return r;
 }
 
 }  // namespace
+
+namespace {
+std::string DemasiadoGrande() {
+    return "el fichero es demasiado grande (más de " + std::to_string(kMaxBytesBase / 1024) +
+           " KB)";
+}
+}  // namespace
+
+std::string ExcesoBase(std::string_view bytes) {
+    if (bytes.size() > kMaxBytesBase) return DemasiadoGrande();
+    if (DemasiadosElementosXML(bytes, kMaxPiezasBase))
+        return "el fichero tiene demasiados elementos (más de " + std::to_string(kMaxPiezasBase) +
+               " etiquetas y atributos)";
+    return {};
+}
 
 int IndiceFiltroPorNombre(std::string_view nombre) {
     const std::string n = Mayusculas(Recortar(nombre));
@@ -218,16 +249,17 @@ void LeerFiltroXML(pugi::xml_node filtro, Combinacion& comb, bool reemplazar,
     }
     try {
         FamiliaBaseDe(k).leer(l);
-    } catch (...) {  // out of memory: what was read stays, the rest is passed over
-        l.Fallo("Memoria insuficiente al leer el filtro");
+    } catch (...) {  // what was read stays, the rest is passed over
+        l.Fallo("Error al leer el filtro (" + CausaExcepcionActual() + ")");
     }
     AnotarErrorCarga(informe, l.UltimoFallo(), kEtiquetas[static_cast<std::size_t>(k)]);
 }
 
 namespace {
 ResultadoCarga Cargar(std::string_view bytes, Combinacion& comb, const PeticionCarga& peticion) {
+    std::string texto;
     pugi::xml_document doc;
-    if (!Analizar(bytes, doc)) return NoEsBase();
+    if (ResultadoCarga a = Analizar(bytes, texto, doc); !a.aplicado) return a;
 
     const std::string clave = Recortar(peticion.clave);
     ResultadoCarga r;
@@ -317,10 +349,11 @@ ResultadoCarga CargarQuinielaBase(std::string_view bytes, Combinacion& comb,
                                   const PeticionCarga& peticion) {
     try {
         return Cargar(bytes, comb, peticion);
-    } catch (...) {  // out of memory: whatever was read stays, the rest is passed over
+    } catch (...) {  // whatever was read stays, the rest is passed over
         ResultadoCarga r;
         r.aplicado = true;
-        AnotarErrorCarga(r.informe, "Memoria insuficiente al leer el fichero", "FICHERO");
+        AnotarErrorCarga(r.informe, "Error al leer el fichero (" + CausaExcepcionActual() + ")",
+                         "FICHERO");
         return r;
     }
 }
@@ -328,10 +361,10 @@ ResultadoCarga CargarQuinielaBase(std::string_view bytes, Combinacion& comb,
 ResultadoCarga CargarQuinielaBaseDeFichero(const std::filesystem::path& ruta, Combinacion& comb,
                                            const PeticionCarga& peticion) {
     std::error_code ec;
-    const auto tam = std::filesystem::file_size(ruta, ec);
-    if (ec || tam > kMaxBytesBase) return NoEsBase();
+    if (std::filesystem::file_size(ruta, ec) > kMaxBytesBase && !ec)
+        return NoEsBase(DemasiadoGrande());
     std::string bytes, error;
-    if (!LeerFichero(ruta, bytes, error)) return NoEsBase();
+    if (!LeerFichero(ruta, bytes, error, kMaxBytesBase)) return NoEsBase(error);
     return CargarQuinielaBase(bytes, comb, peticion);
 }
 

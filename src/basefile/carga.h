@@ -11,7 +11,12 @@
 namespace mv {
 
 // Larger files are refused unread.
-inline constexpr std::size_t kMaxBytesBase = 32u << 20;
+inline constexpr std::size_t kMaxBytesBase = std::size_t{16} << 20;
+// A parsed tree costs many times its text: a file of more tags and attributes (counted by
+// DemasiadosElementosXML) is refused before it is parsed. The largest file the program
+// writes, every filter at its fullest, holds far fewer; and at kMaxBytesBase the worst
+// file still taken parses within four times its size.
+inline constexpr std::size_t kMaxPiezasBase = 200000;
 
 struct PeticionCarga {
     std::string clave;       // "" (or blanks): the whole set-up; else one filter's key
@@ -43,6 +48,11 @@ int IndiceFiltroPorNombre(std::string_view nombre);
 // Reads one `Filtro` element: position, switch and the filter's section; at most one
 // line goes to the report, under the filter's label.
 void LeerFiltroXML(pugi::xml_node filtro, Combinacion& comb, bool reemplazar, std::string& informe);
+
+// Why a text cannot be a base file before it is parsed (larger than kMaxBytesBase, or more
+// than kMaxPiezasBase tags and attributes), in words for the player; "" when it may be one.
+// The loader refuses such a text, and a save never writes one.
+std::string ExcesoBase(std::string_view bytes);
 
 // The report line of a file that is not a base file.
 inline constexpr std::string_view kErrorFichero =

@@ -3,6 +3,7 @@
 #include <ctime>
 #include <pugixml.hpp>
 
+#include "basefile/carga.h"
 #include "basefile/familias.h"
 #include "basefile/formas.h"
 #include "common/cadenas.h"
@@ -121,7 +122,9 @@ std::string HoraActual() {
 
 ResultadoGuardar GuardarTextoBase(const std::filesystem::path& ruta, const std::string& texto,
                                   std::string& motivo) {
-    // The loader's own test: what is saved can always be loaded back.
+    // The loader's own tests: what is saved can always be loaded back.
+    motivo = ExcesoBase(texto);
+    if (!motivo.empty()) return ResultadoGuardar::TextoMalFormado;
     pugi::xml_document doc;
     if (!AnalizarXML(texto, doc, &motivo)) return ResultadoGuardar::TextoMalFormado;
     if (!EscribirFicheroSeguro(ruta, texto, motivo)) return ResultadoGuardar::ErrorEscritura;

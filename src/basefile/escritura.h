@@ -19,12 +19,13 @@ std::string HoraActual();
 // How a save ended.
 enum class ResultadoGuardar {
     Guardado,
-    TextoMalFormado,  // the text does not parse: nothing written
+    TextoMalFormado,  // the text does not parse, or the loader would refuse it: nothing written
     ErrorEscritura,   // the file could not be written: the previous one stays as it was
 };
 
-// Checks that `texto` parses, then writes it to a temporary file beside `ruta` and renames
-// it over `ruta`. `motivo`: the parser's reason or the system's error text.
+// Checks that `texto` parses and is within the loader's caps (ExcesoBase), then writes it to a
+// temporary file beside `ruta` and renames it over `ruta`. `motivo`: the parser's reason or the
+// system's error text.
 ResultadoGuardar GuardarTextoBase(const std::filesystem::path& ruta, const std::string& texto,
                                   std::string& motivo);
 

@@ -54,6 +54,13 @@ void PonerCp1252(std::string& out, unsigned char c) {
     }
 }
 
+// The bytes PonerCp1252 makes of c.
+std::size_t LargoCp1252(unsigned char c) {
+    if (c < 0x80) return 1;
+    if (c < 0xA0 && kAlto[c - 0x80] >= 0x800) return 3;
+    return 2;
+}
+
 // Decodes one UTF-8 sequence at i; returns its length, 0 when invalid.
 int Decodificar(std::string_view s, std::size_t i, char32_t& cp) {
     const unsigned char c = s[i];
@@ -85,10 +92,14 @@ int Decodificar(std::string_view s, std::size_t i, char32_t& cp) {
 }
 }  // namespace
 
+// The text's exact length is known first: a text grown as it goes holds up to twice its
+// length, and the old buffer beside the new one while it grows.
 std::string Cp1252AUtf8(std::string_view bytes) {
+    std::size_t largo = 0;
+    for (const unsigned char c : bytes) largo += LargoCp1252(c);
     std::string out;
-    out.reserve(bytes.size());
-    for (unsigned char c : bytes) PonerCp1252(out, c);
+    out.reserve(largo);
+    for (const unsigned char c : bytes) PonerCp1252(out, c);
     return out;
 }
 
@@ -132,8 +143,15 @@ std::string TextoAUtf8(std::string_view bytes) {
         // The mark promises UTF-8; a byte that breaks the promise is read as the
         // code page's character, so no stray byte reaches the program.
         const std::string_view resto = bytes.substr(3);
+        std::size_t largo = 0;
+        for (std::size_t i = 0; i < resto.size();) {
+            char32_t cp = 0;
+            const int n = Decodificar(resto, i, cp);
+            largo += n == 0 ? LargoCp1252(static_cast<unsigned char>(resto[i])) : std::size_t(n);
+            i += n == 0 ? 1 : std::size_t(n);
+        }
         std::string out;
-        out.reserve(resto.size());
+        out.reserve(largo);
         for (std::size_t i = 0; i < resto.size();) {
             char32_t cp = 0;
             const int n = Decodificar(resto, i, cp);

@@ -1,5 +1,7 @@
 #include "platform/xml.h"
 
+#include "platform/causa.h"
+
 namespace mv {
 
 namespace {
@@ -30,24 +32,37 @@ const char* FaltaDeDocumento(const pugi::xml_document& doc) {
     return elementos == 0 ? "No hay elemento raíz" : nullptr;
 }
 
-}  // namespace
+// As a fragment the parser keeps what lies beside the root, so that it can be judged.
+constexpr unsigned kOpciones =
+    pugi::parse_default | pugi::parse_fragment | pugi::parse_declaration | pugi::parse_doctype;
 
-bool AnalizarXML(std::string_view texto, pugi::xml_document& doc, std::string* motivo) {
-    // As a fragment the parser keeps what lies beside the root, so that it can be judged.
-    constexpr unsigned kOpciones =
-        pugi::parse_default | pugi::parse_fragment | pugi::parse_declaration | pugi::parse_doctype;
+template <class Cargar>
+bool Analizar(pugi::xml_document& doc, std::string* motivo, Cargar&& cargar) {
     try {
-        const pugi::xml_parse_result r =
-            doc.load_buffer(texto.data(), texto.size(), kOpciones, pugi::encoding_utf8);
+        const pugi::xml_parse_result r = cargar();
         const char* falta = r ? FaltaDeDocumento(doc) : r.description();
         if (!falta) return true;
         doc.reset();
         if (motivo) *motivo = falta;
-    } catch (...) {  // out of memory inside the parser
+    } catch (...) {
         doc.reset();
-        if (motivo) *motivo = "Memoria insuficiente";
+        if (motivo) *motivo = CausaExcepcionActual();
     }
     return false;
+}
+
+}  // namespace
+
+bool AnalizarXML(std::string_view texto, pugi::xml_document& doc, std::string* motivo) {
+    return Analizar(doc, motivo, [&] {
+        return doc.load_buffer(texto.data(), texto.size(), kOpciones, pugi::encoding_utf8);
+    });
+}
+
+bool AnalizarXMLEnSitio(std::string& texto, pugi::xml_document& doc, std::string* motivo) {
+    return Analizar(doc, motivo, [&] {
+        return doc.load_buffer_inplace(texto.data(), texto.size(), kOpciones, pugi::encoding_utf8);
+    });
 }
 
 }  // namespace mv

@@ -10,7 +10,11 @@ namespace mv {
 // parser itself refuses, exactly one root element, no text or CDATA beside it, and a
 // declaration or DOCTYPE only in front of it (the parser alone would take a second root
 // element or text after the end and pass them over). False leaves `doc` empty and, when
-// `motivo` is given, the kind of fault in it; nothing escapes, not even a lack of memory.
+// `motivo` is given, the kind of fault in it (or the cause of an exception, named as the
+// program names every caught exception); nothing escapes, not even a lack of memory.
 bool AnalizarXML(std::string_view texto, pugi::xml_document& doc, std::string* motivo = nullptr);
+// The same, parsed in place in `texto` (which must then outlive `doc`): the parser makes no
+// copy of a text that the caller already holds as its own.
+bool AnalizarXMLEnSitio(std::string& texto, pugi::xml_document& doc, std::string* motivo = nullptr);
 
 }  // namespace mv

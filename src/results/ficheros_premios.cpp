@@ -28,16 +28,35 @@ std::string TextoFijo(const std::string& caja, std::string (*escribir)(double)) 
 
 std::string CuentaFija(double v) { return TextoNumero(v, '.'); }
 
-// A file's text quoted in a message: its start only, cut where a character begins.
-std::string Citado(const std::string& texto) {
+// How the bytes of a prize file become UTF-8 (as TextoAUtf8 reads them).
+enum class Codigo { Utf8, ConMarca, PaginaWindows };
+
+// A text of the file in UTF-8. The tree holds the file's own bytes, and only what reaches a
+// message is converted: a file in the code page never costs a copy three times its size.
+std::string Legible(std::string_view texto, Codigo codigo) {
+    switch (codigo) {
+        case Codigo::Utf8:
+            return std::string(texto);
+        case Codigo::ConMarca:
+            return TextoAUtf8("\xEF\xBB\xBF" + std::string(texto));
+        case Codigo::PaginaWindows:
+            break;
+    }
+    return Cp1252AUtf8(texto);
+}
+
+// A file's text quoted in a message: its start only, in UTF-8, cut where a character begins.
+std::string Citado(std::string_view bytes, Codigo codigo) {
     constexpr std::size_t kLargo = 24;
+    // No character takes more than four bytes: the start is enough to convert.
+    const std::string texto = Legible(bytes.substr(0, 4 * kLargo), codigo);
     std::size_t corte = std::min(texto.size(), kLargo);
     while (corte < texto.size() && corte > 0 &&
            (static_cast<unsigned char>(texto[corte]) & 0xC0) == 0x80)
         --corte;
     std::string r(1, '\'');
     r.append(texto, 0, corte);
-    r += corte < texto.size() ? "...'" : "'";
+    r += corte < texto.size() || bytes.size() > 4 * kLargo ? "...'" : "'";
     return r;
 }
 
@@ -49,7 +68,8 @@ struct Lectura {
 
 // Fills the block's rows from the children of a round; false with the reason at the first
 // entry that cannot be read.
-bool LeerJornada(const pugi::xml_node& jornada, PremiosSorteo& p, std::string& error) {
+bool LeerJornada(const pugi::xml_node& jornada, PremiosSorteo& p, std::string& error,
+                 Codigo codigo) {
     // A round found starts from an empty block: rows the file lacks never keep another
     // round's prizes.
     p = PremiosSorteoVacios();
@@ -61,16 +81,17 @@ bool LeerJornada(const pugi::xml_node& jornada, PremiosSorteo& p, std::string& e
             const pugi::xml_attribute ganadores = n.attribute("numeroPremios");
             const pugi::xml_attribute euros = n.attribute("euros");
             if (!ganadores) {
-                error = "falta el atributo numeroPremios en " + std::string(n.name());
+                error = "falta el atributo numeroPremios en " + Legible(n.name(), codigo);
                 return false;
             }
             if (!euros) {
-                error = "falta el atributo euros en " + std::string(n.name());
+                error = "falta el atributo euros en " + Legible(n.name(), codigo);
                 return false;
             }
             std::int64_t acertantes = 0;
             if (!LeerCuentaAgrupada(ganadores.value(), acertantes)) {
-                error = "el número de acertantes " + Citado(ganadores.value()) + " no es un número";
+                error = "el número de acertantes " + Citado(ganadores.value(), codigo) +
+                        " no es un número";
                 return false;
             }
             double v = 0;
@@ -79,16 +100,16 @@ bool LeerJornada(const pugi::xml_node& jornada, PremiosSorteo& p, std::string& e
                 case LecturaImporte::Numero:
                     break;
                 case LecturaImporte::Ambiguo:
-                    error = "el premio " + Citado(texto) +
+                    error = "el premio " + Citado(texto, codigo) +
                             " es ambiguo: no se sabe si su separador es el de los miles o el "
                             "de los decimales";
                     return false;
                 case LecturaImporte::NoNumero:
-                    error = "el premio " + Citado(texto) + " no es un número";
+                    error = "el premio " + Citado(texto, codigo) + " no es un número";
                     return false;
             }
             if (!PremioAdmitido(v)) {
-                error = TextoPremioExcesivo(Citado(texto));
+                error = TextoPremioExcesivo(Citado(texto, codigo));
                 return false;
             }
             p.acertantes[k] = FormatoCuenta(double(acertantes));
@@ -99,15 +120,15 @@ bool LeerJornada(const pugi::xml_node& jornada, PremiosSorteo& p, std::string& e
 }
 
 bool AtributosJornada(const pugi::xml_node& j, std::string& numero, std::string& temporada,
-                      std::string& error) {
+                      std::string& error, Codigo codigo) {
     const pugi::xml_attribute n = j.attribute("numero");
     const pugi::xml_attribute t = j.attribute("Temporada");
     if (!n) {
-        error = "falta el atributo numero en " + std::string(j.name());
+        error = "falta el atributo numero en " + Legible(j.name(), codigo);
         return false;
     }
     if (!t) {
-        error = "falta el atributo Temporada en " + std::string(j.name());
+        error = "falta el atributo Temporada en " + Legible(j.name(), codigo);
         return false;
     }
     numero = n.value();
@@ -116,15 +137,16 @@ bool AtributosJornada(const pugi::xml_node& j, std::string& numero, std::string&
 }
 
 // The round and season of a player's file as the selectors list them.
-bool JornadaValida(std::string& numero, const std::string& temporada, std::string& error) {
+bool JornadaValida(std::string& numero, const std::string& temporada, std::string& error,
+                   Codigo codigo) {
     long long n = 0;
     if (!LeerEntero(numero, n) || n < 1 || n > 99) {
-        error = "la jornada " + Citado(numero) + " no es válida";
+        error = "la jornada " + Citado(numero, codigo) + " no es válida";
         return false;
     }
     const auto temporadas = ListaTemporadas();
     if (std::find(temporadas.begin(), temporadas.end(), temporada) == temporadas.end()) {
-        error = "la temporada " + Citado(temporada) + " no es válida";
+        error = "la temporada " + Citado(temporada, codigo) + " no es válida";
         return false;
     }
     numero = std::to_string(n);
@@ -156,21 +178,30 @@ std::size_t LargoUtf8Maximo(std::string_view bytes) {
 
 // Parses a prize file's bytes into `doc`, in place in `texto` (which must outlive `doc`): its
 // cost is bounded before it begins, the text at most kTamanoMaximoPremios bytes once in UTF-8
-// and at most kElementosMaximosPremios tags and attributes. False with the cause of a refusal,
-// or with an empty cause and the parser's status.
+// and at most kElementosMaximosPremios tags and attributes. The names and values the reader
+// compares are the same in the file's bytes as in UTF-8 (a number, a season, an element's
+// name); `codigo` says how to show the others. False with the cause of a refusal, or with an
+// empty cause and the parser's status.
 bool AnalizarPremios(std::string_view bytes, std::string& texto, pugi::xml_document& doc,
-                     std::string& causa, pugi::xml_parse_status& estado) {
+                     Codigo& codigo, std::string& causa, pugi::xml_parse_status& estado) {
     if (LargoUtf8Maximo(bytes) > kTamanoMaximoPremios) {
         causa = "el fichero es demasiado grande";
         return false;
     }
-    // The text as the program's other files are read: UTF-8, or the Windows code page
-    // where the bytes are not UTF-8, so that no byte is lost on the way to a save.
-    texto = TextoAUtf8(bytes);
-    if (DemasiadosElementosXML(texto, kElementosMaximosPremios)) {
+    if (DemasiadosElementosXML(bytes, kElementosMaximosPremios)) {
         causa = "el fichero tiene demasiados elementos";
         return false;
     }
+    // The text as the program's other files are read: UTF-8, or the Windows code page
+    // where the bytes are not UTF-8, so that no byte is lost on the way to a save.
+    codigo = Codigo::PaginaWindows;
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+        bytes.remove_prefix(3);
+        codigo = Codigo::ConMarca;
+    } else if (EsUtf8(bytes)) {
+        codigo = Codigo::Utf8;
+    }
+    texto.assign(bytes);
     const pugi::xml_parse_result p =
         doc.load_buffer_inplace(texto.data(), texto.size(), kOpcionesLectura, pugi::encoding_utf8);
     estado = p.status;
@@ -246,8 +277,9 @@ ResultadoPremios LeerPremiosJugador(const std::string& bytes, std::string& causa
     try {
         std::string texto;
         pugi::xml_document doc;
+        Codigo codigo = Codigo::Utf8;
         pugi::xml_parse_status estado = pugi::status_ok;
-        if (!AnalizarPremios(bytes, texto, doc, causa, estado)) {
+        if (!AnalizarPremios(bytes, texto, doc, codigo, causa, estado)) {
             if (causa.empty()) causa = std::to_string(int(estado));
             r.estado = ResultadoPremios::Estado::Error;
             r.mensaje = "ERROR AL ABRIR EL FICHERO XML (" + causa + ")";
@@ -259,20 +291,20 @@ ResultadoPremios LeerPremiosJugador(const std::string& bytes, std::string& causa
         const bool bien = RecorrerJornadas(doc, [&](const pugi::xml_node& jornadas) {
             const pugi::xml_node primero = jornadas.first_child();
             if (!primero) {
-                error = std::string(jornadas.name()) + " no tiene ninguna jornada";
+                error = Legible(jornadas.name(), codigo) + " no tiene ninguna jornada";
                 return false;
             }
             if (primero.type() != pugi::node_element || Mayusculas(primero.name()) != "JORNADA")
                 return true;
             std::string numero, temporada;
-            if (!AtributosJornada(primero, numero, temporada, error) ||
-                !JornadaValida(numero, temporada, error))
+            if (!AtributosJornada(primero, numero, temporada, error, codigo) ||
+                !JornadaValida(numero, temporada, error, codigo))
                 return false;
             r.jornada = numero;
             r.temporada = temporada;
             r.hayJornada = true;
             cargado = true;
-            return LeerJornada(primero, leidos, error);
+            return LeerJornada(primero, leidos, error, codigo);
         });
         if (!bien) {
             causa = error;
@@ -334,7 +366,7 @@ ResultadoPremios LeerFicheroPremios(const std::filesystem::path& fichero) {
         return r;
     }
     std::string bytes, error;
-    if (!LeerFichero(fichero, bytes, error)) {
+    if (!LeerFichero(fichero, bytes, error, kTamanoMaximoPremios)) {
         ResultadoPremios r;
         r.premios = PremiosSorteoVacios();
         r.estado = ResultadoPremios::Estado::Error;
@@ -370,8 +402,9 @@ ResultadoPremios DescargarPremiosTemporada(const std::string& url, const std::st
         }
         std::string texto, causa;
         pugi::xml_document doc;
+        Codigo codigo = Codigo::Utf8;
         pugi::xml_parse_status estado = pugi::status_ok;
-        if (!AnalizarPremios(resp.cuerpo, texto, doc, causa, estado)) {
+        if (!AnalizarPremios(resp.cuerpo, texto, doc, codigo, causa, estado)) {
             r.mensaje = causa.empty()
                             ? errorPremios + std::to_string(int(estado)) +
                                   ")\r\nPUEDE QUE EL FICHERO NO ESTE DISPONIBLE, CONSULTE EN " + web
@@ -385,10 +418,10 @@ ResultadoPremios DescargarPremiosTemporada(const std::string& url, const std::st
             for (pugi::xml_node j = jornadas.first_child(); j; j = j.next_sibling()) {
                 if (j.type() != pugi::node_element || Mayusculas(j.name()) != "JORNADA") continue;
                 std::string numero, temp;
-                if (!AtributosJornada(j, numero, temp, error)) return false;
+                if (!AtributosJornada(j, numero, temp, error, codigo)) return false;
                 if (numero != jornada || temp != temporada) continue;
                 cargado = true;
-                if (!LeerJornada(j, leidos, error)) return false;
+                if (!LeerJornada(j, leidos, error, codigo)) return false;
             }
             return true;
         });

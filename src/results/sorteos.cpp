@@ -25,12 +25,22 @@ constexpr std::size_t kValoresMaximos = 10000;
 // one is refused before it is parsed.
 constexpr std::size_t kTextoMaximo = 64 * 1024;
 
-// Whether some string of the JSON text (a name or a value) runs past kTextoMaximo bytes.
-bool TextoDemasiadoLargo(std::string_view json) {
-    bool dentro = false, escape = false;
-    std::size_t largo = 0;
+// Why a reply is refused before it is parsed, nullptr when it is not: a string (a name or a
+// value) longer than kTextoMaximo bytes, or as long a run of blanks outside the strings (the
+// JSON library keeps every blank it skips until the next token, and its error text quotes
+// each in eight bytes), or nothing but blanks.
+const char* FaltaDeRespuesta(std::string_view json) {
+    bool dentro = false, escape = false, algo = false;
+    std::size_t largo = 0, blancos = 0;
     for (const char c : json) {
         if (!dentro) {
+            if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+                if (++blancos > kTextoMaximo)
+                    return algo ? "tiene demasiados espacios en blanco seguidos" : "está en blanco";
+                continue;
+            }
+            algo = true;
+            blancos = 0;
             dentro = c == '"';
             largo = 0;
             continue;
@@ -43,9 +53,9 @@ bool TextoDemasiadoLargo(std::string_view json) {
             dentro = false;
             continue;
         }
-        if (++largo > kTextoMaximo) return true;
+        if (++largo > kTextoMaximo) return "tiene un texto demasiado largo";
     }
-    return false;
+    return algo ? nullptr : "está en blanco";
 }
 
 // A JSON value that keeps every number as the text the service wrote.
@@ -380,9 +390,8 @@ ResultadoSorteo LeerRespuestaSorteo(const std::string& cuerpo, ModoSorteo modo, 
     r.idSorteo = "0";
     r.premios = PremiosSorteoVacios();
     try {
-        if (TextoDemasiadoLargo(cuerpo)) {
-            r.mensaje = std::string(kErrorLectura) +
-                        "la respuesta del servicio tiene un texto demasiado largo)";
+        if (const char* falta = FaltaDeRespuesta(cuerpo)) {
+            r.mensaje = std::string(kErrorLectura) + "la respuesta del servicio " + falta + ")";
             return r;
         }
         Constructor c;

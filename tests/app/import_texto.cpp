@@ -1,8 +1,11 @@
 // Import of bets text files: line rules, warnings, limit, stop, failures.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <atomic>
+#include <fstream>
 #include <string>
+#include <thread>
 
 #include "app/importacion.h"
 #include "common/formato.h"
@@ -252,8 +255,9 @@ TEST_F(ImportTexto, StopIsAlsoSeenByBytesReadInAStreamWithoutLineBreaks) {
         std::size_t apuestas;
     };
     const Caso casos[] = {
-        // Megabytes without a line break: no bet to count, still stopped after the first.
-        {"sin saltos de linea", std::string(3u << 20, '1'), true, 0},
+        // Megabytes of lines too short for a bet: no bet to count, still stopped after the
+        // first.
+        {"sin apuestas", std::string(3u << 20, '\n'), true, 0},
         // A small file is read whole before any test by bytes comes due.
         {"pequeno", "1X21X21X21X21X\n1X21X21X21X21X\n", false, 2},
     };
@@ -265,6 +269,40 @@ TEST_F(ImportTexto, StopIsAlsoSeenByBytesReadInAStreamWithoutLineBreaks) {
         EXPECT_EQ(l.detenido, c.detenido);
         EXPECT_EQ(l.apuestas.size(), c.apuestas);
     }
+}
+
+// An endless input without a line break (a device, a pipe) ends by itself at a line longer
+// than any bet, with its message and nothing imported; a line up to that length is read.
+TEST_F(ImportTexto, ALineFarLongerThanABetEndsTheReadingWithItsMessage) {
+    const fs::path tuberia = dir_ / "tuberia";
+    ASSERT_EQ(::mkfifo(tuberia.c_str(), 0600), 0) << "mkfifo";
+    // Less than a pipe holds: the writer is done before the reader stops reading.
+    std::thread escritor([&] {
+        std::ofstream(tuberia, std::ios::binary) << "1X21X21X21X21X\n"
+                                                 << std::string(kMaxBytesLineaApuestas * 2, '1');
+    });
+    const auto mensaje = [](int linea) {
+        return "ERROR AL CARGAR EL FICHERO, FICHERO NO CARGADO (la línea " + std::to_string(linea) +
+               " es demasiado larga (más de 4096 bytes): no es un fichero de apuestas)";
+    };
+    for (const fs::path& ruta : {tuberia, fs::path("/dev/zero")}) {
+        SCOPED_TRACE(ruta.string());
+        Modelo m;
+        const auto r = ImportarApuestas(m, ruta, false, {});
+        EXPECT_TRUE(r.fallo);
+        ASSERT_EQ(Textos(r).size(), 1u);
+        EXPECT_EQ(Textos(r)[0], mensaje(ruta == tuberia ? 2 : 1));
+        EXPECT_EQ(m.NumeroApuestas, 0);
+        EXPECT_EQ(m.comb.ficheroImportado, "Sin cargar");
+    }
+    escritor.join();
+    std::string larga = "1X21X21X21X21X";
+    larga.append(kMaxBytesLineaApuestas - larga.size(), ' ');
+    LecturaApuestas l;
+    std::string error;
+    EXPECT_TRUE(LeerFicheroTextoApuestas(Escribir("l.txt", larga + "\n" + larga), {}, l, error))
+        << error;
+    EXPECT_EQ(l.apuestas.size(), 2u);
 }
 
 TEST_F(ImportTexto, FormatsTheCountOfACompleteImportWithGroups) {

@@ -9,14 +9,22 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <new>
 #include <pugixml.hpp>
+#include <sstream>
 #include <string>
 
+#include "app/equipos.h"
+#include "basefile/carga.h"
+#include "basefile/escritura.h"
+#include "filters/cb/fichero_grupo.h"
 #include "results/ficheros_premios.h"
 #include "results/sorteos.h"
 #include "submission/sellado.h"
+#include "support/carpeta_temporal.h"
+#include "support/montaje_maximo.h"
 
 namespace {
 
@@ -43,7 +51,11 @@ void Liberar(void* p) noexcept {
 
 }  // namespace
 
+// Allocations by `new` still granted before one fails, once; -1: none fails.
+long gHastaFallo = -1;
+
 void* operator new(std::size_t n) {
+    if (gHastaFallo >= 0 && gHastaFallo-- == 0) throw std::bad_alloc();
     if (void* p = Reservar(n)) return p;
     throw std::bad_alloc();
 }
@@ -155,9 +167,7 @@ TEST(MemoriaLectores, TheWorstAnswerAcceptedPeaksAtNoMoreThanFourTimesItsSize) {
             std::printf("%-22s %-40s %9zu bytes  pico %11zu bytes  %5.2f veces\n", l.nombre,
                         forma.c_str(), respuesta.size(), pico,
                         double(pico) / double(respuesta.size()));
-            // The worst accepted answer is one at the byte cap: no answer peaks above four
-            // times that, and one at the cap no more than four times its own size.
-            EXPECT_LE(pico, 4 * l.bytes) << l.nombre << ", " << forma;
+            EXPECT_LE(pico, 4 * respuesta.size()) << l.nombre << ", " << forma;
         }
 }
 
@@ -184,6 +194,8 @@ TEST(MemoriaLectores, TheDrawReplyPeaksAtNoMoreThanFourTimesItsSize) {
         {"long names", nombres},
         {"one long text", Texto({"[\"", std::string(bytes - 4, 'x'), "\"]"})},
         {"one long name", Texto({"[{\"", std::string(bytes - 8, 'x'), "\":0}]"})},
+        {"line feeds", std::string(bytes, '\n')},
+        {"line feeds after a value", Texto({"[", std::string(bytes - 2, '\n'), "x"})},
     };
     for (const auto& [forma, respuesta] : formas) {
         const std::size_t pico =
@@ -192,6 +204,143 @@ TEST(MemoriaLectores, TheDrawReplyPeaksAtNoMoreThanFourTimesItsSize) {
                     respuesta.size(), pico, double(pico) / double(respuesta.size()));
         EXPECT_LE(pico, 4 * bytes) << forma;
         EXPECT_LE(pico, 4 * respuesta.size()) << forma;
+    }
+}
+
+// The player's own files: the shipped example base file and a group file of two columns,
+// padded to their byte cap with what costs a parser most, at the cap of tags and
+// attributes (still taken) and past it (refused before it is parsed); and the largest
+// file each writer makes. A reader of a file on disk holds the bytes it reads itself.
+std::string LeerTodo(const std::string& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+std::string Ejemplo() {
+    const char* d = std::getenv("MARVENTO_TESTDATA");
+    const std::string t =
+        LeerTodo(std::string(d ? d : "tests/data") + "/../../docs/ejemplo_base.xml");
+    if (t.empty()) ADD_FAILURE() << "falta docs/ejemplo_base.xml";
+    return t;
+}
+
+std::string GrupoDeDos() {
+    GrupoCBFichero g;
+    g.fichero = "dos.txt";
+    for (int m = 1; m <= 14; ++m) g.partidos[m] = 1;
+    g.columnas.resize(2);
+    for (auto& c : g.columnas) c.AciertosMax = 14;
+    return TextoFicheroGrupoCB(g, 1, 15, true, "01/01/2025", "00:00:00");
+}
+
+std::string GrupoMaximo() {
+    GrupoCBFichero g;
+    g.fichero = std::string(4096, '=');
+    for (int m = 1; m <= 14; ++m) g.partidos[m] = 1;
+    g.columnas.resize(kGruposCBColumnasMaximo);
+    for (auto& c : g.columnas) c.AciertosMax = 14;
+    return TextoFicheroGrupoCB(g, 1, 15, true, "01/01/2025", "00:00:00");
+}
+
+std::size_t Piezas(std::string_view s) {
+    return std::size_t(std::count(s.begin(), s.end(), '<') + std::count(s.begin(), s.end(), '='));
+}
+
+// `texto` at exactly `bytes` bytes: `trozo` repeated inside its root (between `abre` and
+// `cierra`) while the tags and attributes stay within `piezas`, then a comment of the rest.
+std::string Acolchar(const std::string& texto, const std::string& abre, const std::string& trozo,
+                     const std::string& cierra, std::size_t bytes, std::size_t piezas) {
+    const std::size_t fin = texto.rfind("</");
+    std::string s = texto.substr(0, fin) + abre;
+    const std::string cola = cierra + texto.substr(fin);
+    s.reserve(bytes);
+    std::size_t n = Piezas(s) + Piezas(cola) + 1;
+    while (s.size() + trozo.size() + cola.size() + 7 <= bytes && n + Piezas(trozo) <= piezas) {
+        s += trozo;
+        n += Piezas(trozo);
+    }
+    s += "<!--";
+    s.append(bytes - cola.size() - 3 - s.size(), 'x');
+    return s + "-->" + cola;
+}
+
+struct Fichero {
+    const char* nombre;
+    std::size_t bytes, piezas;
+    std::string muestra, mayor;  // a small file the program takes, the largest it writes
+    bool enDisco;                // read from a file, not from bytes the caller holds
+    std::function<void(const std::string&)> leer;
+};
+
+// A lack of memory at any point of a load is reported as what it is, in the program's words
+// for it, and nothing escapes the loader.
+TEST(MemoriaLectores, ALackOfMemoryWhileABaseFileLoadsIsNamedAsSuch) {
+    const std::string texto = GenerarXMLQuinielaBase(prueba::MontajeMaximo(), "f", "h");
+    int nombrados = 0;
+    for (long k = 0; k < 20000; k += 251) {
+        Combinacion c;
+        ResultadoCarga r;
+        gHastaFallo = k;
+        try {
+            r = CargarQuinielaBase(texto, c, {});
+        } catch (...) {
+            ADD_FAILURE() << "una excepción escapa de la carga (fallo " << k << ")";
+        }
+        gHastaFallo = -1;
+        EXPECT_EQ(r.informe.find("Memoria insuficiente"), std::string::npos) << r.informe;
+        if (r.informe.find("(no hay memoria suficiente)") != std::string::npos) ++nombrados;
+    }
+    EXPECT_GT(nombrados, 0);
+}
+
+class MemoriaFicheros : public prueba::CarpetaTemporal {};
+
+TEST_F(MemoriaFicheros, ThePlayersOwnFilesPeakAtNoMoreThanFourTimesTheirSize) {
+    const std::string mayorBase =
+        GenerarXMLQuinielaBase(prueba::MontajeMaximo(), "01/01/2025", "00:00:00");
+    const std::filesystem::path ruta = dir_ / "partidos.xml";
+    const Fichero ficheros[] = {
+        {"fichero base", kMaxBytesBase, kMaxPiezasBase, Ejemplo(), mayorBase, false,
+         [](const std::string& s) {
+             Combinacion c;
+             CargarQuinielaBase(s, c, {});
+         }},
+        {"grupo de CBS", kMaxBytesFicheroGrupoCB, kMaxPiezasFicheroGrupoCB, GrupoDeDos(),
+         GrupoMaximo(), false, [](const std::string& s) { LeerTextoGrupoCB(s); }},
+        {"partidos de un fichero base", kMaxFicheroPartidos, kMaxPiezasPartidos, Ejemplo(),
+         mayorBase, true, [&ruta](const std::string&) { LeerPartidosDeFichero(ruta); }},
+    };
+    for (const Fichero& f : ficheros) {
+        std::vector<std::pair<std::string, std::string>> formas;
+        for (const bool alTope : {true, false}) {
+            const std::size_t piezas = alTope ? f.piezas : std::size_t(-1);
+            const std::string sufijo = alTope ? " at the cap" : " past it";
+            formas.emplace_back("elements" + sufijo,
+                                Acolchar(f.muestra, "", "<a/>", "", f.bytes, piezas));
+            formas.emplace_back("elements with text" + sufijo,
+                                Acolchar(f.muestra, "", "<r/>x", "", f.bytes, piezas));
+            formas.emplace_back("attributes" + sufijo,
+                                Acolchar(f.muestra, "<a", " a=''", "/>", f.bytes, piezas));
+        }
+        formas.emplace_back("the largest written", f.mayor);
+        for (const auto& [forma, texto] : formas) {
+            std::size_t pico = 0;
+            if (f.enDisco) {
+                std::ofstream(ruta, std::ios::binary) << texto;
+                pico = Pico({}, [&] { f.leer({}); });
+            } else {
+                pico = Pico(texto, [&] { f.leer(texto); });
+            }
+            std::printf("%-27s %-35s %9zu bytes  pico %11zu bytes  %5.2f veces\n", f.nombre,
+                        forma.c_str(), texto.size(), pico, double(pico) / double(texto.size()));
+            // The writers' own files are the densest the program takes (a tag or an
+            // attribute every dozen bytes), and their tree costs about three times their
+            // text: they are held to four times the cap, every padded file to its own size.
+            const bool escrito = forma == "the largest written";
+            EXPECT_LE(pico, 4 * (escrito ? f.bytes : texto.size())) << f.nombre << ", " << forma;
+        }
     }
 }
 

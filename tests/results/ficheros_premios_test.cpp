@@ -372,6 +372,24 @@ TEST_P(FicherosPremios, MissingOrOversizedFileIsAnErrorNotACrash) {
     const std::string euros(kTamanoMaximoPremios / 3 + 1, '\x80');
     EXPECT_EQ(LeerTextoPremios("<a b='" + euros + "'/>").mensaje,
               "ERROR AL ABRIR EL FICHERO XML (el fichero es demasiado grande)");
+
+    // A device or a pipe has no size to look at first: it is read up to the prize file's
+    // own cap, which the message names.
+    EXPECT_EQ(LeerFicheroPremios("/dev/zero").mensaje,
+              "ERROR AL ABRIR EL FICHERO XML (el fichero es demasiado grande (más de 8192 KB))");
+}
+
+// A file in the Windows code page is read as its characters: what a message quotes of it
+// comes out in UTF-8, cut by characters.
+TEST_P(FicherosPremios, ACodePageFileIsQuotedInItsCharacters) {
+    const std::string cabeza = "<XML><QuinielaBASE><Jornadas><Jornada numero='";
+    const std::string cola = "' Temporada='2015/2016'/></Jornadas></QuinielaBASE></XML>";
+    EXPECT_EQ(LeerTextoPremios(cabeza + "\x80\xF1" + cola).mensaje,
+              "ERROR AL ABRIR EL FICHERO XML (la jornada '€ñ' no es válida)");
+    EXPECT_EQ(LeerTextoPremios(cabeza + std::string(30, '\xF1') + cola).mensaje,
+              "ERROR AL ABRIR EL FICHERO XML (la jornada 'ññññññññññññ...' no es válida)");
+    EXPECT_EQ(LeerTextoPremios("\xEF\xBB\xBF" + cabeza + "\xC3\xB1\x80" + cola).mensaje,
+              "ERROR AL ABRIR EL FICHERO XML (la jornada 'ñ€' no es válida)");
 }
 
 }  // namespace

@@ -161,6 +161,18 @@ TEST_P(Sorteos, RepliesThatCannotBeRead) {
          E::Error,
          "ERROR AL LEER EL FICHERO DE SORTEOS (la respuesta del servicio tiene un texto "
          "demasiado largo)"},
+        // Blanks, which the parser keeps while it skips them and quotes eight bytes apiece
+        // in its error: a reply of nothing else, or as long a run of them as a text may be.
+        {"", E::Error,
+         "ERROR AL LEER EL FICHERO DE SORTEOS (la respuesta del servicio está en blanco)"},
+        {std::string(4 << 20, '\n'), E::Error,
+         "ERROR AL LEER EL FICHERO DE SORTEOS (la respuesta del servicio está en blanco)"},
+        {"[" + std::string(64 * 1024 + 1, '\n') + "x", E::Error,
+         "ERROR AL LEER EL FICHERO DE SORTEOS (la respuesta del servicio tiene demasiados "
+         "espacios en blanco seguidos)"},
+        // Blanks inside a text are the text's, and shorter runs are read.
+        {"[\"" + std::string(64 * 1024, ' ') + "\"," + std::string(64 * 1024, '\n') + "1]",
+         E::SinDatos, sinDatos},
         // Texts up to the limit are read: this one is no draw.
         {"[\"" + std::string(64 * 1024, 'x') + "\"]", E::Error,
          "ERROR AL LEER EL FICHERO DE SORTEOS (el sorteo no es un objeto)"},

@@ -183,6 +183,14 @@ AperturaGrupoCB LeerGrupo(pugi::xml_node grupo) {
     return r;
 }
 
+// Why a text cannot be read as a group file before it is parsed; "" when it may be one.
+std::string Exceso(std::string_view bytes) {
+    if (bytes.size() > kMaxBytesFicheroGrupoCB) return "el fichero es demasiado grande";
+    if (DemasiadosElementosXML(bytes, kMaxPiezasFicheroGrupoCB))
+        return "el fichero tiene demasiados elementos";
+    return {};
+}
+
 }  // namespace
 
 int SignosColumnaGrupoCB(const ColumnaGrupoCB& c) {
@@ -270,6 +278,8 @@ std::string TextoFicheroGrupoCB(const GrupoCBFichero& grupo, int numero, int ord
 bool GuardarFicheroGrupoCB(const std::filesystem::path& ruta, const std::string& texto,
                            std::string& error) {
     try {
+        error = Exceso(texto);
+        if (!error.empty()) return false;
         pugi::xml_document doc;
         if (!doc.load_buffer(texto.data(), texto.size(), pugi::parse_default,
                              pugi::encoding_utf8)) {
@@ -286,15 +296,14 @@ bool GuardarFicheroGrupoCB(const std::filesystem::path& ruta, const std::string&
 AperturaGrupoCB LeerTextoGrupoCB(std::string_view bytes) {
     AperturaGrupoCB r;
     try {
-        if (bytes.size() > kMaxBytesFicheroGrupoCB) {
-            r.error = "el fichero es demasiado grande";
-            return r;
-        }
+        r.error = Exceso(bytes);
+        if (!r.error.empty()) return r;
         if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-        const std::string texto = EsUtf8(bytes) ? std::string(bytes) : Cp1252AUtf8(bytes);
+        // Parsed in place: the tree refers to `texto`, and no second copy of it is made.
+        std::string texto = EsUtf8(bytes) ? std::string(bytes) : Cp1252AUtf8(bytes);
         pugi::xml_document doc;
-        const pugi::xml_parse_result p =
-            doc.load_buffer(texto.data(), texto.size(), pugi::parse_default, pugi::encoding_utf8);
+        const pugi::xml_parse_result p = doc.load_buffer_inplace(
+            texto.data(), texto.size(), pugi::parse_default, pugi::encoding_utf8);
         if (!p) {
             r.resultado = AperturaGrupoCB::Resultado::NoAnaliza;
             r.codigo = static_cast<int>(p.status);

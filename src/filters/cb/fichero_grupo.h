@@ -67,6 +67,10 @@ struct AperturaGrupoCB {
 
 // Largest group file read (10000 columns take well under one megabyte).
 inline constexpr std::size_t kMaxBytesFicheroGrupoCB = std::size_t{8} << 20;
+// Most tags and attributes (DemasiadosElementosXML) of a group file read: the writer's
+// 10000 columns hold four each, its frame and longest file name a few thousand more; a
+// file of more is refused before it is parsed, and a save never writes one.
+inline constexpr std::size_t kMaxPiezasFicheroGrupoCB = 60000;
 
 AperturaGrupoCB LeerTextoGrupoCB(std::string_view bytes);
 AperturaGrupoCB LeerFicheroGrupoCB(const std::filesystem::path& ruta);

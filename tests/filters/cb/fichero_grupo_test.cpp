@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <random>
 
 #include "common/columna.h"
@@ -199,6 +201,37 @@ TEST(FicheroGrupoCB, ElPrimerFiltroConGrupoCuenta) {
     const AperturaGrupoCB a = LeerTextoGrupoCB(dos);
     ASSERT_EQ(a.resultado, AperturaGrupoCB::Resultado::Leido);
     EXPECT_EQ(a.grupo.columnas[0].signos[0], 2);
+}
+
+// The largest group the save writes (10000 columns, a file name as long as a path may be,
+// of "=" that the cheap count takes for attributes) is read back; a file of more tags and
+// attributes than the cap is refused before it is parsed, and never saved.
+TEST(FicheroGrupoCB, ElMayorGrupoSeLeeYUnoConDemasiadosElementosNo) {
+    GrupoCBFichero g;
+    g.fichero = std::string(4096, '=');
+    for (int m = 1; m <= 14; ++m) g.partidos[m] = 1;
+    g.columnas.assign(kGruposCBColumnasMaximo, Col("1X21X21X21X21X", 0, 14));
+    const std::string mayor = TextoFicheroGrupoCB(g, 1, 15, true, "01/01/2025", "00:00:00");
+    const auto piezas = [](const std::string& t) {
+        return std::size_t(std::count(t.begin(), t.end(), '<') +
+                           std::count(t.begin(), t.end(), '='));
+    };
+    EXPECT_LT(piezas(mayor), kMaxPiezasFicheroGrupoCB);
+    const AperturaGrupoCB r = LeerTextoGrupoCB(mayor);
+    ASSERT_EQ(r.resultado, AperturaGrupoCB::Resultado::Leido) << r.error;
+    EXPECT_EQ(r.grupo.columnas.size(), std::size_t(kGruposCBColumnasMaximo));
+
+    std::string denso = mayor;
+    const std::string relleno(kMaxPiezasFicheroGrupoCB - piezas(mayor) + 1, '=');
+    denso.insert(denso.find("</columnas>"), "<!--" + relleno + "-->");
+    const AperturaGrupoCB d = LeerTextoGrupoCB(denso);
+    EXPECT_EQ(d.resultado, AperturaGrupoCB::Resultado::Fallo);
+    EXPECT_EQ(d.error, "el fichero tiene demasiados elementos");
+    std::string error;
+    const auto ruta = std::filesystem::temp_directory_path() / "mv_grupo_denso.xml";
+    EXPECT_FALSE(GuardarFicheroGrupoCB(ruta, denso, error));
+    EXPECT_EQ(error, "el fichero tiene demasiados elementos");
+    EXPECT_FALSE(std::filesystem::exists(ruta));
 }
 
 TEST(FicheroGrupoCB, FicherosRechazadosEnteros) {
