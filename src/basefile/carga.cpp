@@ -50,17 +50,6 @@ void RecorrerSecciones(const pugi::xml_document& doc, F&& f) {
                 if (c.type() == pugi::node_element) f(c);
 }
 
-// The characters of a UTF-8 text, at most n of them.
-std::string Primeros(const std::string& s, std::size_t n) {
-    std::size_t i = 0, cuenta = 0;
-    while (i < s.size() && cuenta < n) {
-        ++i;
-        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
-        ++cuenta;
-    }
-    return s.substr(0, i);
-}
-
 // The base's signs from a pronostico text; false when it is none of the seven forms
 // (the match then gets the "1" alone, so every match keeps a sign).
 bool MarcarSignosPartido(QuinielaBase& base, int i, const std::string& texto) {
@@ -96,11 +85,11 @@ void LeerPartidos(pugi::xml_node s, Combinacion& comb, bool aplicarBase, Lectura
                 const pugi::xml_attribute g = p.attribute("pronosticoPLENOGOLES");
                 const std::string texto = g ? g.value() : "0-0";
                 if (!PonerPlenoGoles(comb.base, texto))
-                    l.Fallo("Pleno al 15 incorrecto '" + Primeros(texto, 20) + "', se toma '" +
+                    l.Fallo("Pleno al 15 incorrecto '" + PrimerosCaracteres(texto, 20) + "', se toma '" +
                             comb.base.plenoGoles + "'");
             } else if (const char* t = l.Atributo(p, "pronostico")) {
                 if (!MarcarSignosPartido(comb.base, i, t))
-                    l.Fallo("Pronóstico desconocido '" + Primeros(t, 20) + "' en el partido " +
+                    l.Fallo("Pronóstico desconocido '" + PrimerosCaracteres(t, 20) + "' en el partido " +
                             std::to_string(n) + ", se toma '1'");
             }
         }
@@ -244,7 +233,7 @@ void LeerFiltroXML(pugi::xml_node filtro, Combinacion& comb, bool reemplazar,
         if (v == "0" || v == "1")
             comb.chkCondicionar[static_cast<std::size_t>(k)] = v == "1";
         else
-            l.Fallo("Valor incorrecto '" + Primeros(std::string(v), 20) +
+            l.Fallo("Valor incorrecto '" + PrimerosCaracteres(std::string(v), 20) +
                     "' en 'activado' (0 o 1)");
     }
     try {
@@ -294,7 +283,7 @@ ResultadoCarga Cargar(std::string_view bytes, Combinacion& comb, const PeticionC
         LecturaValores l;
         std::string etiqueta = n;
         if (n == "NOTA") {
-            if (const char* t = l.Atributo(s, "texto")) comb.nota = Primeros(t, 100);
+            if (const char* t = l.Atributo(s, "texto")) comb.nota = PrimerosCaracteres(t, 100);
         } else if (n == "NUMEROJORNADA" || n == "TEMPORADA") {
             if (const char* v = l.Atributo(s, "valor"); v && !Recortar(v).empty()) {
                 if (n == "NUMEROJORNADA") {
@@ -306,7 +295,7 @@ ResultadoCarga Cargar(std::string_view bytes, Combinacion& comb, const PeticionC
                     if (std::find(lista.begin(), lista.end(), t) != lista.end())
                         comb.temporada = t;
                     else
-                        l.Fallo("Temporada desconocida '" + Primeros(t, 20) + "'");
+                        l.Fallo("Temporada desconocida '" + PrimerosCaracteres(t, 20) + "'");
                 }
             }
         } else if (n == "PARTIDOS") {
