@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
 #include <memory>
@@ -120,6 +121,33 @@ class VentanasEscritorioTest : public QObject {
             const prueba::Lugar despues = prueba::EsperarMarco(w.get());
             QCOMPARE(despues.marco, antes.marco);
             QCOMPARE(despues.cliente, antes.cliente);
+        }
+    }
+
+    // The placement checks themselves: a window that moves 50 px 400 ms after it shows
+    // fails them, whether the move comes before it first settles or after: a window asked
+    // to lie somewhere is seen elsewhere, a window opened over another is seen off its centre
+    // or moving after it settled.
+    void ALateMoveFailsTheChecks() {
+        auto abridor = Ventana(QSize(900, 600));
+        abridor->move(120, 60);
+        abridor->show();
+        QVERIFY(FallosColocacion(abridor.get()).isEmpty());
+        const QRect sitio = prueba::LugarReal(abridor.get()).marco;
+        for (bool sobre : {false, true}) {
+            auto d = Ventana(QSize(400, 200), sobre ? abridor.get() : nullptr);
+            const QPoint punto(200, 150);
+            if (!sobre) d->move(punto);
+            d->show();
+            QTimer::singleShot(400, d.get(), [v = d.get()] { v->move(v->pos() + QPoint(50, 0)); });
+            prueba::Lugar l;
+            const QString fallos =
+                sobre ? FallosSobre(d.get(), sitio, &l) : FallosColocacion(d.get(), &l);
+            qInfo("%s: %s, frame %s", sobre ? "over its opener" : "asked for a place",
+                  qPrintable(fallos), qPrintable(TextoRect(l.marco)));
+            QVERIFY2(!fallos.isEmpty() || (!sobre && l.marco.topLeft() != punto),
+                     qPrintable(TextoRect(l.marco)));
+            QVERIFY(Zona().contains(l.marco));
         }
     }
 

@@ -37,7 +37,8 @@ class ColocacionTest : public prueba::VentanaPrincipal {
     void ConApuestas() {
         DosApuestas();
         Mostrar();
-        QVERIFY2(FallosColocacion(w_).isEmpty(), qPrintable(FallosColocacion(w_)));
+        const QString fallos = FallosColocacion(w_);
+        QVERIFY2(fallos.isEmpty(), qPrintable(fallos));
     }
     // To the viewer and back through its return image; the viewer's frame while it showed.
     QRect IdaYVuelta() {
