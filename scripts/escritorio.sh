@@ -2,6 +2,7 @@
 # Runs the placement tests (ctest label "escritorio") on a real desktop: an X server of
 # 1280x800 (Xvfb) with a window manager (openbox), in a Spanish player's locale.
 # Usage: scripts/escritorio.sh [build folder]   (default: build)
+#        ESCRITORIO_PANTALLA=92 scripts/escritorio.sh build   (on display :92)
 # A missing Xvfb, openbox or display is a failure that names it, never a skip.
 set -e
 cd "$(dirname "$0")/.."
@@ -12,9 +13,18 @@ for programa in Xvfb openbox xprop; do
     exit 1
   fi
 done
-# A free display number.
-N=90
-while [ -e "/tmp/.X$N-lock" ] || [ -e "/tmp/.X11-unix/X$N" ]; do N=$((N + 1)); done
+# A free display number, or the one named by ESCRITORIO_PANTALLA (a number: 92 for :92), for
+# runs side by side that must not meet on one display.
+if [ -n "${ESCRITORIO_PANTALLA:-}" ]; then
+  N=${ESCRITORIO_PANTALLA#:}
+  if [ -e "/tmp/.X$N-lock" ] || [ -e "/tmp/.X11-unix/X$N" ]; then
+    echo "escritorio.sh: display :$N (ESCRITORIO_PANTALLA) is taken" >&2
+    exit 1
+  fi
+else
+  N=90
+  while [ -e "/tmp/.X$N-lock" ] || [ -e "/tmp/.X11-unix/X$N" ]; do N=$((N + 1)); done
+fi
 Xvfb ":$N" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
 XVFB=$!
 WM=

@@ -32,20 +32,29 @@ Mensajes& Mensajes::Actual() {
 
 void Mensajes::Instalar(Mensajes* m) { g_actual = m; }
 
+std::unique_ptr<QMessageBox> CrearCajaMensaje(QWidget* owner, const QString& texto, Icono icono,
+                                              const QString& titulo, bool pregunta,
+                                              bool siPorDefecto) {
+    auto box = std::make_unique<QMessageBox>(
+        IconoQt(icono), titulo, texto, pregunta ? QMessageBox::NoButton : QMessageBox::Ok, owner);
+    if (pregunta) {
+        QPushButton* si = box->addButton(QStringLiteral("Sí"), QMessageBox::YesRole);
+        QPushButton* no = box->addButton(QStringLiteral("No"), QMessageBox::NoRole);
+        box->setDefaultButton(siPorDefecto ? si : no);
+        box->setEscapeButton(no);
+    }
+    return box;
+}
+
 void MensajesQt::Mostrar(QWidget* owner, const QString& texto, Icono icono, const QString& titulo) {
-    QMessageBox box(IconoQt(icono), titulo, texto, QMessageBox::Ok, owner);
-    box.exec();
+    CrearCajaMensaje(owner, texto, icono, titulo)->exec();
 }
 
 bool MensajesQt::Preguntar(QWidget* owner, const QString& texto, bool siPorDefecto,
                            const QString& titulo, Icono icono) {
-    QMessageBox box(IconoQt(icono), titulo, texto, QMessageBox::NoButton, owner);
-    QPushButton* si = box.addButton(QStringLiteral("Sí"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
-    box.setDefaultButton(siPorDefecto ? si : no);
-    box.setEscapeButton(no);
-    box.exec();
-    return box.clickedButton() == si;
+    const auto box = CrearCajaMensaje(owner, texto, icono, titulo, true, siPorDefecto);
+    box->exec();
+    return box->clickedButton() && box->buttonRole(box->clickedButton()) == QMessageBox::YesRole;
 }
 
 MensajesGuion::MensajesGuion() { Mensajes::Instalar(this); }

@@ -3,8 +3,10 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <memory>
 #include <vector>
 
+class QMessageBox;
 class QWidget;
 
 namespace mv {
@@ -36,6 +38,12 @@ inline void Error(QWidget* w, const QString& t) { Mensajes::Actual().Mostrar(w, 
 inline bool Preguntar(QWidget* w, const QString& t, bool siPorDefecto = false) {
     return Mensajes::Actual().Preguntar(w, t, siPorDefecto);
 }
+
+// The box MensajesQt shows, not yet shown: with an OK button, or, for a question, "Sí" and
+// "No" (Esc answers No) with Yes preselected when `siPorDefecto`.
+std::unique_ptr<QMessageBox> CrearCajaMensaje(QWidget* owner, const QString& texto, Icono icono,
+                                              const QString& titulo, bool pregunta = false,
+                                              bool siPorDefecto = false);
 
 // Real message boxes (QMessageBox), Fusion style.
 class MensajesQt : public Mensajes {

@@ -180,7 +180,9 @@ class Encaje : public QObject {
     }
 
   private:
-    enum class Modo { Libre, Centrado, Pedido, Devuelto };
+    // Centrado: over its opener; Zona: a window that no window opens (the main window), in
+    // the middle of the free area.
+    enum class Modo { Zona, Centrado, Pedido, Devuelto };
 
     void AlMostrar(QWidget* ventana) {
         // The window exists now, not yet mapped: the place it asks for now is where the
@@ -198,9 +200,9 @@ class Encaje : public QObject {
             modo_ = Modo::Pedido;  // asked for before it was shown
             punto_ = ventana->geometry().topLeft();
         } else {
-            modo_ = Abridor(ventana) ? Modo::Centrado : Modo::Libre;
+            modo_ = Abridor(ventana) ? Modo::Centrado : Modo::Zona;
         }
-        siguiendo_ = modo_ == Modo::Centrado;
+        siguiendo_ = modo_ == Modo::Centrado || modo_ == Modo::Zona;
         Colocar(ventana, UltimoMarco());
     }
 
@@ -208,16 +210,37 @@ class Encaje : public QObject {
         if (!ventana || !ventana->isVisible() || !pendiente_) return;
         pendiente_ = false;
         // The real frame is known now: the place again, by it.
-        if (modo_ == Modo::Libre)
-            Encajar(ventana);
-        else
-            Colocar(ventana, Marco(ventana));
+        Colocar(ventana, Marco(ventana));
         Recordar(ventana);
     }
 
+    // Whether the player sees where `w` lies, or saw where it lay (a window hidden while the
+    // window it opened shows).
+    static bool ConLugar(const QWidget* w) {
+        if (w->isVisible()) return true;
+        const Encaje* e = De(w);
+        return e && e->lugar.isValid();
+    }
+
+    // The window `ventana` opens over. An opener that has never been on the screen (a window
+    // that shows a message while it is being built, before it shows itself) has no place to
+    // open over: then the nearest window of its line that has one, the one the player acted
+    // in, or else the window the player is in.
     const QWidget* Abridor(const QWidget* ventana) const {
-        if (abridor) return abridor.data();
-        return ventana->parentWidget() ? ventana->parentWidget()->window() : nullptr;
+        auto Arriba = [](const QWidget* w) {
+            return w->parentWidget() ? w->parentWidget()->window() : nullptr;
+        };
+        const QWidget* propio = abridor ? abridor.data() : Arriba(ventana);
+        if (!propio) return nullptr;
+        for (const QWidget* a = propio; a; a = Arriba(a))
+            if (a != ventana && ConLugar(a)) return a;
+        if (const QWidget* activa = QApplication::activeWindow(); activa && activa != ventana)
+            return activa;
+        for (const QWidget* w : QApplication::topLevelWidgets())
+            if (w != ventana && w->isVisible() &&
+                (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
+                return w;
+        return nullptr;
     }
 
     // Asks for the window's place by its frame of margins `marco`.
@@ -242,14 +265,15 @@ class Encaje : public QObject {
             fuera = QRect(ventana->geometry()).marginsAdded(marco);
             if (modo_ == Modo::Pedido) {
                 fuera.moveTopLeft(punto_);
-            } else if (modo_ == Modo::Centrado) {
-                if (const QWidget* sobre = Abridor(ventana))
-                    fuera.moveCenter(LugarDe(sobre).center());
+            } else if (const QWidget* sobre = Abridor(ventana); modo_ == Modo::Centrado && sobre) {
+                fuera.moveCenter(LugarDe(sobre).center());
+            } else if (const QRect zona = Zona(ventana); !zona.isEmpty()) {
+                fuera.moveCenter(zona.center());
             }
-            if (modo_ != Modo::Libre) fuera = Dentro(ventana, fuera);
+            fuera = Dentro(ventana, fuera);
         }
         pedido_ = fuera.topLeft();
-        if (modo_ != Modo::Libre) Mover(ventana, pedido_, marco);
+        Mover(ventana, pedido_, marco);
     }
 
     void Recordar(QWidget* ventana) {
@@ -266,11 +290,11 @@ class Encaje : public QObject {
     }
 
     bool colocando_ = false;
-    bool pendiente_ = false;   // shown, its frame not yet known
-    bool siguiendo_ = false;   // placed again when its size changes: the player has not acted
-    Modo modo_ = Modo::Libre;  // how its place is chosen while it shows
-    QPoint punto_;             // Modo::Pedido: where it asked to be
-    QPoint pedido_;            // the frame's corner last asked for
+    bool pendiente_ = false;  // shown, its frame not yet known
+    bool siguiendo_ = false;  // placed again when its size changes: the player has not acted
+    Modo modo_ = Modo::Zona;  // how its place is chosen while it shows
+    QPoint punto_;            // Modo::Pedido: where it asked to be
+    QPoint pedido_;           // the frame's corner last asked for
     QPointer<QWindow> vigilada_;
 };
 

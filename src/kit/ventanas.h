@@ -16,10 +16,12 @@ void QuitarCerrarMenuSistema(QWidget* ventana);
 // Keeps a window inside the free area of its screen (the desktop's panels left out), by its
 // frame, the window manager's title bar included. When it shows, it opens centred over the
 // place of the window that opened it (see AbrirSobre; a dialog's opener is its parent's
-// window), or where it was asked to be, or, shown again, exactly where it was; once framed,
-// and whenever it grows while shown, it is made no larger than that area and moved so that
-// all of its frame lies within. A window whose least size is larger than the area keeps its
-// top left corner, with the title bar, in sight.
+// window, or, while that has never been on the screen, the nearest of its openers that has,
+// else the window the player is in), or where it was asked to be, or, shown again, exactly
+// where it was, or, opened by no window (the main window), in the middle of the free area;
+// once framed, and whenever it grows while shown, it is made no larger than that area and
+// moved so that all of its frame lies within. A window whose least size is larger than the
+// area keeps its top left corner, with the title bar, in sight.
 void MantenerEnPantalla(QWidget* ventana);
 // The same fitting, once and now.
 void EncajarEnPantalla(QWidget* ventana);

@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QString>
 #include <QWidget>
 #include <QtTest>
@@ -53,6 +54,7 @@
 #include "filters/windows/frmAciertos.h"
 #include "filters/windows/frmAciertosRESERVAS.h"
 #include "kit/dialogos.h"
+#include "kit/mensajes.h"
 #include "kit/ventanas.h"
 #include "kit/visor.h"
 #include "model/combinacion.h"
@@ -341,6 +343,32 @@ inline std::vector<VentanaCatalogo> CatalogoVentanas() {
                                             QStringLiteral("Ficheros XML|*.xml|"),
                                             QStringLiteral("jornada12.xml"), true)
                             .release());
+    });
+
+    // The kit's message boxes: a short error, a short question (its own "Sí" and "No"), and
+    // the longest text the program shows in a box, one line that the box wraps.
+    Agregar("QMessageBox (corto)", [](Modelo&, QWidget* p) -> QWidget* {
+        return Mostrada(CrearCajaMensaje(p, QStringLiteral("ERROR: NO SE HAN GENERADO APUESTAS"),
+                                         Icono::Error, QStringLiteral("MARVENTO"))
+                            .release());
+    });
+    Agregar("QMessageBox (pregunta)", [](Modelo&, QWidget* p) -> QWidget* {
+        return Mostrada(
+            CrearCajaMensaje(p,
+                             QStringLiteral("SE BORRARA EL GRUPO EN PANTALLA, ¿ DESEA CONTINUAR ?"),
+                             Icono::Pregunta, QStringLiteral("MARVENTO"), true)
+                .release());
+    });
+    Agregar("QMessageBox (largo)", [](Modelo&, QWidget* p) -> QWidget* {
+        return Mostrada(
+            CrearCajaMensaje(
+                p,
+                QStringLiteral("AVISO: El grupo 20 del filtro (GRUPOS de CBs) no tiene cargadas "
+                               "las columnas, tiene que cargarlas manualmente entrando en la "
+                               "pantalla del filtro.\r\nEl filtro no será tenido en cuenta al "
+                               "condicionar."),
+                Icono::Aviso, QStringLiteral("MARVENTO"))
+                .release());
     });
 
     // Panels and views a window shows on a click, each as a window of its own here.

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QString>
 #include <QWidget>
+#include <QWindow>
 #include <QtTest>
 #include <algorithm>
 #include <cstdlib>
@@ -63,9 +64,10 @@ inline Lugar LugarReal(QWidget* w) {
     return r;
 }
 
-// Waits until the window manager has framed the shown window `w` and left it still (its
-// frame the same over several looks), for at most `ms`; where it lies then, or nulls.
-inline Lugar EsperarMarco(QWidget* w, int ms = 5000) {
+// Waits until the window manager has framed the shown window `w` and left it still for a
+// moment (its frame the same over several looks), for at most `ms`; where it lies then, or
+// nulls.
+inline Lugar EsperarPrimerMarco(QWidget* w, int ms = 5000) {
     QElapsedTimer reloj;
     reloj.start();
     if (!QTest::qWaitForWindowExposed(w, ms)) return {};
@@ -85,6 +87,100 @@ inline Lugar EsperarMarco(QWidget* w, int ms = 5000) {
     return {};
 }
 
+// A window is judged where it first settles and again once nothing has moved it for this
+// long, so that a late move (a layout that settles late, the window manager placing it
+// anew) is seen; a window that never stays still that long within the deadline fails.
+inline constexpr int kQuietaMs = 1000;
+inline constexpr int kPlazoQuietaMs = 30000;
+
+// Where a window first settled, and where it lies once it has stayed still.
+struct Asiento {
+    Lugar primero, quieto;
+};
+
+// Notes the moment of each move or resize Qt hands the window (the X server's configure
+// notices reach it as those).
+class Movimientos : public QObject {
+  public:
+    QElapsedTimer ultimo;
+    explicit Movimientos(QWidget* w) {
+        ultimo.start();
+        w->installEventFilter(this);
+        if (QWindow* h = w->windowHandle()) h->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        switch (ev->type()) {
+            case QEvent::Move:
+            case QEvent::Resize:
+                ultimo.restart();
+                break;
+            default:
+                break;
+        }
+        return QObject::eventFilter(obj, ev);
+    }
+};
+
+// Where the shown window `w` first settles (within `ms`), and where it lies once it has had
+// no move, resize or change of frame for kQuietaMs (within kPlazoQuietaMs more); nulls where
+// it did not get there, or hid.
+inline Asiento EsperarAsiento(QWidget* w, int ms = 5000) {
+    Asiento a;
+    Movimientos movimientos(w);
+    a.primero = EsperarPrimerMarco(w, ms);
+    if (!a.primero.marco.isValid()) return a;
+    Lugar visto = a.primero;
+    QElapsedTimer plazo;
+    plazo.start();
+    while (plazo.elapsed() < kPlazoQuietaMs) {
+        QTest::qWait(50);
+        if (!w->isVisible()) return a;
+        const Lugar l = LugarReal(w);
+        if (l.marco != visto.marco || l.cliente != visto.cliente) {
+            movimientos.ultimo.restart();
+            visto = l;
+        }
+        if (movimientos.ultimo.elapsed() >= kQuietaMs && visto.marco.isValid()) {
+            a.quieto = visto;
+            return a;
+        }
+    }
+    return a;
+}
+
+// What is wrong with a window's moves after it first settled, empty when nothing is: it
+// stayed still, and where its size did not change, its place did not either.
+inline QString FallosMovimiento(const Asiento& a) {
+    if (!a.quieto.marco.isValid())
+        return QStringLiteral(" not still for %1 ms within %2 ms after it settled at %3;")
+            .arg(kQuietaMs)
+            .arg(kPlazoQuietaMs)
+            .arg(TextoRect(a.primero.marco));
+    if (a.quieto.marco.size() == a.primero.marco.size() &&
+        a.quieto.marco.topLeft() != a.primero.marco.topLeft()) {
+        const QPoint d = a.quieto.marco.topLeft() - a.primero.marco.topLeft();
+        return QStringLiteral(" moved by %1,%2 after it settled at %3;")
+            .arg(d.x())
+            .arg(d.y())
+            .arg(TextoRect(a.primero.marco));
+    }
+    return {};
+}
+
+// Where the shown window `w` lies once framed and still (see EsperarAsiento), or nulls; a
+// window that moved after it first settled is reported and gives nulls.
+inline Lugar EsperarMarco(QWidget* w, int ms = 5000) {
+    const Asiento a = EsperarAsiento(w, ms);
+    if (!a.primero.marco.isValid()) return {};
+    if (const QString f = FallosMovimiento(a); !f.isEmpty()) {
+        qWarning("%s:%s", qPrintable(w->objectName()), qPrintable(f));
+        return {};
+    }
+    return a.quieto;
+}
+
 // With MARVENTO_CAPTURAS naming a folder, a picture of the whole screen as the player sees
 // it, the window manager's frames included, saved there as `nombre`.png.
 inline void CapturaPantalla(const QString& nombre) {
@@ -95,19 +191,37 @@ inline void CapturaPantalla(const QString& nombre) {
                                                          QStringLiteral(".png"));
 }
 
+// What is wrong with the frame `l` of `w` in the free area `zona`, empty when nothing is.
+inline QString FallosZona(const Lugar& l, const QRect& zona) {
+    QString fallos;
+    // The title bar: the frame's band above the client area.
+    if (!zona.contains(l.marco.topLeft()) || !zona.contains(l.marco.topRight()) ||
+        !zona.contains(QPoint(l.marco.left(), l.cliente.top())))
+        fallos += QStringLiteral(" title bar out of sight;");
+    if (!zona.contains(l.marco)) fallos += QStringLiteral(" frame not within the free area;");
+    if (fallos.isEmpty()) return {};
+    return fallos + QStringLiteral(" frame ") + TextoRect(l.marco) + QStringLiteral(", client ") +
+           TextoRect(l.cliente) + QStringLiteral(", free area ") + TextoRect(zona) +
+           QStringLiteral(";");
+}
+
+inline QString NombreVentana(const QWidget* w) {
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                     : w->objectName();
+}
+
 // What is wrong with where the shown window `w` lies, empty when nothing is: once the window
 // manager has framed it, its whole frame, the title bar first, lies within the free area of
-// its screen (the desktop's panels left out), so the player can see its caption and drag it.
-// `lugar` receives where it lies.
-inline QString FallosColocacion(QWidget* w, Lugar* lugar = nullptr) {
+// its screen (the desktop's panels left out), so the player can see its caption and drag it;
+// and so it still lies once it has stayed still for a second, without a move of its own
+// after it first settled. `asiento` receives both places.
+inline QString FallosAsiento(QWidget* w, Asiento* asiento) {
     if (!w) return QStringLiteral("no window");
-    const QString nombre = w->objectName().isEmpty()
-                               ? QString::fromLatin1(w->metaObject()->className())
-                               : w->objectName();
+    const QString nombre = NombreVentana(w);
     if (!w->isVisible()) return nombre + QStringLiteral(": not shown");
-    const Lugar l = EsperarMarco(w);
-    if (lugar) *lugar = l;
-    if (!l.marco.isValid())
+    const Asiento a = EsperarAsiento(w);
+    if (asiento) *asiento = a;
+    if (!a.primero.marco.isValid())
         return nombre +
                QStringLiteral(
                    ": the window manager did not frame it within 5 s "
@@ -116,16 +230,21 @@ inline QString FallosColocacion(QWidget* w, Lugar* lugar = nullptr) {
     const QScreen* pantalla = w->screen();
     if (!pantalla) return nombre + QStringLiteral(": on no screen");
     const QRect zona = pantalla->availableGeometry();
-    QString fallos;
-    // The title bar: the frame's band above the client area.
-    if (!zona.contains(l.marco.topLeft()) || !zona.contains(l.marco.topRight()) ||
-        !zona.contains(QPoint(l.marco.left(), l.cliente.top())))
-        fallos += QStringLiteral(" title bar out of sight;");
-    if (!zona.contains(l.marco)) fallos += QStringLiteral(" frame not within the free area;");
+    QString fallos = FallosZona(a.primero, zona);
+    if (const QString m = FallosMovimiento(a); !m.isEmpty())
+        fallos += m;
+    else if (const QString z = FallosZona(a.quieto, zona); !z.isEmpty())
+        fallos += QStringLiteral(" once still:") + z;
     if (fallos.isEmpty()) return {};
-    return nombre + QStringLiteral(":") + fallos + QStringLiteral(" frame ") + TextoRect(l.marco) +
-           QStringLiteral(", client ") + TextoRect(l.cliente) + QStringLiteral(", free area ") +
-           TextoRect(zona);
+    return nombre + QStringLiteral(":") + fallos;
+}
+
+// FallosAsiento, with `lugar` receiving where the window lies once still.
+inline QString FallosColocacion(QWidget* w, Lugar* lugar = nullptr) {
+    Asiento a;
+    const QString fallos = FallosAsiento(w, &a);
+    if (lugar) *lugar = a.quieto.marco.isValid() ? a.quieto : a.primero;
+    return fallos;
 }
 
 // Where a window of frame size `tamano` lies centred over the frame `sitio` of its opener,
@@ -141,18 +260,23 @@ inline QRect CentradoEn(QSize tamano, const QRect& sitio, const QRect& zona) {
 // What is wrong with `w` as a window opened over a window whose frame is `sitio`: it is
 // placed well (above) and centred over that place as far as the free area lets it, within a
 // few pixels (a window that settles its size by a few pixels as the desktop frames it is
-// centred again by half of them, and no player sees that).
-inline QString FallosSobre(QWidget* w, const QRect& sitio) {
-    Lugar l;
-    QString fallos = FallosColocacion(w, &l);
+// centred again by half of them, and no player sees that), where it first settles and once
+// still. `lugar` receives where it lies once still.
+inline QString FallosSobre(QWidget* w, const QRect& sitio, Lugar* lugar = nullptr) {
+    Asiento a;
+    QString fallos = FallosAsiento(w, &a);
+    if (lugar) *lugar = a.quieto.marco.isValid() ? a.quieto : a.primero;
     if (!fallos.isEmpty()) return fallos;
-    const QRect marco = l.marco;
-    const QRect esperado = CentradoEn(marco.size(), sitio, w->screen()->availableGeometry());
-    const QPoint d = marco.topLeft() - esperado.topLeft();
-    if (std::abs(d.x()) > 4 || std::abs(d.y()) > 4)
-        return w->objectName() + QStringLiteral(": frame ") + TextoRect(marco) +
-               QStringLiteral(", expected centred over ") + TextoRect(sitio) +
-               QStringLiteral(" at ") + TextoRect(esperado);
+    const QRect zona = w->screen()->availableGeometry();
+    for (const Lugar* l : {&a.primero, &a.quieto}) {
+        const QRect esperado = CentradoEn(l->marco.size(), sitio, zona);
+        const QPoint d = l->marco.topLeft() - esperado.topLeft();
+        if (std::abs(d.x()) > 4 || std::abs(d.y()) > 4)
+            return NombreVentana(w) + QStringLiteral(": frame ") + TextoRect(l->marco) +
+                   (l == &a.quieto ? QStringLiteral(" once still") : QString()) +
+                   QStringLiteral(", expected centred over ") + TextoRect(sitio) +
+                   QStringLiteral(" at ") + TextoRect(esperado);
+    }
     return {};
 }
 

@@ -4,11 +4,14 @@
 
 #include <QDialog>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
 #include <memory>
 
+#include "kit/mensajes.h"
 #include "kit/visor.h"
 #include "support/colocacion.h"
 
@@ -120,6 +123,72 @@ class VentanasEscritorioTest : public QObject {
             const prueba::Lugar despues = prueba::EsperarMarco(w.get());
             QCOMPARE(despues.marco, antes.marco);
             QCOMPARE(despues.cliente, antes.cliente);
+        }
+    }
+
+    // The placement checks themselves: a window that moves 50 px 400 ms after it shows
+    // fails them, whether the move comes before it first settles or after: a window asked
+    // to lie somewhere is seen elsewhere, a window opened over another is seen off its centre
+    // or moving after it settled.
+    void ALateMoveFailsTheChecks() {
+        auto abridor = Ventana(QSize(900, 600));
+        abridor->move(120, 60);
+        abridor->show();
+        QVERIFY(FallosColocacion(abridor.get()).isEmpty());
+        const QRect sitio = prueba::LugarReal(abridor.get()).marco;
+        for (bool sobre : {false, true}) {
+            auto d = Ventana(QSize(400, 200), sobre ? abridor.get() : nullptr);
+            const QPoint punto(200, 150);
+            if (!sobre) d->move(punto);
+            d->show();
+            QTimer::singleShot(400, d.get(), [v = d.get()] { v->move(v->pos() + QPoint(50, 0)); });
+            prueba::Lugar l;
+            const QString fallos =
+                sobre ? FallosSobre(d.get(), sitio, &l) : FallosColocacion(d.get(), &l);
+            qInfo("%s: %s, frame %s", sobre ? "over its opener" : "asked for a place",
+                  qPrintable(fallos), qPrintable(TextoRect(l.marco)));
+            QVERIFY2(!fallos.isEmpty() || (!sobre && l.marco.topLeft() != punto),
+                     qPrintable(TextoRect(l.marco)));
+            QVERIFY(Zona().contains(l.marco));
+        }
+    }
+
+    // A window that no window opens and that asks for no place opens in the middle of the
+    // free area, by its frame.
+    void AWindowOfItsOwnOpensInTheMiddleOfTheFreeArea() {
+        auto w = Ventana(QSize(1000, 700));
+        w->show();
+        prueba::Lugar l;
+        const QString fallos = FallosSobre(w.get(), Zona(), &l);
+        qInfo("frame %s, client %s", qPrintable(TextoRect(l.marco)),
+              qPrintable(TextoRect(l.cliente)));
+        QVERIFY2(fallos.isEmpty(), qPrintable(fallos));
+    }
+
+    // A box that a window shows while it is being built, before it shows itself, has an
+    // opener that has never been on the screen: it opens over the window the player acted
+    // in, that window's own opener, not at the screen's corner.
+    void ABoxOfAWindowNotYetShownOpensOverTheWindowThePlayerIsIn() {
+        ColocarTodasLasVentanas();
+        auto abridor = Ventana(QSize(900, 600));
+        abridor->move(300, 150);
+        abridor->show();
+        QVERIFY(FallosColocacion(abridor.get()).isEmpty());
+        const QRect sitio = prueba::LugarReal(abridor.get()).marco;
+        QDialog enConstruccion(abridor.get());
+        for (QWidget* owner :
+             {static_cast<QWidget*>(&enConstruccion), static_cast<QWidget*>(nullptr)}) {
+            const auto caja = CrearCajaMensaje(
+                owner, QStringLiteral("AVISO: FICHERO DE EQUIPOS (equipos.txt) NO ENCONTRADO"),
+                Icono::Aviso, QStringLiteral("MARVENTO"));
+            if (!owner) AbrirSobre(caja.get(), &enConstruccion);
+            caja->show();
+            prueba::Lugar l;
+            const QString fallos = FallosSobre(caja.get(), sitio, &l);
+            qInfo("box frame %s over %s", qPrintable(TextoRect(l.marco)),
+                  qPrintable(TextoRect(sitio)));
+            QVERIFY2(fallos.isEmpty(), qPrintable(fallos));
+            caja->hide();
         }
     }
 

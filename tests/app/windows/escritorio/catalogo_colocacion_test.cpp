@@ -1,6 +1,7 @@
 // Every window of the program on a player's desktop, framed by a window manager: each one
-// opened over the place of the window that opens it, its title bar and its whole frame in
-// the screen's free area.
+// opened over the place of the window that opens it (the main window in the middle of the
+// free area), its title bar and its whole frame in the screen's free area, where it first
+// settles and still a second later.
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -75,10 +76,10 @@ class CatalogoColocacionTest : public QObject {
         QVERIFY(w);
         prueba::Lugar l;
         QString fallos;
-        if (w->isVisible()) {
-            fallos = prueba::FallosColocacion(w.get(), &l);
-            if (fallos.isEmpty() && !principal) fallos = prueba::FallosSobre(w.get(), sitio_);
-        }
+        // The main window, which no window opens, opens in the middle of the free area.
+        if (w->isVisible())
+            fallos = prueba::FallosSobre(w.get(),
+                                         principal ? w->screen()->availableGeometry() : sitio_, &l);
         if (!w->isVisible()) {
             // The reduction window closes itself when its job ends, on the sample's few
             // columns before (or while) the desktop frames it: the place it asked for is

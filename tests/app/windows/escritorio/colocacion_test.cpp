@@ -1,16 +1,22 @@
 // Where the program's windows lie on a player's desktop, with a window manager framing them:
-// every one of them with its title bar in sight, the main window back at its place after
-// the tickets viewer, and the windows opened over the place of their opener.
+// every one of them with its title bar in sight, the main window in the middle of the free
+// area and back at its place after the tickets viewer, and the windows opened over the place
+// of their opener, message boxes included.
 #include "support/colocacion.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
+#include "app/windows/arranque.h"
 #include "kit/mensajes.h"
 #include "model/registro.h"
 #include "results/windows/Form2.h"
@@ -37,7 +43,8 @@ class ColocacionTest : public prueba::VentanaPrincipal {
     void ConApuestas() {
         DosApuestas();
         Mostrar();
-        QVERIFY2(FallosColocacion(w_).isEmpty(), qPrintable(FallosColocacion(w_)));
+        const QString fallos = FallosColocacion(w_);
+        QVERIFY2(fallos.isEmpty(), qPrintable(fallos));
     }
     // To the viewer and back through its return image; the viewer's frame while it showed.
     QRect IdaYVuelta() {
@@ -70,12 +77,66 @@ class ColocacionTest : public prueba::VentanaPrincipal {
 
   private slots:
     void initTestCase() {
+        // As the program starts: every window it shows placed by the kit, boxes included.
+        PrepararAplicacion();
         PrepararPrograma();
         QVERIFY2(prueba::ConGestorDeVentanas(),
                  "these tests need the X11 platform (QT_QPA_PLATFORM=xcb) and a window manager");
     }
     void init() { AbrirVentana(); }
     void cleanup() { CerrarVentana(); }
+
+    // The main window, which no window opens, opens in the middle of the screen's free area,
+    // by its frame, where it first settles and still a second later.
+    void MainWindowOpensInTheMiddleOfTheFreeArea() {
+        Mostrar();
+        const QRect zona = w_->screen()->availableGeometry();
+        prueba::Lugar l;
+        const QString fallos = FallosSobre(w_, zona, &l);
+        qInfo("main window: frame %s, client %s, free area %s", qPrintable(TextoRect(l.marco)),
+              qPrintable(TextoRect(l.cliente)), qPrintable(TextoRect(zona)));
+        QVERIFY2(fallos.isEmpty(), qPrintable(fallos));
+        QCOMPARE(l.marco, prueba::CentradoEn(l.marco.size(), zona, zona));
+        prueba::CapturaPantalla(QStringLiteral("principal"));
+    }
+
+    // With no equipos.txt in the program folder, "J" warns before the team window shows: the
+    // box opens over the main window, where the player clicked, not at the screen's corner.
+    void TeamsFileWarningOpensOverTheMainWindow() {
+        QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("equipos.txt"))));
+        Mostrar();
+        prueba::Lugar principal;
+        QString fallos = FallosColocacion(w_, &principal);
+        QVERIFY2(fallos.isEmpty(), qPrintable(fallos));
+        bool aviso = false, equipos = false;
+        QString texto;
+        AlAbrirse(
+            "QMessageBox",
+            [&](QDialog* d) {
+                auto* caja = static_cast<QMessageBox*>(d);
+                texto = caja->text();
+                prueba::Lugar l;
+                fallos = FallosSobre(caja, principal.marco, &l);
+                qInfo("equipos.txt box: frame %s, client %s, over the main window's frame %s",
+                      qPrintable(TextoRect(l.marco)), qPrintable(TextoRect(l.cliente)),
+                      qPrintable(TextoRect(principal.marco)));
+                prueba::CapturaPantalla(QStringLiteral("aviso_equipos"));
+                caja->button(QMessageBox::Ok)->click();
+            },
+            &aviso);
+        AlAbrirse(
+            "mv::frmSeleccionEquipos",
+            [](QDialog* d) {
+                QTest::mouseClick(d->findChild<QWidget*>("cmdVolver"), Qt::LeftButton);
+            },
+            &equipos);
+        Clic(QStringLiteral("cmdRellenarJornada"));
+        QVERIFY(aviso);
+        QVERIFY(equipos);
+        QCOMPARE(texto, QStringLiteral("AVISO: FICHERO DE EQUIPOS (equipos.txt) NO ENCONTRADO, NO "
+                                       "SE HA PODIDO CARGAR LA LISTA DE EQUIPOS"));
+        QVERIFY2(fallos.isEmpty(), qPrintable(fallos));
+    }
 
     void MainWindowComesBackToItsPlaceToThePixel() {
         ConApuestas();
