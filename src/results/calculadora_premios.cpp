@@ -95,7 +95,7 @@ std::string RechazoPremio(const std::string& caja) {
     std::string citado(1, '\'');
     citado += Recortar(caja);
     citado += '\'';
-    return TextoPremioExcesivo(citado);
+    return "ERROR: PREMIO INCORRECTO (" + TextoPremioExcesivo(citado) + ")";
 }
 
 namespace {

@@ -31,7 +31,8 @@ std::string TextoPremioExcesivo(const std::string& citado);
 // text is empty or not a number.
 std::optional<double> LeerNumeroUsuario(const std::string& texto);
 // The refusal of a prize box that reads as a number past kPremioMaximo, naming the box's
-// text as typed; empty for any other box.
+// text as typed, worded as the player sees it: "ERROR: PREMIO INCORRECTO (el premio '...'
+// pasa del máximo de 999.999.999.999,99 euros)"; empty for any other box.
 std::string RechazoPremio(const std::string& caja);
 
 // The total of the block: hits × prize per category. An empty box counts 0; a box that

@@ -86,8 +86,8 @@ TEST_P(Calculadora, PrizesBeyondTheBoundAreRefusedAndNamed) {
         EXPECT_EQ(e.tooltip.find("inf"), std::string::npos) << e.tooltip;
         EXPECT_EQ(e.porcentaje.find("inf"), std::string::npos) << e.porcentaje;
         if (c.refusado) {
-            EXPECT_EQ(e.aviso,
-                      "el premio '" + c.premio + "' pasa del máximo de 999.999.999.999,99 euros");
+            EXPECT_EQ(e.aviso, "ERROR: PREMIO INCORRECTO (el premio '" + c.premio +
+                                   "' pasa del máximo de 999.999.999.999,99 euros)");
             EXPECT_FALSE(e.verde);
         } else {
             EXPECT_EQ(e.aviso, "");
