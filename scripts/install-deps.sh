@@ -9,9 +9,16 @@ PKGS="build-essential cmake ninja-build pkg-config \
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev zlib1g-dev \
   xvfb xauth openbox x11-utils libxcb1-dev imagemagick fonts-dejavu-core xdg-utils \
   clang-14 libclang-rt-14-dev locales"
+# One query for the whole list (a query per package made every start wait about a second);
+# a package dpkg has never heard of is left out of the answer, and so counts as missing.
+installed=" $(dpkg-query -W -f='${Status} ${Package}\n' $PKGS 2>/dev/null |
+  awk '$1 == "install" && $2 == "ok" && $3 == "installed" { printf "%s ", $4 }')"
 missing=""
 for p in $PKGS; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+  case "$installed" in
+    *" $p "*) ;;
+    *) missing="$missing $p" ;;
+  esac
 done
 if [ -n "$missing" ]; then
   $SUDO apt-get update -qq

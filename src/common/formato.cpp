@@ -79,6 +79,19 @@ std::string FormatoDinero(double n) {
     return (neg && (euros != 0 || centimos != 0)) ? "-" + s : s;
 }
 
+std::string FormatoDineroCentimos(Entero128 centimos) {
+    // Digit by digit from the remainders, which keep the sign: no negation to overflow.
+    std::string cifras;
+    for (Entero128 resto = centimos; resto != 0 || cifras.size() < 3; resto /= 10) {
+        const int d = static_cast<int>(resto % 10);
+        cifras.insert(cifras.begin(), char('0' + (d < 0 ? -d : d)));
+    }
+    const std::size_t enteras = cifras.size() - 2;
+    const std::string s = Agrupar(std::string_view(cifras).substr(0, enteras)) +
+                          Separadores().decimal + cifras.substr(enteras);
+    return centimos < 0 ? "-" + s : s;
+}
+
 std::string TextoNumero(double n, char decimal) {
     if (n == 0 || !std::isfinite(n)) return "0";  // no "-0"
     // Fifteen significant digits as "d.dddddddddddddde±x", then the point moved into place:

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/redondeo.h"
+
 namespace mv {
 
 // The user's separators; the windows layer sets them from the system locale at start-up.
@@ -22,6 +24,8 @@ SeparadoresNumero& Separadores();
 std::string FormatoCuenta(double n);
 // "#,##0.00": two decimals with thousands groups.
 std::string FormatoDinero(double n);
+// The same for an exact amount in cents, however far beyond a double's cents it lies.
+std::string FormatoDineroCentimos(Entero128 centimos);
 // Plain number-to-text of the locale: no grouping, up to 15 significant digits, no
 // trailing zeros, never an exponent (the pesetas tooltips, the percentage boxes and files).
 std::string TextoNumero(double n);

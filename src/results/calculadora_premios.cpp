@@ -95,7 +95,7 @@ std::string RechazoPremio(const std::string& caja) {
     std::string citado(1, '\'');
     citado += Recortar(caja);
     citado += '\'';
-    return TextoPremioExcesivo(citado);
+    return "ERROR: PREMIO INCORRECTO (" + TextoPremioExcesivo(citado) + ")";
 }
 
 namespace {
@@ -109,9 +109,14 @@ std::string PremioExcesivo(const TextosCategorias& premios) {
 
 }  // namespace
 
-double SumarPremiosCalculadora(const TextosCategorias& aciertos, const TextosCategorias& premios) {
+Entero128 SumarPremiosCalculadora(const TextosCategorias& aciertos,
+                                  const TextosCategorias& premios) {
     if (!PremioExcesivo(premios).empty()) return 0;
-    double total = 0;
+    // In millionths of a euro: the six largest counts times the largest prize (6 × 2^31 ×
+    // 10^18) fit in 128 bits many times over, where one row alone passes 64 bits in cents.
+    constexpr int kDecimales = 6;
+    constexpr Entero128 kPorCentimo = 10'000;
+    Entero128 total = 0;
     for (int k = 0; k < kCategoriasPremio; ++k) {
         // An empty box is a category not filled in yet, not a broken table.
         const bool aciertosVacio = Recortar(aciertos[k]).empty();
@@ -128,29 +133,35 @@ double SumarPremiosCalculadora(const TextosCategorias& aciertos, const TextosCat
         if (n < std::numeric_limits<std::int32_t>::min() ||
             n > std::numeric_limits<std::int32_t>::max())
             return 0;
-        total += n * *p;
+        // The prize as the player wrote it, not the binary value nearest it.
+        const Cifras premio = CifrasDe(*p);
+        const auto parte = CocienteDecimal(Entero128(static_cast<std::int32_t>(n)) * premio.m,
+                                           premio.e + kDecimales, 1);
+        // Only a divisor past 38 digits overflows: a share far below a millionth.
+        if (parte) total += *parte;
     }
-    return total;
+    const Entero128 centimos =
+        ((total < 0 ? -total : total) + kPorCentimo / 2) / kPorCentimo;
+    return total < 0 ? -centimos : centimos;
 }
 
 EstadoCalculadora ActualizarCalculadora(const TextosCategorias& aciertos,
                                         const TextosCategorias& premios,
                                         std::int64_t numeroApuestas, double precio) {
     EstadoCalculadora e;
-    const double total = SumarPremiosCalculadora(aciertos, premios);
-    e.total = FormatoDinero(total);
+    const Entero128 centimos = SumarPremiosCalculadora(aciertos, premios);
+    const double total = static_cast<double>(centimos) / 100.0;
+    e.total = FormatoDineroCentimos(centimos);
     e.tooltip = TooltipPesetas(total);
     double p = 0;
     const double apuesta = double(numeroApuestas) * precio;
     if (numeroApuestas != 0 && apuesta != 0) {
-        const double mostrado = LeerNumeroUsuario(e.total).value_or(0);
-        p = std::nearbyint(mostrado * 100.0 / apuesta * 100.0) / 100.0;
+        p = std::nearbyint(total * 100.0 / apuesta * 100.0) / 100.0;
         // In hundredths, from the cents shown and the price as set: C × 100 / (N × price),
         // so a percentage on exactly half a hundredth goes to the even neighbour.
-        const double centimos = std::nearbyint(mostrado * 100.0);  // the text has two decimals
         const Cifras unidad = CifrasDe(precio);
-        if (std::fabs(centimos) < 1e15 && std::isfinite(precio))
-            if (const auto h = CocienteDecimal(Entero128(centimos) * 100, -unidad.e,
+        if (std::isfinite(precio))
+            if (const auto h = CocienteDecimal(centimos * 100, -unidad.e,
                                                Entero128(numeroApuestas) * unidad.m);
                 h && *h > -1e15 && *h < 1e15)
                 p = DesdeCentesimas(static_cast<std::int64_t>(*h));

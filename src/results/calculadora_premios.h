@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/columna.h"
+#include "common/redondeo.h"
 
 namespace mv {
 
@@ -31,13 +32,16 @@ std::string TextoPremioExcesivo(const std::string& citado);
 // text is empty or not a number.
 std::optional<double> LeerNumeroUsuario(const std::string& texto);
 // The refusal of a prize box that reads as a number past kPremioMaximo, naming the box's
-// text as typed; empty for any other box.
+// text as typed, worded as the player sees it: "ERROR: PREMIO INCORRECTO (el premio '...'
+// pasa del máximo de 999.999.999.999,99 euros)"; empty for any other box.
 std::string RechazoPremio(const std::string& caja);
 
-// The total of the block: hits × prize per category. An empty box counts 0; a box that
-// is not a number (or hits that are not a 32-bit whole number, or a prize beyond
-// kPremioMaximo) makes the total 0.
-double SumarPremiosCalculadora(const TextosCategorias& aciertos, const TextosCategorias& premios);
+// The total of the block in cents: hits × prize per category, summed exactly and rounded
+// once, halves away from zero (prizes are taken to the millionth of a euro). An empty box
+// counts 0; a box that is not a number (or hits that are not a 32-bit whole number, or a
+// prize beyond kPremioMaximo) makes the total 0.
+Entero128 SumarPremiosCalculadora(const TextosCategorias& aciertos,
+                                  const TextosCategorias& premios);
 
 // What the calculator shows after a refresh.
 struct EstadoCalculadora {

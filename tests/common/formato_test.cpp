@@ -35,6 +35,28 @@ TEST_P(Formato, CountsAndMoneyUseTheLocaleSeparators) {
     EXPECT_EQ(TextoDecimales(2.5, 2), "2.50");
 }
 
+TEST_P(Formato, ExactCentsAtAnySize) {
+    const Entero128 maximo = ~(Entero128(1) << 127);
+    struct Caso {
+        Entero128 centimos;
+        const char* texto;
+    };
+    for (const Caso& c : {
+             Caso{0, "0,00"},
+             Caso{7, "0,07"},
+             Caso{-7, "-0,07"},
+             Caso{-100, "-1,00"},
+             Caso{123456, "1.234,56"},
+             // Past 2^63 and far past a double's cents.
+             Caso{Entero128(9999899999999900001ULL) * 6, "599.993.999.999.994.000,06"},
+             Caso{maximo, "1.701.411.834.604.692.317.316.873.037.158.841.057,27"},
+             Caso{-maximo - 1, "-1.701.411.834.604.692.317.316.873.037.158.841.057,28"},
+         })
+        EXPECT_EQ(FormatoDineroCentimos(c.centimos), c.texto);
+    Separadores() = {'.', ','};
+    EXPECT_EQ(FormatoDineroCentimos(-123456789), "-1,234,567.89");
+}
+
 TEST_P(Formato, MoneyAndCountsStayNumbersAtAnySize) {
     constexpr double kInf = std::numeric_limits<double>::infinity();
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();

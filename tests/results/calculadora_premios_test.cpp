@@ -51,16 +51,52 @@ TEST_P(Calculadora, ReadsNumbersAsTheUserWritesThem) {
 TEST_P(Calculadora, TotalIsHitsTimesPrizesAndAnEmptyBoxCountsZero) {
     TextosCategorias aciertos{"1", "2", "3", "0", "10", ""};
     TextosCategorias premios{"1.000.000,00", "1.234,56", "10,5", "99", "1,25", "3,00"};
-    EXPECT_DOUBLE_EQ(SumarPremiosCalculadora(aciertos, premios),
-                     1000000 + 2 * 1234.56 + 3 * 10.5 + 10 * 1.25);
+    EXPECT_EQ(SumarPremiosCalculadora(aciertos, premios), 100251312);  // in cents
     premios[2].clear();  // an empty prize box leaves its row out, not the whole table
-    EXPECT_DOUBLE_EQ(SumarPremiosCalculadora(aciertos, premios), 1000000 + 2 * 1234.56 + 12.5);
+    EXPECT_EQ(SumarPremiosCalculadora(aciertos, premios), 100248162);
     premios[2] =
         std::string("diez");  // a box that is not a number zeroes the total until corrected
-    EXPECT_DOUBLE_EQ(SumarPremiosCalculadora(aciertos, premios), 0);
+    EXPECT_EQ(SumarPremiosCalculadora(aciertos, premios), 0);
     premios[2] = std::string("1");
     aciertos[0] = std::string("99999999999");  // beyond a 32-bit count
-    EXPECT_DOUBLE_EQ(SumarPremiosCalculadora(aciertos, premios), 0);
+    EXPECT_EQ(SumarPremiosCalculadora(aciertos, premios), 0);
+}
+
+// The total is the exact sum of the prizes as written, rounded once to the cent: neither a
+// double's rounding of each product nor of a sum past 2^53 cents shows in it.
+TEST_P(Calculadora, TotalIsExactToTheCent) {
+    struct Caso {
+        TextosCategorias aciertos, premios;
+        const char* total;
+    } casos[] = {
+        // 0,1 + 0,2 is not 0,3 in doubles; ten times 0,1 on top.
+        {{"1", "1", "10", "0", "0", "0"}, {"0,1", "0,2", "0,1", "0", "0", "0"}, "1,30"},
+        // Shares below a cent add up before the one rounding, halves away from zero.
+        {{"1", "0", "0", "0", "0", "0"}, {"0,005", "0", "0", "0", "0", "0"}, "0,01"},
+        {{"1000", "1", "0", "0", "0", "0"}, {"0,004", "0,004", "0", "0", "0", "0"}, "4,00"},
+        {{"-1", "0", "0", "0", "0", "0"}, {"0,005", "0", "0", "0", "0", "0"}, "-0,01"},
+        {{"-3", "1", "0", "0", "0", "0"}, {"2,5", "7,5", "0", "0", "0", "0"}, "0,00"},
+        // One row past 2^63 cents, and all six of them.
+        {{"99999", "0", "0", "0", "0", "0"},
+         {"999.999.999.999,99", "0", "0", "0", "0", "0"},
+         "99.998.999.999.999.000,01"},
+        {{"99999", "99999", "99999", "99999", "99999", "99999"},
+         {"999.999.999.999,99", "999.999.999.999,99", "999.999.999.999,99",
+          "999.999.999.999,99", "999.999.999.999,99", "999.999.999.999,99"},
+         "599.993.999.999.994.000,06"},
+        // The largest counts a box takes, at the largest prize, either sign.
+        {{"2147483647", "2147483647", "2147483647", "2147483647", "2147483647", "2147483647"},
+         {"999.999.999.999,99", "999.999.999.999,99", "999.999.999.999,99",
+          "999.999.999.999,99", "999.999.999.999,99", "999.999.999.999,99"},
+         "12.884.901.881.999.871.150.981,18"},
+        {{"-2147483648", "0", "0", "0", "0", "0"},
+         {"999.999.999.999,99", "0", "0", "0", "0", "0"},
+         "-2.147.483.647.999.978.525.163,52"},
+    };
+    for (const auto& c : casos) {
+        const EstadoCalculadora e = ActualizarCalculadora(c.aciertos, c.premios, 10, 0.75);
+        EXPECT_EQ(e.total, c.total) << c.premios[0];
+    }
 }
 
 TEST_P(Calculadora, PrizesBeyondTheBoundAreRefusedAndNamed) {
@@ -71,8 +107,8 @@ TEST_P(Calculadora, PrizesBeyondTheBoundAreRefusedAndNamed) {
         bool refusado;
     };
     for (const Caso& c : {
-             Caso{"999.999.999.999,99", "599.993.999.999.993.984,00", false},
-             Caso{"999999999999,99", "599.993.999.999.993.984,00", false},
+             Caso{"999.999.999.999,99", "599.993.999.999.994.000,06", false},
+             Caso{"999999999999,99", "599.993.999.999.994.000,06", false},
              Caso{"1.000.000.000.000", "0,00", true},
              Caso{"9999999999999", "0,00", true},
              Caso{enorme, "0,00", true},
@@ -82,12 +118,11 @@ TEST_P(Calculadora, PrizesBeyondTheBoundAreRefusedAndNamed) {
         p.fill(c.premio);
         const EstadoCalculadora e = ActualizarCalculadora(a, p, 10, 0.75);
         EXPECT_EQ(e.total, c.total) << c.premio;
-        EXPECT_TRUE(std::isfinite(SumarPremiosCalculadora(a, p))) << c.premio;
         EXPECT_EQ(e.tooltip.find("inf"), std::string::npos) << e.tooltip;
         EXPECT_EQ(e.porcentaje.find("inf"), std::string::npos) << e.porcentaje;
         if (c.refusado) {
-            EXPECT_EQ(e.aviso,
-                      "el premio '" + c.premio + "' pasa del máximo de 999.999.999.999,99 euros");
+            EXPECT_EQ(e.aviso, "ERROR: PREMIO INCORRECTO (el premio '" + c.premio +
+                                   "' pasa del máximo de 999.999.999.999,99 euros)");
             EXPECT_FALSE(e.verde);
         } else {
             EXPECT_EQ(e.aviso, "");

@@ -58,6 +58,14 @@ QLabel* Etiqueta(QWidget* parent, const QString& nombre, const QString& texto,
     return l;
 }
 
+// A control only one source of the base shows keeps its room under the other, so switching
+// the source moves nothing around it: neither the base's cells nor the panels beside it.
+void ConservarSitio(QWidget* w) {
+    QSizePolicy sp = w->sizePolicy();
+    sp.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(sp);
+}
+
 }  // namespace
 
 void CambiarVisibles(const QList<QPair<QWidget*, bool>>& vistos) {
@@ -471,6 +479,15 @@ QWidget* frmCondici::ConstruirBase() {
     txtNotaQuinielaBase_->setPlaceholderText(QStringLiteral("Nota"));
     vb->addWidget(txtNotaQuinielaBase_);
     v->addWidget(picQuinielaBase_);
+    // The controls of one source alone; those of the two that take turns in one place
+    // (the source's caption, the load and save images) need no room of their own.
+    for (QWidget* w : {static_cast<QWidget*>(cmdDesdeFichero_),
+                       static_cast<QWidget*>(lblBasedesdeFichero_),
+                       static_cast<QWidget*>(txtFicheroASCII_), static_cast<QWidget*>(cmdALAZAR_),
+                       static_cast<QWidget*>(cmdMarcarQuinielaBase_),
+                       static_cast<QWidget*>(imgINIQuiniela_)})
+        ConservarSitio(w);
+    for (QWidget* w : cmdPonerTriple_) ConservarSitio(w);
 
     // The base file.
     auto* hf = new QHBoxLayout;

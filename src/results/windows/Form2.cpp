@@ -75,10 +75,27 @@ Form2::Form2(Modelo& modelo, HerramientasBoletos herramientas, const QString& ru
     PintarFondo(this);
     MantenerEnPantalla(this);
 
+    // The status line, up only while a check runs, under the hits it counts: in the room
+    // the matches' column leaves there, not at the end of the bar, where its width alone
+    // made the window wider than what it shows.
+    lblTitulo_ = Etiqueta(this, "lblTitulo", QStringLiteral("Comprobando aciertos ..."));
+    lblTitulo_->setStyleSheet(
+        QStringLiteral("QLabel { color: white; background: #1f3a5a; border-radius: 4px; "
+                       "padding: 3px 8px; font-weight: bold; }"));
+    QSizePolicy sp = lblTitulo_->sizePolicy();
+    sp.setRetainSizeWhenHidden(true);
+    lblTitulo_->setSizePolicy(sp);
+    lblTitulo_->hide();
+    auto* aciertos = new QVBoxLayout;
+    aciertos->setSpacing(8);
+    aciertos->addWidget(ConstruirEstadisticas());
+    aciertos->addWidget(lblTitulo_, 0, Qt::AlignHCenter);
+    aciertos->addStretch();
+
     auto* arriba = new QHBoxLayout;
     arriba->setSpacing(10);
     arriba->addWidget(ConstruirPartidos(), 0, Qt::AlignTop);
-    arriba->addWidget(ConstruirEstadisticas(), 0, Qt::AlignTop);
+    arriba->addLayout(aciertos);
     arriba->addStretch();
 
     auto* raiz = new QVBoxLayout(this);
@@ -140,17 +157,6 @@ QWidget* Form2::ConstruirBarra() {
     chkComprobacionAciertos_->setObjectName("chkComprobacionAciertos");
     hs->addWidget(chkComprobacionAciertos_);
     h->addWidget(marcoSwitch);
-    h->addSpacing(12);
-    // The status line, up only while a check runs.
-    lblTitulo_ = Etiqueta(barra, "lblTitulo", QStringLiteral("Comprobando aciertos ..."));
-    lblTitulo_->setStyleSheet(
-        QStringLiteral("QLabel { color: white; background: #1f3a5a; border-radius: 4px; "
-                       "padding: 3px 8px; font-weight: bold; }"));
-    QSizePolicy sp = lblTitulo_->sizePolicy();
-    sp.setRetainSizeWhenHidden(true);
-    lblTitulo_->setSizePolicy(sp);
-    lblTitulo_->hide();
-    h->addWidget(lblTitulo_);
     h->addStretch();
 
     connect(imagenes_[0], &QToolButton::clicked, this, &Form2::Volver);

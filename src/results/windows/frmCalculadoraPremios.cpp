@@ -446,12 +446,11 @@ TextosCategorias frmCalculadoraPremios::Textos(
 
 void frmCalculadoraPremios::RechazarPremioExcesivo(int k) {
     QLineEdit* caja = txtCalculadoraPremios_[k];
-    QString aviso = Q(RechazoPremio(caja->text().toStdString()));
-    if (aviso.isEmpty()) return;
+    const QString error = Q(RechazoPremio(caja->text().toStdString()));
+    if (error.isEmpty()) return;
     // The box first: the message takes the focus, and leaving the box again must find it sound.
-    PonerTextoLimitado(caja, QStringLiteral("0"));
-    aviso[0] = aviso[0].toUpper();  // a sentence of its own: "El premio ..."
-    Avisar(this, aviso + QLatin1Char('.'));
+    PonerTextoLimitado(caja, Q(FormatoDinero(0)));
+    Error(this, error);
 }
 
 void frmCalculadoraPremios::ActualizarCalculadora() {

@@ -309,6 +309,38 @@ class frmCondiciTest : public prueba::VentanaPrincipal {
         QVERIFY(C<QWidget>("lblSigno1_0")->isEnabled());
     }
 
+    // The base panel, the filters and the counts stand where they stood, whichever source of
+    // the base is chosen, and so do the base's own cells: only what each mode shows changes.
+    void ModeSwitchesMoveNoPanel() {
+        Mostrar();
+        auto lugares = [this] {
+            QStringList l;
+            for (const char* n :
+                 {"picBase", "picFiltros", "picCuentas", "picEnlacesReduccion",
+                  "cmdCalcularSINReducir", "lblEtiquetaAyudaContextual", "txtPartido_0",
+                  "lblSigno2_13", "txtJornada_13", "picPlenoGOLES", "lblNTriplesBASE",
+                  "txtNotaQuinielaBase", "txtFichero"}) {
+                const QWidget* p = C<QWidget>(n);
+                const QRect r(p->mapTo(w_, QPoint(0, 0)), p->size());
+                l << QStringLiteral("%1 %2,%3 %4x%5")
+                         .arg(n)
+                         .arg(r.x())
+                         .arg(r.y())
+                         .arg(r.width())
+                         .arg(r.height());
+            }
+            return l;
+        };
+        const QStringList desdeCero = lugares();
+        for (int vuelta = 0; vuelta < 2; ++vuelta)
+            for (int modo : {1, 0}) {
+                C<QRadioButton>(QString("optQuinielaBase_%1").arg(modo))->click();
+                QCOMPARE(modelo_->comb.desdeFichero, modo == 1);
+                QCoreApplication::processEvents();
+                QCOMPARE(lugares(), desdeCero);
+            }
+    }
+
     void OrderBoxesSwapRestoreAndTakeAFreePosition() {
         Mostrar();
         auto teclear = [&](int caja, const QString& texto) {

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -103,6 +104,44 @@ class Form2Test : public QObject {
                  QString::fromStdString(FormatoDinero(n * 0.75)) + QStringLiteral(" Euros"));
         QCOMPARE(Control<QLabel>(w, "lblEuros")->toolTip(),
                  QString::fromStdString(TextoNumero(0.75 * 166.386 * n)) + QStringLiteral(" Pts"));
+    }
+
+    // The window is as wide as what it shows: no empty band beyond its right margin, and
+    // the status line of a check, while it is up, neither widens nor moves anything.
+    void WidthIsWhatItShows() {
+        Modelo m;
+        Apuestas(m, {14, 13, 0});
+        ResultadoUnos(m);
+        Form2 w(m, {});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // The right edge of what is drawn: panels and controls, not the bare containers
+        // that only lay them out.
+        auto derecha = [&w] {
+            int x = 0;
+            for (QWidget* h : w.findChildren<QWidget*>())
+                if (h->isVisibleTo(&w) && QByteArray(h->metaObject()->className()) != "QWidget")
+                    x = std::max(x, h->mapTo(&w, QPoint(h->width(), 0)).x());
+            return x;
+        };
+        const int margen = w.layout()->contentsMargins().right();
+        QVERIFY2(w.width() - derecha() <= margen + 2,
+                 qPrintable(QStringLiteral("%1 wide, what it shows ends at %2")
+                                .arg(w.width())
+                                .arg(derecha())));
+        const QSize tamano = w.size();
+        auto* titulo = Control<QLabel>(w, "lblTitulo");
+        titulo->show();
+        QCoreApplication::processEvents();
+        QCOMPARE(w.size(), tamano);
+        QVERIFY(derecha() <= w.width() - margen);
+        const QRect sitio(titulo->mapTo(&w, QPoint(0, 0)), titulo->size());
+        QVERIFY(QRect(QPoint(0, 0), w.size()).contains(sitio));
+        for (const char* panel : {"picEstadisticas", "picPartidos"}) {
+            const QWidget* p = Control<QWidget>(w, panel);
+            QVERIFY(!QRect(p->mapTo(&w, QPoint(0, 0)), p->size()).intersects(sitio));
+        }
+        titulo->hide();
     }
 
     void LoadTakesNamesFileAndResultFromTheModel() {

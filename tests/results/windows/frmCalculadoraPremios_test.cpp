@@ -176,10 +176,15 @@ class frmCalculadoraPremiosTest : public QObject {
             QTest::keyClicks(premio, QStringLiteral("99999999999999"));  // 14 typed, 13 kept
             QCOMPARE(premio->text(), QStringLiteral("9999999999999"));
             emit premio->editingFinished();
+            // Worded and marked as every other error the player meets, as the words are given.
             QCOMPARE(guion.Textos(),
-                     QStringList{QStringLiteral("El premio '9999999999999' pasa del máximo de "
-                                                "999.999.999.999,99 euros.")});
-            QCOMPARE(premio->text(), QStringLiteral("0"));  // refused: the box is back at 0
+                     QStringList{QStringLiteral("ERROR: PREMIO INCORRECTO (el premio "
+                                                "'9999999999999' pasa del máximo de "
+                                                "999.999.999.999,99 euros)")});
+            QCOMPARE(guion.Cajas().front().icono, Icono::Error);
+            // Refused: the box is back at nothing, written as its neighbours write it.
+            QCOMPARE(premio->text(), QStringLiteral("0,00"));
+            QCOMPARE(premio->text(), H<QLineEdit>(w, "txtCalculadoraPremios", 5)->text());
             QCOMPARE(H<QLineEdit>(w, "txtPremiosTOTAL")->text(), totalConCero);
             // Leaving the box again finds nothing more to say.
             emit premio->editingFinished();
