@@ -17,6 +17,8 @@ LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8 scripts/ctest_entero.sh --test-dir build --o
 scripts/escritorio.sh build
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMARVENTO_SANITIZE=ON -DMARVENTO_BENCH=OFF
 cmake --build build-asan -j "$JOBS"
-LANG=C LC_ALL=C scripts/ctest_entero.sh --test-dir build-asan --output-on-failure -j "$JOBS" -LE escritorio
+# A callback that reads a returned function's locals fails at once, not by timing.
+ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_stack_use_after_return=1 LANG=C LC_ALL=C \
+  scripts/ctest_entero.sh --test-dir build-asan --output-on-failure -j "$JOBS" -LE escritorio
 # A few seconds of every fuzz target (clang and libFuzzer from Debian), side by side.
 scripts/fuzz.sh 5

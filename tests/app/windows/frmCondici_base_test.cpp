@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -267,27 +268,25 @@ class frmCondiciBaseTest : public prueba::VentanaPrincipal {
         QCOMPARE(L("lblApuImportadas")->text(), QStringLiteral("1.234"));
         QCOMPARE(L("lblApuCondicionadas")->text(), QStringLiteral("0"));
     }
-};
 
-// The README's screenshots of the base file, made only when asked (MARVENTO_CAPTURAS names
-// their folder): a 3^14 run is too long for every test run, and a test that skips passes
-// having tested nothing.
-class frmCondiciBaseCapturas : public prueba::VentanaPrincipal {
-    Q_OBJECT
-
-  private slots:
-    void initTestCase() { PrepararPrograma(); }
-    void init() { AbrirVentana(); }
-    void cleanup() { CerrarVentana(); }
-
-    // The screen a player sees after loading a small file over a 3^14 run.
-    void ScreenshotOfALoadAfterARun() {
+    // A small file loaded over a whole 3^14 run shows its own counts, not the run's. Its
+    // picture is the README's (made only when MARVENTO_CAPTURAS names a folder).
+    void ALoadOverAWholeRunShowsTheLoadedCounts() {
         MensajesGuion guion;
-        guion.Responder(true);
+        guion.Responder(true);  // no filter switched on: go on
         Mostrar();
         Clic("cmdMarcarQuinielaBase");
+        // Waited for by the window's own signal, however long the run takes here.
+        bool acabado = false, terminado = false;
+        QEventLoop bucle;
+        connect(w_, &frmCondici::condicionado, &bucle, [&acabado, &terminado, &bucle](bool t) {
+            acabado = true;
+            terminado = t;
+            bucle.quit();
+        });
         C<QPushButton>("cmdCalcularSINReducir")->click();
-        Esperar(120000);
+        if (!acabado) bucle.exec();
+        QVERIFY(terminado);
         QCOMPARE(L("lblApuCondicionadas")->text(), QStringLiteral("4.782.969"));
         const QString ruta = Fichero(
             "pequena.xml",
@@ -299,10 +298,24 @@ class frmCondiciBaseCapturas : public prueba::VentanaPrincipal {
         d.Devolver(ruta);
         w_->findChild<QAction*>("menuAbrirQuinielaBase")->trigger();
         QCOMPARE(L("lblApuCondicionadas")->text(), QStringLiteral("0"));
-        QTest::qWait(300);
-        QGuiApplication::primaryScreen()->grabWindow(0).save(
-            qEnvironmentVariable("MARVENTO_CAPTURAS") + "/basefile_main.png");
+        QVERIFY(modelo_->ApuestasCondicionadas.empty());
+        if (!qEnvironmentVariableIsEmpty("MARVENTO_CAPTURAS")) {
+            QTest::qWait(300);
+            QGuiApplication::primaryScreen()->grabWindow(0).save(
+                qEnvironmentVariable("MARVENTO_CAPTURAS") + "/basefile_main.png");
+        }
     }
+};
+
+// The README's picture of the load report, made only when asked (MARVENTO_CAPTURAS names its
+// folder): it shows the real box, which would wait for a player in every test run.
+class frmCondiciBaseCapturas : public prueba::VentanaPrincipal {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { PrepararPrograma(); }
+    void init() { AbrirVentana(); }
+    void cleanup() { CerrarVentana(); }
 
     void ScreenshotOfTheReport() {
         const QString ruta =

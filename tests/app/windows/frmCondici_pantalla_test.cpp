@@ -69,8 +69,9 @@ class frmCondiciPantallaTest : public prueba::VentanaPrincipal {
                 auto* reloj = new QTimer(d);
                 QElapsedTimer desde;
                 desde.start();
-                int quieto = 0;
-                QObject::connect(reloj, &QTimer::timeout, d, [&, d, caja, reloj, desde]() mutable {
+                // The timer outlives this call: what it counts lives in the lambda itself.
+                QObject::connect(reloj, &QTimer::timeout, d,
+                                 [&, d, caja, reloj, desde, quieto = 0]() mutable {
                     const bool listo = caja->isVisible() && !caja->toPlainText().isEmpty();
                     if (!listo && desde.elapsed() < 60000) return;
                     if (listo && ++quieto < 3) return;  // what the window does once it shows
