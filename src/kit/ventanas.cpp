@@ -358,6 +358,12 @@ void EncajarEnPantalla(QWidget* ventana) {
     if (dentro.topLeft() != fuera.topLeft()) Mover(ventana, dentro.topLeft(), marco);
 }
 
+void ConservarSitio(QWidget* control) {
+    QSizePolicy p = control->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    control->setSizePolicy(p);
+}
+
 void MantenerEnPantalla(QWidget* ventana) {
     if (!ventana || Encaje::De(ventana)) return;
     Colocada(ventana);

@@ -25,6 +25,9 @@ void QuitarCerrarMenuSistema(QWidget* ventana);
 void MantenerEnPantalla(QWidget* ventana);
 // The same fitting, once and now.
 void EncajarEnPantalla(QWidget* ventana);
+// `control` keeps its room in its layout while hidden, so that showing or hiding it moves
+// nothing around it.
+void ConservarSitio(QWidget* control);
 // `ventana`, which has no parent, opens over `abridor` (kept on the screen the same way).
 void AbrirSobre(QWidget* ventana, QWidget* abridor);
 // From now on every window and dialog that shows is kept on the screen the same way, those

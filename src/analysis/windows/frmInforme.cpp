@@ -48,9 +48,7 @@ frmInforme::frmInforme(const Combinacion& comb, CabeceraInformeGeneral cabecera,
     // The widest lines (COLUMNAS BASE, IF THEN) are about 70 characters.
     txtInformeModoTexto_->setMinimumSize(fm.horizontalAdvance(QString(76, 'X')) + 40,
                                          fm.lineSpacing() * 32);
-    QSizePolicy conservada = txtInformeModoTexto_->sizePolicy();
-    conservada.setRetainSizeWhenHidden(true);
-    txtInformeModoTexto_->setSizePolicy(conservada);
+    ConservarSitio(txtInformeModoTexto_);
     txtInformeModoTexto_->hide();
     lugar->addWidget(txtInformeModoTexto_, 0, 0);
 

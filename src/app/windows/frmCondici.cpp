@@ -58,14 +58,6 @@ QLabel* Etiqueta(QWidget* parent, const QString& nombre, const QString& texto,
     return l;
 }
 
-// A control only one source of the base shows keeps its room under the other, so switching
-// the source moves nothing around it: neither the base's cells nor the panels beside it.
-void ConservarSitio(QWidget* w) {
-    QSizePolicy sp = w->sizePolicy();
-    sp.setRetainSizeWhenHidden(true);
-    w->setSizePolicy(sp);
-}
-
 }  // namespace
 
 void CambiarVisibles(const QList<QPair<QWidget*, bool>>& vistos) {
@@ -479,13 +471,14 @@ QWidget* frmCondici::ConstruirBase() {
     txtNotaQuinielaBase_->setPlaceholderText(QStringLiteral("Nota"));
     vb->addWidget(txtNotaQuinielaBase_);
     v->addWidget(picQuinielaBase_);
-    // The controls of one source alone; those of the two that take turns in one place
-    // (the source's caption, the load and save images) need no room of their own.
-    for (QWidget* w : {static_cast<QWidget*>(cmdDesdeFichero_),
-                       static_cast<QWidget*>(lblBasedesdeFichero_),
-                       static_cast<QWidget*>(txtFicheroASCII_), static_cast<QWidget*>(cmdALAZAR_),
-                       static_cast<QWidget*>(cmdMarcarQuinielaBase_),
-                       static_cast<QWidget*>(imgINIQuiniela_)})
+    // The controls of one source alone keep their room under the other, so switching the
+    // source moves nothing: neither the base's cells nor the panels beside it. Those of the
+    // two that take turns in one place (the source's caption, the load and save images) need
+    // no room of their own.
+    for (QWidget* w :
+         {static_cast<QWidget*>(cmdDesdeFichero_), static_cast<QWidget*>(lblBasedesdeFichero_),
+          static_cast<QWidget*>(txtFicheroASCII_), static_cast<QWidget*>(cmdALAZAR_),
+          static_cast<QWidget*>(cmdMarcarQuinielaBase_), static_cast<QWidget*>(imgINIQuiniela_)})
         ConservarSitio(w);
     for (QWidget* w : cmdPonerTriple_) ConservarSitio(w);
 
@@ -617,9 +610,7 @@ QWidget* frmCondici::ConstruirCuentas() {
         l->setCursor(Qt::PointingHandCursor);
         bola->setFixedSize(16, 16);
         // The bullet keeps its place while hidden, so the captions do not move.
-        QSizePolicy sp = bola->sizePolicy();
-        sp.setRetainSizeWhenHidden(true);
-        bola->setSizePolicy(sp);
+        ConservarSitio(bola);
         enlaces->addWidget(bola, k, 0);
         enlaces->addWidget(l, k, 1);
         lblOpcionesReduccion_[k] = l;

@@ -125,9 +125,7 @@ frmSeleccionEquipos::frmSeleccionEquipos(Modelo& modelo, QWidget* parent)
         lblDescargando_->setPalette(pl);
     }
     // Its row is kept while it is hidden, so a download does not move or resize anything.
-    QSizePolicy retenida = lblDescargando_->sizePolicy();
-    retenida.setRetainSizeWhenHidden(true);
-    lblDescargando_->setSizePolicy(retenida);
+    ConservarSitio(lblDescargando_);
     lblDescargando_->hide();
     // Rows of their own (no shared columns), so the panel is never wider than its widest row.
     auto* gd = new QVBoxLayout(picVentanaEspera_);

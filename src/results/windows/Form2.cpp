@@ -82,9 +82,7 @@ Form2::Form2(Modelo& modelo, HerramientasBoletos herramientas, const QString& ru
     lblTitulo_->setStyleSheet(
         QStringLiteral("QLabel { color: white; background: #1f3a5a; border-radius: 4px; "
                        "padding: 3px 8px; font-weight: bold; }"));
-    QSizePolicy sp = lblTitulo_->sizePolicy();
-    sp.setRetainSizeWhenHidden(true);
-    lblTitulo_->setSizePolicy(sp);
+    ConservarSitio(lblTitulo_);
     lblTitulo_->hide();
     auto* aciertos = new QVBoxLayout;
     aciertos->setSpacing(8);
@@ -352,9 +350,7 @@ QWidget* Form2::ConstruirEstadisticas() {
         c->setToolTip(QStringLiteral("Boletos con una apuesta de %1")
                           .arg(k == 0 ? QStringLiteral("Pleno al 15")
                                       : QStringLiteral("%1 aciertos").arg(kPartidosConPleno - k)));
-        QSizePolicy p = c->sizePolicy();
-        p.setRetainSizeWhenHidden(true);
-        c->setSizePolicy(p);
+        ConservarSitio(c);
         // Keys reach the combo box, which hands them to its line edit: both are filtered.
         c->installEventFilter(ValidarTecla(c, kTeclaNada));
         CboAciertos_[k] = c;
