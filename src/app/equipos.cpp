@@ -186,12 +186,12 @@ ResultadoPartidos LeerPartidosDeFichero(const std::filesystem::path& fichero) {
         std::string bytes, error;
         std::error_code ec;
         if (std::filesystem::file_size(fichero, ec) > kMaxFicheroPartidos && !ec)
-            return fallar("el fichero es demasiado grande (más de " +
-                          std::to_string(kMaxFicheroPartidos / 1024) + " KB)");
+            return fallar(TextoDemasiadoGrande(kMaxFicheroPartidos));
         // A file that cannot be read gets the plain message, as one that does not parse.
         if (!LeerFichero(fichero, bytes, error, kMaxFicheroPartidos)) return fallar({});
-        if (DemasiadosElementosXML(bytes, kMaxPiezasPartidos))
-            return fallar("el fichero tiene demasiados elementos");
+        if (std::string exceso = ExcesoXML(bytes, kMaxFicheroPartidos, kMaxPiezasPartidos);
+            !exceso.empty())
+            return fallar(exceso);
         // Parsed in place: the tree refers to the bytes read, and no copy of them is made.
         pugi::xml_document doc;
         if (!doc.load_buffer_inplace(bytes.data(), bytes.size())) return fallar({});

@@ -85,12 +85,12 @@ void LeerPartidos(pugi::xml_node s, Combinacion& comb, bool aplicarBase, Lectura
                 const pugi::xml_attribute g = p.attribute("pronosticoPLENOGOLES");
                 const std::string texto = g ? g.value() : "0-0";
                 if (!PonerPlenoGoles(comb.base, texto))
-                    l.Fallo("Pleno al 15 incorrecto '" + PrimerosCaracteres(texto, 20) + "', se toma '" +
-                            comb.base.plenoGoles + "'");
+                    l.Fallo("Pleno al 15 incorrecto '" + PrimerosCaracteres(texto, 20) +
+                            "', se toma '" + comb.base.plenoGoles + "'");
             } else if (const char* t = l.Atributo(p, "pronostico")) {
                 if (!MarcarSignosPartido(comb.base, i, t))
-                    l.Fallo("Pronóstico desconocido '" + PrimerosCaracteres(t, 20) + "' en el partido " +
-                            std::to_string(n) + ", se toma '1'");
+                    l.Fallo("Pronóstico desconocido '" + PrimerosCaracteres(t, 20) +
+                            "' en el partido " + std::to_string(n) + ", se toma '1'");
             }
         }
         if (const char* e = l.Atributo(p, "equipos")) comb.base.equipos[i] = e;
@@ -198,19 +198,8 @@ ResultadoCarga Analizar(std::string_view bytes, std::string& texto, pugi::xml_do
 
 }  // namespace
 
-namespace {
-std::string DemasiadoGrande() {
-    return "el fichero es demasiado grande (más de " + std::to_string(kMaxBytesBase / 1024) +
-           " KB)";
-}
-}  // namespace
-
 std::string ExcesoBase(std::string_view bytes) {
-    if (bytes.size() > kMaxBytesBase) return DemasiadoGrande();
-    if (DemasiadosElementosXML(bytes, kMaxPiezasBase))
-        return "el fichero tiene demasiados elementos (más de " + std::to_string(kMaxPiezasBase) +
-               " etiquetas y atributos)";
-    return {};
+    return ExcesoXML(bytes, kMaxBytesBase, kMaxPiezasBase);
 }
 
 int IndiceFiltroPorNombre(std::string_view nombre) {
@@ -351,7 +340,7 @@ ResultadoCarga CargarQuinielaBaseDeFichero(const std::filesystem::path& ruta, Co
                                            const PeticionCarga& peticion) {
     std::error_code ec;
     if (std::filesystem::file_size(ruta, ec) > kMaxBytesBase && !ec)
-        return NoEsBase(DemasiadoGrande());
+        return NoEsBase(TextoDemasiadoGrande(kMaxBytesBase));
     std::string bytes, error;
     if (!LeerFichero(ruta, bytes, error, kMaxBytesBase)) return NoEsBase(error);
     return CargarQuinielaBase(bytes, comb, peticion);

@@ -37,4 +37,8 @@ std::string PrimerosCaracteres(std::string_view s, std::size_t n) {
     return std::string(s.substr(0, i));
 }
 
+std::string TextoDemasiadoGrande(std::size_t maximo) {
+    return "el fichero es demasiado grande (más de " + std::to_string(maximo / 1024) + " KB)";
+}
+
 }  // namespace mv

@@ -1,5 +1,7 @@
 #include "common/texto_xml.h"
 
+#include "common/cadenas.h"
+
 namespace mv {
 
 namespace {
@@ -105,6 +107,14 @@ bool DemasiadosElementosXML(std::string_view xml, std::size_t maximo) {
     for (const char c : xml)
         if ((c == '<' || c == '=') && ++piezas > maximo) return true;
     return false;
+}
+
+std::string ExcesoXML(std::string_view xml, std::size_t bytes, std::size_t piezas) {
+    if (xml.size() > bytes) return TextoDemasiadoGrande(bytes);
+    if (DemasiadosElementosXML(xml, piezas))
+        return "el fichero tiene demasiados elementos (más de " + std::to_string(piezas) +
+               " etiquetas y atributos)";
+    return {};
 }
 
 }  // namespace mv

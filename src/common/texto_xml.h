@@ -21,5 +21,8 @@ std::string TextoEscribibleXML(std::string_view texto);
 // are counted by their "<" (closing tags too) and attributes by their "=", so the count
 // never falls below what the parser would build.
 bool DemasiadosElementosXML(std::string_view xml, std::size_t maximo);
+// Why a file is refused before it is parsed, naming the cap it passes (more than `bytes`
+// bytes, or than `piezas` tags and attributes); "" when it is within both.
+std::string ExcesoXML(std::string_view xml, std::size_t bytes, std::size_t piezas);
 
 }  // namespace mv

@@ -16,6 +16,7 @@
 #include <system_error>
 #include <utility>
 
+#include "common/cadenas.h"
 #include "platform/causa.h"
 
 namespace mv {
@@ -267,8 +268,7 @@ bool LeerFichero(const std::filesystem::path& ruta, std::string& bytes, std::str
             }
             if (n == 0) break;
             if (leido.size() + std::size_t(n) > maximo) {
-                error = "el fichero es demasiado grande (más de " + std::to_string(maximo / 1024) +
-                        " KB)";
+                error = TextoDemasiadoGrande(maximo);
                 return false;
             }
             leido.append(buf, std::size_t(n));

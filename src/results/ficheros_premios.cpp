@@ -185,13 +185,11 @@ std::size_t LargoUtf8Maximo(std::string_view bytes) {
 bool AnalizarPremios(std::string_view bytes, std::string& texto, pugi::xml_document& doc,
                      Codigo& codigo, std::string& causa, pugi::xml_parse_status& estado) {
     if (LargoUtf8Maximo(bytes) > kTamanoMaximoPremios) {
-        causa = "el fichero es demasiado grande";
+        causa = TextoDemasiadoGrande(kTamanoMaximoPremios);
         return false;
     }
-    if (DemasiadosElementosXML(bytes, kElementosMaximosPremios)) {
-        causa = "el fichero tiene demasiados elementos";
-        return false;
-    }
+    causa = ExcesoXML(bytes, kTamanoMaximoPremios, kElementosMaximosPremios);
+    if (!causa.empty()) return false;
     // The text as the program's other files are read: UTF-8, or the Windows code page
     // where the bytes are not UTF-8, so that no byte is lost on the way to a save.
     codigo = Codigo::PaginaWindows;
@@ -362,7 +360,8 @@ ResultadoPremios LeerFicheroPremios(const std::filesystem::path& fichero) {
         ResultadoPremios r;
         r.premios = PremiosSorteoVacios();
         r.estado = ResultadoPremios::Estado::Error;
-        r.mensaje = "ERROR AL ABRIR EL FICHERO XML (el fichero es demasiado grande)";
+        r.mensaje =
+            "ERROR AL ABRIR EL FICHERO XML (" + TextoDemasiadoGrande(kTamanoMaximoPremios) + ")";
         return r;
     }
     std::string bytes, error;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/cadenas.h"
 #include "platform/aleatorio.h"
 #include "platform/causa.h"
 #include "platform/texto.h"
@@ -104,8 +105,7 @@ LecturaApuestasComprobar LeerApuestasComprobar(const std::filesystem::path& ruta
         }
         if (leidas.demasiadoGrande) {
             r.error = true;
-            r.causa = "el fichero es demasiado grande (más de " +
-                      std::to_string(kMaxFicheroTexto / 1024) + " KB)";
+            r.causa = TextoDemasiadoGrande(kMaxFicheroTexto);
         }
     } catch (...) {  // nothing read
         r.apuestas.clear();

@@ -89,7 +89,8 @@ TEST_F(TopesBase, AFilePastACapIsRefusedNamingItAndChangesNothing) {
     }
     const ResultadoPartidos p = LeerPartidosDeFichero(dir_ / "f.xml");
     EXPECT_EQ(p.mensaje,
-              "Error al abrir el fichero con los partidos (el fichero tiene demasiados elementos)");
+              "Error al abrir el fichero con los partidos (el fichero tiene demasiados elementos "
+              "(más de 200000 etiquetas y atributos))");
 }
 
 }  // namespace

@@ -82,7 +82,8 @@ TEST_F(DescargaPremios, MissingRoundAndFailures) {
     for (std::size_t i = 0; i <= kElementosMaximosPremios; ++i) vacios += "<a/>";
     cuerpo_ = "<Raiz>" + vacios + "</Raiz>";
     EXPECT_EQ(DescargarPremiosTemporada(Url(), "5", "2015/2016", "w").mensaje,
-              "ERROR AL ABRIR EL FICHERO DE PREMIOS (el fichero tiene demasiados elementos)");
+              "ERROR AL ABRIR EL FICHERO DE PREMIOS (el fichero tiene demasiados elementos (más "
+              "de 100000 etiquetas y atributos))");
 
     cuerpo_ = "<Raiz><Premios>";
     r = DescargarPremiosTemporada(Url(), "5", "2015/2016", "http://w/");

@@ -185,10 +185,7 @@ AperturaGrupoCB LeerGrupo(pugi::xml_node grupo) {
 
 // Why a text cannot be read as a group file before it is parsed; "" when it may be one.
 std::string Exceso(std::string_view bytes) {
-    if (bytes.size() > kMaxBytesFicheroGrupoCB) return "el fichero es demasiado grande";
-    if (DemasiadosElementosXML(bytes, kMaxPiezasFicheroGrupoCB))
-        return "el fichero tiene demasiados elementos";
-    return {};
+    return ExcesoXML(bytes, kMaxBytesFicheroGrupoCB, kMaxPiezasFicheroGrupoCB);
 }
 
 }  // namespace
