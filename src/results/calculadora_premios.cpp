@@ -140,8 +140,7 @@ Entero128 SumarPremiosCalculadora(const TextosCategorias& aciertos,
         // Only a divisor past 38 digits overflows: a share far below a millionth.
         if (parte) total += *parte;
     }
-    const Entero128 centimos =
-        ((total < 0 ? -total : total) + kPorCentimo / 2) / kPorCentimo;
+    const Entero128 centimos = ((total < 0 ? -total : total) + kPorCentimo / 2) / kPorCentimo;
     return total < 0 ? -centimos : centimos;
 }
 

@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
         r = 1;
     }
     if (todas.disabled_test_count() > 0) {
-        std::fprintf(stderr, "FALLO: %d disabled test(s) (DISABLED_): a disabled test fails the program\n",
+        std::fprintf(stderr,
+                     "FALLO: %d disabled test(s) (DISABLED_): a disabled test fails the program\n",
                      todas.disabled_test_count());
         r = 1;
     }

@@ -5,7 +5,7 @@
 #include <QtTest/qtestcase.h>
 
 #undef QSKIP
-#define QSKIP(mensaje, ...) \
+#define QSKIP(mensaje, ...)                                                                        \
     QFAIL(QByteArray(QByteArrayLiteral("QSKIP fails the test (a skipped test tested nothing): ") + \
-                     QByteArray(mensaje))                                                    \
+                     QByteArray(mensaje))                                                          \
               .constData())

@@ -315,11 +315,10 @@ class frmCondiciTest : public prueba::VentanaPrincipal {
         Mostrar();
         auto lugares = [this] {
             QStringList l;
-            for (const char* n :
-                 {"picBase", "picFiltros", "picCuentas", "picEnlacesReduccion",
-                  "cmdCalcularSINReducir", "lblEtiquetaAyudaContextual", "txtPartido_0",
-                  "lblSigno2_13", "txtJornada_13", "picPlenoGOLES", "lblNTriplesBASE",
-                  "txtNotaQuinielaBase", "txtFichero"}) {
+            for (const char* n : {"picBase", "picFiltros", "picCuentas", "picEnlacesReduccion",
+                                  "cmdCalcularSINReducir", "lblEtiquetaAyudaContextual",
+                                  "txtPartido_0", "lblSigno2_13", "txtJornada_13", "picPlenoGOLES",
+                                  "lblNTriplesBASE", "txtNotaQuinielaBase", "txtFichero"}) {
                 const QWidget* p = C<QWidget>(n);
                 const QRect r(p->mapTo(w_, QPoint(0, 0)), p->size());
                 l << QStringLiteral("%1 %2,%3 %4x%5")

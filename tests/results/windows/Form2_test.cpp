@@ -125,10 +125,10 @@ class Form2Test : public QObject {
             return x;
         };
         const int margen = w.layout()->contentsMargins().right();
-        QVERIFY2(w.width() - derecha() <= margen + 2,
-                 qPrintable(QStringLiteral("%1 wide, what it shows ends at %2")
-                                .arg(w.width())
-                                .arg(derecha())));
+        QVERIFY2(
+            w.width() - derecha() <= margen + 2,
+            qPrintable(
+                QStringLiteral("%1 wide, what it shows ends at %2").arg(w.width()).arg(derecha())));
         const QSize tamano = w.size();
         auto* titulo = Control<QLabel>(w, "lblTitulo");
         titulo->show();
