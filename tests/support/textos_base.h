@@ -26,6 +26,8 @@ inline std::vector<TextoBase> TextosBase() {
         {"nota", 0, [](Combinacion& c) -> std::string& { return c.nota; }, [](Combinacion&) {}},
         {"equipos", 0, [](Combinacion& c) -> std::string& { return c.base.equipos[0]; },
          [](Combinacion&) {}},
+        {"fichero importado", 0, [](Combinacion& c) -> std::string& { return c.ficheroImportado; },
+         [](Combinacion&) {}},
         {"COLUMNAS BASE descripcion", 0,
          [](Combinacion& c) -> std::string& { return c.filtros.columnasBase.CBNombre[1]; },
          [](Combinacion& c) { c.filtros.columnasBase.CBAciertosNormales[1][3] = 1; }},
