@@ -17,9 +17,12 @@ std::string TextoEscribibleXML(std::string_view texto);
 
 // Every element and every attribute costs an XML parser far more memory and time than its
 // bytes (a node 64 bytes, an attribute 40, for a tag of 4 bytes or an attribute of 5): a
-// reply from outside with more than `maximo` of them is refused before it is parsed. Tags
-// are counted by their "<" (closing tags too) and attributes by their "=", so the count
-// never falls below what the parser would build.
+// reply from outside with more than `maximo` of them is refused before it is parsed. The
+// pieces are counted as the document has them, in one pass: every tag (closing tags,
+// comments, processing instructions, CDATA sections and declarations too), every attribute
+// and every run of text that holds more than blanks, so the count never falls below what the
+// parser builds; what a quoted value, a comment, a CDATA section or a processing instruction
+// holds counts nothing, so a text full of "=" or "&#60;" costs no more than any other.
 bool DemasiadosElementosXML(std::string_view xml, std::size_t maximo);
 // Why a file is refused before it is parsed, naming the cap it passes (more than `bytes`
 // bytes, or than `piezas` tags and attributes); "" when it is within both.

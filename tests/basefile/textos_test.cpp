@@ -16,7 +16,7 @@ namespace mv {
 namespace {
 
 bool Utf8Valido(std::string_view s) {
-    return EsUtf8(s) || std::all_of(s.begin(), s.end(), [](char c) { return c >= 0 && c < 0x80; });
+    return EsUtf8(s) || std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 std::string Guardar(const Combinacion& c) { return GenerarXMLQuinielaBase(c, "f", "h"); }
