@@ -93,7 +93,8 @@ void LeerPartidos(pugi::xml_node s, Combinacion& comb, bool aplicarBase, Lectura
                             "' en el partido " + std::to_string(n) + ", se toma '1'");
             }
         }
-        if (const char* e = l.Atributo(p, "equipos")) comb.base.equipos[i] = e;
+        if (const char* e = l.Atributo(p, "equipos"))
+            comb.base.equipos[i] = l.Texto(e, kCaracteresEquipo);
     }
 }
 
@@ -203,7 +204,9 @@ std::string ExcesoBase(std::string_view bytes) {
 }
 
 int IndiceFiltroPorNombre(std::string_view nombre) {
-    const std::string n = Mayusculas(Recortar(nombre));
+    const std::string_view recortado = SinBlancos(nombre);
+    if (recortado.size() > 32) return -1;  // no key is so long: a long name is not copied
+    const std::string n = Mayusculas(recortado);
     for (const InfoFiltro& f : kRegistroFiltros)
         if (f.clave == n) return f.indice;
     return -1;
@@ -272,17 +275,17 @@ ResultadoCarga Cargar(std::string_view bytes, Combinacion& comb, const PeticionC
         LecturaValores l;
         std::string etiqueta = n;
         if (n == "NOTA") {
-            if (const char* t = l.Atributo(s, "texto")) comb.nota = PrimerosCaracteres(t, 100);
+            if (const char* t = l.Atributo(s, "texto")) comb.nota = l.Texto(t, kCaracteresNota);
         } else if (n == "NUMEROJORNADA" || n == "TEMPORADA") {
-            if (const char* v = l.Atributo(s, "valor"); v && !Recortar(v).empty()) {
+            if (const char* v = l.Atributo(s, "valor"); v && !SinBlancos(v).empty()) {
                 if (n == "NUMEROJORNADA") {
                     long long j = 0;
                     if (l.ItemEntero(v, "valor", 1, 99, j)) comb.jornada = static_cast<int>(j);
                 } else {
                     const auto lista = ListaTemporadas();
-                    const std::string t = Recortar(v);
+                    const std::string_view t = SinBlancos(v);
                     if (std::find(lista.begin(), lista.end(), t) != lista.end())
-                        comb.temporada = t;
+                        comb.temporada = std::string(t);
                     else
                         l.Fallo("Temporada desconocida '" + PrimerosCaracteres(t, 20) + "'");
                 }
@@ -296,8 +299,8 @@ ResultadoCarga Cargar(std::string_view bytes, Combinacion& comb, const PeticionC
             if (!aplicarBase) return;
             etiqueta = "BASE ASCII";
             if (const char* v = l.Atributo(s, "valor")) {
-                comb.ficheroImportado = v;
-                const std::string t = Recortar(v);
+                comb.ficheroImportado = l.Texto(v, kCaracteresRuta);
+                const std::string t = Recortar(comb.ficheroImportado);
                 r.avisoAscii = !t.empty() && Mayusculas(t) != "SIN CARGAR";
             }
         } else if (n == "REDUCCION") {

@@ -4,6 +4,7 @@
 // its first slots; the checks count the filled CBs and the conditions in use wherever they
 // stand, so a group conditions alike either way. GRUPOS DE CBS keeps its loaded columns in
 // memory only: a group read from a base file names its file and holds no columns.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -139,19 +140,15 @@ void Escribir(int k, const DefinicionesFiltros& f, Escritor& out) {
 
 // ---- Reading ----------------------------------------------------------------------
 
-// A cell list: item r goes, as written, to row r; rows past the last item keep their
-// value; items past row 15 are noted and dropped.
+// A cell list: item r goes, as the set-up keeps a text, to row r; rows past the last item keep
+// their value; items past row 15 are noted and dropped.
 void LeerCeldas(LecturaFiltro& l, pugi::xml_node n, const char* nombre, FilasCB& filas) {
     const char* v = l.Atributo(n, nombre);
     if (!v || *v == '\0') return;
     int r = 1;
-    for (std::string& item : PartirComas(v)) {
-        if (r > 15) {
-            l.Fallo(std::string("Demasiados elementos en '") + nombre + "'");
-            return;
-        }
-        filas[std::size_t(r++)] = std::move(item);
-    }
+    l.Items(v, nombre, 15, [&](std::string_view item) {
+        filas[std::size_t(r++)] = l.Texto(item, kCaracteresCelda);
+    });
 }
 
 // The block a block element fills. In replace mode a `numero` above the filter's last
@@ -198,7 +195,8 @@ void LeerColumnasBase(LecturaFiltro& l, DefColumnasBase& d) {
             long long a = 0;
             if (l.Entero(e, "activar", 0, 255, a)) d.CBActiva[i] = std::uint8_t(a);
         }
-        if (const char* t = l.Atributo(e, "descripcion")) d.CBNombre[i] = t;
+        if (const char* t = l.Atributo(e, "descripcion"))
+            d.CBNombre[i] = l.Texto(t, kCaracteresNombre);
         for (pugi::xml_node h : e.children()) {
             const std::string n = NombreMayusculas(h);
             if (n == "PRONOSTICO")
@@ -253,7 +251,8 @@ void LeerGruposCB(LecturaFiltro& l, DefGruposCB& d) {
             const std::string n = NombreMayusculas(h);
             long long x = 0;
             if (n == "NOMBREFICHEROGRUPOCB") {
-                if (const char* t = l.Atributo(h, "valor")) d.GruposCBFichero[i] = t;
+                if (const char* t = l.Atributo(h, "valor"))
+                    d.GruposCBFichero[i] = l.Texto(t, kCaracteresRuta);
             } else if (n == "NUMEROCOLUMNASTOTALESGRUPOCB") {
                 // The file never carries the loaded columns, whatever count it states.
                 d.GruposCBNumColumnas[i] = 0;
@@ -297,18 +296,12 @@ void LeerSumas(LecturaFiltro& l, DefSumasCB& d) {
                     if (!l.Entero(iv, "numero", 1, kSumasCBIntervalos, k)) continue;
                     const char* v = l.Atributo(iv, "sumaAciertos");
                     if (!v) continue;
-                    std::vector<std::string> partes;
-                    std::string parte;
-                    for (const char* p = v; *p; ++p) {
-                        if (*p == '-') {
-                            partes.push_back(std::move(parte));
-                            parte.clear();
-                        } else {
-                            parte += *p;
-                        }
-                    }
-                    partes.push_back(std::move(parte));
-                    if (partes.size() != 2) continue;  // not a "min-max": passed over quietly
+                    std::array<std::string_view, 2> partes;
+                    std::size_t n = 0;
+                    if (!RecorrerLista(
+                            v, 2, [&](std::string_view t) { partes[n++] = t; }, '-') ||
+                        n != 2)
+                        continue;  // not a "min-max": passed over quietly
                     long long x = 0;
                     if (l.ItemEntero(partes[0], "sumaAciertos", INT32_MIN, INT32_MAX, x))
                         d.SumasCBMinimo[std::size_t(g)][std::size_t(k)] = std::int32_t(x);

@@ -140,7 +140,7 @@ void LeerGenerales(LecturaFiltro& l, DefGruposGenerales& d) {
             d.GruposGeneralesActivo[i] = 1;
         }
         if (const pugi::xml_attribute a = grupo.attribute("descripcion"))
-            d.GruposGeneralesNombre[i] = a.value();
+            d.GruposGeneralesNombre[i] = l.Texto(a.value(), kCaracteresNombre);
         if (grupo.attribute("activar")) l.Interruptor(grupo, "activar", d.GruposGeneralesActivo[i]);
         const auto sets = d.Conjuntos(g);
         for (pugi::xml_node c : grupo.children()) {
@@ -194,7 +194,7 @@ void LeerValoraciones(LecturaFiltro& l, DefValoraciones& d) {
             if (l.Entero(grupo, "idtipo", 0, 2, t)) d.ValoracionesTipo[i] = std::uint8_t(t);
         }
         if (const pugi::xml_attribute a = grupo.attribute("descripcion"))
-            d.ValoracionesNombre[i] = a.value();
+            d.ValoracionesNombre[i] = l.Texto(a.value(), kCaracteresNombre);
         for (pugi::xml_node c : grupo.children()) {
             if (c.type() != pugi::node_element) continue;
             const std::string n = NombreMayusculas(c);
@@ -212,8 +212,8 @@ void LeerValoraciones(LecturaFiltro& l, DefValoraciones& d) {
                     if (!l.Entero(v, "numero", 1, 15, m)) continue;
                     const char* p = l.Atributo(v, "porcentajes");
                     if (!p) continue;
-                    const auto items = PartirComas(p);
-                    if (items.size() != 3) {
+                    std::array<std::string_view, 3> items;
+                    if (!Terna(p, items)) {
                         l.Fallo("Se esperaban tres porcentajes en 'porcentajes'");
                         continue;
                     }
@@ -265,7 +265,8 @@ void LeerRelacionados(LecturaFiltro& l, DefGruposRelacionados& d) {
             d.GruposRelacionadosReserva[std::size_t(g)] = 0;
         }
         if (const char* r = l.Atributo(grupo, "RESERVAS"))
-            d.GruposRelacionadosReserva[std::size_t(g)] = std::int16_t(NumeroReserva(Recortar(r)));
+            d.GruposRelacionadosReserva[std::size_t(g)] =
+                std::int16_t(NumeroReserva(SinBlancos(r)));
         for (pugi::xml_node c : grupo.children()) {
             if (c.type() != pugi::node_element) continue;
             const std::string n = NombreMayusculas(c);

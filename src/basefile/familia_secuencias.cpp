@@ -235,18 +235,15 @@ void Textos(LecturaFiltro& l, pugi::xml_node n, const char* nombre, std::array<s
             int ultima, std::size_t ancho, bool pruebaVacio, Aceptar&& aceptar) {
     const char* v = l.Atributo(n, nombre);
     if (!v || *v == '\0') return;
-    if (pruebaVacio && Recortar(v).empty()) return;
+    if (pruebaVacio && SinBlancos(v).empty()) return;
     int i = 1;
-    for (std::string& item : PartirComas(v)) {
-        if (i > ultima) {
-            l.Fallo(std::string("Demasiados elementos en '") + nombre + "'");
-            return;
-        }
+    l.Items(v, nombre, std::size_t(ultima), [&](std::string_view t) {
         // Judged as fitted: the text kept is the one a later load reads.
-        if (ancho) item = Ajustado(item, ancho);
+        std::string item =
+            ancho ? Ajustado(l.Texto(t, ancho), ancho) : l.Texto(t, kCaracteresCelda);
         if (aceptar(item)) d[std::size_t(i)] = std::move(item);
         ++i;
-    }
+    });
 }
 
 template <std::size_t N>
@@ -392,19 +389,19 @@ void LeerFiguras(LecturaFiltro& l, DefFiguras& d) {
                 Partidos(l, h, d.FigurasPartidos[g]);
             } else if (n == "FIGURASX2") {
                 const char* v = l.Atributo(h, "valores");
-                if (!v || Recortar(v).empty()) continue;
-                for (const std::string& item : PartirComas(v)) {
+                if (!v || SinBlancos(v).empty()) continue;
+                l.Items(v, "valores", 16 * 16, [&](std::string_view item) {
                     const std::size_t guion = item.find('-');
-                    if (guion == std::string::npos) continue;
+                    if (guion == std::string_view::npos) return;
                     const std::size_t fin = item.find('-', guion + 1);
                     long long x = 0, e2 = 0;
                     if (l.ItemEntero(item.substr(0, guion), "valores", 0, 15, x) &&
-                        l.ItemEntero(
-                            item.substr(guion + 1, fin == std::string::npos ? std::string::npos
-                                                                            : fin - guion - 1),
-                            "valores", 0, 15, e2))
+                        l.ItemEntero(item.substr(guion + 1, fin == std::string_view::npos
+                                                                ? std::string_view::npos
+                                                                : fin - guion - 1),
+                                     "valores", 0, 15, e2))
                         d.FigurasAceptadas[g][std::size_t(x)][std::size_t(e2)] = 1;
-                }
+                });
             }
         }
     });
@@ -436,8 +433,12 @@ void LeerDibujos(LecturaFiltro& l, DefDibujos& d) {
                     if (!l.Entero(v, "numero", 0, 15, num)) continue;
                     d.DibujosNumeros[g][std::size_t(num)] = 1;
                     const char* t = l.Atributo(v, "valores");
-                    if (!t || Recortar(t).empty()) continue;
-                    d.DibujosAceptados[g][std::size_t(num)] = PartirComas(t);
+                    if (!t || SinBlancos(t).empty()) continue;
+                    auto& lista = d.DibujosAceptados[g][std::size_t(num)];
+                    lista.clear();
+                    l.Items(t, "valores", kDibujosPorCuenta, [&](std::string_view item) {
+                        lista.push_back(l.Texto(item, kCaracteresDibujo));
+                    });
                 }
             }
         }

@@ -301,8 +301,8 @@ void LeerRangos(LecturaFiltro& l, DefRangos& d) {
                 if (!l.Entero(v, "numero", 1, 15, m)) continue;
                 const char* p = l.Atributo(v, "porcentajes");
                 if (!p) continue;
-                const auto items = PartirComas(p);
-                if (items.size() != 3) continue;  // not a triple: passed over quietly
+                std::array<std::string_view, 3> items;
+                if (!Terna(p, items)) continue;  // not a triple: passed over quietly
                 double* destino[3] = {&d.RangosPorcentaje1[m], &d.RangosPorcentajeX[m],
                                       &d.RangosPorcentaje2[m]};
                 for (int i = 0; i < 3; ++i) {

@@ -2,7 +2,6 @@
 
 #include "common/cadenas.h"
 #include "common/formato.h"
-#include "platform/texto.h"
 
 namespace mv {
 
@@ -16,14 +15,13 @@ std::string Unir(std::initializer_list<std::string_view> piezas) {
 }
 
 std::string ItemLista(std::string_view item) {
-    bool ascii = true;
-    for (const char c : item) {
-        const auto b = static_cast<unsigned char>(c);
-        if (c == '&' || c == '<' || c == '\'' || c == '"' || b < 0x20)
-            return CodificarTextoXML(item);
-        ascii = ascii && b < 0x80;
-    }
-    return ascii || EsUtf8(item) ? std::string(item) : CodificarTextoXML(item);
+    // Judged on what is written, never on what is dropped: the item a load gives back is
+    // then written alike.
+    const std::string t = TextoEscribibleXML(item);
+    for (const char c : t)
+        if (c == '&' || c == '<' || c == '\'' || c == '"' || static_cast<unsigned char>(c) < 0x20)
+            return CodificarTextoXML(t);
+    return t;
 }
 
 std::string NumeroLocale(double n, char separadorDecimal) {
@@ -31,6 +29,12 @@ std::string NumeroLocale(double n, char separadorDecimal) {
 }
 
 std::string DecimalPunto(double n) { return NumeroLocale(n, '.'); }
+
+std::string_view SinBlancos(std::string_view t) {
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+    return t;
+}
 
 int NumeroReserva(std::string_view letra) {
     if (letra.size() != 1) return 0;
@@ -56,18 +60,9 @@ bool LeerEnteroTexto(std::string_view texto, long long& valor) { return LeerEnte
 
 bool LeerDecimalTexto(std::string_view texto, double& valor) { return LeerDecimal(texto, valor); }
 
-std::vector<std::string> PartirComas(std::string_view texto) {
-    std::vector<std::string> r;
-    std::size_t a = 0;
-    while (true) {
-        const std::size_t c = texto.find(',', a);
-        if (c == std::string_view::npos) {
-            r.emplace_back(texto.substr(a));
-            return r;
-        }
-        r.emplace_back(texto.substr(a, c - a));
-        a = c + 1;
-    }
+bool Terna(std::string_view texto, std::array<std::string_view, 3>& items) {
+    std::size_t n = 0;
+    return RecorrerLista(texto, 3, [&](std::string_view t) { items[n++] = t; }) && n == 3;
 }
 
 }  // namespace mv

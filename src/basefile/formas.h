@@ -1,11 +1,11 @@
 #pragma once
 // The value forms of the base file, shared by the writer's sections and the readers.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "common/texto_xml.h"
 
@@ -14,10 +14,44 @@ namespace mv {
 // The pieces joined into one text.
 std::string Unir(std::initializer_list<std::string_view> piezas);
 
-// A text item of a comma list as the writer puts it in a single-quoted attribute: byte for
-// byte while it holds nothing XML would misread, else escaped (CodificarTextoXML), so the
-// saved file always loads again. Readers keep such items as the file wrote them.
+// A text item of a comma list as the writer puts it in a single-quoted attribute: without
+// what XML cannot hold (TextoEscribibleXML), then as it stands while it holds nothing XML
+// would misread, else escaped (CodificarTextoXML), so the saved file always loads again and
+// an item is written one way whatever was dropped from it.
 std::string ItemLista(std::string_view item);
+
+// The room of the free texts a base file holds, in characters: the loader keeps no more of
+// a text (TextoEscribibleXML), so that the largest set-up a file can give is written again
+// within the file's caps, each character escaped at worst.
+inline constexpr std::size_t kCaracteresNota = 100;
+inline constexpr std::size_t kCaracteresEquipo = 100;  // a match's team names
+inline constexpr std::size_t kCaracteresNombre = 100;  // a CB's or a group's description
+inline constexpr std::size_t kCaracteresRuta = 4096;   // a file's name or path
+inline constexpr std::size_t kCaracteresCelda = 16;    // a cell of a column ("1X2", "---")
+// A drawing: the longest one is fifteen runs of one sign, "1-1-...-1".
+inline constexpr std::size_t kCaracteresDibujo = 29;
+// The drawings of one count: as many as ways of writing 15 as a sum.
+inline constexpr std::size_t kDibujosPorCuenta = 176;
+
+// The text without the blanks and tabs at either end, seen in place (no copy of a long value).
+std::string_view SinBlancos(std::string_view t);
+
+// Walks the items of a list separated by `separador`, as written, one after another and
+// without a copy of the list: f(item) for each of the first `sitio` items (an empty text is
+// one empty item). False when the list holds more; the rest is not walked.
+template <class F>
+bool RecorrerLista(std::string_view texto, std::size_t sitio, F&& f, char separador = ',') {
+    for (std::size_t a = 0, n = 0;; ++n) {
+        if (n == sitio) return false;
+        const std::size_t c = texto.find(separador, a);
+        if (c == std::string_view::npos) {
+            f(texto.substr(a));
+            return true;
+        }
+        f(texto.substr(a, c - a));
+        a = c + 1;
+    }
+}
 
 // The raised entries desde..hasta of a flag row, ascending, joined by "," ("" when none).
 // A byte row counts an entry as raised when it is not 0, a 16-bit row when it is above 0.
@@ -55,7 +89,7 @@ bool LeerEnteroTexto(std::string_view texto, long long& valor);
 // (LeerDecimal).
 bool LeerDecimalTexto(std::string_view texto, double& valor);
 
-// The items of a comma list, as written (an empty text gives one empty item).
-std::vector<std::string> PartirComas(std::string_view texto);
+// The three items of a list of exactly three (the percentages of a match); false otherwise.
+bool Terna(std::string_view texto, std::array<std::string_view, 3>& items);
 
 }  // namespace mv

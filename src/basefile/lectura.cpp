@@ -8,7 +8,9 @@ namespace mv {
 
 std::string NombreMayusculas(pugi::xml_node n) { return Mayusculas(n.name()); }
 
-std::string LecturaValores::Recortado(const char* v) { return Recortar(v); }
+std::string LecturaValores::Texto(std::string_view v, std::size_t caracteres) const {
+    return TextoEscribibleXML(v, caracteres);
+}
 
 const char* LecturaValores::Atributo(pugi::xml_node n, const char* nombre) {
     const pugi::xml_attribute a = n.attribute(nombre);

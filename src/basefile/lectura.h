@@ -3,7 +3,9 @@
 // definitions, and the readings of the base file's value forms. Every reading is tolerant:
 // when it fails it sets nothing, notes its failure (the last one of the element becomes
 // the element's report line) and returns, so the reader simply goes on with the next step.
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <pugixml.hpp>
 #include <string>
@@ -34,20 +36,32 @@ class LecturaValores {
     // A decimal written with "," or ".".
     bool Decimal(pugi::xml_node n, const char* nombre, double& valor);
 
+    // The items of the list value `v` of attribute `nombre`, at most `sitio` of them: f(item)
+    // for each. A list holding more is noted and the rest of it is not read.
+    template <class F>
+    void Items(std::string_view v, const char* nombre, std::size_t sitio, F&& f) {
+        if (!RecorrerLista(v, sitio, f))
+            Fallo(std::string("Demasiados elementos en '") + nombre + "'");
+    }
+
+    // A free text of the file as the set-up keeps it: what a save writes of it, at most
+    // `caracteres` characters.
+    std::string Texto(std::string_view v, std::size_t caracteres) const;
+
     // A flag list: each item v (desde..hasta) raises fila[v]; nothing is lowered. With the
     // empty test a value of blanks raises nothing; without it (match lists) such a value
-    // is one item that is not a number.
+    // is one item that is not a number. A list longer than the range is noted.
     template <class T, std::size_t N>
     void Flags(pugi::xml_node n, const char* nombre, std::array<T, N>& fila, int desde, int hasta,
                bool pruebaVacio = true) {
         const char* v = Atributo(n, nombre);
         if (!v) return;
-        if (pruebaVacio && Recortado(v).empty()) return;
+        if (pruebaVacio && SinBlancos(v).empty()) return;
         if (*v == '\0') return;
-        for (const std::string& item : PartirComas(v)) {
+        Items(v, nombre, std::size_t(hasta - desde + 1), [&](std::string_view item) {
             long long x = 0;
             if (ItemEntero(item, nombre, desde, hasta, x)) fila[static_cast<std::size_t>(x)] = 1;
-        }
+        });
     }
 
     // A position list: item i (1, 2, ...) goes to destino[primera + i - 1]; items past
@@ -56,18 +70,15 @@ class LecturaValores {
     void Posiciones(pugi::xml_node n, const char* nombre, std::array<T, N>& destino, int primera,
                     int ultima, long long minimo, long long maximo) {
         const char* v = Atributo(n, nombre);
-        if (!v || Recortado(v).empty()) return;
+        if (!v || SinBlancos(v).empty()) return;
+        const int fin = std::min(ultima, static_cast<int>(N) - 1);
         int p = primera;
-        for (const std::string& item : PartirComas(v)) {
-            if (p > ultima || p >= static_cast<int>(N)) {
-                Fallo(std::string("Demasiados elementos en '") + nombre + "'");
-                return;
-            }
+        Items(v, nombre, std::size_t(std::max(fin - primera + 1, 0)), [&](std::string_view item) {
             long long x = 0;
             if (ItemEntero(item, nombre, minimo, maximo, x))
                 destino[static_cast<std::size_t>(p)] = static_cast<T>(x);
             ++p;
-        }
+        });
     }
 
     // One item of a list read as a whole number within minimo..maximo.
@@ -75,7 +86,6 @@ class LecturaValores {
                     long long& valor);
 
   private:
-    static std::string Recortado(const char* v);
     std::string fallo_;
 };
 

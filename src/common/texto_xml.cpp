@@ -46,16 +46,19 @@ bool Escribible(char32_t c) {
 
 }  // namespace
 
-std::string TextoEscribibleXML(std::string_view texto) {
+std::string TextoEscribibleXML(std::string_view texto, std::size_t caracteres) {
     std::string r;
-    r.reserve(texto.size());
-    for (std::size_t i = 0; i < texto.size();) {
+    r.reserve(std::min(texto.size(), caracteres));
+    for (std::size_t i = 0, cuenta = 0; i < texto.size() && cuenta < caracteres;) {
         const auto [c, n] = Caracter(texto, i);
         if (n == 0) {
             ++i;
             continue;
         }
-        if (Escribible(c)) r.append(texto.substr(i, n));
+        if (Escribible(c)) {
+            r.append(texto.substr(i, n));
+            ++cuenta;
+        }
         i += n;
     }
     return r;
@@ -115,9 +118,7 @@ bool InicioNombre(char c) {
     return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || b == '_' || b == ':' || b >= 0x80;
 }
 
-bool Nombre(char c) {
-    return InicioNombre(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
-}
+bool Nombre(char c) { return InicioNombre(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
 
 // The position after the first `fin` found from `i`, or the end of the text.
 std::size_t Tras(std::string_view s, std::size_t i, std::string_view fin) {

@@ -10,10 +10,12 @@
 namespace mv {
 
 std::string CodificarTextoXML(std::string_view texto);
-// The same text without what CodificarTextoXML drops, not yet escaped. A writer that trims
-// or tests a text for emptiness does it on this, so that the value written is the one the
-// reader gives back, and a second save writes the first one's text.
-std::string TextoEscribibleXML(std::string_view texto);
+// The same text without what CodificarTextoXML drops, not yet escaped, and at most its first
+// `caracteres` characters of those left. A writer that trims, tests or escapes a text by
+// what it holds does it on this, so that the value written is the one the reader gives back
+// and a second save writes the first one's text; a reader keeps a text so, so that the
+// set-up never holds what its file cannot.
+std::string TextoEscribibleXML(std::string_view texto, std::size_t caracteres = std::size_t(-1));
 
 // Every element and every attribute costs an XML parser far more memory and time than its
 // bytes (a node 64 bytes, an attribute 40, for a tag of 4 bytes or an attribute of 5): a

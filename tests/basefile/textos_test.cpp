@@ -1,6 +1,8 @@
 // The free texts of a base file written in the player's code page (Windows-1252): the loader
 // turns the file into UTF-8 first, so a field of fixed width is fitted by characters; a
 // byte cut would leave half a character, which the first save drops and the second pads.
+// And whatever bytes a text holds in the file, the set-up keeps it as a save writes it, so
+// that two saves of it are one text.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include "basefile/carga.h"
 #include "basefile/escritura.h"
 #include "common/cadenas.h"
+#include "common/texto_xml.h"
 #include "platform/texto.h"
 #include "support/textos_base.h"
 
@@ -16,7 +19,8 @@ namespace mv {
 namespace {
 
 bool Utf8Valido(std::string_view s) {
-    return EsUtf8(s) || std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return EsUtf8(s) || std::all_of(s.begin(), s.end(),
+                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 std::string Guardar(const Combinacion& c) { return GenerarXMLQuinielaBase(c, "f", "h"); }
@@ -57,6 +61,71 @@ TEST(TextosBase, CodePageTextsLoadAsTheirCharactersAndSaveTheSameTwice) {
             EXPECT_TRUE(Utf8Valido(u.campo(b))) << u.nombre;
         }
     }
+}
+
+// Every free text of every family, loaded from a file where it holds bytes a save cannot
+// write (control bytes, raw or as references, references to what is no character), the
+// player's code page or what XML must escape: the set-up keeps the text as a save writes it,
+// and a save of what a save wrote is the same text.
+TEST(TextosBase, WhatAFileHoldsInATextIsSavedOneWay) {
+    const struct {
+        const char* caso;
+        const char* bytes;  // as they stand in the file, in the middle of the text
+    } contenidos[] = {
+        {"control byte", "\x01"},
+        {"control bytes as references", "&#1;&#x1F;"},
+        {"DEL and C1 controls", "\x7F\xC2\x85"},
+        {"a reference to no character", "&#xD800;&#xFFFE;"},
+        {"code-page bytes", "\xDD\xD2\x80"},
+        {"what XML must escape", "&amp;&lt;&gt;&apos;&quot;\"&#9;&#10;&#13;"},
+        {"raw tab and line ends", "\t\r\n"},
+        {"a character of four bytes", "\xF0\x9F\x98\x80"},
+    };
+    const std::string kMarca = "MARCA";
+    for (const prueba::TextoBase& t : prueba::TextosBase()) {
+        // A pair of COINCIDENCIAS is kept only when it holds "->", and is six characters.
+        const bool pareja = t.ancho == 6;
+        for (const auto& k : contenidos) {
+            SCOPED_TRACE(std::string(t.nombre) + ", " + k.caso);
+            Combinacion c;
+            c.temporada = "2024/2025";
+            t.enUso(c);
+            t.campo(c) = kMarca;
+            std::string fichero = Guardar(c);
+            const std::size_t en = fichero.find(kMarca);
+            ASSERT_NE(en, std::string::npos);
+            ASSERT_EQ(fichero.find(kMarca, en + 1), std::string::npos);
+            fichero.replace(
+                en, kMarca.size(),
+                pareja ? std::string("1") + k.bytes + "->X" : "X" + std::string(k.bytes) + ">---");
+            Combinacion a, b;
+            const ResultadoCarga r = CargarQuinielaBase(fichero, a, {});
+            ASSERT_TRUE(r.aplicado) << r.informe;
+            const std::string& texto = t.campo(a);
+            EXPECT_EQ(TextoEscribibleXML(texto), texto) << "the set-up holds what no file can";
+            EXPECT_TRUE(Utf8Valido(texto)) << texto;
+            const std::string primera = Guardar(a);
+            ASSERT_EQ(CargarQuinielaBase(primera, b, {}).informe, r.informe);
+            EXPECT_EQ(t.campo(b), texto);
+            EXPECT_EQ(b, a);
+            EXPECT_EQ(Guardar(b), primera);
+        }
+    }
+}
+
+// The input of the fault as it was found: a DIFERENCIAS cell "X", 0x01, ">---".
+TEST(TextosBase, ACellWithAControlByteIsWrittenAsItsSecondSave) {
+    const std::string fichero =
+        "<XML>\r\n<QuinielaBASE>\r\n<Filtros><Filtro orden='11' nombre='DIFERENCIAS' "
+        "activado='1'><grupo numero='1'><columna1 valores='1,X\x01>---,2' />"
+        "<aciertosPositivos valores='1' /></grupo></Filtro></Filtros></QuinielaBASE>\r\n</XML>\r\n";
+    Combinacion a, b;
+    ASSERT_EQ(CargarQuinielaBase(fichero, a, {}).informe, "");
+    EXPECT_EQ(a.filtros.diferencias.DiferenciasColumna1[1][2], "X>---");
+    const std::string primera = Guardar(a);
+    EXPECT_NE(primera.find("<columna1 valores='1,X>---,2,"), std::string::npos) << primera;
+    ASSERT_EQ(CargarQuinielaBase(primera, b, {}).informe, "");
+    EXPECT_EQ(Guardar(b), primera);
 }
 
 // The file the fault was found with: a pattern after another in a SECUENCIAS group.
