@@ -1,7 +1,7 @@
 // libFuzzer target of the base file's loader: every input is loaded whole and as one
 // filter (replacing it or adding to it). A failed load changes nothing, whatever set-up it
-// meets; a set-up that loaded saves a text that loads back to the same set-up, checked at
-// every input that loads. Each mode's
+// meets; a set-up that loaded is saved (the save takes it) as a text that loads back to the
+// same set-up, checked at every input that loads. Each mode's
 // set-up goes on from file to file as the player's does, so a failed load meets the set-ups
 // that the corpus's files loaded; a copy of it is kept aside only when it is to be checked,
 // so that an input costs what the loader costs.
@@ -93,8 +93,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
         return 0;
     }
     guardada = false;
-    // Whatever loaded saves a file that loads without a report line.
+    // Whatever loaded is saved: the save's own checks before it writes (the caps of the
+    // loader, and a parse) take the text, and it loads without a report line.
     const std::string texto = GenerarXMLQuinielaBase(comb, "01/01/2025", "00:00:00");
+    const std::string exceso = ExcesoBase(texto);
+    if (!exceso.empty()) fuzz::Falla(("el guardado se rechaza: " + exceso).c_str());
     const ResultadoCarga r2 = CargarQuinielaBase(texto, otra, kEntera);
     fuzz::Exigir(r2.aplicado && r2.informe.empty(), "el fichero guardado no carga limpio");
     // The set-up a saved file gives loads back from its own saved file as it is. (The

@@ -83,11 +83,12 @@ void LeerPartidos(pugi::xml_node s, Combinacion& comb, bool aplicarBase, Lectura
         if (aplicarBase) {
             if (n == 15) {
                 const pugi::xml_attribute g = p.attribute("pronosticoPLENOGOLES");
-                const std::string texto = g ? g.value() : "0-0";
+                const std::string texto = g ? l.Valor(g.value()) : "0-0";
                 if (!PonerPlenoGoles(comb.base, texto))
                     l.Fallo("Pleno al 15 incorrecto '" + PrimerosCaracteres(texto, 20) +
                             "', se toma '" + comb.base.plenoGoles + "'");
-            } else if (const char* t = l.Atributo(p, "pronostico")) {
+            } else if (const char* bruto = l.Atributo(p, "pronostico")) {
+                const std::string t = l.Valor(bruto);
                 if (!MarcarSignosPartido(comb.base, i, t))
                     l.Fallo("Pronóstico desconocido '" + PrimerosCaracteres(t, 20) +
                             "' en el partido " + std::to_string(n) + ", se toma '1'");
@@ -100,14 +101,14 @@ void LeerPartidos(pugi::xml_node s, Combinacion& comb, bool aplicarBase, Lectura
 
 void LeerColumnaGanadora(pugi::xml_node s, Combinacion& comb, LecturaValores& l) {
     if (const char* v = l.Atributo(s, "valor")) {
-        const std::string_view t(v);
+        const std::string t = l.Valor(v);
         for (int i = 0; i < kPartidos && i < static_cast<int>(t.size()); ++i) {
             const int c = CodigoSigno(t[i]);
             if (c >= 0) comb.ColumnaGanadora[i] = static_cast<std::uint8_t>(c);
         }
     }
     const pugi::xml_attribute g = s.attribute("valorPLENOGOLES");
-    std::string dos = g ? g.value() : "0-0";
+    std::string dos = g ? l.Valor(g.value()) : "0-0";
     std::erase(dos, '-');
     comb.ColumnaGanadora[14] = static_cast<std::uint8_t>(CodificarPlenoGoles(dos));
 }
@@ -186,12 +187,16 @@ ResultadoCarga NoEsBase(const std::string& causa = {}) {
 }
 
 // Parses the bytes into `doc`, in place in `texto` (which must outlive it); a text past the
-// caps is refused whole, with its cause, before anything is copied.
-ResultadoCarga Analizar(std::string_view bytes, std::string& texto, pugi::xml_document& doc) {
+// caps is refused whole, with its cause, before anything is copied. The tree holds the
+// file's own bytes: a text in the code page is converted a piece at a time, only what the
+// set-up keeps (cut to its room first), so it never costs a copy three times its size; its
+// references are left for that conversion, as they stand for characters, not bytes.
+ResultadoCarga Analizar(std::string_view bytes, std::string& texto, pugi::xml_document& doc,
+                        CodigoTexto& codigo) {
     if (const std::string exceso = ExcesoBase(bytes); !exceso.empty()) return NoEsBase(exceso);
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-    texto = EsUtf8(bytes) ? std::string(bytes) : Cp1252AUtf8(bytes);
-    if (!AnalizarXMLEnSitio(texto, doc)) return NoEsBase();
+    codigo = CodigoDeTexto(bytes);
+    texto.assign(bytes);
+    if (!AnalizarXMLEnSitio(texto, doc, nullptr, codigo == CodigoTexto::Utf8)) return NoEsBase();
     ResultadoCarga r;
     r.aplicado = true;
     return r;
@@ -212,16 +217,17 @@ int IndiceFiltroPorNombre(std::string_view nombre) {
     return -1;
 }
 
-void LeerFiltroXML(pugi::xml_node filtro, Combinacion& comb, bool reemplazar,
-                   std::string& informe) {
-    const int k = IndiceFiltroPorNombre(filtro.attribute("nombre").value());
+void LeerFiltroXML(pugi::xml_node filtro, Combinacion& comb, bool reemplazar, std::string& informe,
+                   CodigoTexto codigo) {
+    const int k =
+        IndiceFiltroPorNombre(LecturaValores(codigo).Valor(filtro.attribute("nombre").value()));
     if (k < 0) return;
-    LecturaFiltro l(filtro, k, comb.filtros, reemplazar);
+    LecturaFiltro l(filtro, k, comb.filtros, reemplazar, codigo);
     long long orden = 0;
     if (l.Entero(filtro, "orden", 1, kNumFiltros, orden))
         comb.OrdenFiltros[static_cast<std::size_t>(k + 1)] = static_cast<int>(orden);
     if (const char* a = l.Atributo(filtro, "activado")) {
-        const std::string_view v(a);
+        const std::string v = l.Valor(a);
         if (v == "0" || v == "1")
             comb.chkCondicionar[static_cast<std::size_t>(k)] = v == "1";
         else
@@ -240,7 +246,9 @@ namespace {
 ResultadoCarga Cargar(std::string_view bytes, Combinacion& comb, const PeticionCarga& peticion) {
     std::string texto;
     pugi::xml_document doc;
-    if (ResultadoCarga a = Analizar(bytes, texto, doc); !a.aplicado) return a;
+    CodigoTexto codigo = CodigoTexto::Utf8;
+    if (ResultadoCarga a = Analizar(bytes, texto, doc, codigo); !a.aplicado) return a;
+    const LecturaValores valores(codigo);
 
     const std::string clave = Recortar(peticion.clave);
     ResultadoCarga r;
@@ -252,10 +260,10 @@ ResultadoCarga Cargar(std::string_view bytes, Combinacion& comb, const PeticionC
             if (NombreMayusculas(s) != "FILTROS") return;
             for (pugi::xml_node f : s.children()) {
                 if (f.type() != pugi::node_element ||
-                    IndiceFiltroPorNombre(f.attribute("nombre").value()) != k)
+                    IndiceFiltroPorNombre(valores.Valor(f.attribute("nombre").value())) != k)
                     continue;
                 if (peticion.reemplazar) IniciarFiltro(comb.filtros, kRegistroFiltros[k].clave);
-                LeerFiltroXML(f, comb, peticion.reemplazar, r.informe);
+                LeerFiltroXML(f, comb, peticion.reemplazar, r.informe, codigo);
             }
         });
         r.aplicado = true;
@@ -272,15 +280,16 @@ ResultadoCarga Cargar(std::string_view bytes, Combinacion& comb, const PeticionC
     const bool aplicarBase = !comb.desdeFichero;
     RecorrerSecciones(doc, [&](pugi::xml_node s) {
         const std::string n = NombreMayusculas(s);
-        LecturaValores l;
+        LecturaValores l(codigo);
         std::string etiqueta = n;
         if (n == "NOTA") {
             if (const char* t = l.Atributo(s, "texto")) comb.nota = l.Texto(t, kCaracteresNota);
         } else if (n == "NUMEROJORNADA" || n == "TEMPORADA") {
-            if (const char* v = l.Atributo(s, "valor"); v && !SinBlancos(v).empty()) {
+            if (const char* bruto = l.Atributo(s, "valor"); bruto && !SinBlancos(bruto).empty()) {
+                const std::string v = l.Valor(bruto);
                 if (n == "NUMEROJORNADA") {
                     long long j = 0;
-                    if (l.ItemEntero(v, "valor", 1, 99, j)) comb.jornada = static_cast<int>(j);
+                    if (l.ItemEntero(bruto, "valor", 1, 99, j)) comb.jornada = static_cast<int>(j);
                 } else {
                     const auto lista = ListaTemporadas();
                     const std::string_view t = SinBlancos(v);
@@ -313,7 +322,7 @@ ResultadoCarga Cargar(std::string_view bytes, Combinacion& comb, const PeticionC
             return;
         } else if (n == "FILTROS") {
             for (pugi::xml_node f : s.children())
-                if (f.type() == pugi::node_element) LeerFiltroXML(f, comb, true, r.informe);
+                if (f.type() == pugi::node_element) LeerFiltroXML(f, comb, true, r.informe, codigo);
             return;
         } else {
             return;

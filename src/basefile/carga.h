@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/combinacion.h"
+#include "platform/texto.h"
 
 namespace mv {
 
@@ -46,8 +47,10 @@ ResultadoCarga CargarQuinielaBaseDeFichero(const std::filesystem::path& ruta, Co
 int IndiceFiltroPorNombre(std::string_view nombre);
 
 // Reads one `Filtro` element: position, switch and the filter's section; at most one
-// line goes to the report, under the filter's label.
-void LeerFiltroXML(pugi::xml_node filtro, Combinacion& comb, bool reemplazar, std::string& informe);
+// line goes to the report, under the filter's label. `codigo`: how the document's values
+// become UTF-8 (a code page's values hold their references as written).
+void LeerFiltroXML(pugi::xml_node filtro, Combinacion& comb, bool reemplazar, std::string& informe,
+                   CodigoTexto codigo = CodigoTexto::Utf8);
 
 // Why a text cannot be a base file before it is parsed (larger than kMaxBytesBase, or more
 // than kMaxPiezasBase tags and attributes), in words for the player; "" when it may be one.

@@ -156,7 +156,7 @@ void LeerCeldas(LecturaFiltro& l, pugi::xml_node n, const char* nombre, FilasCB&
 int BloqueCB(LecturaFiltro& l, pugi::xml_node e, int maximo) {
     if (l.Reemplazar()) {
         long long n = 0;
-        if (LeerEnteroTexto(e.attribute("numero").value(), n) && n > maximo) return 0;
+        if (LeerEnteroTexto(l.Valor(e.attribute("numero").value()), n) && n > maximo) return 0;
     }
     return l.Bloque(e, maximo);
 }
@@ -224,7 +224,7 @@ void LeerRelacionadas(LecturaFiltro& l, DefCBRelacionadas& d) {
                 d.CBRelacionadasAciertos[std::size_t(base + s)] = {};
             }
         d.CBRelacionadasReserva[std::size_t(g)] =
-            std::int16_t(NumeroReserva(e.attribute("RESERVAS").value()));
+            std::int16_t(NumeroReserva(l.Valor(e.attribute("RESERVAS").value())));
         for (pugi::xml_node h : e.children()) {
             const std::string n = NombreMayusculas(h);
             if (n == "COLUMNAS")

@@ -219,9 +219,9 @@ void LeerValoraciones(LecturaFiltro& l, DefValoraciones& d) {
                     }
                     for (int s = 0; s < 3; ++s) {
                         double x = 0;
-                        if (!LeerDecimalTexto(items[std::size_t(s)], x) || x < 0 || x > 100)
-                            l.Fallo("Porcentaje no válido '" +
-                                    PrimerosCaracteres(items[std::size_t(s)], 40) +
+                        const std::string item = l.Valor(items[std::size_t(s)]);
+                        if (!LeerDecimalTexto(item, x) || x < 0 || x > 100)
+                            l.Fallo("Porcentaje no válido '" + PrimerosCaracteres(item, 40) +
                                     "' en 'porcentajes' (0 a 100)");
                         else
                             d.TablaPorcentaje(s)[i][std::size_t(m)] = x;
@@ -233,8 +233,9 @@ void LeerValoraciones(LecturaFiltro& l, DefValoraciones& d) {
                     long long k = 0;
                     if (!l.Entero(v, "numero", 1, kIntervalosValoracion, k)) continue;
                     for (int p = 0; p < 4; ++p) {
-                        const char* t = l.Atributo(v, kPartes[p]);
-                        if (!t) continue;
+                        const char* bruto = l.Atributo(v, kPartes[p]);
+                        if (!bruto) continue;
+                        const std::string t = l.Valor(bruto);
                         double min = 0, max = 0;
                         if (!LeerIntervalo(t, min, max)) {
                             l.Fallo(std::string("Intervalo no válido '") +

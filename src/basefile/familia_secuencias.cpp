@@ -354,7 +354,8 @@ void LeerDiferencias(LecturaFiltro& l, DefDiferencias& d) {
 
 void LeerSecuencias(LecturaFiltro& l, DefSecuencias& d) {
     PorGrupo(l, kGruposSecuencias, d, [&](pugi::xml_node e, std::size_t g) {
-        d.SecuenciasReserva[g] = std::int16_t(NumeroReserva(e.attribute("RESERVAS").value()));
+        d.SecuenciasReserva[g] =
+            std::int16_t(NumeroReserva(l.Valor(e.attribute("RESERVAS").value())));
         for (pugi::xml_node h : e.children()) {
             const std::string n = NombreMayusculas(h);
             if (n == "PARTIDOSACTIVOS") {
@@ -410,7 +411,7 @@ void LeerFiguras(LecturaFiltro& l, DefFiguras& d) {
 void LeerReservas(LecturaFiltro& l, DefReservas& d) {
     for (pugi::xml_node e : l.Elemento().children()) {
         if (NombreMayusculas(e) != "GRUPO") continue;
-        const int r = NumeroReserva(e.attribute("numero").value());
+        const int r = NumeroReserva(l.Valor(e.attribute("numero").value()));
         if (r < 1 || r > kGruposReservas) continue;
         for (pugi::xml_node h : e.children())
             if (NombreMayusculas(h) == "FILTROSACERTADOS")

@@ -307,10 +307,11 @@ void LeerRangos(LecturaFiltro& l, DefRangos& d) {
                                       &d.RangosPorcentaje2[m]};
                 for (int i = 0; i < 3; ++i) {
                     double x = 0;
-                    if (LeerDecimalTexto(items[i], x))
+                    const std::string item = l.Valor(items[i]);
+                    if (LeerDecimalTexto(item, x))
                         *destino[i] = x;
                     else
-                        l.Fallo("Valor no numérico '" + PrimerosCaracteres(items[i], 40) +
+                        l.Fallo("Valor no numérico '" + PrimerosCaracteres(item, 40) +
                                 "' en 'porcentajes'");
                 }
             }

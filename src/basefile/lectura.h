@@ -13,15 +13,20 @@
 
 #include "basefile/formas.h"
 #include "model/combinacion.h"
+#include "platform/texto.h"
 
 namespace mv {
 
 // The element's name upper-cased, the way every element name of the file is compared.
 std::string NombreMayusculas(pugi::xml_node n);
 
-// The failure state of one section and the readings of single values.
+// The failure state of one section and the readings of single values, in a document kept in
+// its file's own bytes (`codigo`): UTF-8 as the parser gives it, or a code page whose values
+// still hold their references, converted here a piece at a time.
 class LecturaValores {
   public:
+    explicit LecturaValores(CodigoTexto codigo = CodigoTexto::Utf8) : codigo_(codigo) {}
+
     void Fallo(std::string descripcion) { fallo_ = std::move(descripcion); }
     const std::string& UltimoFallo() const { return fallo_; }
     void LimpiarFallo() { fallo_.clear(); }
@@ -47,6 +52,11 @@ class LecturaValores {
     // A free text of the file as the set-up keeps it: what a save writes of it, at most
     // `caracteres` characters.
     std::string Texto(std::string_view v, std::size_t caracteres) const;
+    // A value to be compared, read as a number or quoted, in UTF-8: its first
+    // kCaracteresValor characters, and "…" after them when it is longer (no number, key or
+    // sign is so long, and none ends so).
+    std::string Valor(std::string_view v) const;
+    static constexpr std::size_t kCaracteresValor = 600;
 
     // A flag list: each item v (desde..hasta) raises fila[v]; nothing is lowered. With the
     // empty test a value of blanks raises nothing; without it (match lists) such a value
@@ -86,14 +96,24 @@ class LecturaValores {
                     long long& valor);
 
   private:
+    // Up to `caracteres` characters of a value of a code-page document, its references
+    // decoded; `limpio` leaves out what XML cannot hold. `entero`: the whole value was read.
+    std::string Decodificado(std::string_view v, std::size_t caracteres, bool limpio,
+                             bool& entero) const;
+    CodigoTexto codigo_;
     std::string fallo_;
 };
 
 // One `Filtro` element being read: the element, the filter, the definitions and the mode.
 class LecturaFiltro : public LecturaValores {
   public:
-    LecturaFiltro(pugi::xml_node elemento, int indice, DefinicionesFiltros& defs, bool reemplazar)
-        : elemento_(elemento), indice_(indice), defs_(defs), reemplazar_(reemplazar) {}
+    LecturaFiltro(pugi::xml_node elemento, int indice, DefinicionesFiltros& defs, bool reemplazar,
+                  CodigoTexto codigo = CodigoTexto::Utf8)
+        : LecturaValores(codigo),
+          elemento_(elemento),
+          indice_(indice),
+          defs_(defs),
+          reemplazar_(reemplazar) {}
 
     pugi::xml_node Elemento() const { return elemento_; }
     int Indice() const { return indice_; }  // 0..21

@@ -46,6 +46,8 @@ bool Escribible(char32_t c) {
 
 }  // namespace
 
+bool CaracterEscribibleXML(char32_t c) { return Escribible(c); }
+
 std::string TextoEscribibleXML(std::string_view texto, std::size_t caracteres) {
     std::string r;
     r.reserve(std::min(texto.size(), caracteres));

@@ -10,6 +10,8 @@
 namespace mv {
 
 std::string CodificarTextoXML(std::string_view texto);
+// Whether XML 1.0 can hold the character, as itself or as a reference.
+bool CaracterEscribibleXML(char32_t c);
 // The same text without what CodificarTextoXML drops, not yet escaped, and at most its first
 // `caracteres` characters of those left. A writer that trims, tests or escapes a text by
 // what it holds does it on this, so that the value written is the one the reader gives back

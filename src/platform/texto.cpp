@@ -139,34 +139,68 @@ bool EsUtf8(std::string_view s) {
     return alto;
 }
 
-std::string TextoAUtf8(std::string_view bytes) {
-    if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") {
-        // The mark promises UTF-8; a byte that breaks the promise is read as the
-        // code page's character, so no stray byte reaches the program.
-        const std::string_view resto = bytes.substr(3);
-        std::size_t largo = 0;
-        for (std::size_t i = 0; i < resto.size();) {
-            char32_t cp = 0;
-            const int n = Decodificar(resto, i, cp);
-            largo += n == 0 ? LargoCp1252(static_cast<unsigned char>(resto[i])) : std::size_t(n);
-            i += n == 0 ? 1 : std::size_t(n);
-        }
-        std::string out;
-        out.reserve(largo);
-        for (std::size_t i = 0; i < resto.size();) {
-            char32_t cp = 0;
-            const int n = Decodificar(resto, i, cp);
-            if (n == 0) {
-                PonerCp1252(out, static_cast<unsigned char>(resto[i]));
-                ++i;
-            } else {
-                out.append(resto.substr(i, std::size_t(n)));
-                i += std::size_t(n);
-            }
-        }
-        return out;
+namespace {
+
+// UTF-8 with a fallback: the valid sequences as they are, every other byte as its
+// Windows-1252 character (what a byte-order mark promises and a stray byte breaks).
+std::string Utf8ConRespaldo(std::string_view resto) {
+    std::size_t largo = 0;
+    for (std::size_t i = 0; i < resto.size();) {
+        char32_t cp = 0;
+        const int n = Decodificar(resto, i, cp);
+        largo += n == 0 ? LargoCp1252(static_cast<unsigned char>(resto[i])) : std::size_t(n);
+        i += n == 0 ? 1 : std::size_t(n);
     }
+    std::string out;
+    out.reserve(largo);
+    for (std::size_t i = 0; i < resto.size();) {
+        char32_t cp = 0;
+        const int n = Decodificar(resto, i, cp);
+        if (n == 0) {
+            PonerCp1252(out, static_cast<unsigned char>(resto[i]));
+            ++i;
+        } else {
+            out.append(resto.substr(i, std::size_t(n)));
+            i += std::size_t(n);
+        }
+    }
+    return out;
+}
+
+bool Ascii(std::string_view s) {
+    for (const unsigned char c : s)
+        if (c >= 0x80) return false;
+    return true;
+}
+
+}  // namespace
+
+std::string TextoAUtf8(std::string_view bytes) {
+    // The mark promises UTF-8; a byte that breaks the promise is read as the code page's
+    // character, so no stray byte reaches the program.
+    if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        return Utf8ConRespaldo(bytes.substr(3));
     return EsUtf8(bytes) ? std::string(bytes) : Cp1252AUtf8(bytes);
+}
+
+CodigoTexto CodigoDeTexto(std::string_view& bytes) {
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+        bytes.remove_prefix(3);
+        return Ascii(bytes) || EsUtf8(bytes) ? CodigoTexto::Utf8 : CodigoTexto::ConMarca;
+    }
+    return Ascii(bytes) || EsUtf8(bytes) ? CodigoTexto::Utf8 : CodigoTexto::PaginaWindows;
+}
+
+std::string PiezaAUtf8(std::string_view pieza, CodigoTexto codigo) {
+    switch (codigo) {
+        case CodigoTexto::Utf8:
+            break;
+        case CodigoTexto::ConMarca:
+            return Utf8ConRespaldo(pieza);
+        case CodigoTexto::PaginaWindows:
+            return Cp1252AUtf8(pieza);
+    }
+    return std::string(pieza);
 }
 
 std::string TextoErrorSistema(int e) {

@@ -18,6 +18,14 @@ bool EsUtf8(std::string_view bytes);
 // as they are and every other byte as its Windows-1252 character; without the mark,
 // UTF-8 when the whole text proves to be UTF-8, Windows-1252 otherwise.
 std::string TextoAUtf8(std::string_view bytes);
+// How a whole text's bytes become UTF-8 as TextoAUtf8 reads them, for a reader that keeps the
+// text in its own bytes and converts only the pieces it keeps: as they are (UTF-8, or ASCII
+// alone), after a mark with a fallback for stray bytes, or as the Windows code page.
+enum class CodigoTexto { Utf8, ConMarca, PaginaWindows };
+// The code of the bytes of a whole text; a UTF-8 byte-order mark is taken off `bytes`.
+CodigoTexto CodigoDeTexto(std::string_view& bytes);
+// A piece of such a text (taken whole characters at a time) in UTF-8.
+std::string PiezaAUtf8(std::string_view pieza, CodigoTexto codigo);
 
 // The cause of a failed file operation in words a player understands (Spanish), from
 // the system's error number.

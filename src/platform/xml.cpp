@@ -59,9 +59,11 @@ bool AnalizarXML(std::string_view texto, pugi::xml_document& doc, std::string* m
     });
 }
 
-bool AnalizarXMLEnSitio(std::string& texto, pugi::xml_document& doc, std::string* motivo) {
+bool AnalizarXMLEnSitio(std::string& texto, pugi::xml_document& doc, std::string* motivo,
+                        bool referencias) {
+    const unsigned opciones = referencias ? kOpciones : kOpciones & ~pugi::parse_escapes;
     return Analizar(doc, motivo, [&] {
-        return doc.load_buffer_inplace(texto.data(), texto.size(), kOpciones, pugi::encoding_utf8);
+        return doc.load_buffer_inplace(texto.data(), texto.size(), opciones, pugi::encoding_utf8);
     });
 }
 

@@ -14,7 +14,10 @@ namespace mv {
 // program names every caught exception); nothing escapes, not even a lack of memory.
 bool AnalizarXML(std::string_view texto, pugi::xml_document& doc, std::string* motivo = nullptr);
 // The same, parsed in place in `texto` (which must then outlive `doc`): the parser makes no
-// copy of a text that the caller already holds as its own.
-bool AnalizarXMLEnSitio(std::string& texto, pugi::xml_document& doc, std::string* motivo = nullptr);
+// copy of a text that the caller already holds as its own. Without `referencias` the values
+// keep their character references as written, for a reader that decodes them itself (a
+// text in a code page, whose references are not bytes of that page).
+bool AnalizarXMLEnSitio(std::string& texto, pugi::xml_document& doc, std::string* motivo = nullptr,
+                        bool referencias = true);
 
 }  // namespace mv

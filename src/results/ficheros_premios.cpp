@@ -28,28 +28,13 @@ std::string TextoFijo(const std::string& caja, std::string (*escribir)(double)) 
 
 std::string CuentaFija(double v) { return TextoNumero(v, '.'); }
 
-// How the bytes of a prize file become UTF-8 (as TextoAUtf8 reads them).
-enum class Codigo { Utf8, ConMarca, PaginaWindows };
-
-// A text of the file in UTF-8. The tree holds the file's own bytes, and only what reaches a
-// message is converted: a file in the code page never costs a copy three times its size.
-std::string Legible(std::string_view texto, Codigo codigo) {
-    switch (codigo) {
-        case Codigo::Utf8:
-            return std::string(texto);
-        case Codigo::ConMarca:
-            return TextoAUtf8("\xEF\xBB\xBF" + std::string(texto));
-        case Codigo::PaginaWindows:
-            break;
-    }
-    return Cp1252AUtf8(texto);
-}
-
 // A file's text quoted in a message: its start only, in UTF-8, cut where a character begins.
-std::string Citado(std::string_view bytes, Codigo codigo) {
+// The tree holds the file's own bytes, and only what reaches a message is converted: a file
+// in the code page never costs a copy three times its size.
+std::string Citado(std::string_view bytes, CodigoTexto codigo) {
     constexpr std::size_t kLargo = 24;
     // No character takes more than four bytes: the start is enough to convert.
-    const std::string texto = Legible(bytes.substr(0, 4 * kLargo), codigo);
+    const std::string texto = PiezaAUtf8(bytes.substr(0, 4 * kLargo), codigo);
     std::size_t corte = std::min(texto.size(), kLargo);
     while (corte < texto.size() && corte > 0 &&
            (static_cast<unsigned char>(texto[corte]) & 0xC0) == 0x80)
@@ -69,7 +54,7 @@ struct Lectura {
 // Fills the block's rows from the children of a round; false with the reason at the first
 // entry that cannot be read.
 bool LeerJornada(const pugi::xml_node& jornada, PremiosSorteo& p, std::string& error,
-                 Codigo codigo) {
+                 CodigoTexto codigo) {
     // A round found starts from an empty block: rows the file lacks never keep another
     // round's prizes.
     p = PremiosSorteoVacios();
@@ -81,11 +66,11 @@ bool LeerJornada(const pugi::xml_node& jornada, PremiosSorteo& p, std::string& e
             const pugi::xml_attribute ganadores = n.attribute("numeroPremios");
             const pugi::xml_attribute euros = n.attribute("euros");
             if (!ganadores) {
-                error = "falta el atributo numeroPremios en " + Legible(n.name(), codigo);
+                error = "falta el atributo numeroPremios en " + PiezaAUtf8(n.name(), codigo);
                 return false;
             }
             if (!euros) {
-                error = "falta el atributo euros en " + Legible(n.name(), codigo);
+                error = "falta el atributo euros en " + PiezaAUtf8(n.name(), codigo);
                 return false;
             }
             std::int64_t acertantes = 0;
@@ -120,15 +105,15 @@ bool LeerJornada(const pugi::xml_node& jornada, PremiosSorteo& p, std::string& e
 }
 
 bool AtributosJornada(const pugi::xml_node& j, std::string& numero, std::string& temporada,
-                      std::string& error, Codigo codigo) {
+                      std::string& error, CodigoTexto codigo) {
     const pugi::xml_attribute n = j.attribute("numero");
     const pugi::xml_attribute t = j.attribute("Temporada");
     if (!n) {
-        error = "falta el atributo numero en " + Legible(j.name(), codigo);
+        error = "falta el atributo numero en " + PiezaAUtf8(j.name(), codigo);
         return false;
     }
     if (!t) {
-        error = "falta el atributo Temporada en " + Legible(j.name(), codigo);
+        error = "falta el atributo Temporada en " + PiezaAUtf8(j.name(), codigo);
         return false;
     }
     numero = n.value();
@@ -138,7 +123,7 @@ bool AtributosJornada(const pugi::xml_node& j, std::string& numero, std::string&
 
 // The round and season of a player's file as the selectors list them.
 bool JornadaValida(std::string& numero, const std::string& temporada, std::string& error,
-                   Codigo codigo) {
+                   CodigoTexto codigo) {
     long long n = 0;
     if (!LeerEntero(numero, n) || n < 1 || n > 99) {
         error = "la jornada " + Citado(numero, codigo) + " no es válida";
@@ -183,7 +168,7 @@ std::size_t LargoUtf8Maximo(std::string_view bytes) {
 // name); `codigo` says how to show the others. False with the cause of a refusal, or with an
 // empty cause and the parser's status.
 bool AnalizarPremios(std::string_view bytes, std::string& texto, pugi::xml_document& doc,
-                     Codigo& codigo, std::string& causa, pugi::xml_parse_status& estado) {
+                     CodigoTexto& codigo, std::string& causa, pugi::xml_parse_status& estado) {
     if (LargoUtf8Maximo(bytes) > kTamanoMaximoPremios) {
         causa = TextoDemasiadoGrande(kTamanoMaximoPremios);
         return false;
@@ -192,13 +177,7 @@ bool AnalizarPremios(std::string_view bytes, std::string& texto, pugi::xml_docum
     if (!causa.empty()) return false;
     // The text as the program's other files are read: UTF-8, or the Windows code page
     // where the bytes are not UTF-8, so that no byte is lost on the way to a save.
-    codigo = Codigo::PaginaWindows;
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
-        bytes.remove_prefix(3);
-        codigo = Codigo::ConMarca;
-    } else if (EsUtf8(bytes)) {
-        codigo = Codigo::Utf8;
-    }
+    codigo = CodigoDeTexto(bytes);
     texto.assign(bytes);
     const pugi::xml_parse_result p =
         doc.load_buffer_inplace(texto.data(), texto.size(), kOpcionesLectura, pugi::encoding_utf8);
@@ -275,7 +254,7 @@ ResultadoPremios LeerPremiosJugador(const std::string& bytes, std::string& causa
     try {
         std::string texto;
         pugi::xml_document doc;
-        Codigo codigo = Codigo::Utf8;
+        CodigoTexto codigo = CodigoTexto::Utf8;
         pugi::xml_parse_status estado = pugi::status_ok;
         if (!AnalizarPremios(bytes, texto, doc, codigo, causa, estado)) {
             if (causa.empty()) causa = std::to_string(int(estado));
@@ -289,7 +268,7 @@ ResultadoPremios LeerPremiosJugador(const std::string& bytes, std::string& causa
         const bool bien = RecorrerJornadas(doc, [&](const pugi::xml_node& jornadas) {
             const pugi::xml_node primero = jornadas.first_child();
             if (!primero) {
-                error = Legible(jornadas.name(), codigo) + " no tiene ninguna jornada";
+                error = PiezaAUtf8(jornadas.name(), codigo) + " no tiene ninguna jornada";
                 return false;
             }
             if (primero.type() != pugi::node_element || Mayusculas(primero.name()) != "JORNADA")
@@ -401,7 +380,7 @@ ResultadoPremios DescargarPremiosTemporada(const std::string& url, const std::st
         }
         std::string texto, causa;
         pugi::xml_document doc;
-        Codigo codigo = Codigo::Utf8;
+        CodigoTexto codigo = CodigoTexto::Utf8;
         pugi::xml_parse_status estado = pugi::status_ok;
         if (!AnalizarPremios(resp.cuerpo, texto, doc, codigo, causa, estado)) {
             r.mensaje = causa.empty()

@@ -222,8 +222,10 @@ TEST(FicheroGrupoCB, ElMayorGrupoSeLeeYUnoConDemasiadosElementosNo) {
     EXPECT_EQ(r.grupo.columnas.size(), std::size_t(kGruposCBColumnasMaximo));
 
     std::string denso = mayor;
-    const std::string relleno(kMaxPiezasFicheroGrupoCB - piezas(mayor) + 1, '=');
-    denso.insert(denso.find("</columnas>"), "<!--" + relleno + "-->");
+    // Elements: what a comment holds counts nothing.
+    std::string relleno;
+    for (std::size_t n = 0; n <= kMaxPiezasFicheroGrupoCB; ++n) relleno += "<a/>";
+    denso.insert(denso.find("</columnas>"), relleno);
     const AperturaGrupoCB d = LeerTextoGrupoCB(denso);
     EXPECT_EQ(d.resultado, AperturaGrupoCB::Resultado::Fallo);
     EXPECT_EQ(d.error,

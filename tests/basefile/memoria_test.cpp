@@ -1,7 +1,9 @@
-// List values of a base file read item by item up to the list's room: a list stretched to
-// millions of commas is read as far as its room, noted "Demasiados elementos", and costs the
-// load no more than a short one. The peak is counted byte for byte: this program replaces the
-// global allocation functions with counting ones (the XML parser allocates through them too).
+// The base loader's peak memory for the shapes of file that cost it most, each within four
+// times the file's size: list values stretched to millions of commas (read item by item up to
+// the list's room, noted "Demasiados elementos") and texts of code-page bytes (the file is
+// parsed in its own bytes and only what is kept is converted). The peak is counted byte for
+// byte: this program replaces the global allocation functions with counting ones (the XML
+// parser allocates through them too).
 #include <gtest/gtest.h>
 #include <malloc.h>
 
@@ -157,7 +159,7 @@ std::vector<Caso> Casos() {
 // Each list kind stretched to 16 MiB: read up to its room, noted, and within four times the
 // file's size (a list read whole cost 35 times); the save writes what the set-up holds and
 // loads back the same.
-TEST(ListasBase, AListStretchedToMillionsOfItemsIsReadUpToItsRoom) {
+TEST(MemoriaBase, AListStretchedToMillionsOfItemsIsReadUpToItsRoom) {
     for (const Caso& k : Casos()) {
         SCOPED_TRACE(k.lista);
         std::string lista;
@@ -199,6 +201,60 @@ TEST(ListasBase, AListStretchedToMillionsOfItemsIsReadUpToItsRoom) {
     for (const std::string& f : casos) {
         Combinacion c;
         EXPECT_EQ(CargarQuinielaBase(f, c, {}).informe, "");
+    }
+}
+
+// A 16 MB file whose text is bytes of the player's code page (0x80, "€", three bytes in
+// UTF-8), in each kind of place a text stands; and one whose characters are references in
+// a code-page file. Each keeps its text's room, converted, and peaks within four times its
+// size (the whole text converted and the team name copied whole cost seven times).
+TEST(MemoriaBase, ACodePageTextCostsNoMoreThanItsRoom) {
+    const std::string euros(kComas, '\x80');
+    std::string referencias;
+    while (referencias.size() < kComas) referencias += "&#233;\xE9";
+    const std::string kEquipos = "equipos='Real Madrid - Barcelona'";
+    const std::string kNota = "<Nota texto='";
+    const struct {
+        const char* forma;
+        std::string fichero;
+        std::function<void(const Combinacion&)> comprobar;
+    } casos[] = {
+        {"a team name", Estirado(kEquipos, "equipos='LISTA'", euros),
+         [](const Combinacion& c) {
+             std::string e;
+             for (std::size_t i = 0; i < kCaracteresEquipo; ++i) e += "€";
+             EXPECT_EQ(c.base.equipos[0], e);
+         }},
+        {"the note", Estirado(kNota, kNota + "LISTA", euros),
+         [](const Combinacion& c) { EXPECT_EQ(c.nota.substr(0, 6), "€€"); }},
+        {"drawings",
+         Estirado(kDibujos,
+                  kDibujos + "<grupo numero='1'><Dibujos><variante numero='3' "
+                             "valores='LISTA' /></Dibujos></grupo>",
+                  euros),
+         [](const Combinacion& c) {
+             const auto& l = c.filtros.dibujos.DibujosAceptados[1][3];
+             ASSERT_EQ(l.size(), 1u);
+             EXPECT_EQ(l[0].substr(0, 6), "€€");
+         }},
+        {"references", Estirado(kEquipos, "equipos='LISTA'", referencias),
+         [](const Combinacion& c) { EXPECT_EQ(c.base.equipos[0].substr(0, 8), "éééé"); }},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.forma);
+        Combinacion c;
+        ResultadoCarga r;
+        const std::size_t pico = Pico(k.fichero, [&] { r = CargarQuinielaBase(k.fichero, c, {}); });
+        std::printf("%-24s %9zu bytes  pico %11zu bytes  %5.2f veces\n", k.forma, k.fichero.size(),
+                    pico, double(pico) / double(k.fichero.size()));
+        EXPECT_LE(pico, 4 * k.fichero.size());
+        ASSERT_TRUE(r.aplicado);
+        EXPECT_EQ(r.informe, "");
+        k.comprobar(c);
+        // What was kept is saved and loads back the same.
+        Combinacion d;
+        EXPECT_EQ(CargarQuinielaBase(GenerarXMLQuinielaBase(c, "f", "h"), d, {}).informe, "");
+        EXPECT_EQ(d, c);
     }
 }
 
