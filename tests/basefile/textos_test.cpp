@@ -80,6 +80,9 @@ TEST(TextosBase, WhatAFileHoldsInATextIsSavedOneWay) {
         {"what XML must escape", "&amp;&lt;&gt;&apos;&quot;\"&#9;&#10;&#13;"},
         {"raw tab and line ends", "\t\r\n"},
         {"a character of four bytes", "\xF0\x9F\x98\x80"},
+        // After a byte-order mark the valid sequences stand and a stray byte is the code
+        // page's character.
+        {"a broken sequence after a mark", "\xC3(\xC3\xA9&#1;"},
     };
     const std::string kMarca = "MARCA";
     for (const prueba::TextoBase& t : prueba::TextosBase()) {
@@ -98,6 +101,7 @@ TEST(TextosBase, WhatAFileHoldsInATextIsSavedOneWay) {
             fichero.replace(
                 en, kMarca.size(),
                 pareja ? std::string("1") + k.bytes + "->X" : "X" + std::string(k.bytes) + ">---");
+            if (std::string_view(k.caso).ends_with("mark")) fichero.insert(0, "\xEF\xBB\xBF");
             Combinacion a, b;
             const ResultadoCarga r = CargarQuinielaBase(fichero, a, {});
             ASSERT_TRUE(r.aplicado) << r.informe;
