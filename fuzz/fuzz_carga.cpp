@@ -101,9 +101,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
     const ResultadoCarga r2 = CargarQuinielaBase(texto, otra, kEntera);
     fuzz::Exigir(r2.aplicado && r2.informe.empty(), "el fichero guardado no carga limpio");
     // The set-up a saved file gives loads back from its own saved file as it is. (The
-    // first save may not keep all that a damaged file loaded: the writer drops
-    // characters XML cannot hold, which the loader takes as they come, and does not
-    // keep states no editor makes, such as an empty subgroup before a filled one.)
+    // first save may not keep all that a damaged file loaded: it does not keep states no
+    // editor makes, such as an empty subgroup before a filled one. The texts it keeps
+    // whole: the loader keeps a text as a save writes it.)
     // When that file is the same text, it gives the same set-up again, by what a load
     // of the same text does; else the two set-ups are compared.
     const std::string texto2 = GenerarXMLQuinielaBase(otra, "01/01/2025", "00:00:00");
