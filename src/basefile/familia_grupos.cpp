@@ -267,7 +267,7 @@ void LeerRelacionados(LecturaFiltro& l, DefGruposRelacionados& d) {
         }
         if (const char* r = l.Atributo(grupo, "RESERVAS"))
             d.GruposRelacionadosReserva[std::size_t(g)] =
-                std::int16_t(NumeroReserva(SinBlancos(r)));
+                std::int16_t(NumeroReserva(SinBlancos(l.Valor(r))));
         for (pugi::xml_node c : grupo.children()) {
             if (c.type() != pugi::node_element) continue;
             const std::string n = NombreMayusculas(c);
