@@ -417,6 +417,7 @@ constexpr const char* kTemporalBorrado =
 std::atomic<bool> soloConNombre{false};
 std::atomic<long> procesoDePrueba{0};
 std::atomic<void (*)()> pausaDePrueba{nullptr};
+std::atomic<void (*)()> pausaDeLimpieza{nullptr};
 
 std::filesystem::path RutaTemporal(const std::filesystem::path& destino, int otro) {
     const long pid = procesoDePrueba.load(std::memory_order_relaxed);
@@ -483,29 +484,30 @@ bool SinNombre(int fd) {
     return st.st_nlink == 0;
 }
 
-// Removes the temporary `ruta` unless a save is writing it: its lock can be taken (held a
-// moment, not waited for), or, where the file system has no locks or the file cannot be
-// opened to try, it has not been written for kSegundosSinCerrojos. True when removed.
+// Removes the temporary `ruta` unless a save is writing it. It is judged under an exclusive
+// lock, taken at once or not at all, and removed while the lock is still held, once its name
+// is seen to name the locked file still: two clean-ups never both judge one leftover, and
+// none removes the name after another save has taken it. Where the file system keeps no
+// locks, a temporary not written for kSegundosSinCerrojos is taken for a leftover. One that
+// cannot be opened to be judged (another user's, or without read and write permission)
+// stays: its age says nothing where locks are kept. True when removed.
 bool QuitarSiAbandonado(const std::filesystem::path& ruta) {
     struct stat st {};
     if (::lstat(ruta.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    CerrarDescriptor f{::open(ruta.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
-    bool libre = false;
-    if (f.fd >= 0) {
-        if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
-        if (Cerrojo(f.fd, F_RDLCK, false) == 0)
-            libre = true;
-        else if (!SinCerrojos(errno))
-            return false;  // a save holds it
-    } else if (errno != EACCES && errno != EPERM) {
-        return false;
+    // Written to: the exclusive lock is for descriptors open for writing.
+    CerrarDescriptor f{::open(ruta.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+    if (f.fd < 0) return false;
+    if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (Cerrojo(f.fd, F_WRLCK, false) != 0) {
+        if (!SinCerrojos(errno)) return false;  // a save, or another clean-up, holds it
+        if (::time(nullptr) - st.st_mtime < kSegundosSinCerrojos) return false;
     }
-    if (!libre && ::time(nullptr) - st.st_mtime < kSegundosSinCerrojos) return false;
     // The name must still be the file judged: never another save's new temporary.
     struct stat ahora {};
     if (::lstat(ruta.c_str(), &ahora) != 0 || ahora.st_dev != st.st_dev ||
         ahora.st_ino != st.st_ino)
         return false;
+    if (void (*pausa)() = pausaDeLimpieza.load(std::memory_order_relaxed)) pausa();
     return ::unlink(ruta.c_str()) == 0;
 }
 
@@ -550,11 +552,13 @@ int QuitarTemporalesAbandonados(const std::filesystem::path& carpeta) {
     return quitados;
 }
 
-// Gives the file the permissions of the one it replaces, writes the bytes and puts them
-// on the disk; false with errno set.
+// Writes the bytes, gives the file the permissions of the one it replaces and puts it on
+// the disk; false with errno set. The permissions come last: a temporary left by a killed
+// save stays open to the clean-up (which judges it open for reading and writing) unless
+// the kill came in the last moment.
 bool Llenar(int fd, const struct stat* anterior, std::string_view bytes) {
-    if (anterior && ::fchmod(fd, anterior->st_mode & 07777) != 0) return false;
     if (!EscribirTodo(fd, bytes)) return false;
+    if (anterior && ::fchmod(fd, anterior->st_mode & 07777) != 0) return false;
     return ::fsync(fd) == 0;
 }
 
@@ -712,6 +716,10 @@ void FijarSoloTemporalesConNombre(bool si) { soloConNombre.store(si, std::memory
 void FijarGuardadoDePrueba(long proceso, void (*antesDeRenombrar)()) {
     procesoDePrueba.store(proceso, std::memory_order_relaxed);
     pausaDePrueba.store(antesDeRenombrar, std::memory_order_relaxed);
+}
+
+void FijarLimpiezaDePrueba(void (*antesDeQuitar)()) {
+    pausaDeLimpieza.store(antesDeQuitar, std::memory_order_relaxed);
 }
 
 int LimpiarTemporalesHuerfanos(const std::filesystem::path& carpeta) {

@@ -82,6 +82,11 @@ void FijarSoloTemporalesConNombre(bool soloConNombre);
 // before the rename. Inherited by a forked child.
 void FijarGuardadoDePrueba(long proceso, void (*antesDeRenombrar)());
 
+// For the tests: every clean-up of temporaries calls `antesDeQuitar` (unless null) once it
+// has judged one abandoned, holding its lock, just before it removes it. Inherited by a
+// forked child.
+void FijarLimpiezaDePrueba(void (*antesDeQuitar)());
+
 // Removes the temporary files of saves that a process of this program left in the
 // folder when it ended mid-save (those of running saves, locked, stay). Returns how many.
 int LimpiarTemporalesHuerfanos(const std::filesystem::path& carpeta);
