@@ -212,7 +212,7 @@ bool LeerFicheroTextoApuestas(const std::filesystem::path& ruta, const Trabajo& 
             if (++largo > kMaxBytesLineaApuestas) {
                 const std::int64_t numero = lineas + 1;
                 error = "la línea " + std::to_string(numero) + " es demasiado larga (más de " +
-                        std::to_string(kMaxBytesLineaApuestas) +
+                        FormatoCuenta(double(kMaxBytesLineaApuestas)) +
                         " bytes): no es un fichero de apuestas";
                 l.Limpiar();
                 return false;

@@ -1,6 +1,7 @@
 #include "common/texto_xml.h"
 
 #include "common/cadenas.h"
+#include "common/formato.h"
 
 namespace mv {
 
@@ -112,7 +113,7 @@ bool DemasiadosElementosXML(std::string_view xml, std::size_t maximo) {
 std::string ExcesoXML(std::string_view xml, std::size_t bytes, std::size_t piezas) {
     if (xml.size() > bytes) return TextoDemasiadoGrande(bytes);
     if (DemasiadosElementosXML(xml, piezas))
-        return "el fichero tiene demasiados elementos (más de " + std::to_string(piezas) +
+        return "el fichero tiene demasiados elementos (más de " + FormatoCuenta(double(piezas)) +
                " etiquetas y atributos)";
     return {};
 }
