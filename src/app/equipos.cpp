@@ -18,13 +18,11 @@ namespace mv {
 
 namespace {
 
-// Attribute texts of files that declare no encoding but were written in Windows-1252.
-std::string TextoAtributo(const char* v) {
-    std::string s(v);
-    bool alto = false;
-    for (unsigned char c : s) alto |= c >= 0x80;
-    if (alto && !EsUtf8(s)) return Cp1252AUtf8(s);
-    return s;
+// The names as the file's own bytes become UTF-8, one at a time: a name in Windows-1252
+// (files that declare no encoding) is made only from its own bytes, never from the whole file.
+void NombresAUtf8(NombresPartidos& nombres) {
+    for (auto& n : nombres)
+        if (n) *n = TextoAUtf8(*n);
 }
 
 bool LeerNumero(const char* texto, int& n) {
@@ -53,7 +51,7 @@ bool LeerEntradas(pugi::xml_node partidos, NombresPartidos& nombres, std::string
             error = std::string("número de partido fuera de 1..15 (") + numero.value() + ")";
             return false;
         }
-        nombres[n - 1] = TextoAtributo(equipos.value());
+        nombres[n - 1] = equipos.value();
     }
     return true;
 }
@@ -100,8 +98,8 @@ ListaEquipos CargarListaEquipos(const std::filesystem::path& fichero) {
         return fallar("no hay memoria suficiente");
     }
     if (leidas.masLineas)
-        return fallar("la lista tiene más de " + std::to_string(kMaxEquipos) + " equipos");
-    if (leidas.demasiadoGrande) return fallar("el fichero es demasiado grande");
+        return fallar("la lista tiene más de " + FormatoCuenta(double(kMaxEquipos)) + " equipos");
+    if (leidas.demasiadoGrande) return fallar(TextoDemasiadoGrande(kMaxFicheroEquipos));
     return l;
 }
 
@@ -168,6 +166,7 @@ ResultadoPartidos DescargarJornada(const std::string& url, const std::string& we
         r.mensaje = TextoErrorJornada(error);
         return r;
     }
+    NombresAUtf8(nombres);
     r.estado = ResultadoPartidos::Estado::Correcto;
     r.nombres = std::move(nombres);
     return r;
@@ -178,26 +177,38 @@ ResultadoPartidos LeerPartidosDeFichero(const std::filesystem::path& fichero) {
     const auto fallar = [&r](const std::string& causa) {
         r = ResultadoPartidos{};
         r.estado = ResultadoPartidos::Estado::Error;
-        r.mensaje = "Error al abrir el fichero con los partidos";
+        r.mensaje = std::string(kErrorPartidosDeFichero);
         if (!causa.empty()) r.mensaje += " (" + causa + ")";
         return r;
     };
     try {
-        std::string bytes, error;
-        std::error_code ec;
-        if (std::filesystem::file_size(fichero, ec) > kMaxFicheroPartidos && !ec)
-            return fallar(TextoDemasiadoGrande(kMaxFicheroPartidos));
-        // A file that cannot be read gets the plain message, as one that does not parse.
-        if (!LeerFichero(fichero, bytes, error, kMaxFicheroPartidos)) return fallar({});
-        if (std::string exceso = ExcesoXML(bytes, kMaxFicheroPartidos, kMaxPiezasPartidos);
-            !exceso.empty())
-            return fallar(exceso);
-        // Parsed in place: the tree refers to the bytes read, and no copy of them is made.
-        pugi::xml_document doc;
-        if (!doc.load_buffer_inplace(bytes.data(), bytes.size())) return fallar({});
-        if (!LeerPartidosXml(doc, r.nombres, error)) {
+        bool malaEntrada = false;
+        {
+            std::string bytes, error;
+            std::error_code ec;
+            if (std::filesystem::file_size(fichero, ec) > kMaxFicheroPartidos && !ec)
+                return fallar(TextoDemasiadoGrande(kMaxFicheroPartidos));
+            if (!LeerFichero(fichero, bytes, error, kMaxFicheroPartidos)) return fallar(error);
+            if (std::string exceso = ExcesoXML(bytes, kMaxFicheroPartidos, kMaxPiezasPartidos);
+                !exceso.empty())
+                return fallar(exceso);
+            // Parsed in place and in the file's own bytes: the tree refers to the bytes read,
+            // and no copy of them, nor of their conversion, is made.
+            pugi::xml_document doc;
+            if (!doc.load_buffer_inplace(bytes.data(), bytes.size(), pugi::parse_default,
+                                         pugi::encoding_utf8))
+                return fallar({});
+            malaEntrada = !LeerPartidosXml(doc, r.nombres, error);
+        }
+        // The bytes and their tree are gone before the names kept are converted.
+        NombresAUtf8(r.nombres);
+        if (malaEntrada) {
             r.estado = ResultadoPartidos::Estado::Error;
             r.mensaje = "ERROR AL CARGAR LOS PARTIDOS";
+        } else if (std::none_of(r.nombres.begin(), r.nombres.end(),
+                                [](const auto& n) { return n.has_value(); })) {
+            // A well-formed file of another kind (a prize, group or directory file).
+            return fallar(kSinPartidos);
         }
     } catch (...) {
         return fallar(CausaExcepcionActual());
