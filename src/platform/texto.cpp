@@ -1,10 +1,12 @@
 #include "platform/texto.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -17,6 +19,7 @@
 #include <utility>
 
 #include "common/cadenas.h"
+#include "common/formato.h"
 #include "platform/causa.h"
 
 namespace mv {
@@ -220,52 +223,124 @@ struct CerrarDescriptor {
     }
 };
 
-// Opens for reading; a folder is refused (reading one gives nothing useful).
-int AbrirLectura(const std::filesystem::path& ruta, std::string& error) {
+std::atomic<long> esperaDePrueba{0};  // milliseconds; 0: kSegundosEsperaDatos
+
+// How often a wait for a pipe or a device looks at its stop flag.
+constexpr int kMilisegundosVistazo = 100;
+
+}  // namespace
+
+std::string TextoSinDatos(bool algo) {
+    const std::string espera =
+        " (se han esperado " + std::to_string(kSegundosEsperaDatos) + " segundos)";
+    return algo ? "el fichero ha dejado de enviar datos" + espera
+                : "el fichero no envía datos" + espera;
+}
+
+void FijarEsperaDatosDePrueba(std::chrono::milliseconds espera) {
+    esperaDePrueba.store(long(espera.count()), std::memory_order_relaxed);
+}
+
+FicheroLectura::~FicheroLectura() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool FicheroLectura::Abrir(const std::filesystem::path& ruta, std::string& error) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    leidos_ = 0;
+    // Without O_NONBLOCK the open of a named pipe waits for a writer, for ever if none comes.
     int fd = -1;
     do {
-        fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+        fd = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         error = TextoErrorSistema(errno);
-        return -1;
+        return false;
     }
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) {
+        error = TextoErrorSistema(errno);
         ::close(fd);
-        error = TextoErrorSistema(EISDIR);
+        return false;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        error = TextoErrorSistema(EISDIR);  // reading a folder gives nothing useful
+        return false;
+    }
+    normal_ = S_ISREG(st.st_mode);
+    tamano_ = normal_ && st.st_size > 0 ? std::uint64_t(st.st_size) : 0;
+    if (normal_) {
+        // A regular file reads as any: some file systems (FUSE) would honour the flag.
+        const int banderas = ::fcntl(fd, F_GETFL);
+        if (banderas >= 0) ::fcntl(fd, F_SETFL, banderas & ~O_NONBLOCK);
+    }
+    const long prueba = esperaDePrueba.load(std::memory_order_relaxed);
+    espera_ = std::chrono::milliseconds(prueba > 0 ? prueba : kSegundosEsperaDatos * 1000L);
+    limite_ = std::chrono::steady_clock::now() + kEsperasPorLectura * espera_;
+    fd_ = fd;
+    return true;
+}
+
+long FicheroLectura::Leer(char* datos, std::size_t n, std::string& error,
+                          const std::atomic<bool>* detener) {
+    if (fd_ < 0) {
+        error = TextoErrorSistema(EBADF);
         return -1;
     }
-    return fd;
+    const auto inicio = std::chrono::steady_clock::now();
+    for (;;) {
+        if (!normal_) {
+            // Waits for data in short slices: the stop flag is looked at between them.
+            const auto ahora = std::chrono::steady_clock::now();
+            if (ahora >= limite_) {
+                error = "el fichero tarda demasiado en enviar sus datos (más de " +
+                        std::to_string(kEsperasPorLectura * kSegundosEsperaDatos) + " segundos)";
+                return -1;
+            }
+            if (ahora >= inicio + espera_) {
+                error = TextoSinDatos(leidos_ > 0);
+                return -1;
+            }
+            const auto queda = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::min(limite_, inicio + espera_) - ahora);
+            struct pollfd p {};
+            p.fd = fd_;
+            p.events = POLLIN;
+            const int r =
+                ::poll(&p, 1, int(std::min<long long>(queda.count() + 1, kMilisegundosVistazo)));
+            if (r < 0 && errno != EINTR) {
+                error = TextoErrorSistema(errno);
+                return -1;
+            }
+            if (detener && detener->load(std::memory_order_relaxed)) return kDetenida;
+            // A writer that is gone (POLLHUP) leaves the end of the data to read.
+            if (r <= 0) continue;
+        }
+        const ssize_t leido = ::read(fd_, datos, n);
+        if (leido >= 0) {
+            leidos_ += std::uint64_t(leido);
+            return long(leido);
+        }
+        if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) continue;
+        error = TextoErrorSistema(errno);
+        return -1;
+    }
 }
-
-// read() that retries when interrupted; -1 with errno set on failure.
-ssize_t Leer(int fd, char* buf, std::size_t n) {
-    ssize_t r = 0;
-    do {
-        r = ::read(fd, buf, n);
-    } while (r < 0 && errno == EINTR);
-    return r;
-}
-
-}  // namespace
 
 bool LeerFichero(const std::filesystem::path& ruta, std::string& bytes, std::string& error,
                  std::size_t maximo) {
     try {
-        CerrarDescriptor f{AbrirLectura(ruta, error)};
-        if (f.fd < 0) return false;
+        FicheroLectura f;
+        if (!f.Abrir(ruta, error)) return false;
         std::string leido;
-        struct stat st {};
-        if (::fstat(f.fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-            leido.reserve(std::min<std::size_t>(std::size_t(st.st_size), maximo) + 1);
+        if (f.Tamano() > 0)
+            leido.reserve(std::size_t(std::min<std::uint64_t>(f.Tamano(), maximo)) + 1);
         char buf[1 << 16];
         for (;;) {
-            const ssize_t n = Leer(f.fd, buf, sizeof buf);
-            if (n < 0) {
-                error = TextoErrorSistema(errno);
-                return false;
-            }
+            const long n = f.Leer(buf, sizeof buf, error);
+            if (n < 0) return false;
             if (n == 0) break;
             if (leido.size() + std::size_t(n) > maximo) {
                 error = TextoDemasiadoGrande(maximo);
@@ -298,8 +373,8 @@ bool LeerLineas(const std::filesystem::path& ruta, const LimitesLineas& lim, Lin
                 std::string& error) {
     leidas = LineasLeidas{};
     try {
-        CerrarDescriptor f{AbrirLectura(ruta, error)};
-        if (f.fd < 0) return false;
+        FicheroLectura f;
+        if (!f.Abrir(ruta, error)) return false;
         std::string linea;
         std::size_t largo = 0;  // bytes of the current line, kept or not
         std::size_t total = 0;
@@ -333,9 +408,9 @@ bool LeerLineas(const std::filesystem::path& ruta, const LimitesLineas& lim, Lin
             if (pedir == 0) {
                 // Out of budget: only a file that ends exactly here is whole.
                 char uno;
-                const ssize_t n = Leer(f.fd, &uno, 1);
+                const long n = f.Leer(&uno, 1, error);
                 if (n < 0) {
-                    error = TextoErrorSistema(errno);
+                    leidas = LineasLeidas{};
                     return false;
                 }
                 if (n > 0) {
@@ -347,14 +422,14 @@ bool LeerLineas(const std::filesystem::path& ruta, const LimitesLineas& lim, Lin
                 }
                 break;
             }
-            const ssize_t n = Leer(f.fd, buf, pedir);
+            const long n = f.Leer(buf, pedir, error);
             if (n < 0) {
-                error = TextoErrorSistema(errno);
+                leidas = LineasLeidas{};
                 return false;
             }
             if (n == 0) break;
             total += std::size_t(n);
-            for (ssize_t i = 0; i < n; ++i) {
+            for (long i = 0; i < n; ++i) {
                 const char c = buf[i];
                 if (c == '\n' && trasCR) {
                     trasCR = false;
