@@ -4,6 +4,7 @@
 #include <cctype>
 #include <exception>
 #include <pugixml.hpp>
+#include <string_view>
 #include <system_error>
 
 #include "common/cadenas.h"
@@ -18,11 +19,15 @@ namespace mv {
 
 namespace {
 
-// The names as the file's own bytes become UTF-8, one at a time: a name in Windows-1252
-// (files that declare no encoding) is made only from its own bytes, never from the whole file.
-void NombresAUtf8(NombresPartidos& nombres) {
-    for (auto& n : nombres)
-        if (n) *n = TextoAUtf8(*n);
+// A name as it is kept: UTF-8, and no longer than kCaracteresNombrePartido characters. The
+// document holds the file's own bytes; a name of bytes that are not UTF-8 (a file written in
+// Windows-1252 that declares no encoding) is read in that code page, and only the part kept
+// is converted, never the whole name nor the whole file.
+std::string NombrePartidoLeido(std::string_view bytes) {
+    if (EsUtf8(bytes) || std::none_of(bytes.begin(), bytes.end(),
+                                      [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+        return PrimerosCaracteres(bytes, kCaracteresNombrePartido);
+    return Cp1252AUtf8(bytes.substr(0, kCaracteresNombrePartido));
 }
 
 bool LeerNumero(const char* texto, int& n) {
@@ -51,7 +56,7 @@ bool LeerEntradas(pugi::xml_node partidos, NombresPartidos& nombres, std::string
             error = std::string("número de partido fuera de 1..15 (") + numero.value() + ")";
             return false;
         }
-        nombres[n - 1] = equipos.value();
+        nombres[n - 1] = NombrePartidoLeido(equipos.value());
     }
     return true;
 }
@@ -166,7 +171,6 @@ ResultadoPartidos DescargarJornada(const std::string& url, const std::string& we
         r.mensaje = TextoErrorJornada(error);
         return r;
     }
-    NombresAUtf8(nombres);
     r.estado = ResultadoPartidos::Estado::Correcto;
     r.nombres = std::move(nombres);
     return r;
@@ -182,27 +186,21 @@ ResultadoPartidos LeerPartidosDeFichero(const std::filesystem::path& fichero) {
         return r;
     };
     try {
-        bool malaEntrada = false;
-        {
-            std::string bytes, error;
-            std::error_code ec;
-            if (std::filesystem::file_size(fichero, ec) > kMaxFicheroPartidos && !ec)
-                return fallar(TextoDemasiadoGrande(kMaxFicheroPartidos));
-            if (!LeerFichero(fichero, bytes, error, kMaxFicheroPartidos)) return fallar(error);
-            if (std::string exceso = ExcesoXML(bytes, kMaxFicheroPartidos, kMaxPiezasPartidos);
-                !exceso.empty())
-                return fallar(exceso);
-            // Parsed in place and in the file's own bytes: the tree refers to the bytes read,
-            // and no copy of them, nor of their conversion, is made.
-            pugi::xml_document doc;
-            if (!doc.load_buffer_inplace(bytes.data(), bytes.size(), pugi::parse_default,
-                                         pugi::encoding_utf8))
-                return fallar({});
-            malaEntrada = !LeerPartidosXml(doc, r.nombres, error);
-        }
-        // The bytes and their tree are gone before the names kept are converted.
-        NombresAUtf8(r.nombres);
-        if (malaEntrada) {
+        std::string bytes, error;
+        std::error_code ec;
+        if (std::filesystem::file_size(fichero, ec) > kMaxFicheroPartidos && !ec)
+            return fallar(TextoDemasiadoGrande(kMaxFicheroPartidos));
+        if (!LeerFichero(fichero, bytes, error, kMaxFicheroPartidos)) return fallar(error);
+        if (std::string exceso = ExcesoXML(bytes, kMaxFicheroPartidos, kMaxPiezasPartidos);
+            !exceso.empty())
+            return fallar(exceso);
+        // Parsed in place and in the file's own bytes: the tree refers to the bytes read, no
+        // copy of them is made, and only the names kept are converted.
+        pugi::xml_document doc;
+        if (!doc.load_buffer_inplace(bytes.data(), bytes.size(), pugi::parse_default,
+                                     pugi::encoding_utf8))
+            return fallar({});
+        if (!LeerPartidosXml(doc, r.nombres, error)) {
             r.estado = ResultadoPartidos::Estado::Error;
             r.mensaje = "ERROR AL CARGAR LOS PARTIDOS";
         } else if (std::none_of(r.nombres.begin(), r.nombres.end(),

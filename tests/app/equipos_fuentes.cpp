@@ -358,6 +358,12 @@ TEST_F(Equipos, Windows1252NamesOfABaseFileBecomeUtf8) {
               "C\xC3\xA1"
               "diz");
     EXPECT_EQ(dos.nombres[1], "Legan\xC3\xA9s");
+    // A name keeps as many characters as a base file keeps of it, whatever its code.
+    const auto largos = LeerPartidosDeFichero(Escribir(
+        "l.xml", Jornada("<partido numero=\"1\" equipos=\"" + std::string(300, '\x80') +
+                         "\"/><partido numero=\"2\" equipos=\"" + Repetir("ñ", 300) + "\"/>")));
+    EXPECT_EQ(largos.nombres[0], Repetir("€", int(kCaracteresNombrePartido)));
+    EXPECT_EQ(largos.nombres[1], Repetir("ñ", int(kCaracteresNombrePartido)));
 }
 
 }  // namespace
