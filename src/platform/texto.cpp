@@ -209,6 +209,8 @@ std::string TextoErrorSistema(int e) {
             return "la ruta tiene demasiados enlaces simbólicos";
         case EINVAL:
             return "la ruta no es válida";
+        case ENXIO:  // a socket, or a device that is not there
+            return "la ruta no es un fichero que se pueda leer";
         default:
             return "error del sistema número " + std::to_string(e);
     }

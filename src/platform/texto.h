@@ -118,7 +118,8 @@ bool LeerLineas(const std::filesystem::path& ruta, const LimitesLineas& limites,
 // that killed saves left in the folder (a file system without unnamed files names them from
 // the start) go with the next save into that folder, whatever file it saves: those whose
 // lock can be taken, or on a file system without locks those untouched for hours, so that
-// a save running elsewhere on a shared folder keeps its own. A target that is a symbolic
+// a save running elsewhere on a shared folder keeps its own (one this process cannot open
+// for reading and writing stays). A target that is a symbolic
 // link has the file it points to written; an existing target's permissions are kept. On
 // failure, false and the cause in Spanish (disk full, no permission, the temporary removed
 // by another program...).

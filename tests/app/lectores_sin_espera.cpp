@@ -1,10 +1,13 @@
 // Every reader of a file a player can point at, given a path that is no regular file: a
-// named pipe whose writer sends nothing, one without a writer, one fed lines for ever, and a
-// device that never ends. Each returns, with its message naming the cause, and nothing read.
+// named pipe whose writer sends nothing, one without a writer, one fed lines for ever, a
+// device that never ends, and a socket. Each returns, with its message naming the cause, and
+// nothing read.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,7 +35,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Forma { Callada, SinEscritor, LineasVacias, Lineas13, Cero };
+enum class Forma { Callada, SinEscritor, LineasVacias, Lineas13, Cero, Socket };
 
 const char* Nombre(Forma f) {
     switch (f) {
@@ -46,6 +49,8 @@ const char* Nombre(Forma f) {
             return "a pipe fed 13-character lines for ever";
         case Forma::Cero:
             return "/dev/zero";
+        case Forma::Socket:
+            return "a socket";
     }
     return "";
 }
@@ -61,6 +66,18 @@ class Entrada {
         }
         static int n = 0;
         ruta_ = carpeta / ("tuberia" + std::to_string(++n));
+        if (forma == Forma::Socket) {
+            // Listening, so that the path is one: nothing can open it as a file.
+            escritor_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_un direccion{};
+            direccion.sun_family = AF_UNIX;
+            ruta_.string().copy(direccion.sun_path, sizeof direccion.sun_path - 1);
+            EXPECT_EQ(
+                ::bind(escritor_, reinterpret_cast<const sockaddr*>(&direccion), sizeof direccion),
+                0);
+            EXPECT_EQ(::listen(escritor_, 1), 0);
+            return;
+        }
         if (::mkfifo(ruta_.c_str(), 0600) != 0) {
             ADD_FAILURE() << "mkfifo " << ruta_;
             return;
@@ -108,8 +125,8 @@ struct Lector {
     const char* vacias;
     const char* trece;
     const char* cero;
-    // Whether it tells the player why a pipe sent nothing.
-    bool diceSinDatos = true;
+    // Whether it tells the player why a pipe sent nothing, or why a socket is no file.
+    bool diceCausa = true;
 };
 
 std::string Mensajes(const ResultadoImportacion& r) {
@@ -194,9 +211,10 @@ TEST_F(LectoresSinEspera, EveryReaderReturnsFromAPipeOrADeviceNamingTheCause) {
     };
     // The base loader's report starts the cause with a capital.
     const std::string sinDatos = "no envía datos (se han esperado";
+    const std::string socket = "no es un fichero que se pueda leer";
     for (const Lector& l : lectores)
         for (const Forma f : {Forma::Callada, Forma::SinEscritor, Forma::LineasVacias,
-                              Forma::Lineas13, Forma::Cero}) {
+                              Forma::Lineas13, Forma::Cero, Forma::Socket}) {
             SCOPED_TRACE(std::string(l.nombre) + ", " + Nombre(f));
             std::string dicho;
             {
@@ -206,8 +224,9 @@ TEST_F(LectoresSinEspera, EveryReaderReturnsFromAPipeOrADeviceNamingTheCause) {
             const char* esperado = f == Forma::LineasVacias ? l.vacias
                                    : f == Forma::Lineas13   ? l.trece
                                    : f == Forma::Cero       ? l.cero
-                                   : l.diceSinDatos         ? sinDatos.c_str()
-                                                            : nullptr;
+                                   : !l.diceCausa           ? nullptr
+                                   : f == Forma::Socket     ? socket.c_str()
+                                                            : sinDatos.c_str();
             if (esperado)
                 EXPECT_NE(dicho.find(esperado), std::string::npos) << dicho;
             else
