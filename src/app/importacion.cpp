@@ -242,17 +242,29 @@ bool LeerFicheroAD243(const std::filesystem::path& ruta, const Trabajo& trabajo,
     if (!f.Abrir(ruta, error)) return fallar(error);
 
     unsigned char reg[kRegistro];
+    // Records come out of blocks read whole: one read of the system per record would cost a
+    // large file a call for every 124 bytes.
+    constexpr std::size_t kBloque = std::size_t{1} << 16;
+    std::unique_ptr<char[]> bloque(new char[kBloque]);
+    std::size_t inicio = 0, fin = 0;
     std::uint64_t leidosFichero = 0;
     std::string causa;
     // A whole record; false at the end of the file (`causa` empty) or at a failure.
     auto leerRegistro = [&]() {
         std::size_t tengo = 0;
         while (tengo < kRegistro) {
-            const long n = f.Leer(reinterpret_cast<char*>(reg) + tengo, kRegistro - tengo, causa);
-            if (n <= 0) return false;
-            tengo += std::size_t(n);
-            leidosFichero += std::uint64_t(n);
-            if (!DentroDelPresupuesto(f, leidosFichero, causa)) return false;
+            if (inicio == fin) {
+                const long n = f.Leer(bloque.get(), kBloque, causa);
+                if (n <= 0) return false;
+                inicio = 0;
+                fin = std::size_t(n);
+                leidosFichero += std::uint64_t(n);
+                if (!DentroDelPresupuesto(f, leidosFichero, causa)) return false;
+            }
+            const std::size_t k = std::min(kRegistro - tengo, fin - inicio);
+            std::memcpy(reg + tengo, bloque.get() + inicio, k);
+            tengo += k;
+            inicio += k;
         }
         return true;
     };
