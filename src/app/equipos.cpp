@@ -4,6 +4,7 @@
 #include <cctype>
 #include <exception>
 #include <pugixml.hpp>
+#include <string_view>
 #include <system_error>
 
 #include "common/cadenas.h"
@@ -18,13 +19,15 @@ namespace mv {
 
 namespace {
 
-// Attribute texts of files that declare no encoding but were written in Windows-1252.
-std::string TextoAtributo(const char* v) {
-    std::string s(v);
-    bool alto = false;
-    for (unsigned char c : s) alto |= c >= 0x80;
-    if (alto && !EsUtf8(s)) return Cp1252AUtf8(s);
-    return s;
+// A name as it is kept: UTF-8, and no longer than kCaracteresNombrePartido characters. The
+// document holds the file's own bytes; a name of bytes that are not UTF-8 (a file written in
+// Windows-1252 that declares no encoding) is read in that code page, and only the part kept
+// is converted, never the whole name nor the whole file.
+std::string NombrePartidoLeido(std::string_view bytes) {
+    if (EsUtf8(bytes) || std::none_of(bytes.begin(), bytes.end(),
+                                      [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+        return PrimerosCaracteres(bytes, kCaracteresNombrePartido);
+    return Cp1252AUtf8(bytes.substr(0, kCaracteresNombrePartido));
 }
 
 bool LeerNumero(const char* texto, int& n) {
@@ -53,7 +56,7 @@ bool LeerEntradas(pugi::xml_node partidos, NombresPartidos& nombres, std::string
             error = std::string("número de partido fuera de 1..15 (") + numero.value() + ")";
             return false;
         }
-        nombres[n - 1] = TextoAtributo(equipos.value());
+        nombres[n - 1] = NombrePartidoLeido(equipos.value());
     }
     return true;
 }
@@ -100,8 +103,8 @@ ListaEquipos CargarListaEquipos(const std::filesystem::path& fichero) {
         return fallar("no hay memoria suficiente");
     }
     if (leidas.masLineas)
-        return fallar("la lista tiene más de " + std::to_string(kMaxEquipos) + " equipos");
-    if (leidas.demasiadoGrande) return fallar("el fichero es demasiado grande");
+        return fallar("la lista tiene más de " + FormatoCuenta(double(kMaxEquipos)) + " equipos");
+    if (leidas.demasiadoGrande) return fallar(TextoDemasiadoGrande(kMaxFicheroEquipos));
     return l;
 }
 
@@ -178,7 +181,7 @@ ResultadoPartidos LeerPartidosDeFichero(const std::filesystem::path& fichero) {
     const auto fallar = [&r](const std::string& causa) {
         r = ResultadoPartidos{};
         r.estado = ResultadoPartidos::Estado::Error;
-        r.mensaje = "Error al abrir el fichero con los partidos";
+        r.mensaje = std::string(kErrorPartidosDeFichero);
         if (!causa.empty()) r.mensaje += " (" + causa + ")";
         return r;
     };
@@ -187,17 +190,23 @@ ResultadoPartidos LeerPartidosDeFichero(const std::filesystem::path& fichero) {
         std::error_code ec;
         if (std::filesystem::file_size(fichero, ec) > kMaxFicheroPartidos && !ec)
             return fallar(TextoDemasiadoGrande(kMaxFicheroPartidos));
-        // A file that cannot be read gets the plain message, as one that does not parse.
-        if (!LeerFichero(fichero, bytes, error, kMaxFicheroPartidos)) return fallar({});
+        if (!LeerFichero(fichero, bytes, error, kMaxFicheroPartidos)) return fallar(error);
         if (std::string exceso = ExcesoXML(bytes, kMaxFicheroPartidos, kMaxPiezasPartidos);
             !exceso.empty())
             return fallar(exceso);
-        // Parsed in place: the tree refers to the bytes read, and no copy of them is made.
+        // Parsed in place and in the file's own bytes: the tree refers to the bytes read, no
+        // copy of them is made, and only the names kept are converted.
         pugi::xml_document doc;
-        if (!doc.load_buffer_inplace(bytes.data(), bytes.size())) return fallar({});
+        if (!doc.load_buffer_inplace(bytes.data(), bytes.size(), pugi::parse_default,
+                                     pugi::encoding_utf8))
+            return fallar({});
         if (!LeerPartidosXml(doc, r.nombres, error)) {
             r.estado = ResultadoPartidos::Estado::Error;
             r.mensaje = "ERROR AL CARGAR LOS PARTIDOS";
+        } else if (std::none_of(r.nombres.begin(), r.nombres.end(),
+                                [](const auto& n) { return n.has_value(); })) {
+            // A well-formed file of another kind (a prize, group or directory file).
+            return fallar(kSinPartidos);
         }
     } catch (...) {
         return fallar(CausaExcepcionActual());

@@ -58,12 +58,16 @@ std::string DireccionJornada(const std::string& servidor, int jornada,
                              const std::string& temporada);
 
 // Names found for matches 1..15 at [0..14]; matches no entry names stay unset.
+// A name keeps no more characters than a base file keeps of it.
+inline constexpr std::size_t kCaracteresNombrePartido = 100;
 using NombresPartidos = std::array<std::optional<std::string>, 15>;
 
 // Walks a document as the window reads it: its top-level nodes, their children, and
 // theirs; every node there named "PARTIDOS" (any case) holds entries with the attributes
 // "numero" (1..15) and "equipos". False at the first entry without both attributes or
-// with a number outside 1..15 (the names found before it stay in `nombres`).
+// with a number outside 1..15 (the names found before it stay in `nombres`). A name is kept
+// in UTF-8 (bytes that are not UTF-8 read as Windows-1252), at most kCaracteresNombrePartido
+// characters of it.
 bool LeerPartidosXml(const pugi::xml_document& doc, NombresPartidos& nombres, std::string& error);
 
 struct ResultadoPartidos {
@@ -87,14 +91,18 @@ ResultadoPartidos DescargarJornada(
     const std::string& url, const std::string& web,
     std::chrono::milliseconds tiempoMaximo = std::chrono::milliseconds(20000));
 
-// The names of a base file on disk: "Error al abrir el fichero con los partidos" when it
-// does not parse (no names), "ERROR AL CARGAR LOS PARTIDOS" when an entry is bad (the names
-// before it stay).
-// A file larger than kMaxFicheroPartidos bytes, or of more than kMaxPiezasPartidos tags and
-// attributes (DemasiadosElementosXML), is refused before it is parsed, the cause named in
-// parentheses after that text; both caps are the base file loader's own.
+// The names of a base file on disk: kErrorPartidosDeFichero when it does not parse (no
+// names), "ERROR AL CARGAR LOS PARTIDOS" when an entry is bad (the names before it stay).
+// A file that cannot be read (a folder, a device or a pipe past the cap or without data), a
+// file larger than kMaxFicheroPartidos bytes, or of more than kMaxPiezasPartidos tags and
+// attributes (DemasiadosElementosXML), is refused before it is parsed, and a well-formed
+// file that names no match (a file of another kind) after it; the cause is named in
+// parentheses after kErrorPartidosDeFichero. Both caps are the base file loader's own. The
+// file is parsed in its own bytes, and only the names kept become UTF-8.
 inline constexpr std::size_t kMaxFicheroPartidos = std::size_t{16} << 20;
 inline constexpr std::size_t kMaxPiezasPartidos = 200000;
+inline constexpr const char* kErrorPartidosDeFichero = "Error al abrir el fichero con los partidos";
+inline constexpr const char* kSinPartidos = "el fichero no contiene ningún partido";
 ResultadoPartidos LeerPartidosDeFichero(const std::filesystem::path& fichero);
 
 }  // namespace mv

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "common/cadenas.h"
 #include "common/columna.h"
 #include "common/formato.h"
 #include "model/quiniela.h"
@@ -59,18 +60,16 @@ struct TablaSignos {
 };
 constexpr TablaSignos kSignos;
 
-struct CerrarFichero {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using Fichero = std::unique_ptr<std::FILE, CerrarFichero>;
+// A pipe or a device is read at most this far: an endless stream of lines too short for a
+// bet, or of bets, ends with its message instead of filling the memory or running until
+// stopped.
+constexpr std::uint64_t kMaxBytesNoNormal = kMaxFicheroTexto;
 
-std::string TextoErrno(int e) { return TextoErrorSistema(e); }
-
-Fichero Abrir(const std::filesystem::path& ruta, std::string& error) {
-    errno = 0;
-    Fichero f(std::fopen(ruta.c_str(), "rb"));
-    if (!f) error = TextoErrno(errno ? errno : ENOENT);
-    return f;
+// The bytes read so far are within what the file may hold; else the cause in `error`.
+bool DentroDelPresupuesto(const FicheroLectura& f, std::uint64_t leidos, std::string& error) {
+    if (f.Normal() || leidos <= kMaxBytesNoNormal) return true;
+    error = TextoDemasiadoGrande(kMaxBytesNoNormal);
+    return false;
 }
 
 // Decodes the 14 sign characters of a bet into its packed form and the counters.
@@ -119,14 +118,12 @@ constexpr std::uint32_t kInvalido = 0xFFFFFFFFu;
 bool LeerFicheroTextoApuestas(const std::filesystem::path& ruta, const Trabajo& trabajo,
                               LecturaApuestas& l, std::string& error, std::int64_t limite) {
     l.Limpiar();
-    Fichero f = Abrir(ruta, error);
-    if (!f) return false;
+    FicheroLectura f;
+    if (!f.Abrir(ruta, error)) return false;
 
     // The table is sized from the file length, and grows should the lines be shorter.
-    std::error_code ec;
-    const auto largoFichero = std::filesystem::file_size(ruta, ec);
-    if (!ec) {
-        const auto estimado = static_cast<std::int64_t>(largoFichero / 16 + 2);
+    if (f.Normal()) {
+        const auto estimado = static_cast<std::int64_t>(f.Tamano() / 16 + 2);
         l.apuestas.reserve(static_cast<std::size_t>(std::min(estimado, limite)));
     }
 
@@ -168,16 +165,25 @@ bool LeerFicheroTextoApuestas(const std::filesystem::path& ruta, const Trabajo& 
     };
 
     std::int64_t iPrevio = -1;  // bets read before the last block
+    std::uint64_t total = 0;
     while (!fin) {
-        const std::size_t leidos = std::fread(buf.get(), 1, kBloque, f.get());
-        if (leidos == 0) {
-            if (std::ferror(f.get())) {
-                error = TextoErrno(errno ? errno : EIO);
-                l.Limpiar();
-                return false;
-            }
+        // A wait for a pipe's data ends at the stop too, keeping the bets read.
+        const long n = f.Leer(buf.get(), kBloque, error, trabajo.detener);
+        if (n == FicheroLectura::kDetenida) {
+            l.detenido = true;
             break;
         }
+        if (n < 0) {
+            l.Limpiar();
+            return false;
+        }
+        if (n == 0) break;
+        total += std::uint64_t(n);
+        if (!DentroDelPresupuesto(f, total, error)) {
+            l.Limpiar();
+            return false;
+        }
+        const auto leidos = static_cast<std::size_t>(n);
         // Also by bytes read: a stream without line breaks (a device, a pipe) holds no
         // bets to count and must stop all the same. Where bets arrive, the test every
         // 1000 bets comes first and keeps the stop on a whole thousand.
@@ -212,7 +218,7 @@ bool LeerFicheroTextoApuestas(const std::filesystem::path& ruta, const Trabajo& 
             if (++largo > kMaxBytesLineaApuestas) {
                 const std::int64_t numero = lineas + 1;
                 error = "la línea " + std::to_string(numero) + " es demasiado larga (más de " +
-                        std::to_string(kMaxBytesLineaApuestas) +
+                        FormatoCuenta(double(kMaxBytesLineaApuestas)) +
                         " bytes): no es un fichero de apuestas";
                 l.Limpiar();
                 return false;
@@ -232,13 +238,38 @@ bool LeerFicheroAD243(const std::filesystem::path& ruta, const Trabajo& trabajo,
         l.Limpiar();
         return false;
     };
-    Fichero f = Abrir(ruta, error);
-    if (!f) return fallar(error);
+    FicheroLectura f;
+    if (!f.Abrir(ruta, error)) return fallar(error);
 
     unsigned char reg[kRegistro];
-    auto leerRegistro = [&]() { return std::fread(reg, 1, kRegistro, f.get()) == kRegistro; };
+    // Records come out of blocks read whole: one read of the system per record would cost a
+    // large file a call for every 124 bytes.
+    constexpr std::size_t kBloque = std::size_t{1} << 16;
+    std::unique_ptr<char[]> bloque(new char[kBloque]);
+    std::size_t inicio = 0, fin = 0;
+    std::uint64_t leidosFichero = 0;
+    std::string causa;
+    // A whole record; false at the end of the file (`causa` empty) or at a failure.
+    auto leerRegistro = [&]() {
+        std::size_t tengo = 0;
+        while (tengo < kRegistro) {
+            if (inicio == fin) {
+                const long n = f.Leer(bloque.get(), kBloque, causa);
+                if (n <= 0) return false;
+                inicio = 0;
+                fin = std::size_t(n);
+                leidosFichero += std::uint64_t(n);
+                if (!DentroDelPresupuesto(f, leidosFichero, causa)) return false;
+            }
+            const std::size_t k = std::min(kRegistro - tengo, fin - inicio);
+            std::memcpy(reg + tengo, bloque.get() + inicio, k);
+            tengo += k;
+            inicio += k;
+        }
+        return true;
+    };
     if (!leerRegistro()) {
-        if (std::ferror(f.get())) return fallar(TextoErrno(errno ? errno : EIO));
+        if (!causa.empty()) return fallar(causa);
         return fallar("el fichero no tiene una cabecera completa");
     }
     std::int64_t total = 0, registros = 0;
@@ -251,7 +282,7 @@ bool LeerFicheroAD243(const std::filesystem::path& ruta, const Trabajo& trabajo,
     std::int64_t b = 0;
     for (std::int64_t r = 1; r <= registros; ++r) {
         if (!leerRegistro()) {
-            if (std::ferror(f.get())) return fallar(TextoErrno(errno ? errno : EIO));
+            if (!causa.empty()) return fallar(causa);
             return fallar("el fichero termina en el registro " + std::to_string(r) + " de " +
                           std::to_string(registros));
         }

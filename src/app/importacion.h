@@ -75,15 +75,18 @@ struct LecturaApuestas {
 // skipped. Characters 1..14 are the signs ("1", "X"/"x", "2"; anything else reads as "1" and
 // raises otrosCaracteres), 15..16 the optional Pleno al 15 code; shorter lines are skipped.
 // Every 1000 bets it reports progress and tests the stop flag; it tests the flag too
-// before each further megabyte it reads. At `limite` bets it stops
-// reading (limiteAlcanzado). Returns false with the system's error text when the file
-// cannot be opened or read, and with "la línea N es demasiado larga (...)" at a line longer
-// than kMaxBytesLineaApuestas bytes (nothing read stays).
+// before each further megabyte it reads, and while it waits for the data of a pipe or a
+// device. At `limite` bets it stops reading (limiteAlcanzado). Returns false with the
+// system's error text when the file cannot be opened or read, with "la línea N es demasiado
+// larga (...)" at a line longer than kMaxBytesLineaApuestas bytes, and, for a pipe or a
+// device, when it sends no data for a few seconds (FicheroLectura) or more than
+// kMaxFicheroTexto bytes (nothing read stays).
 bool LeerFicheroTextoApuestas(const std::filesystem::path& ruta, const Trabajo& trabajo,
                               LecturaApuestas& lectura, std::string& error,
                               std::int64_t limite = kMaxApuestasImportadas);
 
-// Reads an AD243 file (no stop test; progress every 1000 bets). The header is not trusted:
+// Reads an AD243 file (no stop test; progress every 1000 bets); a pipe or a device as the
+// text reader reads one. The header is not trusted:
 // a file that ends before its declared records, a record count that is not a number, a
 // record with more than eight columns, or records that hold more columns than the header's
 // total all fail. A complete file with fewer columns than the total yields the columns read.

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "common/formato.h"
+
 namespace mv {
 
 std::string Recortar(std::string_view s) {
@@ -38,7 +40,8 @@ std::string PrimerosCaracteres(std::string_view s, std::size_t n) {
 }
 
 std::string TextoDemasiadoGrande(std::size_t maximo) {
-    return "el fichero es demasiado grande (más de " + std::to_string(maximo / 1024) + " KB)";
+    return "el fichero es demasiado grande (más de " + FormatoCuenta(double(maximo / 1024)) +
+           " KB)";
 }
 
 }  // namespace mv

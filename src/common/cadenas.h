@@ -16,8 +16,8 @@ std::size_t Caracteres(std::string_view s);
 // The first n characters of a UTF-8 text, never half of one: a text is cut this way.
 std::string PrimerosCaracteres(std::string_view s, std::size_t n);
 
-// Why a file past its byte cap is refused, naming the cap: "el fichero es demasiado grande
-// (más de N KB)".
+// Why a file past its byte cap is refused, naming the cap as the player reads numbers:
+// "el fichero es demasiado grande (más de 16.384 KB)".
 std::string TextoDemasiadoGrande(std::size_t maximo);
 
 }  // namespace mv

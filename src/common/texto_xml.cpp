@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/cadenas.h"
+#include "common/formato.h"
 
 namespace mv {
 
@@ -202,7 +203,7 @@ bool DemasiadosElementosXML(std::string_view s, std::size_t maximo) {
 std::string ExcesoXML(std::string_view xml, std::size_t bytes, std::size_t piezas) {
     if (xml.size() > bytes) return TextoDemasiadoGrande(bytes);
     if (DemasiadosElementosXML(xml, piezas))
-        return "el fichero tiene demasiados elementos (más de " + std::to_string(piezas) +
+        return "el fichero tiene demasiados elementos (más de " + FormatoCuenta(double(piezas)) +
                " etiquetas y atributos)";
     return {};
 }

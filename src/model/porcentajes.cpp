@@ -131,7 +131,11 @@ ResultadoCargarPorcentajes CargarPorcentajes(const std::string& ruta) {
     // file of another kind, however large, ends as a bad table.
     LineasLeidas l;
     std::string causa;
-    if (!LeerLineas(ruta, {14, kMaxLineaPorcentajes, 64 * 1024}, l, causa)) return error();
+    if (!LeerLineas(ruta, {14, kMaxLineaPorcentajes, 64 * 1024}, l, causa)) {
+        ResultadoCargarPorcentajes r = error();
+        r.mensaje += " (" + causa + ")";  // a file that cannot be read says why
+        return r;
+    }
     try {
         // A line longer than any table line is bad where it stands; the lines before it
         // are read as usual.

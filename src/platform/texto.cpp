@@ -1,10 +1,12 @@
 #include "platform/texto.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -17,6 +19,7 @@
 #include <utility>
 
 #include "common/cadenas.h"
+#include "common/formato.h"
 #include "platform/causa.h"
 
 namespace mv {
@@ -240,6 +243,8 @@ std::string TextoErrorSistema(int e) {
             return "la ruta tiene demasiados enlaces simbólicos";
         case EINVAL:
             return "la ruta no es válida";
+        case ENXIO:  // a socket, or a device that is not there
+            return "la ruta no es un fichero que se pueda leer";
         default:
             return "error del sistema número " + std::to_string(e);
     }
@@ -254,52 +259,124 @@ struct CerrarDescriptor {
     }
 };
 
-// Opens for reading; a folder is refused (reading one gives nothing useful).
-int AbrirLectura(const std::filesystem::path& ruta, std::string& error) {
+std::atomic<long> esperaDePrueba{0};  // milliseconds; 0: kSegundosEsperaDatos
+
+// How often a wait for a pipe or a device looks at its stop flag.
+constexpr int kMilisegundosVistazo = 100;
+
+}  // namespace
+
+std::string TextoSinDatos(bool algo) {
+    const std::string espera =
+        " (se han esperado " + std::to_string(kSegundosEsperaDatos) + " segundos)";
+    return algo ? "el fichero ha dejado de enviar datos" + espera
+                : "el fichero no envía datos" + espera;
+}
+
+void FijarEsperaDatosDePrueba(std::chrono::milliseconds espera) {
+    esperaDePrueba.store(long(espera.count()), std::memory_order_relaxed);
+}
+
+FicheroLectura::~FicheroLectura() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool FicheroLectura::Abrir(const std::filesystem::path& ruta, std::string& error) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    leidos_ = 0;
+    // Without O_NONBLOCK the open of a named pipe waits for a writer, for ever if none comes.
     int fd = -1;
     do {
-        fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+        fd = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         error = TextoErrorSistema(errno);
-        return -1;
+        return false;
     }
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) {
+        error = TextoErrorSistema(errno);
         ::close(fd);
-        error = TextoErrorSistema(EISDIR);
+        return false;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        error = TextoErrorSistema(EISDIR);  // reading a folder gives nothing useful
+        return false;
+    }
+    normal_ = S_ISREG(st.st_mode);
+    tamano_ = normal_ && st.st_size > 0 ? std::uint64_t(st.st_size) : 0;
+    if (normal_) {
+        // A regular file reads as any: some file systems (FUSE) would honour the flag.
+        const int banderas = ::fcntl(fd, F_GETFL);
+        if (banderas >= 0) ::fcntl(fd, F_SETFL, banderas & ~O_NONBLOCK);
+    }
+    const long prueba = esperaDePrueba.load(std::memory_order_relaxed);
+    espera_ = std::chrono::milliseconds(prueba > 0 ? prueba : kSegundosEsperaDatos * 1000L);
+    limite_ = std::chrono::steady_clock::now() + kEsperasPorLectura * espera_;
+    fd_ = fd;
+    return true;
+}
+
+long FicheroLectura::Leer(char* datos, std::size_t n, std::string& error,
+                          const std::atomic<bool>* detener) {
+    if (fd_ < 0) {
+        error = TextoErrorSistema(EBADF);
         return -1;
     }
-    return fd;
+    const auto inicio = std::chrono::steady_clock::now();
+    for (;;) {
+        if (!normal_) {
+            // Waits for data in short slices: the stop flag is looked at between them.
+            const auto ahora = std::chrono::steady_clock::now();
+            if (ahora >= limite_) {
+                error = "el fichero tarda demasiado en enviar sus datos (más de " +
+                        std::to_string(kEsperasPorLectura * kSegundosEsperaDatos) + " segundos)";
+                return -1;
+            }
+            if (ahora >= inicio + espera_) {
+                error = TextoSinDatos(leidos_ > 0);
+                return -1;
+            }
+            const auto queda = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::min(limite_, inicio + espera_) - ahora);
+            struct pollfd p {};
+            p.fd = fd_;
+            p.events = POLLIN;
+            const int r =
+                ::poll(&p, 1, int(std::min<long long>(queda.count() + 1, kMilisegundosVistazo)));
+            if (r < 0 && errno != EINTR) {
+                error = TextoErrorSistema(errno);
+                return -1;
+            }
+            if (detener && detener->load(std::memory_order_relaxed)) return kDetenida;
+            // A writer that is gone (POLLHUP) leaves the end of the data to read.
+            if (r <= 0) continue;
+        }
+        const ssize_t leido = ::read(fd_, datos, n);
+        if (leido >= 0) {
+            leidos_ += std::uint64_t(leido);
+            return long(leido);
+        }
+        if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) continue;
+        error = TextoErrorSistema(errno);
+        return -1;
+    }
 }
-
-// read() that retries when interrupted; -1 with errno set on failure.
-ssize_t Leer(int fd, char* buf, std::size_t n) {
-    ssize_t r = 0;
-    do {
-        r = ::read(fd, buf, n);
-    } while (r < 0 && errno == EINTR);
-    return r;
-}
-
-}  // namespace
 
 bool LeerFichero(const std::filesystem::path& ruta, std::string& bytes, std::string& error,
                  std::size_t maximo) {
     try {
-        CerrarDescriptor f{AbrirLectura(ruta, error)};
-        if (f.fd < 0) return false;
+        FicheroLectura f;
+        if (!f.Abrir(ruta, error)) return false;
         std::string leido;
-        struct stat st {};
-        if (::fstat(f.fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-            leido.reserve(std::min<std::size_t>(std::size_t(st.st_size), maximo) + 1);
+        if (f.Tamano() > 0)
+            leido.reserve(std::size_t(std::min<std::uint64_t>(f.Tamano(), maximo)) + 1);
         char buf[1 << 16];
         for (;;) {
-            const ssize_t n = Leer(f.fd, buf, sizeof buf);
-            if (n < 0) {
-                error = TextoErrorSistema(errno);
-                return false;
-            }
+            const long n = f.Leer(buf, sizeof buf, error);
+            if (n < 0) return false;
             if (n == 0) break;
             if (leido.size() + std::size_t(n) > maximo) {
                 error = TextoDemasiadoGrande(maximo);
@@ -332,8 +409,8 @@ bool LeerLineas(const std::filesystem::path& ruta, const LimitesLineas& lim, Lin
                 std::string& error) {
     leidas = LineasLeidas{};
     try {
-        CerrarDescriptor f{AbrirLectura(ruta, error)};
-        if (f.fd < 0) return false;
+        FicheroLectura f;
+        if (!f.Abrir(ruta, error)) return false;
         std::string linea;
         std::size_t largo = 0;  // bytes of the current line, kept or not
         std::size_t total = 0;
@@ -367,9 +444,9 @@ bool LeerLineas(const std::filesystem::path& ruta, const LimitesLineas& lim, Lin
             if (pedir == 0) {
                 // Out of budget: only a file that ends exactly here is whole.
                 char uno;
-                const ssize_t n = Leer(f.fd, &uno, 1);
+                const long n = f.Leer(&uno, 1, error);
                 if (n < 0) {
-                    error = TextoErrorSistema(errno);
+                    leidas = LineasLeidas{};
                     return false;
                 }
                 if (n > 0) {
@@ -381,14 +458,14 @@ bool LeerLineas(const std::filesystem::path& ruta, const LimitesLineas& lim, Lin
                 }
                 break;
             }
-            const ssize_t n = Leer(f.fd, buf, pedir);
+            const long n = f.Leer(buf, pedir, error);
             if (n < 0) {
-                error = TextoErrorSistema(errno);
+                leidas = LineasLeidas{};
                 return false;
             }
             if (n == 0) break;
             total += std::size_t(n);
-            for (ssize_t i = 0; i < n; ++i) {
+            for (long i = 0; i < n; ++i) {
                 const char c = buf[i];
                 if (c == '\n' && trasCR) {
                     trasCR = false;
@@ -451,6 +528,7 @@ constexpr const char* kTemporalBorrado =
 std::atomic<bool> soloConNombre{false};
 std::atomic<long> procesoDePrueba{0};
 std::atomic<void (*)()> pausaDePrueba{nullptr};
+std::atomic<void (*)()> pausaDeLimpieza{nullptr};
 
 std::filesystem::path RutaTemporal(const std::filesystem::path& destino, int otro) {
     const long pid = procesoDePrueba.load(std::memory_order_relaxed);
@@ -517,29 +595,30 @@ bool SinNombre(int fd) {
     return st.st_nlink == 0;
 }
 
-// Removes the temporary `ruta` unless a save is writing it: its lock can be taken (held a
-// moment, not waited for), or, where the file system has no locks or the file cannot be
-// opened to try, it has not been written for kSegundosSinCerrojos. True when removed.
+// Removes the temporary `ruta` unless a save is writing it. It is judged under an exclusive
+// lock, taken at once or not at all, and removed while the lock is still held, once its name
+// is seen to name the locked file still: two clean-ups never both judge one leftover, and
+// none removes the name after another save has taken it. Where the file system keeps no
+// locks, a temporary not written for kSegundosSinCerrojos is taken for a leftover. One that
+// cannot be opened to be judged (another user's, or without read and write permission)
+// stays: its age says nothing where locks are kept. True when removed.
 bool QuitarSiAbandonado(const std::filesystem::path& ruta) {
     struct stat st {};
     if (::lstat(ruta.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    CerrarDescriptor f{::open(ruta.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
-    bool libre = false;
-    if (f.fd >= 0) {
-        if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
-        if (Cerrojo(f.fd, F_RDLCK, false) == 0)
-            libre = true;
-        else if (!SinCerrojos(errno))
-            return false;  // a save holds it
-    } else if (errno != EACCES && errno != EPERM) {
-        return false;
+    // Written to: the exclusive lock is for descriptors open for writing.
+    CerrarDescriptor f{::open(ruta.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+    if (f.fd < 0) return false;
+    if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (Cerrojo(f.fd, F_WRLCK, false) != 0) {
+        if (!SinCerrojos(errno)) return false;  // a save, or another clean-up, holds it
+        if (::time(nullptr) - st.st_mtime < kSegundosSinCerrojos) return false;
     }
-    if (!libre && ::time(nullptr) - st.st_mtime < kSegundosSinCerrojos) return false;
     // The name must still be the file judged: never another save's new temporary.
     struct stat ahora {};
     if (::lstat(ruta.c_str(), &ahora) != 0 || ahora.st_dev != st.st_dev ||
         ahora.st_ino != st.st_ino)
         return false;
+    if (void (*pausa)() = pausaDeLimpieza.load(std::memory_order_relaxed)) pausa();
     return ::unlink(ruta.c_str()) == 0;
 }
 
@@ -584,11 +663,13 @@ int QuitarTemporalesAbandonados(const std::filesystem::path& carpeta) {
     return quitados;
 }
 
-// Gives the file the permissions of the one it replaces, writes the bytes and puts them
-// on the disk; false with errno set.
+// Writes the bytes, gives the file the permissions of the one it replaces and puts it on
+// the disk; false with errno set. The permissions come last: a temporary left by a killed
+// save stays open to the clean-up (which judges it open for reading and writing) unless
+// the kill came in the last moment.
 bool Llenar(int fd, const struct stat* anterior, std::string_view bytes) {
-    if (anterior && ::fchmod(fd, anterior->st_mode & 07777) != 0) return false;
     if (!EscribirTodo(fd, bytes)) return false;
+    if (anterior && ::fchmod(fd, anterior->st_mode & 07777) != 0) return false;
     return ::fsync(fd) == 0;
 }
 
@@ -746,6 +827,10 @@ void FijarSoloTemporalesConNombre(bool si) { soloConNombre.store(si, std::memory
 void FijarGuardadoDePrueba(long proceso, void (*antesDeRenombrar)()) {
     procesoDePrueba.store(proceso, std::memory_order_relaxed);
     pausaDePrueba.store(antesDeRenombrar, std::memory_order_relaxed);
+}
+
+void FijarLimpiezaDePrueba(void (*antesDeQuitar)()) {
+    pausaDeLimpieza.store(antesDeQuitar, std::memory_order_relaxed);
 }
 
 int LimpiarTemporalesHuerfanos(const std::filesystem::path& carpeta) {

@@ -1,6 +1,9 @@
 #pragma once
 // Players' text files, in the Windows-1252 code page: converted to UTF-8 inside.
+#include <atomic>
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -34,8 +37,58 @@ std::string TextoErrorSistema(int numeroError);
 // Largest file the whole-file readers take unless told otherwise.
 inline constexpr std::size_t kMaxFicheroTexto = std::size_t{16} << 20;
 
+// How long a reader waits for the data of a path that is not a regular file (a named pipe, a
+// device) before it gives up: a pipe whose writer sends nothing, or that has no writer, must
+// not hold a window. A stream that keeps sending a little at a time is given up too, once it
+// has taken kEsperasPorLectura such waits all told.
+inline constexpr int kSegundosEsperaDatos = 3;
+inline constexpr int kEsperasPorLectura = 10;
+
+// A file open for reading that never waits for ever. A regular file reads as any file; any
+// other path (a named pipe, a device) is opened without waiting for a writer, and its reading
+// fails, naming the cause, when no data comes for kSegundosEsperaDatos, or when the data have
+// not ended kEsperasPorLectura times as long after the opening. Never throws.
+class FicheroLectura {
+  public:
+    // What Leer returns when the stop flag ended a wait.
+    static constexpr long kDetenida = -2;
+
+    FicheroLectura() = default;
+    ~FicheroLectura();
+    FicheroLectura(const FicheroLectura&) = delete;
+    FicheroLectura& operator=(const FicheroLectura&) = delete;
+
+    // False (and the cause, in Spanish) when it cannot be opened; a folder is refused.
+    bool Abrir(const std::filesystem::path& ruta, std::string& error);
+    // A regular file; else a pipe or a device, whose data may never end.
+    bool Normal() const { return normal_; }
+    // A regular file's size (0 for any other).
+    std::uint64_t Tamano() const { return tamano_; }
+    // Up to n bytes: how many, 0 at the end of the file, -1 with the cause in `error`. While
+    // it waits for a pipe or a device it looks at `detener` (unless null) every tenth of a
+    // second: kDetenida when it was raised.
+    long Leer(char* datos, std::size_t n, std::string& error,
+              const std::atomic<bool>* detener = nullptr);
+
+  private:
+    int fd_ = -1;
+    bool normal_ = true;
+    std::uint64_t tamano_ = 0;
+    std::uint64_t leidos_ = 0;
+    std::chrono::milliseconds espera_{};
+    std::chrono::steady_clock::time_point limite_{};
+};
+
+// Why the reading of a pipe or a device ended without its data: kSegundosEsperaDatos passed
+// with nothing read (`algo` false), or after some.
+std::string TextoSinDatos(bool algo);
+
+// For the tests: the wait of FicheroLectura, in place of kSegundosEsperaDatos (zero: that).
+void FijarEsperaDatosDePrueba(std::chrono::milliseconds espera);
+
 // Reads a whole file as bytes, at most `maximo` of them; false (and the cause, in
-// Spanish) when it cannot be read or is larger. Never throws.
+// Spanish) when it cannot be read or is larger. A pipe or a device is read as
+// FicheroLectura reads it. Never throws.
 bool LeerFichero(const std::filesystem::path& ruta, std::string& bytes, std::string& error,
                  std::size_t maximo = kMaxFicheroTexto);
 // Reads a text file as UTF-8 (TextoAUtf8), with the same limit.
@@ -60,8 +113,8 @@ struct LineasLeidas {
     std::size_t primeraCortada = std::string::npos;
 };
 // Reads the first lines of a file (ends CR LF, LF or CR); a last line without an end
-// counts. False (and the cause, in Spanish) when the file cannot be opened or read.
-// Never throws.
+// counts. False (and the cause, in Spanish) when the file cannot be opened or read, or is
+// a pipe or a device that sends no data (FicheroLectura). Never throws.
 bool LeerLineas(const std::filesystem::path& ruta, const LimitesLineas& limites,
                 LineasLeidas& leidas, std::string& error);
 
@@ -73,7 +126,8 @@ bool LeerLineas(const std::filesystem::path& ruta, const LimitesLineas& limites,
 // that killed saves left in the folder (a file system without unnamed files names them from
 // the start) go with the next save into that folder, whatever file it saves: those whose
 // lock can be taken, or on a file system without locks those untouched for hours, so that
-// a save running elsewhere on a shared folder keeps its own. A target that is a symbolic
+// a save running elsewhere on a shared folder keeps its own (one this process cannot open
+// for reading and writing stays). A target that is a symbolic
 // link has the file it points to written; an existing target's permissions are kept. On
 // failure, false and the cause in Spanish (disk full, no permission, the temporary removed
 // by another program...).
@@ -89,6 +143,11 @@ void FijarSoloTemporalesConNombre(bool soloConNombre);
 // `antesDeRenombrar` (unless null) once the temporary is complete, named and locked, just
 // before the rename. Inherited by a forked child.
 void FijarGuardadoDePrueba(long proceso, void (*antesDeRenombrar)());
+
+// For the tests: every clean-up of temporaries calls `antesDeQuitar` (unless null) once it
+// has judged one abandoned, holding its lock, just before it removes it. Inherited by a
+// forked child.
+void FijarLimpiezaDePrueba(void (*antesDeQuitar)());
 
 // Removes the temporary files of saves that a process of this program left in the
 // folder when it ended mid-save (those of running saves, locked, stay). Returns how many.

@@ -25,20 +25,25 @@ constexpr std::size_t kValoresMaximos = 10000;
 // one is refused before it is parsed.
 constexpr std::size_t kTextoMaximo = 64 * 1024;
 
-// Why a reply is refused before it is parsed, nullptr when it is not: a string (a name or a
+// Why a reply is refused before it is parsed, "" when it is not: a string (a name or a
 // value) longer than kTextoMaximo bytes, or as long a run of blanks outside the strings (the
 // JSON library keeps every blank it skips until the next token, and its error text quotes
-// each in eight bytes), or nothing but blanks.
-const char* FaltaDeRespuesta(std::string_view json) {
-    bool dentro = false, escape = false, algo = false;
+// each in eight bytes), or nothing but blanks. A long run of blanks is told as such even
+// before the first value: only a reply with nothing else is blank.
+std::string FaltaDeRespuesta(std::string_view json) {
+    const std::string tope = " (más de " + FormatoCuenta(double(kTextoMaximo)) + " bytes)";
+    bool dentro = false, escape = false, algo = false, largoBlanco = false;
     std::size_t largo = 0, blancos = 0;
     for (const char c : json) {
         if (!dentro) {
             if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
-                if (++blancos > kTextoMaximo)
-                    return algo ? "tiene demasiados espacios en blanco seguidos" : "está en blanco";
+                if (++blancos > kTextoMaximo) {
+                    if (algo) return "tiene demasiados espacios en blanco seguidos" + tope;
+                    largoBlanco = true;  // blank, or blanks before a value: the rest tells
+                }
                 continue;
             }
+            if (largoBlanco) return "tiene demasiados espacios en blanco seguidos" + tope;
             algo = true;
             blancos = 0;
             dentro = c == '"';
@@ -53,9 +58,9 @@ const char* FaltaDeRespuesta(std::string_view json) {
             dentro = false;
             continue;
         }
-        if (++largo > kTextoMaximo) return "tiene un texto demasiado largo";
+        if (++largo > kTextoMaximo) return "tiene un texto demasiado largo" + tope;
     }
-    return algo ? nullptr : "está en blanco";
+    return algo ? std::string() : "está en blanco";
 }
 
 // A JSON value that keeps every number as the text the service wrote.
@@ -390,7 +395,7 @@ ResultadoSorteo LeerRespuestaSorteo(const std::string& cuerpo, ModoSorteo modo, 
     r.idSorteo = "0";
     r.premios = PremiosSorteoVacios();
     try {
-        if (const char* falta = FaltaDeRespuesta(cuerpo)) {
+        if (const std::string falta = FaltaDeRespuesta(cuerpo); !falta.empty()) {
             r.mensaje = std::string(kErrorLectura) + "la respuesta del servicio " + falta + ")";
             return r;
         }

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "app/equipos.h"
+#include "common/cadenas.h"
 #include "platform/texto.h"
 #include "support/carpeta_temporal.h"
 #include "support/servidor_falso.h"
@@ -281,8 +282,6 @@ TEST_F(Equipos, BaseFileFailures) {
     const auto mal = LeerPartidosDeFichero(Escribir("mal.xml", "<XML><QuinielaBASE>"));
     EXPECT_EQ(mal.estado, ResultadoPartidos::Estado::Error);
     EXPECT_EQ(mal.mensaje, "Error al abrir el fichero con los partidos");
-    const auto falta = LeerPartidosDeFichero(dir_ / "no_existe.xml");
-    EXPECT_EQ(falta.mensaje, "Error al abrir el fichero con los partidos");
 
     // The entries before the bad one keep their names.
     const auto r = LeerPartidosDeFichero(Escribir(
@@ -294,11 +293,51 @@ TEST_F(Equipos, BaseFileFailures) {
     EXPECT_EQ(r.nombres[1], "Local2-Visitante");
     EXPECT_FALSE(r.nombres[2].has_value());
 
-    // Partidos at another depth is not read.
+    // Partidos at another depth is not read: the file names no match.
     const auto hondo = LeerPartidosDeFichero(
         Escribir("h.xml", "<XML><A><B><Partidos>" + Entradas(1, 2) + "</Partidos></B></A></XML>"));
-    EXPECT_EQ(hondo.estado, ResultadoPartidos::Estado::Correcto);
+    EXPECT_EQ(hondo.estado, ResultadoPartidos::Estado::Error);
+    EXPECT_EQ(hondo.mensaje,
+              "Error al abrir el fichero con los partidos (el fichero no contiene ningún partido)");
     for (const auto& n : hondo.nombres) EXPECT_FALSE(n.has_value());
+}
+
+// A file that gives no names says why, in the words the base loader has for the same file.
+TEST_F(Equipos, BaseFileRefusalsNameTheirCause) {
+    const std::string kPrimeras = "Error al abrir el fichero con los partidos (";
+    const std::string grande = TextoDemasiadoGrande(kMaxFicheroPartidos);
+    const std::string sinPartidos = "el fichero no contiene ningún partido";
+    // Well-formed files of the program's other kinds.
+    const std::string premios =
+        "<?xml version=\"1.0\"?><Premios><Jornada numero=\"3\" temporada=\"2024/2025\">"
+        "<Categoria aciertos=\"14\" acertantes=\"1\" premio=\"10.5\"/></Jornada></Premios>";
+    const std::string grupo =
+        "<XML><QuinielaBASE><Filtros><Filtro nombre=\"GRUPODECB\"><grupo numero=\"1\"/>"
+        "</Filtro></Filtros></QuinielaBASE></XML>";
+    const std::string directorio =
+        "<PuntosVenta><Punto codigo=\"12345\" nombre=\"Administración 1\"/></PuntosVenta>";
+    struct Caso {
+        const char* nombre;
+        std::filesystem::path ruta;
+        std::string causa;
+    };
+    const Caso casos[] = {
+        {"a folder", dir_, "la ruta es una carpeta, no un fichero"},
+        {"a missing file", dir_ / "no_existe.xml", "el fichero o la carpeta no existe"},
+        {"/dev/zero", "/dev/zero", grande},
+        {"/dev/urandom", "/dev/urandom", grande},
+        {"a prize file", Escribir("premios.xml", premios), sinPartidos},
+        {"a group file", Escribir("grupo.xml", grupo), sinPartidos},
+        {"a directory of points of sale", Escribir("puntos.xml", directorio), sinPartidos},
+        {"an empty Partidos", Escribir("vacio.xml", Jornada("")), sinPartidos},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto r = LeerPartidosDeFichero(c.ruta);
+        EXPECT_EQ(r.estado, ResultadoPartidos::Estado::Error);
+        EXPECT_EQ(r.mensaje, kPrimeras + c.causa + ")");
+        for (const auto& n : r.nombres) EXPECT_FALSE(n.has_value());
+    }
 }
 
 TEST_F(Equipos, Windows1252NamesOfABaseFileBecomeUtf8) {
@@ -306,6 +345,25 @@ TEST_F(Equipos, Windows1252NamesOfABaseFileBecomeUtf8) {
         Escribir("w.xml", Jornada("<partido numero=\"1\" equipos=\"Alav\xE9s-M\xE1laga\"/>")));
     EXPECT_EQ(r.estado, ResultadoPartidos::Estado::Correcto);
     EXPECT_EQ(r.nombres[0], "Alav\xC3\xA9s-M\xC3\xA1laga");
+    // Each name is read in its own code: a UTF-8 name beside it stays as it is, and a
+    // declared encoding changes nothing.
+    const auto dos = LeerPartidosDeFichero(
+        Escribir("d.xml",
+                 "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<XML><QuinielaBASE><Partidos>"
+                 "<partido numero=\"1\" equipos=\"C\xE1"
+                 "diz\"/>"
+                 "<partido numero=\"2\" equipos=\"Legan\xC3\xA9s\"/>"
+                 "</Partidos></QuinielaBASE></XML>"));
+    EXPECT_EQ(dos.nombres[0],
+              "C\xC3\xA1"
+              "diz");
+    EXPECT_EQ(dos.nombres[1], "Legan\xC3\xA9s");
+    // A name keeps as many characters as a base file keeps of it, whatever its code.
+    const auto largos = LeerPartidosDeFichero(Escribir(
+        "l.xml", Jornada("<partido numero=\"1\" equipos=\"" + std::string(300, '\x80') +
+                         "\"/><partido numero=\"2\" equipos=\"" + Repetir("ñ", 300) + "\"/>")));
+    EXPECT_EQ(largos.nombres[0], Repetir("€", int(kCaracteresNombrePartido)));
+    EXPECT_EQ(largos.nombres[1], Repetir("ñ", int(kCaracteresNombrePartido)));
 }
 
 }  // namespace

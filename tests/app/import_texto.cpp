@@ -283,7 +283,7 @@ TEST_F(ImportTexto, ALineFarLongerThanABetEndsTheReadingWithItsMessage) {
     });
     const auto mensaje = [](int linea) {
         return "ERROR AL CARGAR EL FICHERO, FICHERO NO CARGADO (la línea " + std::to_string(linea) +
-               " es demasiado larga (más de 4096 bytes): no es un fichero de apuestas)";
+               " es demasiado larga (más de 4.096 bytes): no es un fichero de apuestas)";
     };
     for (const fs::path& ruta : {tuberia, fs::path("/dev/zero")}) {
         SCOPED_TRACE(ruta.string());

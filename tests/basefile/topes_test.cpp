@@ -148,9 +148,9 @@ TEST_F(TopesBase, AFilePastACapIsRefusedNamingItAndChangesNothing) {
     std::string denso = inicio;
     for (std::size_t n = Piezas(inicio) + Piezas(fin); n <= kMaxPiezasBase; ++n) denso += "<a/>";
     denso += fin;
-    const std::string kGrande = kPrimera + "El fichero es demasiado grande (más de 16384 KB).\r\n";
+    const std::string kGrande = kPrimera + "El fichero es demasiado grande (más de 16.384 KB).\r\n";
     const std::string kDenso = kPrimera +
-                               "El fichero tiene demasiados elementos (más de 200000 etiquetas y "
+                               "El fichero tiene demasiados elementos (más de 200.000 etiquetas y "
                                "atributos).\r\n";
     // A file of 16 to 32 MB, once read whole and called no base file, names the cap too.
     std::string mayor = grande;
@@ -182,7 +182,7 @@ TEST_F(TopesBase, AFilePastACapIsRefusedNamingItAndChangesNothing) {
     const ResultadoPartidos p = LeerPartidosDeFichero(dir_ / "f.xml");
     EXPECT_EQ(p.mensaje,
               "Error al abrir el fichero con los partidos (el fichero tiene demasiados elementos "
-              "(más de 200000 etiquetas y atributos))");
+              "(más de 200.000 etiquetas y atributos))");
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "platform/texto.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -389,6 +391,70 @@ TEST_F(TextoFicheros, ATemporaryRemovedMidSaveIsReportedAsSuch) {
         EXPECT_EQ(LeerTodo(f), "viejo");
         EXPECT_EQ(Nombres(dir_), std::vector<std::string>{"a.txt"});
     }
+}
+
+// A clean-up stopped between its judgement of a leftover and its removal still holds the
+// leftover's lock: a save whose temporary would take that leftover's name meanwhile takes
+// another, and no clean-up removes what the save writes.
+TEST_F(TextoFicheros, ACleanUpHoldsItsJudgementUntilItRemovesTheLeftover) {
+    constexpr long kProceso = 2147483646;
+    const std::string sobra = ".a.txt." + std::to_string(kProceso) + ".marvento~";
+    for (const bool conNombre : {true, false}) {
+        SCOPED_TRACE(conNombre ? "named from the start" : "written without a name");
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        Escribir("a.txt", "viejo");
+        Escribir(sobra, "de un guardado muerto");
+        const pid_t limpieza = ::fork();
+        if (limpieza == 0) {
+            FijarLimpiezaDePrueba([] { ::raise(SIGSTOP); });
+            ::_exit(LimpiarTemporalesHuerfanos(dir_) == 1 ? 0 : 1);
+        }
+        int estado = 0;
+        ASSERT_EQ(::waitpid(limpieza, &estado, WUNTRACED), limpieza);
+        ASSERT_TRUE(WIFSTOPPED(estado));
+        // The save cleans the folder first, then names its temporary as the leftover's.
+        GuardadoParado guardado(dir_ / "a.txt", "nuevo", kProceso, conNombre);
+        ASSERT_TRUE(guardado.Parado());
+        ::kill(limpieza, SIGCONT);
+        ASSERT_EQ(::waitpid(limpieza, &estado, 0), limpieza);
+        EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+        EXPECT_EQ(guardado.Terminar(), "guardado");
+        EXPECT_EQ(LeerTodo(dir_ / "a.txt"), "nuevo");
+        EXPECT_EQ(Nombres(dir_), std::vector<std::string>{"a.txt"});
+    }
+}
+
+// Where the file system keeps locks, a temporary the clean-up cannot open (another user's,
+// or one without read permission) is not judged by its age: a save of another user may be
+// writing it, under a lock this clean-up cannot see.
+TEST_F(TextoFicheros, ATemporaryThatCannotBeOpenedStaysWhateverItsAge) {
+    const auto temporal = Escribir(".a.txt.2147483646.marvento~", "de otro usuario");
+    // Held under its save's lock by a live process: this one.
+    const int fd = ::open(temporal.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    struct flock cerrojo {};
+    cerrojo.l_type = F_WRLCK;
+    cerrojo.l_whence = SEEK_SET;
+    ASSERT_EQ(::fcntl(fd, F_OFD_SETLK, &cerrojo), 0);
+    ASSERT_EQ(::chmod(temporal.c_str(), 0200), 0);
+    const struct timespec haceSieteHoras[2] = {{::time(nullptr) - 7 * 3600, 0},
+                                               {::time(nullptr) - 7 * 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, temporal.c_str(), haceSieteHoras, 0), 0);
+    ASSERT_EQ(::chmod(dir_.c_str(), 0777), 0);
+    // The clean-up runs as another user when this one is root (who may open any file);
+    // otherwise as this one, who may write the temporary but not read it.
+    const pid_t hijo = ::fork();
+    if (hijo == 0) {
+        if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(99);
+        ::_exit(LimpiarTemporalesHuerfanos(dir_));
+    }
+    int estado = 0;
+    ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+    ASSERT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(WEXITSTATUS(estado), 0) << "temporaries removed (99: no other user to run as)";
+    EXPECT_TRUE(std::filesystem::exists(temporal));
+    ::close(fd);
 }
 
 }  // namespace

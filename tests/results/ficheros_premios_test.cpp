@@ -352,7 +352,7 @@ TEST_P(FicherosPremios, MissingOrOversizedFileIsAnErrorNotACrash) {
     const ResultadoPremios r = LeerFicheroPremios(grande);
     EXPECT_EQ(r.estado, ResultadoPremios::Estado::Error);
     EXPECT_EQ(r.mensaje,
-              "ERROR AL ABRIR EL FICHERO XML (el fichero es demasiado grande (más de 8192 KB))");
+              "ERROR AL ABRIR EL FICHERO XML (el fichero es demasiado grande (más de 8.192 KB))");
 
     // Tags and attributes count alike: each costs the parser many times its bytes.
     std::string vacios, atributos;
@@ -364,7 +364,7 @@ TEST_P(FicherosPremios, MissingOrOversizedFileIsAnErrorNotACrash) {
         EXPECT_EQ(muchos.estado, ResultadoPremios::Estado::Error);
         EXPECT_EQ(muchos.mensaje,
                   "ERROR AL ABRIR EL FICHERO XML (el fichero tiene demasiados elementos (más de "
-                  "100000 etiquetas y atributos))");
+                  "100.000 etiquetas y atributos))");
     }
     // One piece fewer is parsed (and then lacks its round).
     EXPECT_EQ(LeerTextoPremios("<Raiz><a" + atributos + " b=''/></Raiz>").mensaje,
@@ -373,12 +373,12 @@ TEST_P(FicherosPremios, MissingOrOversizedFileIsAnErrorNotACrash) {
     // so, before the text is made.
     const std::string euros(kTamanoMaximoPremios / 3 + 1, '\x80');
     EXPECT_EQ(LeerTextoPremios("<a b='" + euros + "'/>").mensaje,
-              "ERROR AL ABRIR EL FICHERO XML (el fichero es demasiado grande (más de 8192 KB))");
+              "ERROR AL ABRIR EL FICHERO XML (el fichero es demasiado grande (más de 8.192 KB))");
 
     // A device or a pipe has no size to look at first: it is read up to the prize file's
     // own cap, which the message names.
     EXPECT_EQ(LeerFicheroPremios("/dev/zero").mensaje,
-              "ERROR AL ABRIR EL FICHERO XML (el fichero es demasiado grande (más de 8192 KB))");
+              "ERROR AL ABRIR EL FICHERO XML (el fichero es demasiado grande (más de 8.192 KB))");
 }
 
 // A file in the Windows code page is read as its characters: what a message quotes of it

@@ -120,11 +120,11 @@ TEST_P(ListaEscrutinioFichero, ReadingStopsAtTheByteBudget) {
     }
     auto r = LeerApuestasComprobar(ruta);
     EXPECT_TRUE(r.error);
-    EXPECT_EQ(r.causa, "el fichero es demasiado grande (más de 16384 KB)");
+    EXPECT_EQ(r.causa, "el fichero es demasiado grande (más de 16.384 KB)");
     EXPECT_EQ(r.apuestas, std::vector<std::string>{"1X21X21X21X21X"});
     r = LeerApuestasComprobar("/dev/zero");
     EXPECT_TRUE(r.error);
-    EXPECT_EQ(r.causa, "el fichero es demasiado grande (más de 16384 KB)");
+    EXPECT_EQ(r.causa, "el fichero es demasiado grande (más de 16.384 KB)");
     EXPECT_TRUE(r.apuestas.empty());
 }
 

@@ -83,7 +83,7 @@ TEST_F(DescargaPremios, MissingRoundAndFailures) {
     cuerpo_ = "<Raiz>" + vacios + "</Raiz>";
     EXPECT_EQ(DescargarPremiosTemporada(Url(), "5", "2015/2016", "w").mensaje,
               "ERROR AL ABRIR EL FICHERO DE PREMIOS (el fichero tiene demasiados elementos (más "
-              "de 100000 etiquetas y atributos))");
+              "de 100.000 etiquetas y atributos))");
 
     cuerpo_ = "<Raiz><Premios>";
     r = DescargarPremiosTemporada(Url(), "5", "2015/2016", "http://w/");

@@ -152,15 +152,15 @@ TEST_P(Sorteos, RepliesThatCannotBeRead) {
         // A text no draw holds, which the parser would hold twice over while reading it.
         {"[\"" + std::string(64 * 1024 + 1, 'x') + "\"]", E::Error,
          "ERROR AL LEER EL FICHERO DE SORTEOS (la respuesta del servicio tiene un texto "
-         "demasiado largo)"},
+         "demasiado largo (más de 65.536 bytes))"},
         {"[{\"" + std::string(64 * 1024 + 1, 'x') + "\":1}]", E::Error,
          "ERROR AL LEER EL FICHERO DE SORTEOS (la respuesta del servicio tiene un texto "
-         "demasiado largo)"},
+         "demasiado largo (más de 65.536 bytes))"},
         // Escaped quotes do not end a text.
         {"[\"" + std::string(40 * 1024, 'x') + "\\\"" + std::string(40 * 1024, 'x') + "\"]",
          E::Error,
          "ERROR AL LEER EL FICHERO DE SORTEOS (la respuesta del servicio tiene un texto "
-         "demasiado largo)"},
+         "demasiado largo (más de 65.536 bytes))"},
         // Blanks, which the parser keeps while it skips them and quotes eight bytes apiece
         // in its error: a reply of nothing else, or as long a run of them as a text may be.
         {"", E::Error,
@@ -169,7 +169,14 @@ TEST_P(Sorteos, RepliesThatCannotBeRead) {
          "ERROR AL LEER EL FICHERO DE SORTEOS (la respuesta del servicio está en blanco)"},
         {"[" + std::string(64 * 1024 + 1, '\n') + "x", E::Error,
          "ERROR AL LEER EL FICHERO DE SORTEOS (la respuesta del servicio tiene demasiados "
-         "espacios en blanco seguidos)"},
+         "espacios en blanco seguidos (más de 65.536 bytes))"},
+        // A valid document after them is no blank reply.
+        {std::string(4 << 20, '\n') + "[" + Sorteo("", "") + "]", E::Error,
+         "ERROR AL LEER EL FICHERO DE SORTEOS (la respuesta del servicio tiene demasiados "
+         "espacios en blanco seguidos (más de 65.536 bytes))"},
+        {std::string(64 * 1024 + 1, ' ') + "[]", E::Error,
+         "ERROR AL LEER EL FICHERO DE SORTEOS (la respuesta del servicio tiene demasiados "
+         "espacios en blanco seguidos (más de 65.536 bytes))"},
         // Blanks inside a text are the text's, and shorter runs are read.
         {"[\"" + std::string(64 * 1024, ' ') + "\"," + std::string(64 * 1024, '\n') + "1]",
          E::SinDatos, sinDatos},

@@ -1,5 +1,6 @@
 #include "filters/cb/apuestas_cb.h"
 
+#include "common/cadenas.h"
 #include "platform/causa.h"
 #include "platform/texto.h"
 
@@ -49,7 +50,7 @@ bool LeerColumnasDeApuestas(const std::filesystem::path& ruta, int maximo,
         LineasLeidas leidas;
         if (!LeerLineas(ruta, lim, leidas, error)) return false;
         if (leidas.demasiadoGrande) {
-            error = "el fichero es demasiado grande";
+            error = TextoDemasiadoGrande(kMaxFicheroTexto);
             return false;
         }
         columnas.reserve(leidas.lineas.size());

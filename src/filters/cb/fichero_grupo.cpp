@@ -6,6 +6,7 @@
 
 #include "common/cadenas.h"
 #include "common/columna.h"
+#include "common/formato.h"
 #include "common/texto_xml.h"
 #include "platform/causa.h"
 #include "platform/texto.h"
@@ -124,7 +125,8 @@ AperturaGrupoCB LeerGrupo(pugi::xml_node grupo) {
             for (pugi::xml_node c : hijo.children()) {
                 if (c.type() != pugi::node_element) continue;
                 if (leidas >= static_cast<std::size_t>(kGruposCBColumnasMaximo))
-                    return fallo("hay más de 10000 columnas");
+                    return fallo("hay más de " + FormatoCuenta(kGruposCBColumnasMaximo) +
+                                 " columnas");
                 if (!numero(c, "columna", "n", 1, kGruposCBColumnasMaximo, v, error))
                     return fallo(error);
                 const auto k = static_cast<std::size_t>(v);

@@ -1,5 +1,9 @@
 // The base source of the main window: the mode switch with its question, and the import
 // of bets files through "Abrir" with every message, in order, and what each path leaves.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -14,6 +18,7 @@
 #include "common/formato.h"
 #include "kit/dialogos.h"
 #include "kit/mensajes.h"
+#include "platform/texto.h"
 #include "support/ventana_principal.h"
 
 using namespace mv;
@@ -452,6 +457,30 @@ class frmCondiciImportarTest : public prueba::VentanaPrincipal {
         // The count shows the plain digits of the last progress: no grouping.
         QCOMPARE(L("lblApuImportadas")->text(), QString::number(n));
         QVERIFY(!modelo_->SistemaImportadoMarcas.empty());
+        QVERIFY(!w_->Bloqueada());
+    }
+
+    // A pipe whose writer sends nothing holds the reading only until "DETENER": the import
+    // ends as stopped, with nothing read, and the window is free again.
+    void DetenerEndsAWaitForAPipeThatSendsNothing() {
+        MensajesGuion guion;
+        ModoFichero();
+        // Longer than the test may take: only the stop can end the wait.
+        FijarEsperaDatosDePrueba(std::chrono::minutes(10));
+        const QString ruta = dir_.filePath(QStringLiteral("tuberia"));
+        QCOMPARE(::mkfifo(QFile::encodeName(ruta).constData(), 0600), 0);
+        const int escritor = ::open(QFile::encodeName(ruta).constData(), O_RDWR | O_CLOEXEC);
+        QVERIFY(escritor >= 0);
+        DialogosGuion d;
+        d.Devolver(ruta, 1);
+        C<QPushButton>("cmdDesdeFichero")->click();
+        QVERIFY(w_->EnProceso());
+        C<QPushButton>("cmdDETENER")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!w_->EnProceso(), 60000);
+        ::close(escritor);
+        FijarEsperaDatosDePrueba(std::chrono::milliseconds(0));
+        QCOMPARE(guion.Textos(), (QStringList{kDetenido, kCero}));
+        QCOMPARE(modelo_->NumeroApuestas, std::int64_t(0));
         QVERIFY(!w_->Bloqueada());
     }
 

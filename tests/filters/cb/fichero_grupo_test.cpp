@@ -229,11 +229,11 @@ TEST(FicheroGrupoCB, ElMayorGrupoSeLeeYUnoConDemasiadosElementosNo) {
     const AperturaGrupoCB d = LeerTextoGrupoCB(denso);
     EXPECT_EQ(d.resultado, AperturaGrupoCB::Resultado::Fallo);
     EXPECT_EQ(d.error,
-              "el fichero tiene demasiados elementos (más de 60000 etiquetas y atributos)");
+              "el fichero tiene demasiados elementos (más de 60.000 etiquetas y atributos)");
     std::string error;
     const auto ruta = std::filesystem::temp_directory_path() / "mv_grupo_denso.xml";
     EXPECT_FALSE(GuardarFicheroGrupoCB(ruta, denso, error));
-    EXPECT_EQ(error, "el fichero tiene demasiados elementos (más de 60000 etiquetas y atributos)");
+    EXPECT_EQ(error, "el fichero tiene demasiados elementos (más de 60.000 etiquetas y atributos)");
     EXPECT_FALSE(std::filesystem::exists(ruta));
 }
 

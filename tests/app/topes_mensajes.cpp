@@ -1,0 +1,76 @@
+// Every message that names a cap writes it as the player reads numbers: digit groups of
+// three ("más de 16.384 KB"), as each reader says it for an input past its cap.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/equipos.h"
+#include "app/importacion.h"
+#include "common/cadenas.h"
+#include "common/texto_xml.h"
+#include "filters/cb/apuestas_cb.h"
+#include "filters/cb/fichero_grupo.h"
+#include "results/sorteos.h"
+#include "support/carpeta_temporal.h"
+
+namespace mv {
+namespace {
+
+class TopesMensajes : public prueba::CarpetaTemporal {};
+
+TEST_F(TopesMensajes, EveryMessageThatNamesACapGroupsItsThousands) {
+    std::string columnas;
+    for (int k = 1; k <= 10001; ++k)
+        columnas += "<columna n='" + std::to_string(k) + "' valor='1' aciertos='0-14'/>";
+    const std::string grupo =
+        "<XML><QuinielaBASE><Filtros><Filtro orden='15' nombre='GRUPODECB' activado='1'>"
+        "<grupo numero='1'><nombreFicheroGrupoCB valor='a.txt' />"
+        "<numeroColumnasTotalesGrupoCB valor='10000' /><aciertosMinimoGrupoCB valor='0' />"
+        "<aciertosMaximoGrupoCB valor='1' /><partidosActivos valores='1' /><columnas>" +
+        columnas + "</columnas></grupo></Filtro></Filtros></QuinielaBASE></XML>";
+    std::string equipos;
+    for (int k = 0; k <= 1000; ++k) equipos += "Equipo\n";
+    LecturaApuestas lectura;
+    std::string lineaLarga;
+    LeerFicheroTextoApuestas(Escribir("larga.txt", std::string(5000, '1') + "\n"), {}, lectura,
+                             lineaLarga);
+    std::vector<FilasCB> filas;
+    std::string columnasCB;
+    LeerColumnasDeApuestas("/dev/zero", 10, filas, columnasCB);
+
+    struct Caso {
+        const char* nombre;
+        std::string mensaje;
+        const char* tope;
+    };
+    const Caso casos[] = {
+        {"a file past its bytes", TextoDemasiadoGrande(std::size_t{16} << 20), "16.384 KB"},
+        {"a file past its tags and attributes",
+         ExcesoXML(std::string(200001, '<'), std::size_t{16} << 20, 200000),
+         "200.000 etiquetas y atributos"},
+        {"the match list of a huge file",
+         LeerPartidosDeFichero(Escribir("p.xml", std::string((16 << 20) + 1, ' '))).mensaje,
+         "16.384 KB"},
+        {"a line of the bets import", lineaLarga, "4.096 bytes"},
+        {"the CB columns of a device", columnasCB, "16.384 KB"},
+        {"the list of teams", CargarListaEquipos(Escribir("equipos.txt", equipos)).mensaje,
+         "1.000 equipos"},
+        {"a group file of too many columns", LeerTextoGrupoCB(grupo).error, "10.000 columnas"},
+        {"a draw reply of blanks",
+         LeerRespuestaSorteo("[" + std::string(70000, ' ') + "1]", ModoSorteo::Ultimo, 0.75)
+             .mensaje,
+         "65.536 bytes"},
+        {"a draw reply of a long text",
+         LeerRespuestaSorteo("[\"" + std::string(70000, 'x') + "\"]", ModoSorteo::Ultimo, 0.75)
+             .mensaje,
+         "65.536 bytes"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_NE(c.mensaje.find(std::string("más de ") + c.tope), std::string::npos) << c.mensaje;
+    }
+}
+
+}  // namespace
+}  // namespace mv
