@@ -19,15 +19,15 @@ namespace mv {
 
 namespace {
 
-// A name as it is kept: UTF-8, and no longer than kCaracteresNombrePartido characters. The
+// A name as it is kept: UTF-8, and no longer than kCaracteresEquipo characters. The
 // document holds the file's own bytes; a name of bytes that are not UTF-8 (a file written in
 // Windows-1252 that declares no encoding) is read in that code page, and only the part kept
 // is converted, never the whole name nor the whole file.
 std::string NombrePartidoLeido(std::string_view bytes) {
     if (EsUtf8(bytes) || std::none_of(bytes.begin(), bytes.end(),
                                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
-        return PrimerosCaracteres(bytes, kCaracteresNombrePartido);
-    return Cp1252AUtf8(bytes.substr(0, kCaracteresNombrePartido));
+        return PrimerosCaracteres(bytes, kCaracteresEquipo);
+    return Cp1252AUtf8(bytes.substr(0, kCaracteresEquipo));
 }
 
 bool LeerNumero(const char* texto, int& n) {

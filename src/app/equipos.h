@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "model/combinacion.h"
+
 namespace pugi {
 class xml_document;
 }
@@ -58,15 +60,13 @@ std::string DireccionJornada(const std::string& servidor, int jornada,
                              const std::string& temporada);
 
 // Names found for matches 1..15 at [0..14]; matches no entry names stay unset.
-// A name keeps no more characters than a base file keeps of it.
-inline constexpr std::size_t kCaracteresNombrePartido = 100;
 using NombresPartidos = std::array<std::optional<std::string>, 15>;
 
 // Walks a document as the window reads it: its top-level nodes, their children, and
 // theirs; every node there named "PARTIDOS" (any case) holds entries with the attributes
 // "numero" (1..15) and "equipos". False at the first entry without both attributes or
 // with a number outside 1..15 (the names found before it stay in `nombres`). A name is kept
-// in UTF-8 (bytes that are not UTF-8 read as Windows-1252), at most kCaracteresNombrePartido
+// in UTF-8 (bytes that are not UTF-8 read as Windows-1252), at most kCaracteresEquipo
 // characters of it.
 bool LeerPartidosXml(const pugi::xml_document& doc, NombresPartidos& nombres, std::string& error);
 

@@ -22,9 +22,8 @@ std::string ItemLista(std::string_view item);
 
 // The room of the free texts a base file holds, in characters: the loader keeps no more of
 // a text (TextoEscribibleXML), so that the largest set-up a file can give is written again
-// within the file's caps, each character escaped at worst.
+// within the file's caps, each character escaped at worst (team names: kCaracteresEquipo).
 inline constexpr std::size_t kCaracteresNota = 100;
-inline constexpr std::size_t kCaracteresEquipo = 100;  // a match's team names
 inline constexpr std::size_t kCaracteresNombre = 100;  // a CB's or a group's description
 inline constexpr std::size_t kCaracteresRuta = 4096;   // a file's name or path
 inline constexpr std::size_t kCaracteresCelda = 16;    // a cell of a column ("1X2", "---")

@@ -22,6 +22,9 @@ namespace mv {
 
 inline constexpr int kNumFiltros = 22;
 
+// The most characters a team name keeps, from a base file or a match list alike.
+inline constexpr std::size_t kCaracteresEquipo = 100;
+
 // The allowed signs of the fourteen matches, the Pleno al 15 and the team names.
 struct QuinielaBase {
     // signos[i][s]: sign s (0 "1", 1 "X", 2 "2") of match i+1 is allowed.

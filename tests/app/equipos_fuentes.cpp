@@ -362,8 +362,8 @@ TEST_F(Equipos, Windows1252NamesOfABaseFileBecomeUtf8) {
     const auto largos = LeerPartidosDeFichero(Escribir(
         "l.xml", Jornada("<partido numero=\"1\" equipos=\"" + std::string(300, '\x80') +
                          "\"/><partido numero=\"2\" equipos=\"" + Repetir("ñ", 300) + "\"/>")));
-    EXPECT_EQ(largos.nombres[0], Repetir("€", int(kCaracteresNombrePartido)));
-    EXPECT_EQ(largos.nombres[1], Repetir("ñ", int(kCaracteresNombrePartido)));
+    EXPECT_EQ(largos.nombres[0], Repetir("€", int(kCaracteresEquipo)));
+    EXPECT_EQ(largos.nombres[1], Repetir("ñ", int(kCaracteresEquipo)));
 }
 
 }  // namespace
