@@ -9,6 +9,7 @@
 #include "common/texto_xml.h"
 #include "model/temporadas.h"
 #include "platform/causa.h"
+#include "platform/codigo_texto.h"
 #include "platform/http.h"
 #include "platform/texto.h"
 
@@ -28,25 +29,8 @@ std::string TextoFijo(const std::string& caja, std::string (*escribir)(double)) 
 
 std::string CuentaFija(double v) { return TextoNumero(v, '.'); }
 
-// How the bytes of a prize file become UTF-8 (as TextoAUtf8 reads them).
-enum class Codigo { Utf8, ConMarca, PaginaWindows };
-
-// A text of the file in UTF-8. The tree holds the file's own bytes, and only what reaches a
-// message is converted: a file in the code page never costs a copy three times its size.
-std::string Legible(std::string_view texto, Codigo codigo) {
-    switch (codigo) {
-        case Codigo::Utf8:
-            return std::string(texto);
-        case Codigo::ConMarca:
-            return TextoAUtf8("\xEF\xBB\xBF" + std::string(texto));
-        case Codigo::PaginaWindows:
-            break;
-    }
-    return Cp1252AUtf8(texto);
-}
-
 // A file's text quoted in a message: its start only, in UTF-8, cut where a character begins.
-std::string Citado(std::string_view bytes, Codigo codigo) {
+std::string Citado(std::string_view bytes, CodigoTexto codigo) {
     constexpr std::size_t kLargo = 24;
     // No character takes more than four bytes: the start is enough to convert.
     const std::string texto = Legible(bytes.substr(0, 4 * kLargo), codigo);
@@ -69,7 +53,7 @@ struct Lectura {
 // Fills the block's rows from the children of a round; false with the reason at the first
 // entry that cannot be read.
 bool LeerJornada(const pugi::xml_node& jornada, PremiosSorteo& p, std::string& error,
-                 Codigo codigo) {
+                 CodigoTexto codigo) {
     // A round found starts from an empty block: rows the file lacks never keep another
     // round's prizes.
     p = PremiosSorteoVacios();
@@ -95,7 +79,7 @@ bool LeerJornada(const pugi::xml_node& jornada, PremiosSorteo& p, std::string& e
                 return false;
             }
             double v = 0;
-            const std::string texto = Recortar(euros.value());
+            const std::string_view texto = RecortarEnSitio(euros.value());
             switch (LeerImporte(texto, v)) {
                 case LecturaImporte::Numero:
                     break;
@@ -119,8 +103,9 @@ bool LeerJornada(const pugi::xml_node& jornada, PremiosSorteo& p, std::string& e
     return true;
 }
 
-bool AtributosJornada(const pugi::xml_node& j, std::string& numero, std::string& temporada,
-                      std::string& error, Codigo codigo) {
+// The round's number and season as the tree holds them (no copy of a value is made).
+bool AtributosJornada(const pugi::xml_node& j, std::string_view& numero,
+                      std::string_view& temporada, std::string& error, CodigoTexto codigo) {
     const pugi::xml_attribute n = j.attribute("numero");
     const pugi::xml_attribute t = j.attribute("Temporada");
     if (!n) {
@@ -136,9 +121,10 @@ bool AtributosJornada(const pugi::xml_node& j, std::string& numero, std::string&
     return true;
 }
 
-// The round and season of a player's file as the selectors list them.
-bool JornadaValida(std::string& numero, const std::string& temporada, std::string& error,
-                   Codigo codigo) {
+// The round and season of a player's file as the selectors list them; the round's number
+// as the selector writes it in `jornada`.
+bool JornadaValida(std::string_view numero, std::string_view temporada, std::string& jornada,
+                   std::string& error, CodigoTexto codigo) {
     long long n = 0;
     if (!LeerEntero(numero, n) || n < 1 || n > 99) {
         error = "la jornada " + Citado(numero, codigo) + " no es válida";
@@ -149,7 +135,7 @@ bool JornadaValida(std::string& numero, const std::string& temporada, std::strin
         error = "la temporada " + Citado(temporada, codigo) + " no es válida";
         return false;
     }
-    numero = std::to_string(n);
+    jornada = std::to_string(n);
     return true;
 }
 
@@ -176,14 +162,15 @@ std::size_t LargoUtf8Maximo(std::string_view bytes) {
     return bytes.size() + 2 * altos;
 }
 
-// Parses a prize file's bytes into `doc`, in place in `texto` (which must outlive `doc`): its
+// Parses a prize file's bytes into `doc`, in place in `texto` (which must outlive `doc`, and
+// may be the string `bytes` views: then no copy of them is made at all): its
 // cost is bounded before it begins, the text at most kTamanoMaximoPremios bytes once in UTF-8
 // and at most kElementosMaximosPremios tags and attributes. The names and values the reader
 // compares are the same in the file's bytes as in UTF-8 (a number, a season, an element's
 // name); `codigo` says how to show the others. False with the cause of a refusal, or with an
 // empty cause and the parser's status.
 bool AnalizarPremios(std::string_view bytes, std::string& texto, pugi::xml_document& doc,
-                     Codigo& codigo, std::string& causa, pugi::xml_parse_status& estado) {
+                     CodigoTexto& codigo, std::string& causa, pugi::xml_parse_status& estado) {
     if (LargoUtf8Maximo(bytes) > kTamanoMaximoPremios) {
         causa = TextoDemasiadoGrande(kTamanoMaximoPremios);
         return false;
@@ -192,16 +179,12 @@ bool AnalizarPremios(std::string_view bytes, std::string& texto, pugi::xml_docum
     if (!causa.empty()) return false;
     // The text as the program's other files are read: UTF-8, or the Windows code page
     // where the bytes are not UTF-8, so that no byte is lost on the way to a save.
-    codigo = Codigo::PaginaWindows;
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
-        bytes.remove_prefix(3);
-        codigo = Codigo::ConMarca;
-    } else if (EsUtf8(bytes)) {
-        codigo = Codigo::Utf8;
-    }
-    texto.assign(bytes);
+    const bool propios = bytes.data() == texto.data() && bytes.size() == texto.size();
+    codigo = CodigoDeTexto(bytes);
+    if (!propios) texto.assign(bytes);
     const pugi::xml_parse_result p =
-        doc.load_buffer_inplace(texto.data(), texto.size(), kOpcionesLectura, pugi::encoding_utf8);
+        doc.load_buffer_inplace(texto.data() + (texto.size() - bytes.size()), bytes.size(),
+                                kOpcionesLectura, pugi::encoding_utf8);
     estado = p.status;
     return bool(p);
 }
@@ -267,15 +250,16 @@ std::string TextoFicheroPremios(const DatosFicheroPremios& d) {
 
 namespace {
 
-// The reader of a player's file; on an error `causa` holds what the message names between
-// its parentheses, so that the writer can refuse in the same words.
-ResultadoPremios LeerPremiosJugador(const std::string& bytes, std::string& causa) {
+// The reader of a player's file, parsed in `texto` (see AnalizarPremios); on an error `causa`
+// holds what the message names between its parentheses, so that the writer can refuse in
+// the same words.
+ResultadoPremios LeerPremiosJugador(std::string_view bytes, std::string& texto,
+                                    std::string& causa) {
     ResultadoPremios r;
     r.premios = PremiosSorteoVacios();
     try {
-        std::string texto;
         pugi::xml_document doc;
-        Codigo codigo = Codigo::Utf8;
+        CodigoTexto codigo = CodigoTexto::Utf8;
         pugi::xml_parse_status estado = pugi::status_ok;
         if (!AnalizarPremios(bytes, texto, doc, codigo, causa, estado)) {
             if (causa.empty()) causa = std::to_string(int(estado));
@@ -294,12 +278,11 @@ ResultadoPremios LeerPremiosJugador(const std::string& bytes, std::string& causa
             }
             if (primero.type() != pugi::node_element || Mayusculas(primero.name()) != "JORNADA")
                 return true;
-            std::string numero, temporada;
+            std::string_view numero, temporada;
             if (!AtributosJornada(primero, numero, temporada, error, codigo) ||
-                !JornadaValida(numero, temporada, error, codigo))
+                !JornadaValida(numero, temporada, r.jornada, error, codigo))
                 return false;
-            r.jornada = numero;
-            r.temporada = temporada;
+            r.temporada = std::string(temporada);
             r.hayJornada = true;
             cargado = true;
             return LeerJornada(primero, leidos, error, codigo);
@@ -331,8 +314,8 @@ ResultadoPremios LeerPremiosJugador(const std::string& bytes, std::string& causa
 }  // namespace
 
 ResultadoPremios LeerTextoPremios(const std::string& bytes) {
-    std::string causa;
-    return LeerPremiosJugador(bytes, causa);
+    std::string texto, causa;
+    return LeerPremiosJugador(bytes, texto, causa);
 }
 
 bool GuardarFicheroPremios(const std::filesystem::path& ruta, const DatosFicheroPremios& d,
@@ -341,8 +324,8 @@ bool GuardarFicheroPremios(const std::filesystem::path& ruta, const DatosFichero
         const std::string texto = TextoFicheroPremios(d);
         // The file's own reader judges the text first: nothing is written that it would
         // refuse, and the refusal is in its words.
-        std::string causa;
-        if (LeerPremiosJugador(texto, causa).estado != ResultadoPremios::Estado::Cargado) {
+        std::string copia, causa;
+        if (LeerPremiosJugador(texto, copia, causa).estado != ResultadoPremios::Estado::Cargado) {
             error = causa;
             return false;
         }
@@ -372,7 +355,8 @@ ResultadoPremios LeerFicheroPremios(const std::filesystem::path& fichero) {
         r.mensaje = "ERROR AL ABRIR EL FICHERO XML (" + error + ")";
         return r;
     }
-    return LeerTextoPremios(bytes);
+    std::string causa;
+    return LeerPremiosJugador(bytes, bytes, causa);
 }
 
 ResultadoPremios DescargarPremiosTemporada(const std::string& url, const std::string& jornada,
@@ -389,7 +373,7 @@ ResultadoPremios DescargarPremiosTemporada(const std::string& url, const std::st
         op.cabeceras = {"Content-Type: text/xml",         "Pragma: no-cache",
                         "Cache-Control: no-cache",        "Cache-Control: no-store",
                         "Cache-Control: must-revalidate", "Expires: -1"};
-        const RespuestaHttp resp = HttpGet(Recortar(url), op);
+        RespuestaHttp resp = HttpGet(Recortar(url), op);
         if (!resp.completada) {
             r.mensaje = errorPremios + DescripcionErrorHttp(resp) + ")";
             return r;
@@ -399,11 +383,11 @@ ResultadoPremios DescargarPremiosTemporada(const std::string& url, const std::st
                         std::to_string(resp.estado) + ")";
             return r;
         }
-        std::string texto, causa;
+        std::string causa;
         pugi::xml_document doc;
-        Codigo codigo = Codigo::Utf8;
+        CodigoTexto codigo = CodigoTexto::Utf8;
         pugi::xml_parse_status estado = pugi::status_ok;
-        if (!AnalizarPremios(resp.cuerpo, texto, doc, codigo, causa, estado)) {
+        if (!AnalizarPremios(resp.cuerpo, resp.cuerpo, doc, codigo, causa, estado)) {
             r.mensaje = causa.empty()
                             ? errorPremios + std::to_string(int(estado)) +
                                   ")\r\nPUEDE QUE EL FICHERO NO ESTE DISPONIBLE, CONSULTE EN " + web
@@ -416,7 +400,7 @@ ResultadoPremios DescargarPremiosTemporada(const std::string& url, const std::st
         const bool bien = RecorrerJornadas(doc, [&](const pugi::xml_node& jornadas) {
             for (pugi::xml_node j = jornadas.first_child(); j; j = j.next_sibling()) {
                 if (j.type() != pugi::node_element || Mayusculas(j.name()) != "JORNADA") continue;
-                std::string numero, temp;
+                std::string_view numero, temp;
                 if (!AtributosJornada(j, numero, temp, error, codigo)) return false;
                 if (numero != jornada || temp != temporada) continue;
                 cargado = true;
