@@ -20,6 +20,8 @@ constexpr const char* kUrlDesconocida = "URL desconocida";
 
 // At most `maximo` characters of a UTF-8 text, never cutting one in two; only they are copied.
 std::string Acortar(std::string_view s, std::size_t maximo) {
+    // No character is longer than four bytes: stray bytes that start none are not kept beyond.
+    s = s.substr(0, 4 * maximo);
     std::size_t caracteres = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) continue;
