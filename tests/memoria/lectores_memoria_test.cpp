@@ -113,10 +113,13 @@ std::string Texto(std::initializer_list<std::string_view> piezas) {
     return s;
 }
 
+// `trozo` `veces` times, made by doubling (a sanitizer build appends slowly, byte by byte).
 std::string Repetir(std::string_view trozo, std::size_t veces) {
+    const std::size_t total = trozo.size() * veces;
     std::string s;
-    s.reserve(trozo.size() * veces);
-    for (std::size_t i = 0; i < veces; ++i) s += trozo;
+    s.reserve(total);
+    if (veces > 0) s = trozo;
+    while (s.size() < total) s.append(s, 0, std::min(s.size(), total - s.size()));
     return s;
 }
 
@@ -200,7 +203,7 @@ struct Lector {
 // One row: a shape at a reader's cap, or why the shape does not apply to it.
 struct Fila {
     std::string forma;
-    std::string entrada;
+    std::function<std::string()> hacer;  // the input, made when the row is read
     std::string noAplica;
     bool aceptable = true;  // false: the input passes a cap and must be refused
 };
@@ -250,8 +253,9 @@ std::string Lleno(const Lector& l, std::string_view sitio, std::string_view troz
 // words of another where they mean the same (a line of a text is an item, as a tag is).
 std::vector<Fila> Formas(const Lector& l) {
     std::vector<Fila> r;
-    const auto fila = [&r](std::string forma, std::string entrada, bool aceptable = true) {
-        r.push_back({std::move(forma), std::move(entrada), {}, aceptable});
+    const auto fila = [&r](std::string forma, std::function<std::string()> hacer,
+                           bool aceptable = true) {
+        r.push_back({std::move(forma), std::move(hacer), {}, aceptable});
     };
     // A reader lacking a place says why: a shape is never left out silently.
     const auto no = [&r, &l](std::string forma, const char* porQue) {
@@ -262,27 +266,34 @@ std::vector<Fila> Formas(const Lector& l) {
     const bool texto = l.muestra.find(kSitioTexto) != std::string::npos;
     switch (l.clase) {
         case Clase::Xml:
-            fila("blanks", Lleno(l, kSitioRelleno, "\r\n"));
-            fila("a comment", Items(l, "<!--", "x", "-->", std::size_t(-1)));
+            fila("blanks", [=, &l] { return Lleno(l, kSitioRelleno, "\r\n"); });
+            fila("a comment", [=, &l] { return Items(l, "<!--", "x", "-->", std::size_t(-1)); });
             for (const bool alTope : {true, false}) {
                 const std::size_t piezas = alTope ? l.piezas : std::size_t(-1);
                 const std::string sufijo = alTope ? " at the cap" : " past it";
-                fila("elements" + sufijo, Items(l, "", "<a/>", "", piezas), alTope);
-                fila("elements with text" + sufijo, Items(l, "", "<r/>x", "", piezas), alTope);
-                fila("attributes" + sufijo, Items(l, "<a", " a=''", "/>", piezas), alTope);
-                fila("elements with an attribute" + sufijo, Items(l, "", "<r a=''/>", "", piezas),
-                     alTope);
+                fila(
+                    "elements" + sufijo, [=, &l] { return Items(l, "", "<a/>", "", piezas); },
+                    alTope);
+                fila(
+                    "elements with text" + sufijo,
+                    [=, &l] { return Items(l, "", "<r/>x", "", piezas); }, alTope);
+                fila(
+                    "attributes" + sufijo,
+                    [=, &l] { return Items(l, "<a", " a=''", "/>", piezas); }, alTope);
+                fila(
+                    "elements with an attribute" + sufijo,
+                    [=, &l] { return Items(l, "", "<r a=''/>", "", piezas); }, alTope);
             }
             if (lista)
-                fila("a long list value", Lleno(l, kSitioLista, ","));
+                fila("a long list value", [=, &l] { return Lleno(l, kSitioLista, ","); });
             else
                 no("a long list value", l.sinLista);
             if (texto) {
-                fila("a long text", Lleno(l, kSitioTexto, "x"));
-                fila("code-page bytes", Lleno(l, kSitioTexto, "\x80"));
+                fila("a long text", [=, &l] { return Lleno(l, kSitioTexto, "x"); });
+                fila("code-page bytes", [=, &l] { return Lleno(l, kSitioTexto, "\x80"); });
                 fila("code-page bytes, a third",
-                     Lleno(l, kSitioTexto, "\x80", Libre(l, kSitioTexto) / 3));
-                fila("character references", Lleno(l, kSitioTexto, "&#61;"));
+                     [=, &l] { return Lleno(l, kSitioTexto, "\x80", Libre(l, kSitioTexto) / 3); });
+                fila("character references", [=, &l] { return Lleno(l, kSitioTexto, "&#61;"); });
             } else {
                 for (const char* f : {"a long text", "code-page bytes", "code-page bytes, a third",
                                       "character references"})
@@ -290,7 +301,7 @@ std::vector<Fila> Formas(const Lector& l) {
             }
             break;
         case Clase::Lineas: {
-            fila("blank lines", Lleno(l, kSitioRelleno, "\n"));
+            fila("blank lines", [=, &l] { return Lleno(l, kSitioRelleno, "\n"); });
             // As many lines as it takes, each as long as its cap of bytes allows: a text of
             // nothing but the line it takes.
             std::size_t largo = l.bytes / l.piezas;
@@ -300,15 +311,15 @@ std::vector<Fila> Formas(const Lector& l) {
                 std::string linea = l.linea + ' ';
                 linea.resize(std::max(largo, linea.size() + 1) - 1, relleno);
                 fila(relleno == ' ' ? "lines at the cap" : "code-page lines at the cap",
-                     Repetir(linea + "\n", l.piezas));
+                     [=, &l] { return Repetir(linea + "\n", l.piezas); });
             }
             for (const char* f : {"elements", "attributes"})
                 no(f, "a text of lines has no tags or attributes: its items are its lines");
             no("a long list value", "a text of lines has no list values");
-            fila("a long text", Lleno(l, kSitioTexto, "x"));
-            fila("code-page bytes", Lleno(l, kSitioTexto, "\x80"));
+            fila("a long text", [=, &l] { return Lleno(l, kSitioTexto, "x"); });
+            fila("code-page bytes", [=, &l] { return Lleno(l, kSitioTexto, "\x80"); });
             fila("code-page bytes, a third",
-                 Lleno(l, kSitioTexto, "\x80", Libre(l, kSitioTexto) / 3));
+                 [=, &l] { return Lleno(l, kSitioTexto, "\x80", Libre(l, kSitioTexto) / 3); });
             no("character references", "a text of lines reads no character references");
             break;
         }
@@ -322,27 +333,35 @@ std::vector<Fila> Formas(const Lector& l) {
                 while (s.size() + t.size() + 4 < l.bytes) s += t;
                 return s + "0]";
             };
-            fila("blanks", std::string(l.bytes, '\n'));
-            fila("blanks after a value", Texto({"[", std::string(l.bytes - 2, '\n'), "x"}));
+            fila("blanks", [&l] { return std::string(l.bytes, '\n'); });
+            fila("blanks after a value", [=, &l] {
+                return Texto({"[", std::string(l.bytes - 2, '\n'), "x"});
+            });
             fila("blanks between values", [&l] {
                 std::string s = "[0";
                 const std::string trozo = Texto({",", std::string(64 * 1024, ' '), "0"});
                 while (s.size() + trozo.size() + 1 < l.bytes) s += trozo;
                 return s + "]";
-            }());
-            fila("values at the cap and long texts", textos(int(l.piezas / 2) - 100, "x"));
-            std::string nombres = "[{";
-            const std::string nombre = Texto({"\"", std::string(64 * 1024 - 8, 'x'), "\":0,"});
-            for (int i = 0; nombres.size() + nombre.size() + 12 < l.bytes; ++i)
-                nombres += Texto({"\"", std::to_string(i), nombre.substr(1)});
-            nombres += "\"z\":0}]";
-            fila("long names (its attributes)", nombres);
-            fila("one long name", Texto({"[{\"", std::string(l.bytes - 8, 'x'), "\":0}]"}));
+            });
+            fila("values at the cap and long texts",
+                 [=] { return textos(int(l.piezas / 2) - 100, "x"); });
+            fila("long names (its attributes)", [&l] {
+                std::string s = "[{";
+                const std::string nombre = Texto({"\"", std::string(64 * 1024 - 8, 'x'), "\":0,"});
+                for (int i = 0; s.size() + nombre.size() + 12 < l.bytes; ++i)
+                    s += Texto({"\"", std::to_string(i), nombre.substr(1)});
+                return s + "\"z\":0}]";
+            });
+            fila("one long name", [=, &l] {
+                return Texto({"[{\"", std::string(l.bytes - 8, 'x'), "\":0}]"});
+            });
             no("a long list value", "its lists are counted as values: the rows of values");
-            fila("long texts", textos(0, "x"));
-            fila("one long text", Texto({"[\"", std::string(l.bytes - 4, 'x'), "\"]"}));
-            fila("code-page bytes", textos(0, "\x80"));
-            fila("character references", textos(0, "\\u003d"));
+            fila("long texts", [=] { return textos(0, "x"); });
+            fila("one long text", [=, &l] {
+                return Texto({"[\"", std::string(l.bytes - 4, 'x'), "\"]"});
+            });
+            fila("code-page bytes", [=] { return textos(0, "\x80"); });
+            fila("character references", [=] { return textos(0, "\\u003d"); });
             break;
         }
     }
@@ -575,25 +594,26 @@ TEST_F(MemoriaLectores, EveryShapeAtEachReadersCapPeaksAtNoMoreThanFourTimesItsS
                             f.noAplica.c_str());
                 continue;
             }
-            EXPECT_LE(f.entrada.size(), l.bytes) << l.nombre << ", " << f.forma;
+            const std::string entrada = f.hacer();
+            EXPECT_LE(entrada.size(), l.bytes) << l.nombre << ", " << f.forma;
             bool tomada = false;
             std::size_t pico = 0;
             if (l.enDisco) {
-                { std::ofstream(ruta, std::ios::binary | std::ios::trunc) << f.entrada; }
+                { std::ofstream(ruta, std::ios::binary | std::ios::trunc) << entrada; }
                 pico = Pico([&] { tomada = l.leer(ruta.string()); });
             } else {
-                pico = f.entrada.size() + Pico([&] { tomada = l.leer(f.entrada); });
+                pico = entrada.size() + Pico([&] { tomada = l.leer(entrada); });
             }
-            const double veces = double(pico) / double(f.entrada.size());
+            const double veces = double(pico) / double(entrada.size());
             const bool pendiente = Pendiente(l.nombre, f.forma);
             std::printf("%-28s %-38s %9zu %11zu %6.2f %s%s\n", l.nombre, f.forma.c_str(),
-                        f.entrada.size(), pico, veces, tomada ? "tomada" : "rechazada",
+                        entrada.size(), pico, veces, tomada ? "tomada" : "rechazada",
                         pendiente ? "  PENDIENTE" : "");
             if (pendiente)
-                EXPECT_GT(pico, 4 * f.entrada.size())
+                EXPECT_GT(pico, 4 * entrada.size())
                     << l.nombre << ", " << f.forma << ": ya cumple, quítese de kPendientes";
             else
-                EXPECT_LE(pico, 4 * f.entrada.size()) << l.nombre << ", " << f.forma;
+                EXPECT_LE(pico, 4 * entrada.size()) << l.nombre << ", " << f.forma;
             if (!f.aceptable) {
                 EXPECT_FALSE(tomada) << l.nombre << ", " << f.forma;
             }
