@@ -6,17 +6,28 @@
 
 namespace mv {
 
-std::string Recortar(std::string_view s) {
+std::string_view RecortarEnSitio(std::string_view s) {
     std::size_t a = 0, b = s.size();
     while (a < b && (s[a] == ' ' || s[a] == '\t')) ++a;
     while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t')) --b;
-    return std::string(s.substr(a, b - a));
+    return s.substr(a, b - a);
 }
+
+std::string Recortar(std::string_view s) { return std::string(RecortarEnSitio(s)); }
 
 std::string Mayusculas(std::string_view s) {
     std::string m(s);
     for (char& c : m) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return m;
+}
+
+bool EsEnMayusculas(std::string_view s, std::string_view mayusculas) {
+    if (s.size() != mayusculas.size()) return false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i] >= 'a' && s[i] <= 'z' ? char(s[i] - 'a' + 'A') : s[i];
+        if (c != mayusculas[i]) return false;
+    }
+    return true;
 }
 
 namespace {

@@ -8,8 +8,12 @@ namespace mv {
 
 // Without the blanks and tabs at either end.
 std::string Recortar(std::string_view s);
+// The same within `s` itself: a value is judged without a copy of it.
+std::string_view RecortarEnSitio(std::string_view s);
 // ASCII upper case: keys and element names are compared this way.
 std::string Mayusculas(std::string_view s);
+// Mayusculas(s) == mayusculas, without a copy of `s` (a name read from outside may be long).
+bool EsEnMayusculas(std::string_view s, std::string_view mayusculas);
 
 // The characters of a UTF-8 text (what a player counts), not its bytes.
 std::size_t Caracteres(std::string_view s);

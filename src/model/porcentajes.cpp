@@ -1,5 +1,7 @@
 #include "model/porcentajes.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 
@@ -18,7 +20,7 @@ TextosPorcentajes Llenar(const char* a, const char* b, const char* c) {
 
 // A number as the boxes take it: digits with at most one decimal mark ("," or ".").
 // Both marks are read as decimal: a table typed as 33.5 must not become 335.
-bool LeerNumero(const std::string& pieza, double& v) {
+bool LeerNumero(std::string_view pieza, double& v) {
     int marcas = 0, digitos = 0;
     for (char c : pieza) {
         if (c == ',' || c == '.')
@@ -31,19 +33,61 @@ bool LeerNumero(const std::string& pieza, double& v) {
     return digitos > 0 && marcas <= 1 && LeerDecimal(pieza, v);
 }
 
-std::vector<std::string> Piezas(std::string linea) {
-    for (char& c : linea)
-        if (c == ';' || c == '-' || c == '\t') c = ' ';
-    std::vector<std::string> p;
+// The first three pieces of a line (blanks, ";", "-" and tabs part them), within the line
+// itself; how many it has of them.
+int Piezas(std::string_view linea, std::array<std::string_view, 3>& p) {
+    const auto separa = [](char c) { return c == ' ' || c == ';' || c == '-' || c == '\t'; };
+    int n = 0;
     std::size_t i = 0;
-    while (i < linea.size()) {
-        while (i < linea.size() && linea[i] == ' ') ++i;
+    while (i < linea.size() && n < 3) {
+        while (i < linea.size() && separa(linea[i])) ++i;
         std::size_t j = i;
-        while (j < linea.size() && linea[j] != ' ') ++j;
-        if (j > i) p.push_back(linea.substr(i, j - i));
+        while (j < linea.size() && !separa(linea[j])) ++j;
+        if (j > i) p[std::size_t(n++)] = linea.substr(i, j - i);
         i = j;
     }
-    return p;
+    return n;
+}
+
+// The table's lines, the first `n` of them read (the others are bad). The lines are read
+// where they stand: a number holds no byte a conversion to UTF-8 would change, so none is
+// converted.
+using LineasTabla = std::array<std::string_view, 14>;
+ResultadoCargarPorcentajes LeerTabla(const LineasTabla& lineas, std::size_t n) {
+    ResultadoCargarPorcentajes r;
+    for (int k = 0; k < 14; ++k) {
+        double p[3];
+        std::array<std::string_view, 3> piezas;
+        bool ok = std::size_t(k) < n && Piezas(lineas[std::size_t(k)], piezas) == 3;
+        for (int i = 0; ok && i < 3; ++i) ok = LeerNumero(piezas[std::size_t(i)], p[i]);
+        if (!ok) {
+            r.estado = ResultadoCargarPorcentajes::Estado::Error;
+            r.modificados.clear();
+            r.mensaje = kErrorCargarPorcentajes;
+            return r;
+        }
+        for (double& v : p) v = v < 0 ? 0 : (v > 100 ? 100 : v);
+        if (p[0] + p[1] > 100) {
+            p[1] = p[2] = 0;
+            r.modificados.push_back(k + 1);
+        } else if (std::nearbyint((p[0] + p[1] + p[2]) * 100) / 100 > 100) {
+            p[2] = 0;
+            r.modificados.push_back(k + 1);
+        }
+        for (int i = 0; i < 3; ++i) {
+            r.valores[k][i] = p[i];
+            r.textos[k][i] = TextoNumero(p[i]);
+        }
+        r.partidosLeidos = k + 1;
+    }
+    if (!r.modificados.empty()) {
+        r.estado = ResultadoCargarPorcentajes::Estado::Aviso;
+        r.mensaje =
+            "AVISO : La suma de los 3 valores de algún partido es mayor de 100 y ha sido "
+            "cambiada a 0.\r\nNúmero Partido Modificado: ";
+        for (int m : r.modificados) r.mensaje += std::to_string(m) + " ";
+    }
+    return r;
 }
 }  // namespace
 
@@ -82,42 +126,18 @@ ResultadoGuardarPorcentajes GuardarPorcentajes(const std::string& elegido,
 }
 
 ResultadoCargarPorcentajes LeerPorcentajes(std::string_view contenido) {
-    ResultadoCargarPorcentajes r;
-    const std::vector<std::string> lineas = PartirLineas(contenido);
-    for (int k = 0; k < 14; ++k) {
-        double p[3];
-        const std::vector<std::string> piezas =
-            k < int(lineas.size()) ? Piezas(lineas[k]) : std::vector<std::string>{};
-        bool ok = piezas.size() >= 3;
-        for (int i = 0; ok && i < 3; ++i) ok = LeerNumero(piezas[i], p[i]);
-        if (!ok) {
-            r.estado = ResultadoCargarPorcentajes::Estado::Error;
-            r.modificados.clear();
-            r.mensaje = kErrorCargarPorcentajes;
-            return r;
-        }
-        for (double& v : p) v = v < 0 ? 0 : (v > 100 ? 100 : v);
-        if (p[0] + p[1] > 100) {
-            p[1] = p[2] = 0;
-            r.modificados.push_back(k + 1);
-        } else if (std::nearbyint((p[0] + p[1] + p[2]) * 100) / 100 > 100) {
-            p[2] = 0;
-            r.modificados.push_back(k + 1);
-        }
-        for (int i = 0; i < 3; ++i) {
-            r.valores[k][i] = p[i];
-            r.textos[k][i] = TextoNumero(p[i]);
-        }
-        r.partidosLeidos = k + 1;
+    // The first 14 lines, ended by CR LF, LF or CR.
+    LineasTabla lineas;
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < contenido.size() && n < lineas.size();) {
+        const std::size_t fin = std::min(contenido.find_first_of("\r\n", i), contenido.size());
+        lineas[n++] = contenido.substr(i, fin - i);
+        i = fin;
+        if (i < contenido.size() && contenido[i] == '\r') ++i;
+        if (i < contenido.size() && contenido[i] == '\n' && (i == fin || contenido[fin] == '\r'))
+            ++i;
     }
-    if (!r.modificados.empty()) {
-        r.estado = ResultadoCargarPorcentajes::Estado::Aviso;
-        r.mensaje =
-            "AVISO : La suma de los 3 valores de algún partido es mayor de 100 y ha sido "
-            "cambiada a 0.\r\nNúmero Partido Modificado: ";
-        for (int m : r.modificados) r.mensaje += std::to_string(m) + " ";
-    }
-    return r;
+    return LeerTabla(lineas, n);
 }
 
 ResultadoCargarPorcentajes CargarPorcentajes(const std::string& ruta) {
@@ -139,10 +159,12 @@ ResultadoCargarPorcentajes CargarPorcentajes(const std::string& ruta) {
     try {
         // A line longer than any table line is bad where it stands; the lines before it
         // are read as usual.
-        std::string texto;
-        for (std::size_t i = 0; i < l.lineas.size() && i < l.primeraCortada; ++i)
-            texto += l.lineas[i] + "\n";
-        return LeerPorcentajes(TextoAUtf8(texto));
+        LineasTabla lineas;
+        const std::size_t n = std::min({l.lineas.size(), l.primeraCortada, lineas.size()});
+        for (std::size_t i = 0; i < n; ++i) lineas[i] = l.lineas[i];
+        // A UTF-8 mark is no part of the first line.
+        if (n > 0 && lineas[0].substr(0, 3) == "\xEF\xBB\xBF") lineas[0].remove_prefix(3);
+        return LeerTabla(lineas, n);
     } catch (const std::exception&) {
         return error();
     }

@@ -80,7 +80,7 @@ bool LeerJornada(const pugi::xml_node& jornada, PremiosSorteo& p, std::string& e
                 return false;
             }
             double v = 0;
-            const std::string texto = Recortar(euros.value());
+            const std::string_view texto = RecortarEnSitio(euros.value());
             switch (LeerImporte(texto, v)) {
                 case LecturaImporte::Numero:
                     break;
@@ -104,8 +104,9 @@ bool LeerJornada(const pugi::xml_node& jornada, PremiosSorteo& p, std::string& e
     return true;
 }
 
-bool AtributosJornada(const pugi::xml_node& j, std::string& numero, std::string& temporada,
-                      std::string& error, CodigoTexto codigo) {
+// The round's number and season as the tree holds them (no copy of a value is made).
+bool AtributosJornada(const pugi::xml_node& j, std::string_view& numero,
+                      std::string_view& temporada, std::string& error, CodigoTexto codigo) {
     const pugi::xml_attribute n = j.attribute("numero");
     const pugi::xml_attribute t = j.attribute("Temporada");
     if (!n) {
@@ -121,9 +122,10 @@ bool AtributosJornada(const pugi::xml_node& j, std::string& numero, std::string&
     return true;
 }
 
-// The round and season of a player's file as the selectors list them.
-bool JornadaValida(std::string& numero, const std::string& temporada, std::string& error,
-                   CodigoTexto codigo) {
+// The round and season of a player's file as the selectors list them; the round's number
+// as the selector writes it in `jornada`.
+bool JornadaValida(std::string_view numero, std::string_view temporada, std::string& jornada,
+                   std::string& error, CodigoTexto codigo) {
     long long n = 0;
     if (!LeerEntero(numero, n) || n < 1 || n > 99) {
         error = "la jornada " + Citado(numero, codigo) + " no es válida";
@@ -134,7 +136,7 @@ bool JornadaValida(std::string& numero, const std::string& temporada, std::strin
         error = "la temporada " + Citado(temporada, codigo) + " no es válida";
         return false;
     }
-    numero = std::to_string(n);
+    jornada = std::to_string(n);
     return true;
 }
 
@@ -161,7 +163,8 @@ std::size_t LargoUtf8Maximo(std::string_view bytes) {
     return bytes.size() + 2 * altos;
 }
 
-// Parses a prize file's bytes into `doc`, in place in `texto` (which must outlive `doc`): its
+// Parses a prize file's bytes into `doc`, in place in `texto` (which must outlive `doc`, and
+// may be the string `bytes` views: then no copy of them is made at all): its
 // cost is bounded before it begins, the text at most kTamanoMaximoPremios bytes once in UTF-8
 // and at most kElementosMaximosPremios tags and attributes. The names and values the reader
 // compares are the same in the file's bytes as in UTF-8 (a number, a season, an element's
@@ -177,10 +180,12 @@ bool AnalizarPremios(std::string_view bytes, std::string& texto, pugi::xml_docum
     if (!causa.empty()) return false;
     // The text as the program's other files are read: UTF-8, or the Windows code page
     // where the bytes are not UTF-8, so that no byte is lost on the way to a save.
+    const bool propios = bytes.data() == texto.data() && bytes.size() == texto.size();
     codigo = CodigoDeTexto(bytes);
-    texto.assign(bytes);
+    if (!propios) texto.assign(bytes);
     const pugi::xml_parse_result p =
-        doc.load_buffer_inplace(texto.data(), texto.size(), kOpcionesLectura, pugi::encoding_utf8);
+        doc.load_buffer_inplace(texto.data() + (texto.size() - bytes.size()), bytes.size(),
+                                kOpcionesLectura, pugi::encoding_utf8);
     estado = p.status;
     return bool(p);
 }
@@ -246,13 +251,14 @@ std::string TextoFicheroPremios(const DatosFicheroPremios& d) {
 
 namespace {
 
-// The reader of a player's file; on an error `causa` holds what the message names between
-// its parentheses, so that the writer can refuse in the same words.
-ResultadoPremios LeerPremiosJugador(const std::string& bytes, std::string& causa) {
+// The reader of a player's file, parsed in `texto` (see AnalizarPremios); on an error `causa`
+// holds what the message names between its parentheses, so that the writer can refuse in
+// the same words.
+ResultadoPremios LeerPremiosJugador(std::string_view bytes, std::string& texto,
+                                    std::string& causa) {
     ResultadoPremios r;
     r.premios = PremiosSorteoVacios();
     try {
-        std::string texto;
         pugi::xml_document doc;
         CodigoTexto codigo = CodigoTexto::Utf8;
         pugi::xml_parse_status estado = pugi::status_ok;
@@ -273,12 +279,11 @@ ResultadoPremios LeerPremiosJugador(const std::string& bytes, std::string& causa
             }
             if (primero.type() != pugi::node_element || Mayusculas(primero.name()) != "JORNADA")
                 return true;
-            std::string numero, temporada;
+            std::string_view numero, temporada;
             if (!AtributosJornada(primero, numero, temporada, error, codigo) ||
-                !JornadaValida(numero, temporada, error, codigo))
+                !JornadaValida(numero, temporada, r.jornada, error, codigo))
                 return false;
-            r.jornada = numero;
-            r.temporada = temporada;
+            r.temporada = std::string(temporada);
             r.hayJornada = true;
             cargado = true;
             return LeerJornada(primero, leidos, error, codigo);
@@ -310,8 +315,8 @@ ResultadoPremios LeerPremiosJugador(const std::string& bytes, std::string& causa
 }  // namespace
 
 ResultadoPremios LeerTextoPremios(const std::string& bytes) {
-    std::string causa;
-    return LeerPremiosJugador(bytes, causa);
+    std::string texto, causa;
+    return LeerPremiosJugador(bytes, texto, causa);
 }
 
 bool GuardarFicheroPremios(const std::filesystem::path& ruta, const DatosFicheroPremios& d,
@@ -320,8 +325,8 @@ bool GuardarFicheroPremios(const std::filesystem::path& ruta, const DatosFichero
         const std::string texto = TextoFicheroPremios(d);
         // The file's own reader judges the text first: nothing is written that it would
         // refuse, and the refusal is in its words.
-        std::string causa;
-        if (LeerPremiosJugador(texto, causa).estado != ResultadoPremios::Estado::Cargado) {
+        std::string copia, causa;
+        if (LeerPremiosJugador(texto, copia, causa).estado != ResultadoPremios::Estado::Cargado) {
             error = causa;
             return false;
         }
@@ -351,7 +356,8 @@ ResultadoPremios LeerFicheroPremios(const std::filesystem::path& fichero) {
         r.mensaje = "ERROR AL ABRIR EL FICHERO XML (" + error + ")";
         return r;
     }
-    return LeerTextoPremios(bytes);
+    std::string causa;
+    return LeerPremiosJugador(bytes, bytes, causa);
 }
 
 ResultadoPremios DescargarPremiosTemporada(const std::string& url, const std::string& jornada,
@@ -368,7 +374,7 @@ ResultadoPremios DescargarPremiosTemporada(const std::string& url, const std::st
         op.cabeceras = {"Content-Type: text/xml",         "Pragma: no-cache",
                         "Cache-Control: no-cache",        "Cache-Control: no-store",
                         "Cache-Control: must-revalidate", "Expires: -1"};
-        const RespuestaHttp resp = HttpGet(Recortar(url), op);
+        RespuestaHttp resp = HttpGet(Recortar(url), op);
         if (!resp.completada) {
             r.mensaje = errorPremios + DescripcionErrorHttp(resp) + ")";
             return r;
@@ -378,11 +384,11 @@ ResultadoPremios DescargarPremiosTemporada(const std::string& url, const std::st
                         std::to_string(resp.estado) + ")";
             return r;
         }
-        std::string texto, causa;
+        std::string causa;
         pugi::xml_document doc;
         CodigoTexto codigo = CodigoTexto::Utf8;
         pugi::xml_parse_status estado = pugi::status_ok;
-        if (!AnalizarPremios(resp.cuerpo, texto, doc, codigo, causa, estado)) {
+        if (!AnalizarPremios(resp.cuerpo, resp.cuerpo, doc, codigo, causa, estado)) {
             r.mensaje = causa.empty()
                             ? errorPremios + std::to_string(int(estado)) +
                                   ")\r\nPUEDE QUE EL FICHERO NO ESTE DISPONIBLE, CONSULTE EN " + web
@@ -395,7 +401,7 @@ ResultadoPremios DescargarPremiosTemporada(const std::string& url, const std::st
         const bool bien = RecorrerJornadas(doc, [&](const pugi::xml_node& jornadas) {
             for (pugi::xml_node j = jornadas.first_child(); j; j = j.next_sibling()) {
                 if (j.type() != pugi::node_element || Mayusculas(j.name()) != "JORNADA") continue;
-                std::string numero, temp;
+                std::string_view numero, temp;
                 if (!AtributosJornada(j, numero, temp, error, codigo)) return false;
                 if (numero != jornada || temp != temporada) continue;
                 cargado = true;

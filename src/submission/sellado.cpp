@@ -18,17 +18,16 @@ namespace {
 constexpr const char* kFinConexion = "Fin conexión ... ";
 constexpr const char* kUrlDesconocida = "URL desconocida";
 
-// At most `maximo` characters of a UTF-8 text, never cutting one in two.
-std::string Acortar(std::string s, std::size_t maximo) {
+// At most `maximo` characters of a UTF-8 text, never cutting one in two; only they are copied.
+std::string Acortar(std::string_view s, std::size_t maximo) {
+    // No character is longer than four bytes: stray bytes that start none are not kept beyond.
+    s = s.substr(0, 4 * maximo);
     std::size_t caracteres = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) continue;
-        if (caracteres++ == maximo) {
-            s.resize(i);
-            break;
-        }
+        if (caracteres++ == maximo) return std::string(s.substr(0, i));
     }
-    return s;
+    return std::string(s);
 }
 
 bool EnBlanco(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
@@ -80,14 +79,15 @@ void RecorrerNietos(const pugi::xml_document& doc, F&& visitar) {
                 if (n3.type() == pugi::node_element && !visitar(n3)) return;
 }
 
-bool JuegoActivado(const std::string& lista, const std::string& juego) {
+// Walks the list where it stands: a list of millions of items costs nothing to read.
+bool JuegoActivado(std::string_view lista, const std::string& juego) {
     const std::string buscado = Mayusculas(juego);
     std::size_t inicio = 0;
     while (true) {
         const std::size_t coma = lista.find(',', inicio);
-        const std::string_view pieza = std::string_view(lista).substr(
-            inicio, coma == std::string::npos ? std::string::npos : coma - inicio);
-        if (Mayusculas(pieza) == buscado) return true;
+        const std::string_view pieza =
+            lista.substr(inicio, coma == std::string::npos ? std::string::npos : coma - inicio);
+        if (EsEnMayusculas(pieza, buscado)) return true;
         if (coma == std::string::npos) return false;
         inicio = coma + 1;
     }
@@ -128,7 +128,7 @@ ConsultaDirectorio BuscarPuntoVenta(std::string_view xml, const std::string& cod
     if (!doc.load_buffer(xml.data(), xml.size())) return c;
     c.estado = ConsultaDirectorio::Estado::NoActivado;
     RecorrerNietos(doc, [&](pugi::xml_node n) {
-        if (Mayusculas(n.name()) != "RECEPTOR") return true;
+        if (!EsEnMayusculas(n.name(), "RECEPTOR")) return true;
         // An entry without a number is not this point of sale's, whatever else it lacks.
         const pugi::xml_attribute numero = n.attribute("numero");
         if (!numero || codigo != numero.value()) return true;
@@ -139,14 +139,14 @@ ConsultaDirectorio BuscarPuntoVenta(std::string_view xml, const std::string& cod
                 c.error = FaltaAtributo(a, "la entrada del punto de venta");
                 return false;
             }
-        const std::string url = n.attribute("url").value();
+        const std::string_view url = n.attribute("url").value();
         if (!EsDireccionWeb(url))
             c.estado = ConsultaDirectorio::Estado::NoActivado;
         else if (!JuegoActivado(n.attribute("juegosactivados").value(), juego))
             c.estado = ConsultaDirectorio::Estado::JuegoNoActivado;
         else {
             c.estado = ConsultaDirectorio::Estado::Validado;
-            c.url = url;
+            c.url = std::string(url);
         }
         return false;
     });
@@ -180,11 +180,12 @@ RespuestaPortal LeerRespuestaPortal(std::string_view xml) {
         return true;
     };
     RecorrerNietos(doc, [&](pugi::xml_node n) {
-        const std::string nombre = Mayusculas(n.name());
-        if (nombre == "ESTADO")
+        const std::string_view nombre = n.name();
+        if (EsEnMayusculas(nombre, "ESTADO"))
             return leer(n, "codigo", r.codigo, "el estado de la respuesta") &&
                    leer(n, "descripcion", r.descripcion, "el estado de la respuesta");
-        if (nombre == "FICHERO") return leer(n, "nombre", r.nombre, "el fichero de la respuesta");
+        if (EsEnMayusculas(nombre, "FICHERO"))
+            return leer(n, "nombre", r.nombre, "el fichero de la respuesta");
         return true;
     });
     return r;

@@ -188,6 +188,14 @@ TEST_P(Porcentajes, FilesOfAnotherKindEndAsABadTableWithoutReadingThemWhole) {
         // Twenty million empty lines: only the first is looked at.
         {"lineas vacias", std::string(20u << 20, '\n'), 0, false},
         {"tabla y despues basura", tabla + std::string(8u << 20, 'x'), 14, true},
+        // The mark of a UTF-8 file is no part of the first number; bytes of any code page
+        // after a line's three numbers are not looked at.
+        {"con marca UTF-8", "\xEF\xBB\xBF" + tabla, 14, true},
+        {"con notas en la pagina de codigos",
+         Lineas(Relleno(14,
+                        "50 30 20 Pe\xF1"
+                        "a \xC3\xB1")),
+         14, true},
         {"truncada", tabla.substr(0, tabla.size() / 2), 7, false},
         {"una linea sin fin", "50 30 20\r\n" + std::string(3u << 20, '7'), 1, false},
         {"binario", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + std::string(4096, '\0'), 0,

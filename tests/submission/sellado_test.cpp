@@ -351,6 +351,12 @@ TEST_F(SelladoTest, OversizedRepliesAndDescriptionsAreCut) {
     ASSERT_EQ(r.cajas.size(), 1u);
     EXPECT_EQ(r.cajas[0].first, "ERROR: " + cortada);
 
+    // Bytes that begin no character are kept no further than 500 characters could reach.
+    portal_.PonerRespuesta(PortalFalso::RespuestaCon("KO", std::string(3000, '\x80')));
+    r = Sellar();
+    ASSERT_EQ(r.cajas.size(), 1u);
+    EXPECT_EQ(r.cajas[0].first, "ERROR: " + std::string(4 * kDescripcionMaxima, '\x80'));
+
     // A reply beyond the cap is not read: the submission's error path.
     portal_.PonerRespuesta(PortalFalso::RespuestaCon("OK", std::string(kRespuestaMaxima, 'x')));
     r = Sellar();

@@ -23,7 +23,7 @@ char Letra(std::uint8_t codigo) {
 
 // A whole number within [minimo, maximo]: blanks around it, an optional sign, digits.
 bool Entero(std::string_view texto, long long minimo, long long maximo, long long& valor) {
-    const std::string t = Recortar(texto);
+    const std::string_view t = RecortarEnSitio(texto);
     if (t.empty() || t.size() > 12) return false;
     std::size_t i = t[0] == '-' || t[0] == '+' ? 1 : 0;
     if (i == t.size()) return false;
@@ -37,13 +37,21 @@ bool Entero(std::string_view texto, long long minimo, long long maximo, long lon
     return true;
 }
 
-std::string Corto(std::string_view s) {
-    return std::string(s.substr(0, 20)) + (s.size() > 20 ? "..." : "");
+// A name or key of the file upper-cased, to be compared with ours; a longer one than any of
+// ours is never copied and matches none.
+std::string Clave(std::string_view s) { return s.size() > 32 ? std::string() : Mayusculas(s); }
+
+// A value of the file quoted in a message: its first characters, in UTF-8.
+std::string Corto(std::string_view s, CodigoTexto codigo) {
+    // No character takes more than four bytes: the start is enough to convert.
+    const std::string inicio = PiezaAUtf8(s.substr(0, 4 * 20), codigo);
+    const std::string r = PrimerosCaracteres(inicio, 20);
+    return r + (r.size() < inicio.size() || s.size() > 4 * 20 ? "..." : "");
 }
 
 // Reads the `grupo` element; the match count s comes from `partidosActivos`, which
-// must come before the columns.
-AperturaGrupoCB LeerGrupo(pugi::xml_node grupo) {
+// must come before the columns. The tree holds the file's own bytes, in `codigo`.
+AperturaGrupoCB LeerGrupo(pugi::xml_node grupo, CodigoTexto codigo) {
     AperturaGrupoCB r;
     GrupoCBFichero& g = r.grupo;
     for (int m = 1; m <= 14; ++m) g.partidos[m] = 1;
@@ -65,7 +73,8 @@ AperturaGrupoCB LeerGrupo(pugi::xml_node grupo) {
             return false;
         }
         if (!Entero(a, min, max, v)) {
-            error = std::string("valor incorrecto '") + Corto(a) + "' en '" + elemento + "'";
+            error =
+                std::string("valor incorrecto '") + Corto(a, codigo) + "' en '" + elemento + "'";
             return false;
         }
         return true;
@@ -78,12 +87,14 @@ AperturaGrupoCB LeerGrupo(pugi::xml_node grupo) {
     std::string error;
     for (pugi::xml_node hijo : grupo.children()) {
         if (hijo.type() != pugi::node_element) continue;
-        const std::string nombre = Mayusculas(hijo.name());
+        const std::string nombre = Clave(hijo.name());
         long long v = 0;
         if (nombre == "NOMBREFICHEROGRUPOCB") {
             const char* a = atributo(hijo, "valor");
             if (!a) return fallo("falta el atributo 'valor' en 'nombreFicheroGrupoCB'");
-            g.fichero = std::string(a).substr(0, 1024);
+            // Only the name's first characters are kept, and only they are converted.
+            g.fichero =
+                PrimerosCaracteres(PiezaAUtf8(std::string_view(a).substr(0, 4 * 1024), codigo), 1024);
         } else if (nombre == "NUMEROCOLUMNASTOTALESGRUPOCB") {
             if (!numero(hijo, "numeroColumnasTotalesGrupoCB", "valor", 0, kGruposCBColumnasMaximo,
                         total, error))
@@ -103,7 +114,7 @@ AperturaGrupoCB LeerGrupo(pugi::xml_node grupo) {
             for (int m = 1; m <= 14; ++m) g.partidos[m] = 0;
             s = 0;
             const std::string_view lista(a);
-            if (!Recortar(lista).empty()) {
+            if (!RecortarEnSitio(lista).empty()) {
                 std::size_t inicio = 0;
                 while (true) {
                     const std::size_t coma = lista.find(',', inicio);
@@ -111,7 +122,7 @@ AperturaGrupoCB LeerGrupo(pugi::xml_node grupo) {
                         lista.substr(inicio, coma == std::string_view::npos ? std::string_view::npos
                                                                             : coma - inicio);
                     if (!Entero(item, 1, 14, v))
-                        return fallo("partido incorrecto '" + Corto(item) +
+                        return fallo("partido incorrecto '" + Corto(item, codigo) +
                                      "' en 'partidosActivos'");
                     if (g.partidos[v] == 1) return fallo("partido repetido en 'partidosActivos'");
                     g.partidos[v] = 1;
@@ -170,7 +181,8 @@ AperturaGrupoCB LeerGrupo(pugi::xml_node grupo) {
                     long long a = 0, b = 0;
                     if (!Entero(rango.substr(0, guion), 0, 255, a) ||
                         !Entero(rango.substr(guion + 1), 0, 255, b))
-                        return fallo("aciertos incorrectos '" + Corto(rango) + "' en 'columna'");
+                        return fallo("aciertos incorrectos '" + Corto(rango, codigo) +
+                                     "' en 'columna'");
                     col.AciertosMin = static_cast<std::uint8_t>(a);
                     col.AciertosMax = static_cast<std::uint8_t>(b);
                 }
@@ -292,17 +304,21 @@ bool GuardarFicheroGrupoCB(const std::filesystem::path& ruta, const std::string&
     return EscribirFicheroSeguro(ruta, texto, error);
 }
 
-AperturaGrupoCB LeerTextoGrupoCB(std::string_view bytes) {
+namespace {
+
+// Reads a group file's bytes, parsed where they are (the tree refers to them): no copy of
+// the text is made, and of a file in the code page only what is kept is converted.
+AperturaGrupoCB LeerGrupoEnSusBytes(std::string& bytes) {
     AperturaGrupoCB r;
     try {
         r.error = Exceso(bytes);
         if (!r.error.empty()) return r;
-        if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-        // Parsed in place: the tree refers to `texto`, and no second copy of it is made.
-        std::string texto = EsUtf8(bytes) ? std::string(bytes) : Cp1252AUtf8(bytes);
+        std::string_view texto(bytes);
+        const CodigoTexto codigo = CodigoDeTexto(texto);
         pugi::xml_document doc;
-        const pugi::xml_parse_result p = doc.load_buffer_inplace(
-            texto.data(), texto.size(), pugi::parse_default, pugi::encoding_utf8);
+        const pugi::xml_parse_result p =
+            doc.load_buffer_inplace(bytes.data() + (bytes.size() - texto.size()), texto.size(),
+                                    pugi::parse_default, pugi::encoding_utf8);
         if (!p) {
             r.resultado = AperturaGrupoCB::Resultado::NoAnaliza;
             r.codigo = static_cast<int>(p.status);
@@ -313,23 +329,42 @@ AperturaGrupoCB LeerTextoGrupoCB(std::string_view bytes) {
         for (pugi::xml_node a : doc.children())
             for (pugi::xml_node b : a.children())
                 for (pugi::xml_node c : b.children()) {
-                    if (c.type() != pugi::node_element || Mayusculas(c.name()) != "FILTROS")
+                    if (c.type() != pugi::node_element || !EsEnMayusculas(c.name(), "FILTROS"))
                         continue;
                     for (pugi::xml_node f : c.children()) {
                         if (f.type() != pugi::node_element ||
-                            Mayusculas(f.attribute("nombre").value()) != "GRUPODECB")
+                            !EsEnMayusculas(f.attribute("nombre").value(), "GRUPODECB"))
                             continue;
                         pugi::xml_node primero = f.first_child();
                         while (primero && primero.type() != pugi::node_element)
                             primero = primero.next_sibling();
-                        if (primero && Mayusculas(primero.name()) == "GRUPO")
-                            return LeerGrupo(primero);
+                        if (primero && EsEnMayusculas(primero.name(), "GRUPO"))
+                            return LeerGrupo(primero, codigo);
                     }
                 }
         r.error = "el fichero no contiene ningún grupo de GRUPOS DE CBS";
         return r;
     } catch (...) {
         r = {};
+        r.error = CausaExcepcionActual();
+        return r;
+    }
+}
+
+}  // namespace
+
+AperturaGrupoCB LeerTextoGrupoCB(std::string_view bytes) {
+    // A text past the cap is refused before it is copied.
+    if (std::string error = Exceso(bytes); !error.empty()) {
+        AperturaGrupoCB r;
+        r.error = std::move(error);
+        return r;
+    }
+    try {
+        std::string copia(bytes);
+        return LeerGrupoEnSusBytes(copia);
+    } catch (...) {
+        AperturaGrupoCB r;
         r.error = CausaExcepcionActual();
         return r;
     }
@@ -377,7 +412,7 @@ AperturaGrupoCB LeerFicheroGrupoCB(const std::filesystem::path& ruta) {
         r.error = error;
         return r;
     }
-    return LeerTextoGrupoCB(bytes);
+    return LeerGrupoEnSusBytes(bytes);
 }
 
 }  // namespace mv

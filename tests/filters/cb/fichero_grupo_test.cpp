@@ -287,6 +287,50 @@ TEST(FicheroGrupoCB, FicherosRechazadosEnteros) {
     }
 }
 
+// A file's texts come to the group in UTF-8 however the file holds them (UTF-8, the Windows
+// code page, or after a UTF-8 mark with stray code-page bytes), the file name cut at 1024
+// characters, never bytes; a refusal quotes the file's value in UTF-8 too.
+TEST(FicheroGrupoCB, LosTextosLleganEnUtf8YElNombreSeCortaPorCaracteres) {
+    const std::string c1 = "<columna n='1' valor='1X' aciertos='0-14'/>";
+    const auto conNombre = [&](const std::string& nombre, const std::string& partidos) {
+        std::string g = Grupo("1", partidos, c1);
+        return Fichero(g.replace(g.find("a.txt"), 5, nombre));
+    };
+    std::string enie1030;
+    for (int i = 0; i < 1030; ++i) enie1030 += "\xC3\xB1";
+    const struct {
+        const char* caso;
+        std::string texto;
+        std::string fichero;  // the name read, or the refusal's cause
+    } casos[] = {
+        {"página de códigos",
+         conNombre("Pe\xF1"
+                   "a.txt",
+                   "1,2"),
+         "Pe\xC3\xB1"
+         "a.txt"},
+        {"UTF-8",
+         conNombre("Pe\xC3\xB1"
+                   "a.txt",
+                   "1,2"),
+         "Pe\xC3\xB1"
+         "a.txt"},
+        {"marca y página de códigos", "\xEF\xBB\xBF" + conNombre("\xC3\xB1\xF1", "1,2"),
+         "\xC3\xB1\xC3\xB1"},
+        {"nombre largo", conNombre(enie1030, "1,2"), enie1030.substr(0, 2 * 1024)},
+        {"partido en la página de códigos", conNombre("a", "1,\xF1"),
+         "partido incorrecto '\xC3\xB1' en 'partidosActivos'"},
+        {"partido largo", conNombre("a", "1," + enie1030),
+         "partido incorrecto '" + enie1030.substr(0, 2 * 20) + "...' en 'partidosActivos'"},
+    };
+    for (const auto& c : casos) {
+        const AperturaGrupoCB a = LeerTextoGrupoCB(c.texto);
+        EXPECT_EQ(a.resultado == AperturaGrupoCB::Resultado::Leido ? a.grupo.fichero : a.error,
+                  c.fichero)
+            << c.caso;
+    }
+}
+
 TEST_P(FicheroGrupoCBDisco, ApuestasDeUnGrupo) {
     std::vector<ColumnaGrupoCB> cols;
     // k = 3: the first three characters, any case; the rest of the line is ignored.
