@@ -15,7 +15,9 @@
 #include <QWindow>
 #include <QtTest>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <functional>
 
 namespace mv::prueba {
 
@@ -125,12 +127,15 @@ class Movimientos : public QObject {
 
 // Where the shown window `w` first settles (within `ms`), and where it lies once it has had
 // no move, resize or change of frame for kQuietaMs (within kPlazoQuietaMs more); nulls where
-// it did not get there, or hid.
-inline Asiento EsperarAsiento(QWidget* w, int ms = 5000) {
+// it did not get there, or hid. `alAsentarse`, when given, runs once the window first settled,
+// before it is watched for later moves.
+inline Asiento EsperarAsiento(QWidget* w, int ms = 5000,
+                              const std::function<void()>& alAsentarse = {}) {
     Asiento a;
     Movimientos movimientos(w);
     a.primero = EsperarPrimerMarco(w, ms);
     if (!a.primero.marco.isValid()) return a;
+    if (alAsentarse) alAsentarse();
     Lugar visto = a.primero;
     QElapsedTimer plazo;
     plazo.start();
@@ -215,12 +220,18 @@ inline QString NombreVentana(const QWidget* w) {
 // its screen (the desktop's panels left out), so the player can see its caption and drag it;
 // and so it still lies once it has stayed still for a second, without a move of its own
 // after it first settled. `asiento` receives both places.
+inline QString JuicioAsiento(QWidget* w, const Asiento& a);
 inline QString FallosAsiento(QWidget* w, Asiento* asiento) {
     if (!w) return QStringLiteral("no window");
-    const QString nombre = NombreVentana(w);
-    if (!w->isVisible()) return nombre + QStringLiteral(": not shown");
+    if (!w->isVisible()) return NombreVentana(w) + QStringLiteral(": not shown");
     const Asiento a = EsperarAsiento(w);
     if (asiento) *asiento = a;
+    return JuicioAsiento(w, a);
+}
+
+// FallosAsiento's judgement of the places `a` of the window `w`.
+inline QString JuicioAsiento(QWidget* w, const Asiento& a) {
+    const QString nombre = NombreVentana(w);
     if (!a.primero.marco.isValid())
         return nombre +
                QStringLiteral(
@@ -257,25 +268,42 @@ inline QRect CentradoEn(QSize tamano, const QRect& sitio, const QRect& zona) {
     return r;
 }
 
+// Whether the span of `largo` pixels from `desde` has its middle within half a pixel of the
+// middle of the span `sitio` (`sitio_largo` long), as far as the span [`min`, `max`] lets it: a
+// middle may fall between two pixels, and no place is nearer than that.
+inline bool CentradoEnEje(int desde, int largo, int sitio, int sitio_largo, int min, int max) {
+    double ideal = sitio + sitio_largo / 2.0 - largo / 2.0;
+    ideal = std::max(double(min), std::min(ideal, double(max + 1 - largo)));
+    return std::abs(desde - ideal) <= 0.5;
+}
+
 // What is wrong with `w` as a window opened over a window whose frame is `sitio`: it is
-// placed well (above) and centred over that place as far as the free area lets it, within a
-// few pixels (a window that settles its size by a few pixels as the desktop frames it is
-// centred again by half of them, and no player sees that), where it first settles and once
-// still. `lugar` receives where it lies once still.
+// placed well (above) and its frame's middle lies within half a pixel of that place's middle
+// as far as the free area lets it, where it first settles and once still. `lugar` receives
+// where it lies once still.
+inline QString JuicioSobre(QWidget* w, const Asiento& a, const QRect& sitio);
 inline QString FallosSobre(QWidget* w, const QRect& sitio, Lugar* lugar = nullptr) {
     Asiento a;
-    QString fallos = FallosAsiento(w, &a);
+    const QString fallos = FallosAsiento(w, &a);
     if (lugar) *lugar = a.quieto.marco.isValid() ? a.quieto : a.primero;
     if (!fallos.isEmpty()) return fallos;
+    return JuicioSobre(w, a, sitio);
+}
+
+// FallosSobre's judgement of the places `a` of the window `w`.
+inline QString JuicioSobre(QWidget* w, const Asiento& a, const QRect& sitio) {
+    if (QString fallos = JuicioAsiento(w, a); !fallos.isEmpty()) return fallos;
     const QRect zona = w->screen()->availableGeometry();
     for (const Lugar* l : {&a.primero, &a.quieto}) {
-        const QRect esperado = CentradoEn(l->marco.size(), sitio, zona);
-        const QPoint d = l->marco.topLeft() - esperado.topLeft();
-        if (std::abs(d.x()) > 4 || std::abs(d.y()) > 4)
-            return NombreVentana(w) + QStringLiteral(": frame ") + TextoRect(l->marco) +
+        const QRect& m = l->marco;
+        if (!CentradoEnEje(m.left(), m.width(), sitio.left(), sitio.width(), zona.left(),
+                           zona.right()) ||
+            !CentradoEnEje(m.top(), m.height(), sitio.top(), sitio.height(), zona.top(),
+                           zona.bottom()))
+            return NombreVentana(w) + QStringLiteral(": frame ") + TextoRect(m) +
                    (l == &a.quieto ? QStringLiteral(" once still") : QString()) +
                    QStringLiteral(", expected centred over ") + TextoRect(sitio) +
-                   QStringLiteral(" at ") + TextoRect(esperado);
+                   QStringLiteral(" at ") + TextoRect(CentradoEn(m.size(), sitio, zona));
     }
     return {};
 }
