@@ -17,7 +17,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <vector>
 
 namespace mv::prueba {
 
@@ -35,34 +37,80 @@ struct Lugar {
     QRect marco, cliente;
 };
 
+// The X connection of the program's own display.
+inline xcb_connection_t* ConexionX() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// The 32-bit values of the property `nombre` of the X window `ventana` (at most `cuantos`), or
+// none where it has no such property.
+inline std::vector<quint32> PropiedadX(xcb_connection_t* c, xcb_window_t ventana,
+                                       const char* nombre, xcb_atom_t tipo, quint32 cuantos) {
+    std::vector<quint32> valores;
+    xcb_intern_atom_reply_t* atomo = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 1, quint16(std::strlen(nombre)), nombre), nullptr);
+    if (!atomo) return valores;
+    xcb_get_property_reply_t* prop = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, ventana, atomo->atom, tipo, 0, cuantos), nullptr);
+    std::free(atomo);
+    if (prop && prop->format == 32) {
+        const auto* v = static_cast<const quint32*>(xcb_get_property_value(prop));
+        valores.assign(v, v + xcb_get_property_value_length(prop) / 4);
+    }
+    std::free(prop);
+    return valores;
+}
+
+// Where the X server has the window `ventana` (of any program): its client area's origin on
+// the root window, its size, and the frame the window manager declares around it
+// (_NET_FRAME_EXTENTS); nulls while the manager has not framed it.
+inline Lugar LugarX(xcb_connection_t* c, xcb_window_t ventana) {
+    const xcb_window_t raiz = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const std::vector<quint32> m =
+        PropiedadX(c, ventana, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL, 4);
+    xcb_translate_coordinates_reply_t* origen = xcb_translate_coordinates_reply(
+        c, xcb_translate_coordinates(c, ventana, raiz, 0, 0), nullptr);
+    xcb_get_geometry_reply_t* geometria =
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, ventana), nullptr);
+    Lugar r;
+    if (m.size() == 4 && origen && geometria) {
+        r.cliente = QRect(origen->dst_x, origen->dst_y, geometria->width, geometria->height);
+        // left, right, top, bottom
+        r.marco = r.cliente.marginsAdded(QMargins(int(m[0]), int(m[2]), int(m[1]), int(m[3])));
+    }
+    std::free(origen);
+    std::free(geometria);
+    return r;
+}
+
+// The window the manager lists as a client of the process `pid` (_NET_CLIENT_LIST,
+// _NET_WM_PID), or 0 while there is none.
+inline xcb_window_t VentanaDeProceso(xcb_connection_t* c, qint64 pid) {
+    const xcb_window_t raiz = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    for (quint32 v : PropiedadX(c, raiz, "_NET_CLIENT_LIST", XCB_ATOM_WINDOW, 4096)) {
+        const std::vector<quint32> suyo = PropiedadX(c, v, "_NET_WM_PID", XCB_ATOM_CARDINAL, 1);
+        if (suyo.size() == 1 && qint64(suyo[0]) == pid) return v;
+    }
+    return 0;
+}
+
 // Where the X server has the window: its client area's origin on the root window and the
 // frame the window manager declares around it (_NET_FRAME_EXTENTS), not what Qt believes;
 // null rectangles while the manager has not framed it. Elsewhere, Qt's geometry.
 inline Lugar LugarReal(QWidget* w) {
     if (!ConGestorDeVentanas()) return {w->frameGeometry(), w->geometry()};
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* c = ConexionX();
     if (!c || !w->windowHandle()) return {};
-    const auto ventana = xcb_window_t(w->winId());
-    const xcb_window_t raiz = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    const char nombre[] = "_NET_FRAME_EXTENTS";
-    xcb_intern_atom_reply_t* atomo =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof nombre - 1, nombre), nullptr);
-    if (!atomo) return {};
-    xcb_get_property_reply_t* prop = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, ventana, atomo->atom, XCB_ATOM_CARDINAL, 0, 4), nullptr);
-    std::free(atomo);
-    xcb_translate_coordinates_reply_t* origen = xcb_translate_coordinates_reply(
-        c, xcb_translate_coordinates(c, ventana, raiz, 0, 0), nullptr);
-    Lugar r;
-    if (prop && origen && prop->format == 32 && xcb_get_property_value_length(prop) == 16) {
-        const auto* m = static_cast<const quint32*>(xcb_get_property_value(prop));
-        r.cliente = QRect(QPoint(origen->dst_x, origen->dst_y), w->size());
-        // left, right, top, bottom
-        r.marco = r.cliente.marginsAdded(QMargins(int(m[0]), int(m[2]), int(m[1]), int(m[3])));
+    Lugar r = LugarX(c, xcb_window_t(w->winId()));
+    // The client's size as Qt has it: the server's can lag behind a resize Qt asked for.
+    if (r.marco.isValid()) {
+        const QMargins m(r.cliente.left() - r.marco.left(), r.cliente.top() - r.marco.top(),
+                         r.marco.right() - r.cliente.right(),
+                         r.marco.bottom() - r.cliente.bottom());
+        r.cliente.setSize(w->size());
+        r.marco = r.cliente.marginsAdded(m);
     }
-    std::free(prop);
-    std::free(origen);
     return r;
 }
 

@@ -9,15 +9,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
-#include <algorithm>
-#include <atomic>
 #include <memory>
-#include <thread>
-#include <vector>
 
 #include "kit/mensajes.h"
 #include "kit/visor.h"
 #include "support/colocacion.h"
+#include "support/maquina_ocupada.h"
 
 using namespace mv;
 using prueba::FallosColocacion;
@@ -27,30 +24,6 @@ using prueba::TextoRect;
 namespace {
 
 QRect Zona() { return QGuiApplication::primaryScreen()->availableGeometry(); }
-
-// The machine kept busy while it lives: two spinning threads per core, the program's own
-// thread among them, as on a machine that builds or runs other programs.
-class Ocupada {
-  public:
-    Ocupada() {
-        const unsigned n = 2 * std::max(1u, std::thread::hardware_concurrency());
-        for (unsigned i = 0; i < n; ++i)
-            hilos_.emplace_back([this] {
-                while (!fin_.load(std::memory_order_relaxed)) {
-                }
-            });
-    }
-    ~Ocupada() {
-        fin_ = true;
-        for (std::thread& h : hilos_) h.join();
-    }
-    Ocupada(const Ocupada&) = delete;
-    Ocupada& operator=(const Ocupada&) = delete;
-
-  private:
-    std::atomic<bool> fin_{false};
-    std::vector<std::thread> hilos_;
-};
 
 // A window of the given least size, kept on the screen by the kit.
 std::unique_ptr<QWidget> Ventana(QSize tamano, QWidget* padre = nullptr) {
@@ -196,7 +169,7 @@ class VentanasEscritorioTest : public QObject {
     // guess put it. Windows of each kind in turn, over an opener and of their own, each land
     // at their place to the half pixel; the machine is kept busy meanwhile.
     void AWindowFramedUnlikeTheLastLandsAtItsPlaceUnderLoad() {
-        const Ocupada carga;
+        const prueba::MaquinaOcupada carga;
         auto abridor = Ventana(QSize(900, 600));
         abridor->move(120, 60);
         abridor->show();
