@@ -33,8 +33,14 @@ class RechazoCierre : public QObject {
 };
 
 // What the desktop's frame adds around a window, as far as it is known: nothing before the
-// window manager has framed the window (or where there is none).
+// window manager has framed the window (or where there is none). It is asked of the window
+// system, which reads it again whenever the manager announces a frame. The widget's own
+// frameGeometry() learns the frame only with a move or a resize, and a window that the manager
+// frames where the program put it gets neither when the desktop is slow: at its exposure the
+// widget would still tell the frame the program guessed (none for the first window of a run),
+// and the window would be placed again by that guess and stay off its place.
 QMargins MarcoConocido(const QWidget* ventana) {
+    if (const QWindow* w = ventana->windowHandle(); w && w->handle()) return w->frameMargins();
     const QRect dentro = ventana->geometry();
     const QRect fuera = ventana->frameGeometry();
     return QMargins(dentro.left() - fuera.left(), dentro.top() - fuera.top(),

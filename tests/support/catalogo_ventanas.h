@@ -64,6 +64,7 @@
 #include "reduction/windows/frmOpcionesReduccion.h"
 #include "reduction/windows/frmPorcentajesReduccion.h"
 #include "reduction/windows/frmVentanaProceso.h"
+#include "results/lista_escrutinio.h"
 #include "results/windows/Form2.h"
 #include "results/windows/frmCalculadoraPremios.h"
 #include "results/windows/frmEscrutinioMultiple.h"
@@ -345,8 +346,9 @@ inline std::vector<VentanaCatalogo> CatalogoVentanas() {
                             .release());
     });
 
-    // The kit's message boxes: a short error, a short question (its own "Sí" and "No"), and
-    // the longest text the program shows in a box, one line that the box wraps.
+    // The kit's message boxes: a short error, a short question (its own "Sí" and "No"), an
+    // error with a number and an accent, and the longest text the program shows in a box, one
+    // line that the box wraps.
     Agregar("QMessageBox (corto)", [](Modelo&, QWidget* p) -> QWidget* {
         return Mostrada(CrearCajaMensaje(p, QStringLiteral("ERROR: NO SE HAN GENERADO APUESTAS"),
                                          Icono::Error, QStringLiteral("MARVENTO"))
@@ -357,6 +359,14 @@ inline std::vector<VentanaCatalogo> CatalogoVentanas() {
             CrearCajaMensaje(p,
                              QStringLiteral("SE BORRARA EL GRUPO EN PANTALLA, ¿ DESEA CONTINUAR ?"),
                              Icono::Pregunta, QStringLiteral("MARVENTO"), true)
+                .release());
+    });
+    Agregar("QMessageBox (error)", [](Modelo&, QWidget* p) -> QWidget* {
+        return Mostrada(
+            CrearCajaMensaje(p,
+                             QString::fromUtf8("ERROR: Sólo se pueden generar %1 apuestas")
+                                 .arg(kMaximoApuestasComprobar),
+                             Icono::Error, QStringLiteral("MARVENTO"))
                 .release());
     });
     Agregar("QMessageBox (largo)", [](Modelo&, QWidget* p) -> QWidget* {

@@ -15,7 +15,11 @@
 #include <QWindow>
 #include <QtTest>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <vector>
 
 namespace mv::prueba {
 
@@ -33,34 +37,80 @@ struct Lugar {
     QRect marco, cliente;
 };
 
+// The X connection of the program's own display.
+inline xcb_connection_t* ConexionX() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// The 32-bit values of the property `nombre` of the X window `ventana` (at most `cuantos`), or
+// none where it has no such property.
+inline std::vector<quint32> PropiedadX(xcb_connection_t* c, xcb_window_t ventana,
+                                       const char* nombre, xcb_atom_t tipo, quint32 cuantos) {
+    std::vector<quint32> valores;
+    xcb_intern_atom_reply_t* atomo = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 1, quint16(std::strlen(nombre)), nombre), nullptr);
+    if (!atomo) return valores;
+    xcb_get_property_reply_t* prop = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, ventana, atomo->atom, tipo, 0, cuantos), nullptr);
+    std::free(atomo);
+    if (prop && prop->format == 32) {
+        const auto* v = static_cast<const quint32*>(xcb_get_property_value(prop));
+        valores.assign(v, v + xcb_get_property_value_length(prop) / 4);
+    }
+    std::free(prop);
+    return valores;
+}
+
+// Where the X server has the window `ventana` (of any program): its client area's origin on
+// the root window, its size, and the frame the window manager declares around it
+// (_NET_FRAME_EXTENTS); nulls while the manager has not framed it.
+inline Lugar LugarX(xcb_connection_t* c, xcb_window_t ventana) {
+    const xcb_window_t raiz = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const std::vector<quint32> m =
+        PropiedadX(c, ventana, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL, 4);
+    xcb_translate_coordinates_reply_t* origen = xcb_translate_coordinates_reply(
+        c, xcb_translate_coordinates(c, ventana, raiz, 0, 0), nullptr);
+    xcb_get_geometry_reply_t* geometria =
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, ventana), nullptr);
+    Lugar r;
+    if (m.size() == 4 && origen && geometria) {
+        r.cliente = QRect(origen->dst_x, origen->dst_y, geometria->width, geometria->height);
+        // left, right, top, bottom
+        r.marco = r.cliente.marginsAdded(QMargins(int(m[0]), int(m[2]), int(m[1]), int(m[3])));
+    }
+    std::free(origen);
+    std::free(geometria);
+    return r;
+}
+
+// The window the manager lists as a client of the process `pid` (_NET_CLIENT_LIST,
+// _NET_WM_PID), or 0 while there is none.
+inline xcb_window_t VentanaDeProceso(xcb_connection_t* c, qint64 pid) {
+    const xcb_window_t raiz = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    for (quint32 v : PropiedadX(c, raiz, "_NET_CLIENT_LIST", XCB_ATOM_WINDOW, 4096)) {
+        const std::vector<quint32> suyo = PropiedadX(c, v, "_NET_WM_PID", XCB_ATOM_CARDINAL, 1);
+        if (suyo.size() == 1 && qint64(suyo[0]) == pid) return v;
+    }
+    return 0;
+}
+
 // Where the X server has the window: its client area's origin on the root window and the
 // frame the window manager declares around it (_NET_FRAME_EXTENTS), not what Qt believes;
 // null rectangles while the manager has not framed it. Elsewhere, Qt's geometry.
 inline Lugar LugarReal(QWidget* w) {
     if (!ConGestorDeVentanas()) return {w->frameGeometry(), w->geometry()};
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* c = ConexionX();
     if (!c || !w->windowHandle()) return {};
-    const auto ventana = xcb_window_t(w->winId());
-    const xcb_window_t raiz = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    const char nombre[] = "_NET_FRAME_EXTENTS";
-    xcb_intern_atom_reply_t* atomo =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof nombre - 1, nombre), nullptr);
-    if (!atomo) return {};
-    xcb_get_property_reply_t* prop = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, ventana, atomo->atom, XCB_ATOM_CARDINAL, 0, 4), nullptr);
-    std::free(atomo);
-    xcb_translate_coordinates_reply_t* origen = xcb_translate_coordinates_reply(
-        c, xcb_translate_coordinates(c, ventana, raiz, 0, 0), nullptr);
-    Lugar r;
-    if (prop && origen && prop->format == 32 && xcb_get_property_value_length(prop) == 16) {
-        const auto* m = static_cast<const quint32*>(xcb_get_property_value(prop));
-        r.cliente = QRect(QPoint(origen->dst_x, origen->dst_y), w->size());
-        // left, right, top, bottom
-        r.marco = r.cliente.marginsAdded(QMargins(int(m[0]), int(m[2]), int(m[1]), int(m[3])));
+    Lugar r = LugarX(c, xcb_window_t(w->winId()));
+    // The client's size as Qt has it: the server's can lag behind a resize Qt asked for.
+    if (r.marco.isValid()) {
+        const QMargins m(r.cliente.left() - r.marco.left(), r.cliente.top() - r.marco.top(),
+                         r.marco.right() - r.cliente.right(),
+                         r.marco.bottom() - r.cliente.bottom());
+        r.cliente.setSize(w->size());
+        r.marco = r.cliente.marginsAdded(m);
     }
-    std::free(prop);
-    std::free(origen);
     return r;
 }
 
@@ -125,12 +175,15 @@ class Movimientos : public QObject {
 
 // Where the shown window `w` first settles (within `ms`), and where it lies once it has had
 // no move, resize or change of frame for kQuietaMs (within kPlazoQuietaMs more); nulls where
-// it did not get there, or hid.
-inline Asiento EsperarAsiento(QWidget* w, int ms = 5000) {
+// it did not get there, or hid. `alAsentarse`, when given, runs once the window first settled,
+// before it is watched for later moves.
+inline Asiento EsperarAsiento(QWidget* w, int ms = 5000,
+                              const std::function<void()>& alAsentarse = {}) {
     Asiento a;
     Movimientos movimientos(w);
     a.primero = EsperarPrimerMarco(w, ms);
     if (!a.primero.marco.isValid()) return a;
+    if (alAsentarse) alAsentarse();
     Lugar visto = a.primero;
     QElapsedTimer plazo;
     plazo.start();
@@ -215,12 +268,18 @@ inline QString NombreVentana(const QWidget* w) {
 // its screen (the desktop's panels left out), so the player can see its caption and drag it;
 // and so it still lies once it has stayed still for a second, without a move of its own
 // after it first settled. `asiento` receives both places.
+inline QString JuicioAsiento(QWidget* w, const Asiento& a);
 inline QString FallosAsiento(QWidget* w, Asiento* asiento) {
     if (!w) return QStringLiteral("no window");
-    const QString nombre = NombreVentana(w);
-    if (!w->isVisible()) return nombre + QStringLiteral(": not shown");
+    if (!w->isVisible()) return NombreVentana(w) + QStringLiteral(": not shown");
     const Asiento a = EsperarAsiento(w);
     if (asiento) *asiento = a;
+    return JuicioAsiento(w, a);
+}
+
+// FallosAsiento's judgement of the places `a` of the window `w`.
+inline QString JuicioAsiento(QWidget* w, const Asiento& a) {
+    const QString nombre = NombreVentana(w);
     if (!a.primero.marco.isValid())
         return nombre +
                QStringLiteral(
@@ -257,25 +316,42 @@ inline QRect CentradoEn(QSize tamano, const QRect& sitio, const QRect& zona) {
     return r;
 }
 
+// Whether the span of `largo` pixels from `desde` has its middle within half a pixel of the
+// middle of the span `sitio` (`sitio_largo` long), as far as the span [`min`, `max`] lets it: a
+// middle may fall between two pixels, and no place is nearer than that.
+inline bool CentradoEnEje(int desde, int largo, int sitio, int sitio_largo, int min, int max) {
+    double ideal = sitio + sitio_largo / 2.0 - largo / 2.0;
+    ideal = std::max(double(min), std::min(ideal, double(max + 1 - largo)));
+    return std::abs(desde - ideal) <= 0.5;
+}
+
 // What is wrong with `w` as a window opened over a window whose frame is `sitio`: it is
-// placed well (above) and centred over that place as far as the free area lets it, within a
-// few pixels (a window that settles its size by a few pixels as the desktop frames it is
-// centred again by half of them, and no player sees that), where it first settles and once
-// still. `lugar` receives where it lies once still.
+// placed well (above) and its frame's middle lies within half a pixel of that place's middle
+// as far as the free area lets it, where it first settles and once still. `lugar` receives
+// where it lies once still.
+inline QString JuicioSobre(QWidget* w, const Asiento& a, const QRect& sitio);
 inline QString FallosSobre(QWidget* w, const QRect& sitio, Lugar* lugar = nullptr) {
     Asiento a;
-    QString fallos = FallosAsiento(w, &a);
+    const QString fallos = FallosAsiento(w, &a);
     if (lugar) *lugar = a.quieto.marco.isValid() ? a.quieto : a.primero;
     if (!fallos.isEmpty()) return fallos;
+    return JuicioSobre(w, a, sitio);
+}
+
+// FallosSobre's judgement of the places `a` of the window `w`.
+inline QString JuicioSobre(QWidget* w, const Asiento& a, const QRect& sitio) {
+    if (QString fallos = JuicioAsiento(w, a); !fallos.isEmpty()) return fallos;
     const QRect zona = w->screen()->availableGeometry();
     for (const Lugar* l : {&a.primero, &a.quieto}) {
-        const QRect esperado = CentradoEn(l->marco.size(), sitio, zona);
-        const QPoint d = l->marco.topLeft() - esperado.topLeft();
-        if (std::abs(d.x()) > 4 || std::abs(d.y()) > 4)
-            return NombreVentana(w) + QStringLiteral(": frame ") + TextoRect(l->marco) +
+        const QRect& m = l->marco;
+        if (!CentradoEnEje(m.left(), m.width(), sitio.left(), sitio.width(), zona.left(),
+                           zona.right()) ||
+            !CentradoEnEje(m.top(), m.height(), sitio.top(), sitio.height(), zona.top(),
+                           zona.bottom()))
+            return NombreVentana(w) + QStringLiteral(": frame ") + TextoRect(m) +
                    (l == &a.quieto ? QStringLiteral(" once still") : QString()) +
                    QStringLiteral(", expected centred over ") + TextoRect(sitio) +
-                   QStringLiteral(" at ") + TextoRect(esperado);
+                   QStringLiteral(" at ") + TextoRect(CentradoEn(m.size(), sitio, zona));
     }
     return {};
 }

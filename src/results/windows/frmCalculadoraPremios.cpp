@@ -127,11 +127,21 @@ void frmCalculadoraPremios::Construir() {
     lblDescargando_->setObjectName("lblDescargando");
     lblDescargando_->setStyleSheet(QStringLiteral("color:#b00000;font-weight:bold"));
     lblDescargando_->hide();
+    ConservarSitio(lblDescargando_);  // the open panel does not grow while it downloads
     pe->addWidget(lblDescargando_, 1, 0, 1, 4);
     picVentanaEspera_->hide();
     v->addWidget(picVentanaEspera_);
 
+    // The line that tells of a query waiting stands beside the return image, in room that row
+    // has anyway: shown or hidden, it grows the window by nothing.
     auto* pie = new QHBoxLayout;
+    lblConsultando_ =
+        new QLabel(QStringLiteral("Consultando el sorteo por favor espere ..."), this);
+    lblConsultando_->setObjectName("lblConsultando");
+    lblConsultando_->setStyleSheet(QStringLiteral("color:#b00000;font-weight:bold"));
+    lblConsultando_->hide();
+    ConservarSitio(lblConsultando_);
+    pie->addWidget(lblConsultando_);
     pie->addStretch();
     cmdVolver_ = BotonVolver(this);
     pie->addWidget(cmdVolver_);
@@ -309,11 +319,6 @@ QWidget* frmCalculadoraPremios::ConstruirSorteo() {
     botones->addWidget(cmdConsultarSorteoSiguiente_);
     botones->addStretch();
     g->addLayout(botones, 5, 0, 1, 4);
-    lblConsultando_ = new QLabel(QStringLiteral("Consultando el sorteo por favor espere ..."), p);
-    lblConsultando_->setObjectName("lblConsultando");
-    lblConsultando_->setStyleSheet(QStringLiteral("color:#b00000;font-weight:bold"));
-    lblConsultando_->hide();
-    g->addWidget(lblConsultando_, 6, 0, 1, 4);
 
     connect(cmdConsultarSorteo_, &QPushButton::clicked, this,
             &frmCalculadoraPremios::ConsultarFecha);

@@ -14,6 +14,7 @@
 #include "kit/mensajes.h"
 #include "kit/visor.h"
 #include "support/colocacion.h"
+#include "support/maquina_ocupada.h"
 
 using namespace mv;
 using prueba::FallosColocacion;
@@ -126,10 +127,10 @@ class VentanasEscritorioTest : public QObject {
         }
     }
 
-    // The placement checks themselves: a window that moves 50 px 400 ms after it shows
-    // fails them, whether the move comes before it first settles or after: a window asked
-    // to lie somewhere is seen elsewhere, a window opened over another is seen off its centre
-    // or moving after it settled.
+    // The placement checks themselves: a window that moves 50 px once it has first settled at
+    // its place fails them through the late-move check alone. Judged where it first settled
+    // it passes (asked to lie somewhere, it lay there; opened over another, it lay centred),
+    // judged once still it fails, and the failure names the move.
     void ALateMoveFailsTheChecks() {
         auto abridor = Ventana(QSize(900, 600));
         abridor->move(120, 60);
@@ -141,15 +142,62 @@ class VentanasEscritorioTest : public QObject {
             const QPoint punto(200, 150);
             if (!sobre) d->move(punto);
             d->show();
-            QTimer::singleShot(400, d.get(), [v = d.get()] { v->move(v->pos() + QPoint(50, 0)); });
-            prueba::Lugar l;
-            const QString fallos =
-                sobre ? FallosSobre(d.get(), sitio, &l) : FallosColocacion(d.get(), &l);
-            qInfo("%s: %s, frame %s", sobre ? "over its opener" : "asked for a place",
-                  qPrintable(fallos), qPrintable(TextoRect(l.marco)));
-            QVERIFY2(!fallos.isEmpty() || (!sobre && l.marco.topLeft() != punto),
-                     qPrintable(TextoRect(l.marco)));
-            QVERIFY(Zona().contains(l.marco));
+            const prueba::Asiento a = prueba::EsperarAsiento(
+                d.get(), 5000, [v = d.get()] { v->move(v->pos() + QPoint(50, 0)); });
+            auto Juicio = [&](const prueba::Asiento& asiento) {
+                return sobre ? prueba::JuicioSobre(d.get(), asiento, sitio)
+                             : prueba::JuicioAsiento(d.get(), asiento);
+            };
+            const QString primero = Juicio({a.primero, a.primero});
+            qInfo("%s: first settled at %s, still at %s",
+                  sobre ? "over its opener" : "asked for a place",
+                  qPrintable(TextoRect(a.primero.marco)), qPrintable(TextoRect(a.quieto.marco)));
+            QVERIFY2(primero.isEmpty(), qPrintable(primero));
+            if (!sobre) QCOMPARE(a.primero.marco.topLeft(), punto);
+            const QString fallos = Juicio(a);
+            QVERIFY2(fallos.contains(QStringLiteral("moved by 50,0 after it settled at ") +
+                                     TextoRect(a.primero.marco)),
+                     qPrintable(fallos));
+        }
+    }
+
+    // The kit places a window before the window manager frames it, by the frame it guesses
+    // (the last one it saw), then again by the real one once the window is first exposed. A
+    // window framed otherwise than the last one (the manager gives a window of fixed size no
+    // grip below) is first placed by a wrong guess; with the machine busy, the manager can
+    // frame it without the program being told of a move, and the window would stay where the
+    // guess put it. Windows of each kind in turn, over an opener and of their own, each land
+    // at their place to the half pixel; the machine is kept busy meanwhile.
+    void AWindowFramedUnlikeTheLastLandsAtItsPlaceUnderLoad() {
+        const prueba::MaquinaOcupada carga;
+        auto abridor = Ventana(QSize(900, 600));
+        abridor->move(120, 60);
+        abridor->show();
+        QVERIFY(FallosColocacion(abridor.get()).isEmpty());
+        const QRect sitio = prueba::LugarReal(abridor.get()).marco;
+        for (int vez = 0; vez < 40; ++vez) {
+            const bool fija = vez % 2 == 0;
+            const bool propia = vez % 4 >= 2;  // opened by no window: the middle of the free area
+            std::unique_ptr<QWidget> w;
+            if (propia)
+                w = std::make_unique<QWidget>();
+            else
+                w = std::make_unique<QDialog>(abridor.get());
+            if (fija)
+                w->setFixedSize(400 + vez, 200 + vez);
+            else
+                w->setMinimumSize(500 + vez, 300 + vez);
+            MantenerEnPantalla(w.get());
+            w->show();
+            const prueba::Lugar l = prueba::EsperarPrimerMarco(w.get());
+            QVERIFY2(l.marco.isValid(), "the window manager did not frame the window within 5 s");
+            const QString fallos = prueba::JuicioSobre(w.get(), {l, l}, propia ? Zona() : sitio);
+            QVERIFY2(fallos.isEmpty(),
+                     qPrintable(QStringLiteral("opening %1 (%2, %3): ")
+                                    .arg(vez)
+                                    .arg(fija ? "fixed size" : "resizable")
+                                    .arg(propia ? "of its own" : "over its opener") +
+                                fallos));
         }
     }
 

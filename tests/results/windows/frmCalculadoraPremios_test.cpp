@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -13,7 +14,9 @@
 #include <QToolButton>
 #include <QtTest>
 #include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "common/formato.h"
 #include "kit/dialogos.h"
@@ -77,6 +80,13 @@ class frmCalculadoraPremiosTest : public QObject {
     QTemporaryDir dir_;
     std::unique_ptr<prueba::ServidorFalso> srv_;
     std::atomic<int> consultas_{0};
+    // While set, the fake server holds its replies (for ten seconds at most): the window is
+    // seen while it waits.
+    std::atomic<bool> retener_{false};
+    void Retener() const {
+        for (int i = 0; retener_ && i < 1000; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     std::string respuesta_ = kSorteo;
 
     Configuracion Config() const {
@@ -96,10 +106,12 @@ class frmCalculadoraPremiosTest : public QObject {
         srv_ = std::make_unique<prueba::ServidorFalso>([this](httplib::Server& s) {
             s.Get(R"(/servicios/(\w+))", [this](const httplib::Request&, httplib::Response& r) {
                 ++consultas_;
+                Retener();
                 r.set_content(respuesta_, "application/json");
             });
             s.Get("/xml/2015-2016_1X2_premiostotales.xml",
-                  [](const httplib::Request&, httplib::Response& r) {
+                  [this](const httplib::Request&, httplib::Response& r) {
+                      Retener();
                       r.set_content(kTemporada, "text/xml");
                   });
         });
@@ -239,6 +251,51 @@ class frmCalculadoraPremiosTest : public QObject {
         QCOMPARE(H<QLineEdit>(w, "txtSorteoPremios", 0)->text(), QStringLiteral("0"));
         QCOMPARE(H<QLineEdit>(w, "txtCalculadoraAciertos", 1)->text(), QStringLiteral("0"));
         QCOMPARE(H<QComboBox>(w, "cboDia")->currentText(), QStringLiteral("D"));  // kept
+    }
+
+    // The lines that tell of a query or a download waiting take no room of their own: the
+    // window keeps its size while "Datos Ultimo Sorteo" and "Consultar" wait and after them,
+    // and the open download panel keeps its own while it downloads.
+    void AQueryOrADownloadGrowsNothing() {
+        Modelo m;
+        Preparar(m);
+        MensajesGuion guion;
+        frmCalculadoraPremios w(m);
+        w.UsarConfiguracion(Config());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto Asentada = [&w] {
+            QCoreApplication::sendPostedEvents();
+            w.layout()->activate();
+            QCoreApplication::sendPostedEvents();
+            return w.size();
+        };
+        const QSize tamano = Asentada();
+        QSignalSpy consulta(&w, &frmCalculadoraPremios::consultaTerminada);
+        for (const char* boton : {"cmdConsultarUltimoSorteo", "cmdConsultarSorteo"}) {
+            respuesta_ = kSorteo;
+            retener_ = true;
+            Clic(w, boton);
+            QVERIFY2(H<QLabel>(w, "lblConsultando")->isVisible(), boton);
+            QCOMPARE(Asentada(), tamano);
+            retener_ = false;
+            QVERIFY(consulta.wait(10000));
+            QVERIFY(!H<QLabel>(w, "lblConsultando")->isVisible());
+            QCOMPARE(Asentada(), tamano);
+        }
+        QCOMPARE(consulta.count(), 2);
+        QVERIFY2(guion.Textos().isEmpty(), qPrintable(guion.Textos().join('\n')));
+
+        Clic(w, "cmdCargarPremiosINTERNET");
+        const QSize conPanel = Asentada();
+        QSignalSpy descarga(&w, &frmCalculadoraPremios::descargaTerminada);
+        retener_ = true;
+        Clic(w, "cmdCargardesdeInternet");
+        QVERIFY(H<QLabel>(w, "lblDescargando")->isVisible());
+        QCOMPARE(Asentada(), conPanel);
+        retener_ = false;
+        QVERIFY(descarga.wait(10000));
+        QVERIFY(!H<QFrame>(w, "picVentanaEspera")->isVisible());
     }
 
     void DateChecksSendNothing() {

@@ -1,7 +1,7 @@
 // Every window of the program on a player's desktop, framed by a window manager: each one
 // opened over the place of the window that opens it (the main window in the middle of the
 // free area), its title bar and its whole frame in the screen's free area, where it first
-// settles and still a second later.
+// settles and still a second later, and opened again at the very same place.
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -66,41 +66,78 @@ class CatalogoColocacionTest : public QObject {
         for (std::size_t i = 0; i < catalogo.size(); ++i)
             QTest::newRow(qPrintable(catalogo[i].nombre)) << int(i);
     }
+    // Each window opened twice, as a player opens it again: the first opening, which meets
+    // what the program has not shown yet (a font, a style, a frame of another kind than the
+    // last), lands where the later one does, to the pixel.
     void EveryWindowOpensOverItsOpenerInSight() {
         QFETCH(int, indice);
         const prueba::VentanaCatalogo entrada = prueba::CatalogoVentanas()[std::size_t(indice)];
-        Modelo modelo = muestra_;
         // The main window opens on its own, the others over the window that opens them.
         const bool principal = entrada.nombre == QStringLiteral("frmCondici");
-        prueba::VentanaAbierta w(entrada.abrir(modelo, principal ? nullptr : abridor_.get()));
-        QVERIFY(w);
+        QRect primera;
+        for (int vez = 1; vez <= 2; ++vez) {
+            Modelo modelo = muestra_;
+            prueba::VentanaAbierta w(entrada.abrir(modelo, principal ? nullptr : abridor_.get()));
+            QVERIFY(w);
+            QRect lugar;
+            bool enmarcada = false;
+            const QString fallos = Abierta(entrada.nombre, w.get(), principal, &lugar, &enmarcada);
+            QVERIFY2(
+                fallos.isEmpty(),
+                qPrintable(entrada.nombre + QStringLiteral(", opening %1: ").arg(vez) + fallos));
+            // A window that closed itself before it was framed has only the place it asked for.
+            if (!enmarcada) continue;
+            qInfo("%s, opening %d: frame %s", qPrintable(entrada.nombre), vez,
+                  qPrintable(prueba::TextoRect(lugar)));
+            if (primera.isNull())
+                primera = lugar;
+            else
+                QVERIFY2(
+                    lugar == primera,
+                    qPrintable(entrada.nombre + QStringLiteral(": opened again at ") +
+                               prueba::TextoRect(lugar) + QStringLiteral(", first opened at ") +
+                               prueba::TextoRect(primera)));
+        }
+    }
+
+  private:
+    // What is wrong with the shown window `w` of the catalogue's entry `nombre`, empty when
+    // nothing is; `lugar` receives its frame. `enmarcada` is cleared where it closed itself
+    // before it was framed, and the place it asked for was judged.
+    QString Abierta(const QString& nombre, QWidget* w, bool principal, QRect* lugar,
+                    bool* enmarcada) {
         prueba::Lugar l;
         QString fallos;
         // The main window, which no window opens, opens in the middle of the free area.
         if (w->isVisible())
-            fallos = prueba::FallosSobre(w.get(),
-                                         principal ? w->screen()->availableGeometry() : sitio_, &l);
-        if (!w->isVisible()) {
+            fallos =
+                prueba::FallosSobre(w, principal ? w->screen()->availableGeometry() : sitio_, &l);
+        *enmarcada = w->isVisible();
+        if (!*enmarcada) {
             // The reduction window closes itself when its job ends, on the sample's few
             // columns before (or while) the desktop frames it: the place it asked for is
             // judged, its frame taken to be its opener's.
-            QCOMPARE(entrada.nombre, QStringLiteral("frmVentanaProceso"));
+            if (nombre != QStringLiteral("frmVentanaProceso"))
+                return QStringLiteral("closed before it was judged");
             const QMargins marco(abridorCliente_.left() - sitio_.left(),
                                  abridorCliente_.top() - sitio_.top(),
                                  sitio_.right() - abridorCliente_.right(),
                                  sitio_.bottom() - abridorCliente_.bottom());
             const QRect pedido = w->geometry().marginsAdded(marco);
             const QRect zona = w->screen()->availableGeometry();
-            QVERIFY2(zona.contains(pedido), qPrintable(prueba::TextoRect(pedido)));
             const QRect esperado = prueba::CentradoEn(pedido.size(), sitio_, zona);
-            QVERIFY2((pedido.topLeft() - esperado.topLeft()).manhattanLength() <= 4,
-                     qPrintable(prueba::TextoRect(pedido) + QStringLiteral(" expected at ") +
-                                prueba::TextoRect(esperado)));
-            return;
+            *lugar = pedido;
+            if (!zona.contains(pedido) ||
+                (pedido.topLeft() - esperado.topLeft()).manhattanLength() > 4)
+                return QStringLiteral("asked for ") + prueba::TextoRect(pedido) +
+                       QStringLiteral(", expected at ") + prueba::TextoRect(esperado) +
+                       QStringLiteral(" within the free area");
+            return {};
         }
-        qInfo("%s: frame %s, client %s", qPrintable(entrada.nombre),
-              qPrintable(prueba::TextoRect(l.marco)), qPrintable(prueba::TextoRect(l.cliente)));
-        QVERIFY2(fallos.isEmpty(), qPrintable(entrada.nombre + QStringLiteral(": ") + fallos));
+        qInfo("%s: frame %s, client %s", qPrintable(nombre), qPrintable(prueba::TextoRect(l.marco)),
+              qPrintable(prueba::TextoRect(l.cliente)));
+        *lugar = l.marco;
+        return fallos;
     }
 };
 

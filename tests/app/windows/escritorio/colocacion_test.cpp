@@ -11,8 +11,10 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -20,6 +22,7 @@
 #include "kit/mensajes.h"
 #include "model/registro.h"
 #include "results/windows/Form2.h"
+#include "support/maquina_ocupada.h"
 #include "support/ventana_principal.h"
 #include "support/ventanas_modales.h"
 
@@ -75,6 +78,26 @@ class ColocacionTest : public prueba::VentanaPrincipal {
         return visto ? fallos : QStringLiteral("VALORACIONES did not open");
     }
 
+    // Where the window of the running `programa` lies once the manager has framed it and it
+    // has stayed still for kQuietaMs (within kPlazoQuietaMs), or nulls.
+    static prueba::Lugar EsperarVentanaQuieta(xcb_connection_t* c, const QProcess& programa) {
+        QElapsedTimer plazo, quieta;
+        plazo.start();
+        prueba::Lugar visto;
+        while (plazo.elapsed() < prueba::kPlazoQuietaMs && programa.state() == QProcess::Running) {
+            QTest::qWait(20);
+            const xcb_window_t v = prueba::VentanaDeProceso(c, programa.processId());
+            const prueba::Lugar l = v ? prueba::LugarX(c, v) : prueba::Lugar{};
+            if (!l.marco.isValid() || l.marco != visto.marco || l.cliente != visto.cliente) {
+                visto = l;
+                quieta.start();
+            } else if (quieta.elapsed() >= prueba::kQuietaMs) {
+                return l;
+            }
+        }
+        return {};
+    }
+
   private slots:
     void initTestCase() {
         // As the program starts: every window it shows placed by the kit, boxes included.
@@ -98,6 +121,47 @@ class ColocacionTest : public prueba::VentanaPrincipal {
         QVERIFY2(fallos.isEmpty(), qPrintable(fallos));
         QCOMPARE(l.marco, prueba::CentradoEn(l.marco.size(), zona, zona));
         prueba::CapturaPantalla(QStringLiteral("principal"));
+    }
+
+    // The program started as a player starts it, again and again with the machine busy: its
+    // main window, the first window of the run, which has no frame seen before it to guess
+    // its own by, opens in the middle of the free area every time, to the half pixel, and
+    // stays there. The window manager may frame it without a move the program is told of.
+    void MainWindowOpensAtItsPlaceAtEveryStart() {
+        const prueba::MaquinaOcupada carga;
+        xcb_connection_t* c = prueba::ConexionX();
+        QVERIFY(c);
+        const QRect zona = QGuiApplication::primaryScreen()->availableGeometry();
+        for (int vez = 1; vez <= 12; ++vez) {
+            QTemporaryDir casa;
+            QVERIFY(casa.isValid());
+            QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+            for (const char* v : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+                entorno.insert(QLatin1String(v), casa.path());
+            QProcess programa;
+            programa.setProcessEnvironment(entorno);
+            programa.setWorkingDirectory(casa.path());
+            programa.setProgram(QStringLiteral(MARVENTO_PROGRAMA));
+            programa.start();
+            QVERIFY2(programa.waitForStarted(), MARVENTO_PROGRAMA);
+            const prueba::Lugar l = EsperarVentanaQuieta(c, programa);
+            programa.kill();
+            programa.waitForFinished();
+            QVERIFY2(l.marco.isValid(),
+                     qPrintable(QStringLiteral("start %1: the main window was not framed and "
+                                               "still within %2 ms")
+                                    .arg(vez)
+                                    .arg(prueba::kPlazoQuietaMs)));
+            qInfo("start %d: frame %s, client %s", vez, qPrintable(TextoRect(l.marco)),
+                  qPrintable(TextoRect(l.cliente)));
+            QVERIFY2(prueba::CentradoEnEje(l.marco.left(), l.marco.width(), zona.left(),
+                                           zona.width(), zona.left(), zona.right()) &&
+                         prueba::CentradoEnEje(l.marco.top(), l.marco.height(), zona.top(),
+                                               zona.height(), zona.top(), zona.bottom()),
+                     qPrintable(QStringLiteral("start %1: frame %2, expected in the middle of %3")
+                                    .arg(vez)
+                                    .arg(TextoRect(l.marco), TextoRect(zona))));
+        }
     }
 
     // With no equipos.txt in the program folder, "J" warns before the team window shows: the
