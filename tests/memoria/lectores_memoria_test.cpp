@@ -550,23 +550,6 @@ std::vector<Lector> Lectores() {
     };
 }
 
-// PENDING, to be removed as the branches that mend them merge: rows of readers mended
-// elsewhere (the base loader's list values and code-page text, the match list's code-page
-// text). Such a row over the bound is printed as pending instead of failing; one within it
-// fails, so that its mark cannot outlive the mend.
-const std::pair<std::string_view, std::string_view> kPendientes[] = {
-    {"fichero base", "a long list value"},
-    {"fichero base", "code-page bytes"},
-    {"fichero base", "code-page bytes, a third"},
-    {"partidos de un fichero base", "code-page bytes"},
-    {"partidos de un fichero base", "code-page bytes, a third"},
-};
-
-bool Pendiente(std::string_view lector, std::string_view forma) {
-    return std::find(std::begin(kPendientes), std::end(kPendientes), std::pair{lector, forma}) !=
-           std::end(kPendientes);
-}
-
 class MemoriaLectores : public prueba::CarpetaTemporal {};
 
 // Every reader of outside input crossed with every shape of input, each at the reader's caps:
@@ -605,15 +588,9 @@ TEST_F(MemoriaLectores, EveryShapeAtEachReadersCapPeaksAtNoMoreThanFourTimesItsS
                 pico = entrada.size() + Pico([&] { tomada = l.leer(entrada); });
             }
             const double veces = double(pico) / double(entrada.size());
-            const bool pendiente = Pendiente(l.nombre, f.forma);
-            std::printf("%-28s %-38s %9zu %11zu %6.2f %s%s\n", l.nombre, f.forma.c_str(),
-                        entrada.size(), pico, veces, tomada ? "tomada" : "rechazada",
-                        pendiente ? "  PENDIENTE" : "");
-            if (pendiente)
-                EXPECT_GT(pico, 4 * entrada.size())
-                    << l.nombre << ", " << f.forma << ": ya cumple, quítese de kPendientes";
-            else
-                EXPECT_LE(pico, 4 * entrada.size()) << l.nombre << ", " << f.forma;
+            std::printf("%-28s %-38s %9zu %11zu %6.2f %s\n", l.nombre, f.forma.c_str(),
+                        entrada.size(), pico, veces, tomada ? "tomada" : "rechazada");
+            EXPECT_LE(pico, 4 * entrada.size()) << l.nombre << ", " << f.forma;
             if (!f.aceptable) {
                 EXPECT_FALSE(tomada) << l.nombre << ", " << f.forma;
             }
