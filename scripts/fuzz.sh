@@ -67,8 +67,10 @@ if [ "$1" = "--uno" ]; then
   estado=bien
   if [ "$modo" = fijo ]; then
     corpus="$OUT/fijo/$t"
+    # Without address randomisation (setarch -R), so that what the code does with addresses
+    # (hashes, orders) does not send one run's search elsewhere than the last one's.
     # shellcheck disable=SC2086
-    "$OUT/$t" -seed=1 -runs="$(ejecuciones "$t")" $OPCIONES -print_final_stats=1 \
+    setarch "$(uname -m)" -R "$OUT/$t" -seed=1 -runs="$(ejecuciones "$t")" $OPCIONES -print_final_stats=1 \
       -artifact_prefix="$OUT/fallos/$t-" $(diccionario "$t") "$corpus" \
       >"$OUT/registros/$t.log" 2>&1 || estado=FALLO
   else
