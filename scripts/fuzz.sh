@@ -17,7 +17,8 @@
 #
 #   scripts/fuzz.sh --reducir
 #     The committed corpus minimised (libFuzzer's -merge=1) together with what hunts have
-#     found in build-fuzz/corpus, every fallo-* input kept as it is.
+#     found in build-fuzz/corpus: only inputs that reach beyond the writers' seeds, smallest
+#     first, up to MAXIMO_CORPUS bytes a target; every fallo-* input kept as it is.
 #
 #   FUZZ_JOBS=n       targets run at once (default: nproc)
 #   FUZZ_TARGETS=".." only these targets (names as in fuzz/, e.g. "fuzz_carga fuzz_cajas")
