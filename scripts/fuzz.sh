@@ -70,7 +70,7 @@ if [ "$1" = "--uno" ]; then
     corpus="$OUT/fijo/$t"
     # Without address randomisation (setarch -R), so that what the code does with addresses
     # (hashes, orders) does not send one run's search elsewhere than the last one's.
-    # shellcheck disable=SC2086
+    # shellcheck disable=SC2046,SC2086
     setarch "$(uname -m)" -R "$OUT/$t" -seed=1 -runs="$(ejecuciones "$t")" $OPCIONES -print_final_stats=1 \
       -artifact_prefix="$OUT/fallos/$t-" $(diccionario "$t") "$corpus" \
       >"$OUT/registros/$t.log" 2>&1 || estado=FALLO
@@ -81,7 +81,7 @@ if [ "$1" = "--uno" ]; then
     if [ "$t" = fuzz_carga ] && [ "$segundos" -lt "${FUZZ_SEGUNDOS_CARGA:-30}" ]; then
       segundos=${FUZZ_SEGUNDOS_CARGA:-30}
     fi
-    # shellcheck disable=SC2086
+    # shellcheck disable=SC2046,SC2086
     "$OUT/$t" -max_total_time="$segundos" $OPCIONES -print_final_stats=1 \
       -artifact_prefix="$OUT/fallos/$t-" $(diccionario "$t") "$@" "$corpus" \
       >"$OUT/registros/$t.log" 2>&1 || estado=FALLO
@@ -161,7 +161,7 @@ if [ "$MODO" = reducir ]; then
     find "$CORPUS/$t" -type f ! -name 'fallo-*' -delete
     # Smallest first, up to MAXIMO_CORPUS bytes a target, so that the corpus stays small.
     total=0
-    for f in $(ls -Sr "$OUT/reducir/salida-$t"); do
+    for f in $(find "$OUT/reducir/salida-$t" -type f -printf '%s %f\n' | sort -n | cut -d' ' -f2); do
       [ -e "$OUT/reducir/semillas/$t/$f" ] && continue
       tam=$(wc -c <"$OUT/reducir/salida-$t/$f")
       [ $((total + tam)) -gt "$MAXIMO_CORPUS" ] && break
