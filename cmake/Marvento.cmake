@@ -6,6 +6,12 @@ function(mv_core name dir)
     add_library(mv_${name} STATIC ${srcs})
     target_include_directories(mv_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(mv_${name} PUBLIC ${ARGN})
+    if(MARVENTO_SANITIZE)
+      # The core is where the tests spend their time (the engine, the analysis, the readers):
+      # unoptimised, it ran them several times slower under the sanitizers. -O1 keeps every
+      # check the sanitizers make; without tail calls, a report's stack keeps its callers.
+      target_compile_options(mv_${name} PRIVATE -O1 -fno-optimize-sibling-calls)
+    endif()
   else()
     add_library(mv_${name} INTERFACE)
     target_include_directories(mv_${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
@@ -52,4 +58,17 @@ function(mv_help_pdf)
     COMMENT "Generating ayudaMarvento.pdf")
   add_custom_target(help_pdf ALL DEPENDS ${out})
   add_dependencies(marvento help_pdf)
+endfunction()
+
+# Tests are made only in tests/, which gives each its time limit (tests/CMakeLists.txt): one
+# made in any other folder would have none, and its hang would hold the whole run.
+function(mv_pruebas_solo_en_tests dir)
+  get_property(pruebas DIRECTORY ${dir} PROPERTY TESTS)
+  if(pruebas AND NOT dir STREQUAL "${CMAKE_SOURCE_DIR}/tests")
+    message(FATAL_ERROR "${dir}: tests made outside tests/ get no time limit: ${pruebas}")
+  endif()
+  get_property(subcarpetas DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(s ${subcarpetas})
+    mv_pruebas_solo_en_tests(${s})
+  endforeach()
 endfunction()

@@ -42,14 +42,18 @@ inline bool TextoXMLValido(std::string_view s) {
 }
 
 // One file per process (targets run side by side), in memory when /dev/shm exists, which
-// this process rewrites with each input.
+// this process rewrites with each input. The process id takes ten digits whatever its value,
+// so that the path's length, and with it the code a reader runs on it, is the same from one
+// run to the next (scripts/fuzz.sh --fijo gives one result per commit).
 inline const std::filesystem::path& RutaEntrada() {
     static const std::filesystem::path ruta = [] {
         std::error_code ec;
         const std::filesystem::path dir = std::filesystem::is_directory("/dev/shm", ec)
                                               ? std::filesystem::path("/dev/shm")
                                               : std::filesystem::temp_directory_path();
-        return dir / ("marvento_fuzz_" + std::to_string(::getpid()) + ".txt");
+        std::string pid = std::to_string(::getpid());
+        pid.insert(0, pid.size() < 10 ? 10 - pid.size() : 0, '0');
+        return dir / ("marvento_fuzz_" + pid + ".txt");
     }();
     return ruta;
 }

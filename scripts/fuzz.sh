@@ -1,41 +1,106 @@
 #!/bin/sh
 # Builds every fuzz target (fuzz/fuzz_*.cpp: clang, libFuzzer, AddressSanitizer and UBSan)
-# and runs each for the given time, as many at once as there are processors.
-# Usage: scripts/fuzz.sh [seconds] [extra libFuzzer options...]
-#   (the base file's target, fuzz_carga, runs at least FUZZ_SEGUNDOS_CARGA seconds, 30)
+# and runs them, as many at once as there are processors, in one of three ways:
+#
+#   scripts/fuzz.sh [seconds] [extra libFuzzer options...]
+#     The hunt (60 s if no time is given): each target for that long from a random seed
+#     (fuzz_carga at least FUZZ_SEGUNDOS_CARGA seconds, 30), starting from its committed
+#     corpus (fuzz/corpus/<target>) and the seeds the program's own writers produce
+#     (fuzz/semillas.cpp). The corpus grows in build-fuzz/corpus/<target>. A failing input
+#     is kept in build-fuzz/fallos/ and copied into fuzz/corpus/<target>/ as fallo-<sha1>:
+#     a regression case, to commit with its fix, that every later run goes through first.
+#
+#   scripts/fuzz.sh --fijo
+#     The test command's run, with one result per commit: each target from seed 1 for a
+#     fixed number of executions (ejecuciones, below) over a copy of its committed corpus
+#     and the writers' seeds. It writes nothing into fuzz/corpus.
+#
+#   scripts/fuzz.sh --reducir
+#     The committed corpus minimised (libFuzzer's -merge=1) together with what hunts have
+#     found in build-fuzz/corpus: only inputs that reach beyond the writers' seeds, smallest
+#     first, up to MAXIMO_CORPUS bytes a target; every fallo-* input kept as it is.
+#
 #   FUZZ_JOBS=n       targets run at once (default: nproc)
 #   FUZZ_TARGETS=".." only these targets (names as in fuzz/, e.g. "fuzz_carga fuzz_cajas")
-# Each target's corpus grows in build-fuzz/corpus/<target>, seeded with files the program's
-# own writers produce (fuzz/semillas.cpp); a failing input is kept in build-fuzz/fallos/,
-# its log in build-fuzz/registros/, and the run ends with a non-zero status. One line per
-# target sums its run up: executions, executions per second, corpus size.
+# A failing input's log is in build-fuzz/registros/<target>.log, and the run ends with a
+# non-zero status. One line per target sums its run up: executions, executions per second,
+# corpus size.
 set -e
 cd "$(dirname "$0")/.."
 OUT=build-fuzz
+CORPUS=fuzz/corpus
+OPCIONES="-max_len=65536 -timeout=10 -rss_limit_mb=2048"
+# What --reducir keeps of a target's corpus at most, besides its regression cases.
+MAXIMO_CORPUS=98304
 
-# One target (what the parallel runs below call): --uno TARGET SECONDS [options...]
+# The fixed run's executions per target: a few seconds each on one core of a two-core CI
+# machine; the base file's loader, with by far the most to explore (every filter's section,
+# every text and number form), about 30 s beside the others.
+ejecuciones() {
+  case "$1" in
+    fuzz_carga) echo 20000 ;;
+    fuzz_cajas) echo 25000 ;;
+    fuzz_columnas_cb) echo 8000 ;;
+    fuzz_configuracion) echo 5000 ;;
+    fuzz_equipos) echo 6000 ;;
+    fuzz_escrutinio) echo 3000 ;;
+    fuzz_grupo_cb) echo 5000 ;;
+    fuzz_importacion) echo 120 ;;
+    fuzz_jornada) echo 60 ;;
+    fuzz_porcentajes) echo 4000 ;;
+    fuzz_premios) echo 130 ;;
+    fuzz_sellado) echo 60000 ;;
+    fuzz_sorteos) echo 35000 ;;
+    *) echo 5000 ;;
+  esac
+}
+
+diccionario() {
+  if [ -f "fuzz/$1.dict" ]; then echo "-dict=fuzz/$1.dict"; fi
+}
+
+# One target (what the parallel runs below call): --uno MODE TARGET SECONDS [options...]
 if [ "$1" = "--uno" ]; then
-  t=$2
-  segundos=$3
-  shift 3
-  # The base file's loader has by far the most to explore (every filter's section, every
-  # text and number form): it runs at least FUZZ_SEGUNDOS_CARGA seconds (30), alongside
-  # the others, so that the test command's few seconds each still give it a real search.
-  if [ "$t" = fuzz_carga ] && [ "$segundos" -lt "${FUZZ_SEGUNDOS_CARGA:-30}" ]; then
-    segundos=${FUZZ_SEGUNDOS_CARGA:-30}
-  fi
-  dic=
-  [ -f "fuzz/$t.dict" ] && dic="-dict=fuzz/$t.dict"
+  modo=$2
+  t=$3
+  segundos=$4
+  shift 4
   estado=bien
-  # shellcheck disable=SC2086
-  "$OUT/$t" -max_total_time="$segundos" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$OUT/fallos/$t-" $dic "$@" "$OUT/corpus/$t" \
-    >"$OUT/registros/$t.log" 2>&1 || estado=FALLO
+  if [ "$modo" = fijo ]; then
+    corpus="$OUT/fijo/$t"
+    # Without address randomisation (setarch -R), so that what the code does with addresses
+    # (hashes, orders) does not send one run's search elsewhere than the last one's.
+    # shellcheck disable=SC2046,SC2086
+    setarch "$(uname -m)" -R "$OUT/$t" -seed=1 -runs="$(ejecuciones "$t")" $OPCIONES -print_final_stats=1 \
+      -artifact_prefix="$OUT/fallos/$t-" $(diccionario "$t") "$corpus" \
+      >"$OUT/registros/$t.log" 2>&1 || estado=FALLO
+  else
+    corpus="$OUT/corpus/$t"
+    # The base file's loader has by far the most to explore: it runs at least
+    # FUZZ_SEGUNDOS_CARGA seconds (30), alongside the others.
+    if [ "$t" = fuzz_carga ] && [ "$segundos" -lt "${FUZZ_SEGUNDOS_CARGA:-30}" ]; then
+      segundos=${FUZZ_SEGUNDOS_CARGA:-30}
+    fi
+    # shellcheck disable=SC2046,SC2086
+    "$OUT/$t" -max_total_time="$segundos" $OPCIONES -print_final_stats=1 \
+      -artifact_prefix="$OUT/fallos/$t-" $(diccionario "$t") "$@" "$corpus" \
+      >"$OUT/registros/$t.log" 2>&1 || estado=FALLO
+    # Every failing input a hunt finds joins the committed corpus as a regression case.
+    for f in "$OUT/fallos/$t"-*; do
+      [ -f "$f" ] || continue
+      caso="$CORPUS/$t/fallo-$(sha1sum "$f" | cut -c1-40)"
+      if [ ! -f "$caso" ]; then
+        mkdir -p "$CORPUS/$t"
+        cp "$f" "$caso"
+        echo "$t: nuevo caso de regresión $caso" >&2
+      fi
+    done
+  fi
   ejec=$(sed -n 's/^stat::number_of_executed_units: *//p' "$OUT/registros/$t.log")
   porSeg=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$OUT/registros/$t.log")
-  corpus=$(find "$OUT/corpus/$t" -type f | wc -l)
+  tam=$(find "$corpus" -type f | wc -l)
   printf '%-20s %-5s %11s ejecuciones %6s/s  corpus %5s\n' "$t" "$estado" "${ejec:-?}" \
-    "${porSeg:-?}" "$corpus"
+    "${porSeg:-?}" "$tam"
   if [ "$estado" != bien ]; then
     tail -60 "$OUT/registros/$t.log" >&2
     exit 1
@@ -43,8 +108,16 @@ if [ "$1" = "--uno" ]; then
   exit 0
 fi
 
-SEGUNDOS=${1:-60}
-[ $# -gt 0 ] && shift
+MODO=caza
+case "$1" in
+  --fijo) MODO=fijo; shift ;;
+  --reducir) MODO=reducir; shift ;;
+esac
+SEGUNDOS=60
+if [ "$MODO" = caza ] && [ $# -gt 0 ]; then
+  SEGUNDOS=$1
+  shift
+fi
 JOBS=${FUZZ_JOBS:-$(nproc)}
 LANZADOR=
 command -v ccache >/dev/null 2>&1 && LANZADOR=-DCMAKE_CXX_COMPILER_LAUNCHER=ccache
@@ -56,11 +129,59 @@ OBJETIVOS=${FUZZ_TARGETS:-$(cd fuzz && ls fuzz_*.cpp | sed 's/\.cpp$//')}
 # shellcheck disable=SC2086
 OBJETIVOS=$(printf '%s\n' $OBJETIVOS | awk '$0 == "fuzz_carga" { print; next } { r = r $0 "\n" }
   END { printf "%s", r }')
-mkdir -p "$OUT/corpus" "$OUT/fallos" "$OUT/registros"
-"$OUT/semillas" "$OUT/corpus"
-cp tests/data/basefile/*.xml docs/ejemplo_base.xml "$OUT/corpus/fuzz_carga/"
-for t in $OBJETIVOS; do mkdir -p "$OUT/corpus/$t"; done
+mkdir -p "$OUT/fallos" "$OUT/registros"
+
+# The starting corpus of every target in folder $1: the writers' seeds, the base files of
+# the tests and the help, and (unless $2 is "sin_corpus") the committed corpus.
+sembrar() {
+  mkdir -p "$1"
+  "$OUT/semillas" "$1"
+  cp tests/data/basefile/*.xml docs/ejemplo_base.xml "$1/fuzz_carga/"
+  for t in $OBJETIVOS; do
+    mkdir -p "$1/$t"
+    if [ "${2:-}" != sin_corpus ] && [ -d "$CORPUS/$t" ]; then
+      cp "$CORPUS/$t"/* "$1/$t/" 2>/dev/null || true
+    fi
+  done
+}
+
+if [ "$MODO" = reducir ]; then
+  # What the seeds reach is left out: every run makes them anew from the writers, so the
+  # committed corpus holds only the inputs that reach further.
+  rm -rf "$OUT/reducir"
+  sembrar "$OUT/reducir/semillas" sin_corpus
+  for t in $OBJETIVOS; do
+    mkdir -p "$OUT/reducir/entrada/$t" "$CORPUS/$t"
+    find "$CORPUS/$t" -type f ! -name 'fallo-*' -exec cp {} "$OUT/reducir/entrada/$t/" \;
+    cp -r "$OUT/reducir/semillas/$t" "$OUT/reducir/salida-$t"
+    # shellcheck disable=SC2046,SC2086
+    "$OUT/$t" -merge=1 $OPCIONES $(diccionario "$t") "$OUT/reducir/salida-$t" \
+      "$OUT/reducir/entrada/$t" $([ -d "$OUT/corpus/$t" ] && echo "$OUT/corpus/$t") \
+      >"$OUT/registros/$t-reducir.log" 2>&1
+    find "$CORPUS/$t" -type f ! -name 'fallo-*' -delete
+    # Smallest first, up to MAXIMO_CORPUS bytes a target, so that the corpus stays small.
+    total=0
+    for f in $(find "$OUT/reducir/salida-$t" -type f -printf '%s %f\n' | sort -n | cut -d' ' -f2); do
+      [ -e "$OUT/reducir/semillas/$t/$f" ] && continue
+      tam=$(wc -c <"$OUT/reducir/salida-$t/$f")
+      [ $((total + tam)) -gt "$MAXIMO_CORPUS" ] && break
+      total=$((total + tam))
+      cp "$OUT/reducir/salida-$t/$f" "$CORPUS/$t/"
+    done
+    printf '%-20s corpus %5s ficheros %8s bytes\n' "$t" "$(find "$CORPUS/$t" -type f | wc -l)" \
+      "$(find "$CORPUS/$t" -type f -exec cat {} + | wc -c)"
+  done
+  exit 0
+fi
+
+if [ "$MODO" = fijo ]; then
+  # A fresh copy every time: what one run adds never changes the next one's start.
+  rm -rf "$OUT/fijo"
+  sembrar "$OUT/fijo"
+else
+  sembrar "$OUT/corpus"
+fi
 
 # xargs runs them side by side and fails when any of them fails.
 # shellcheck disable=SC2086
-printf '%s\n' $OBJETIVOS | xargs -P "$JOBS" -I{} "$0" --uno {} "$SEGUNDOS" "$@"
+printf '%s\n' $OBJETIVOS | xargs -P "$JOBS" -I{} "$0" --uno "$MODO" {} "$SEGUNDOS" "$@"

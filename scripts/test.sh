@@ -20,5 +20,7 @@ cmake --build build-asan -j "$JOBS"
 # A callback that reads a returned function's locals fails at once, not by timing.
 ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_stack_use_after_return=1 LANG=C LC_ALL=C \
   scripts/ctest_entero.sh --test-dir build-asan --output-on-failure -j "$JOBS" -LE escritorio
-# A few seconds of every fuzz target (clang and libFuzzer from Debian), side by side.
-scripts/fuzz.sh 5
+# Every fuzz target (clang and libFuzzer from Debian), side by side, over its committed corpus
+# and regression cases, from a fixed seed for a fixed number of executions: one result per
+# commit. The hunt from random seeds is scripts/fuzz.sh SECONDS.
+scripts/fuzz.sh --fijo

@@ -9,6 +9,7 @@
 #include "common/formato.h"
 #include "model/registro.h"
 #include "montaje.h"
+#include "support/carpeta_temporal.h"
 #include "support/locales.h"
 
 namespace mv {
@@ -17,8 +18,8 @@ namespace {
 using prueba::DatosBase;
 using prueba::MontajeDorado;
 
-// Every test runs under the C locale and under the player's (es_ES).
-class EscrituraBase : public prueba::EnLocale<> {
+// Every test runs under the C locale and under the player's (es_ES), with a folder of its own.
+class EscrituraBase : public prueba::EnLocale<prueba::CarpetaTemporal> {
   protected:
     void SetUp() override {
         EnLocale::SetUp();
@@ -199,21 +200,18 @@ TEST_P(EscrituraBase, TextsWithQuotesInEveryListSaveAFileThatLoadsBack) {
 }
 
 TEST_P(EscrituraBase, SavingReplacesTheFileOnlyWhenComplete) {
-    const auto dir = std::filesystem::temp_directory_path() / "mv_base_guardar";
-    std::filesystem::create_directories(dir);
-    const auto ruta = dir / "J12.xml";
+    const auto ruta = dir_ / "J12.xml";
     std::string motivo;
     EXPECT_EQ(GuardarTextoBase(ruta, "<XML>\r\n</XML>\r\n", motivo), ResultadoGuardar::Guardado);
     EXPECT_EQ(GuardarTextoBase(ruta, "<XML><a></XML>", motivo), ResultadoGuardar::TextoMalFormado);
     EXPECT_FALSE(motivo.empty());
     // What the loader refuses is never written either.
     EXPECT_EQ(GuardarTextoBase(ruta, "<XML/><extra/>", motivo), ResultadoGuardar::TextoMalFormado);
-    EXPECT_EQ(GuardarTextoBase(dir / "no" / "existe.xml", "<XML/>", motivo),
+    EXPECT_EQ(GuardarTextoBase(dir_ / "no" / "existe.xml", "<XML/>", motivo),
               ResultadoGuardar::ErrorEscritura);
     std::ifstream f(ruta, std::ios::binary);
     std::string dentro((std::istreambuf_iterator<char>(f)), {});
     EXPECT_EQ(dentro, "<XML>\r\n</XML>\r\n");
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

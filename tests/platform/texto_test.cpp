@@ -43,10 +43,10 @@ TEST(Texto, ReadingAFolderOrAMissingFileFailsCleanly) {
     EXPECT_FALSE(LeerTexto("/no/such/file.txt", t, e));
 }
 
-TEST(Texto, SafeSaveReplacesOnlyWhenComplete) {
-    const auto dir = std::filesystem::temp_directory_path() / "mv_texto_test";
-    std::filesystem::create_directories(dir);
-    const auto f = dir / "a.txt";
+class TextoGuardado : public prueba::CarpetaTemporal {};
+
+TEST_F(TextoGuardado, SafeSaveReplacesOnlyWhenComplete) {
+    const auto f = dir_ / "a.txt";
     std::string e;
     ASSERT_TRUE(EscribirFicheroSeguro(f, "uno", e));
     ASSERT_TRUE(EscribirFicheroSeguro(f, "dos", e));
@@ -54,8 +54,7 @@ TEST(Texto, SafeSaveReplacesOnlyWhenComplete) {
     ASSERT_TRUE(LeerTexto(f, t, e));
     EXPECT_EQ(t, "dos");
     // A folder that does not exist: failure reported, nothing left behind.
-    EXPECT_FALSE(EscribirFicheroSeguro(dir / "no" / "b.txt", "x", e));
-    std::filesystem::remove_all(dir);
+    EXPECT_FALSE(EscribirFicheroSeguro(dir_ / "no" / "b.txt", "x", e));
 }
 
 }  // namespace mv

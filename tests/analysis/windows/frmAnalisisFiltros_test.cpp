@@ -16,9 +16,11 @@
 #include "model/combinacion.h"
 #include "model/registro.h"
 #include "platform/carpeta.h"
+#include "support/capturas.h"
 #include "support/controles.h"
 
 using namespace mv;
+using prueba::Capturar;
 using prueba::Control;
 
 namespace {
@@ -207,11 +209,11 @@ class frmAnalisisFiltrosTest : public QObject {
         Control<QRadioButton>(w, "optOpcionesDetalle_0")->click();
         w.show();
         QVERIFY(w.width() <= 1280 && w.height() <= 800);
-        w.grab().save("/tmp/frmAnalisisFiltros_comprobacion.png");
+        Capturar(w, QStringLiteral("frmAnalisisFiltros_comprobacion"));
         Control<QRadioButton>(w, "optOpciones_1")->click();
-        w.grab().save("/tmp/frmAnalisisFiltros_eliminadas.png");
+        Capturar(w, QStringLiteral("frmAnalisisFiltros_eliminadas"));
         Control<QPushButton>(w, "cmdVerResumenCompleto")->click();
-        w.grab().save("/tmp/frmAnalisisFiltros_resumen.png");
+        Capturar(w, QStringLiteral("frmAnalisisFiltros_resumen"));
     }
 };
 

@@ -9,9 +9,11 @@
 
 #include "kit/escritorio.h"
 #include "platform/carpeta.h"
+#include "support/capturas.h"
 #include "support/controles.h"
 
 using namespace mv;
+using prueba::Capturar;
 using prueba::Control;
 
 namespace {
@@ -63,7 +65,7 @@ class frmInformeTest : public QObject {
             grande.resize(1280, 800);
             grande.show();
             QTRY_VERIFY(Control<QPlainTextEdit>(grande, "txtInformeModoTexto")->isVisible());
-            grande.grab().save(QStringLiteral("/tmp/frmInforme.png"));
+            Capturar(grande, QStringLiteral("frmInforme"));
         }
         Control<QToolButton>(w, "imgVolver_0")->click();
         QVERIFY(!w.isVisible());

@@ -6,17 +6,14 @@
 #include <fstream>
 
 #include "filters/cb/apuestas_cb.h"
+#include "support/carpeta_temporal.h"
 
 namespace mv {
 namespace {
 
-std::filesystem::path Escribir(const std::string& nombre, const std::string& texto) {
-    const auto ruta = std::filesystem::temp_directory_path() / nombre;
-    std::ofstream(ruta, std::ios::binary) << texto;
-    return ruta;
-}
+class ApuestasCB : public prueba::CarpetaTemporal {};
 
-TEST(ApuestasCB, LettersGiveTheirPrognoses) {
+TEST_F(ApuestasCB, LettersGiveTheirPrognoses) {
     const FilasCB f = ColumnaDeLinea("1X2DV3Tx d v t?");
     const char* esperadas[] = {"1",   "X",  "2",   "1X", "X2",  "12",  "1X2", "X",
                                "---", "1X", "---", "X2", "---", "1X2", "---"};
@@ -25,7 +22,7 @@ TEST(ApuestasCB, LettersGiveTheirPrognoses) {
     EXPECT_EQ(ColumnaDeLinea("12")[3], "---");
 }
 
-TEST(ApuestasCB, LinesUpToTheLimitBlankLinesCount) {
+TEST_F(ApuestasCB, LinesUpToTheLimitBlankLinesCount) {
     std::string texto = "1\r\n\r\nX\n2\rT";  // CR LF, LF, CR and a last line without an end
     std::vector<FilasCB> cols;
     std::string error;
@@ -44,16 +41,15 @@ TEST(ApuestasCB, LinesUpToTheLimitBlankLinesCount) {
     EXPECT_EQ(cols.size(), 400u);
     EXPECT_EQ(cols[0][15], "X");
     EXPECT_EQ(cols[1][15], "---");
-    std::filesystem::remove(std::filesystem::temp_directory_path() / "mv_cb_a.txt");
 }
 
-TEST(ApuestasCB, AFileThatCannotBeReadGivesNothing) {
+TEST_F(ApuestasCB, AFileThatCannotBeReadGivesNothing) {
     std::vector<FilasCB> cols(2);
     std::string error;
     EXPECT_FALSE(LeerColumnasDeApuestas("/no/existe.txt", 400, cols, error));
     EXPECT_TRUE(cols.empty());
     EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(LeerColumnasDeApuestas(std::filesystem::temp_directory_path(), 400, cols, error));
+    EXPECT_FALSE(LeerColumnasDeApuestas(dir_, 400, cols, error));
     // A device that never ends is refused once the size cap is spent.
     EXPECT_FALSE(LeerColumnasDeApuestas("/dev/zero", 400, cols, error));
     EXPECT_TRUE(cols.empty());

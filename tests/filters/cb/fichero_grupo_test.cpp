@@ -206,7 +206,11 @@ TEST(FicheroGrupoCB, ElPrimerFiltroConGrupoCuenta) {
 // The largest group the save writes (10000 columns, a file name as long as a path may be,
 // of "=" that the cheap count takes for attributes) is read back; a file of more tags and
 // attributes than the cap is refused before it is parsed, and never saved.
-TEST(FicheroGrupoCB, ElMayorGrupoSeLeeYUnoConDemasiadosElementosNo) {
+// The refused save is tried in a folder of the test's own: a leftover of another run under a
+// shared name would decide what it finds.
+class FicheroGrupoCBGuardado : public prueba::CarpetaTemporal {};
+
+TEST_F(FicheroGrupoCBGuardado, ElMayorGrupoSeLeeYUnoConDemasiadosElementosNo) {
     GrupoCBFichero g;
     g.fichero = std::string(4096, '=');
     for (int m = 1; m <= 14; ++m) g.partidos[m] = 1;
@@ -231,7 +235,7 @@ TEST(FicheroGrupoCB, ElMayorGrupoSeLeeYUnoConDemasiadosElementosNo) {
     EXPECT_EQ(d.error,
               "el fichero tiene demasiados elementos (más de 60.000 etiquetas y atributos)");
     std::string error;
-    const auto ruta = std::filesystem::temp_directory_path() / "mv_grupo_denso.xml";
+    const auto ruta = dir_ / "denso.xml";
     EXPECT_FALSE(GuardarFicheroGrupoCB(ruta, denso, error));
     EXPECT_EQ(error, "el fichero tiene demasiados elementos (más de 60.000 etiquetas y atributos)");
     EXPECT_FALSE(std::filesystem::exists(ruta));

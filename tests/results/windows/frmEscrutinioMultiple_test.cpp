@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringListModel>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -205,10 +206,8 @@ class frmEscrutinioMultipleTest : public QObject {
         Preparar(m);
         MensajesGuion guion;
         DialogosGuion dialogos;
-        const QString dir =
-            QDir::tempPath() +
-            QStringLiteral("/mv_escrutinio_%1").arg(QCoreApplication::applicationPid());
-        QDir().mkpath(dir);
+        const QTemporaryDir carpeta;
+        const QString dir = carpeta.path();
         frmEscrutinioMultiple w(m);
         Hijo<QLineEdit>(w, "txtADD")->setText(QStringLiteral("22222222222222"));
         Click(w, "cmdADD");
@@ -237,7 +236,6 @@ class frmEscrutinioMultipleTest : public QObject {
         QCOMPARE(
             guion.Textos().last(),
             QStringLiteral("ERROR AL CARGAR ALGUNAS APUESTAS (el fichero o la carpeta no existe)"));
-        QDir(dir).removeRecursively();
     }
 
     void LeavingKeepsTheDecidedFlagsAndTheTypedResult() {

@@ -18,6 +18,7 @@
 #include "kit/ventanas.h"
 #include "model/combinacion.h"
 #include "platform/carpeta.h"
+#include "support/capturas.h"
 
 using namespace mv;
 using namespace mv::prueba;
@@ -215,7 +216,7 @@ void FrmAnalisisCBTest::Captura() {
     Pulsar(&w, "cmdAnalizar");
     QTest::qWait(50);
     QVERIFY(w.width() <= 1280 && w.height() <= 800);
-    w.grab().save(QStringLiteral("/tmp/frmAnalisisCB.png"));
+    Capturar(w, QStringLiteral("frmAnalisisCB"));
 }
 
 QTEST_MAIN(FrmAnalisisCBTest)

@@ -4,8 +4,8 @@
 #include "filters/cb/windows/frmCBRelacionadasNUEVO.h"
 
 #include <QComboBox>
+#include <QTemporaryDir>
 #include <QTest>
-#include <filesystem>
 #include <fstream>
 
 #include "filters/cb/windows/editores.h"
@@ -16,6 +16,7 @@
 #include "kit/mensajes.h"
 #include "model/combinacion.h"
 #include "model/registro.h"
+#include "support/capturas.h"
 
 using namespace mv;
 using namespace mv::prueba;
@@ -90,7 +91,7 @@ void FrmCBRelacionadasTest::OpensOnGroupOneAndClicksWaitForTheStore() {
     Pulsar(&w, "cmdTituloBASE");
     w.resize(w.sizeHint());
     QVERIFY(w.width() <= 1280 && w.height() <= 800);
-    w.grab().save(QStringLiteral("/tmp/frmCBRelacionadasNUEVO.png"));
+    Capturar(w, QStringLiteral("frmCBRelacionadasNUEVO"));
 }
 
 void FrmCBRelacionadasTest::PickerOffersUpToTheFullestCB() {
@@ -248,9 +249,11 @@ void FrmCBRelacionadasTest::ImportFillsTheShownGroupOnlyOnSuccess() {
     QCOMPARE(d.CBRelacionadasSignos[16][1], std::string("X"));
     QVERIFY(!m.cambiosFiltros);
     cajas.Limpiar();
-    const auto ruta = std::filesystem::temp_directory_path() / "mv_cbrel.txt";
-    std::ofstream(ruta, std::ios::binary) << "1\r\n\r\nT\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n";
-    dialogos.Devolver(QString::fromStdString(ruta.string()));
+    const QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("apuestas.txt"));
+    std::ofstream(ruta.toStdString(), std::ios::binary)
+        << "1\r\n\r\nT\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n";
+    dialogos.Devolver(ruta);
     Pulsar(&w, "cmdCargarCB");
     QCOMPARE(dialogos.Llamadas().back().titulo, QStringLiteral("Cargar COLUMNAS BASE en el Grupo"));
     QCOMPARE(cajas.Textos(),
@@ -264,7 +267,6 @@ void FrmCBRelacionadasTest::ImportFillsTheShownGroupOnlyOnSuccess() {
     QCOMPARE(d.CBRelacionadasAciertos[9][2], 1);
     QCOMPARE(d.CBRelacionadasReserva[2], 5);
     QVERIFY(m.cambiosFiltros);
-    std::filesystem::remove(ruta);
 }
 
 void FrmCBRelacionadasTest::ReadOnlyOpeningLeavesWithoutTouching() {

@@ -6,9 +6,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <filesystem>
 #include <fstream>
 
 #include "filters/cb/windows/editores.h"
@@ -20,6 +20,7 @@
 #include "kit/mensajes.h"
 #include "model/combinacion.h"
 #include "model/registro.h"
+#include "support/capturas.h"
 
 using namespace mv;
 using namespace mv::prueba;
@@ -40,10 +41,10 @@ Modelo ModeloConBase() {
     m.comb.base.signos[2] = {true, false, false};
     return m;
 }
-std::string Fichero(const std::string& nombre, const std::string& texto) {
-    const auto ruta = std::filesystem::temp_directory_path() / nombre;
-    std::ofstream(ruta, std::ios::binary) << texto;
-    return ruta.string();
+QString Fichero(const QTemporaryDir& dir, const QString& nombre, const std::string& texto) {
+    const QString ruta = dir.filePath(nombre);
+    std::ofstream(ruta.toStdString(), std::ios::binary) << texto;
+    return ruta;
 }
 }  // namespace
 
@@ -106,7 +107,7 @@ void FrmCBTest::OpensOnBlockOneShowingWithoutWriting() {
     QVERIFY(Hijo(&w, "picTooltip")->isVisible());
     w.resize(w.sizeHint());
     QVERIFY(w.width() <= 1280 && w.height() <= 800);
-    w.grab().save(QStringLiteral("/tmp/frmCB.png"));
+    Capturar(w, QStringLiteral("frmCB"));
 }
 
 void FrmCBTest::SignClicksStoreAtOnceAndKeepHiddenSigns() {
@@ -259,8 +260,9 @@ void FrmCBTest::ImportReadsTheWholeFileFirst() {
     QCOMPARE(d.CBSignos[7][1], std::string("2"));
     QVERIFY(!m.cambiosFiltros);
     cajas.Limpiar();
+    const QTemporaryDir dir;
     dialogos.Devolver(
-        QString::fromStdString(Fichero("mv_cb_import.txt", "1X2dV3t\r\n\r\nxxxxxxxxxxxxxx1EXTRA")));
+        Fichero(dir, QStringLiteral("apuestas.txt"), "1X2dV3t\r\n\r\nxxxxxxxxxxxxxx1EXTRA"));
     Pulsar(&w, "cmdCargarCB");
     QCOMPARE(dialogos.Llamadas().back().titulo, QStringLiteral("Cargar COLUMNAS BASE"));
     QCOMPARE(cajas.Textos(),
@@ -279,7 +281,6 @@ void FrmCBTest::ImportReadsTheWholeFileFirst() {
     // Shown against the base (match 3 allows only "1"), but the table keeps the file's signs.
     QVERIFY(Encendida(&w, 1, 2, 'X') && !Encendida(&w, 1, 3, '2'));
     QCOMPARE(d.CBSignos[1][3], std::string("2"));
-    std::filesystem::remove(std::filesystem::temp_directory_path() / "mv_cb_import.txt");
 }
 
 void FrmCBTest::ReadOnlyOpeningPagesAndLeavesWithoutTouching() {
@@ -345,7 +346,7 @@ void FrmCBTest::CopyWindowCopiesRangesAndMarksTheChange() {
     QCOMPARE(d.CBNombre[2], std::string("dos"));
     QCOMPARE(d.CBActiva[3], 0);
     QCOMPARE(d.CBSignos[4], FilasVacias());
-    w.grab().save(QStringLiteral("/tmp/frmVentanaCopiarCB.png"));
+    Capturar(w, QStringLiteral("frmVentanaCopiarCB"));
     Pulsar(&w, "cmdVolver");
     QVERIFY(!w.isVisible());
 }

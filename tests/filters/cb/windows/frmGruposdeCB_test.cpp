@@ -17,6 +17,7 @@
 #include "kit/dialogos.h"
 #include "kit/mensajes.h"
 #include "model/combinacion.h"
+#include "support/capturas.h"
 
 using namespace mv;
 using namespace mv::prueba;
@@ -428,10 +429,10 @@ void FrmGruposdeCBTest::Captura() {
     QCOMPARE(Lista(&w)->count(), 300);
     QTest::qWait(50);
     QVERIFY(w.width() <= 1280 && w.height() <= 800);
-    w.grab().save(QStringLiteral("/tmp/frmGruposdeCB.png"));
+    Capturar(w, QStringLiteral("frmGruposdeCB"));
     Pulsar(&w, "cmdTituloBASE");
     QTest::qWait(20);
-    w.grab().save(QStringLiteral("/tmp/frmGruposdeCB_base.png"));
+    Capturar(w, QStringLiteral("frmGruposdeCB_base"));
 }
 
 QTEST_MAIN(FrmGruposdeCBTest)

@@ -2,13 +2,11 @@
 // bets-file load, the interval check on leaving and the read-only opening.
 #include "filters/cb/windows/frmSumasEnCB.h"
 
-#include <unistd.h>
-
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -17,6 +15,7 @@
 #include "kit/dialogos.h"
 #include "kit/mensajes.h"
 #include "model/combinacion.h"
+#include "support/capturas.h"
 
 using namespace mv;
 using namespace mv::prueba;
@@ -141,8 +140,8 @@ void FrmSumasEnCBTest::CargaDeApuestas() {
     Modelo m;
     TodaLaBase(m);
     m.comb.base.signos[0] = {true, false, false};  // match 1: only "1"
-    const QString dir = QDir::tempPath() + QStringLiteral("/mv_sumas_%1").arg(getpid());
-    QDir().mkpath(dir);
+    const QTemporaryDir carpeta;
+    const QString dir = carpeta.path();
     const QString ruta = dir + QStringLiteral("/cbs.txt");
     {
         QFile f(ruta);
@@ -173,7 +172,6 @@ void FrmSumasEnCBTest::CargaDeApuestas() {
     QCOMPARE(Celda(m, 8, 15), std::string("2"));
     QVERIFY(Elegida(&w, '2', 8, 14));
     QVERIFY(m.cambiosFiltros);
-    QDir(dir).removeRecursively();
 }
 
 void FrmSumasEnCBTest::CargaFallidaNoCambiaNada() {
@@ -271,10 +269,10 @@ void FrmSumasEnCBTest::Captura() {
     w.show();
     QTest::qWait(50);
     QVERIFY(w.width() <= 1280 && w.height() <= 800);
-    w.grab().save(QStringLiteral("/tmp/frmSumasEnCB.png"));
+    Capturar(w, QStringLiteral("frmSumasEnCB"));
     Pulsar(&w, "cmdTituloBASE");
     QTest::qWait(20);
-    w.grab().save(QStringLiteral("/tmp/frmSumasEnCB_base.png"));
+    Capturar(w, QStringLiteral("frmSumasEnCB_base"));
 }
 
 QTEST_MAIN(FrmSumasEnCBTest)

@@ -14,6 +14,7 @@
 #include "kit/dialogos.h"
 #include "kit/mensajes.h"
 #include "model/combinacion.h"
+#include "support/capturas.h"
 
 using namespace mv;
 using namespace mv::prueba;
@@ -46,7 +47,7 @@ void Foto(QWidget* w, const QString& nombre) {
     w->resize(w->sizeHint());
     w->show();
     QVERIFY(w->width() <= 1280 && w->height() <= 800);
-    w->grab().save(QStringLiteral("/tmp/%1.png").arg(nombre));
+    Capturar(*w, nombre);
 }
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "kit/mensajes.h"
 #include "model/combinacion.h"
 #include "model/porcentajes.h"
+#include "support/capturas.h"
 #include "support/locale_jugador.h"
 
 using namespace mv;
@@ -74,7 +75,7 @@ void FrmValoracionesTest::OpensOnGroupOneFromTheReset() {
     w.resize(w.sizeHint());
     w.show();
     QVERIFY(w.width() <= 1280 && w.height() <= 800);
-    w.grab().save(QStringLiteral("/tmp/frmValoraciones.png"));
+    Capturar(w, QStringLiteral("frmValoraciones"));
     QCOMPARE(w.windowTitle(), QStringLiteral("VALORACIONES  (Grupos Activos 0/50)"));
     QCOMPARE(L(&w, "lblNumeroGrupo"), QStringLiteral("GRUPO 1"));
     QVERIFY(Hijo(&w, "picSUMAS")->isVisible() && !Hijo(&w, "picLOGARITMOS")->isVisible());

@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
-#include <filesystem>
 #include <fstream>
 
 #include "basefile/escritura.h"
@@ -17,6 +17,7 @@
 #include "kit/mensajes.h"
 #include "kit/recursos.h"
 #include "model/registro.h"
+#include "support/capturas.h"
 
 using namespace mv;
 using namespace mv::prueba;
@@ -67,8 +68,7 @@ void EditoresSecuenciasTest::EveryEditorOpensFromTheHookAndFitsTheScreen() {
         QVERIFY2(
             s.width() <= 1280 && s.height() <= 760,
             qPrintable(w.objectName() + QStringLiteral(" %1x%2").arg(s.width()).arg(s.height())));
-        if (qEnvironmentVariableIsSet("MARVENTO_CAPTURAS"))
-            w.grab().save(QStringLiteral("/tmp/%1.png").arg(QLatin1String(archivo)));
+        Capturar(w, QLatin1String(archivo));
         w.close();
     };
     {
@@ -130,8 +130,10 @@ void EditoresSecuenciasTest::OpenReplacesAndAddPlacesGroupsAfterTheLast() {
         f.IfThenColumnaIF[std::size_t(g)][1] = "1";
         f.IfThenAciertosIF[std::size_t(g)][std::size_t(g)] = 1;
     }
-    const auto ruta = std::filesystem::temp_directory_path() / "mv_ifthen_base.xml";
-    std::ofstream(ruta, std::ios::binary) << GenerarXMLQuinielaBase(enFichero, "f", "h");
+    const QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("base.xml"));
+    std::ofstream(ruta.toStdString(), std::ios::binary)
+        << GenerarXMLQuinielaBase(enFichero, "f", "h");
 
     Modelo m;
     for (auto& s : m.comb.base.signos) s = {true, true, true};
@@ -147,7 +149,7 @@ void EditoresSecuenciasTest::OpenReplacesAndAddPlacesGroupsAfterTheLast() {
     Clic(&w, "cmdADDFiltro");
     QCOMPARE(w.windowTitle(), QStringLiteral("IF THEN  (Grupos Activos 1/20)"));
     // Adding: the file's groups go to 2 and 3, after the group in use.
-    dialogos.Devolver(QString::fromStdString(ruta.string()));
+    dialogos.Devolver(ruta);
     Clic(&w, "cmdADDFiltro");
     const auto& d = m.comb.filtros.ifThen;
     QCOMPARE(d.IfThenColumnaIF[1][3], std::string("X"));
@@ -155,13 +157,12 @@ void EditoresSecuenciasTest::OpenReplacesAndAddPlacesGroupsAfterTheLast() {
     QCOMPARE(w.windowTitle(), QStringLiteral("IF THEN  (Grupos Activos 3/20)"));
     QVERIFY(m.cambiosFiltros);
     // Opening replaces the whole filter with the file's.
-    dialogos.Devolver(QString::fromStdString(ruta.string()));
+    dialogos.Devolver(ruta);
     Clic(&w, "cmdAbrirFiltro");
     QCOMPARE(d.IfThenColumnaIF[1][3], std::string("---"));
     QCOMPARE(d.IfThenAciertosIF[2][2] + d.IfThenAciertosIF[5][5], 2);
     QCOMPARE(w.windowTitle(), QStringLiteral("IF THEN  (Grupos Activos 2/20)"));
     QCOMPARE(Hijo<QLabel>(&w, "lblNumeroGrupo")->text(), QStringLiteral("GRUPO 1"));
-    std::filesystem::remove(ruta);
 }
 
 void EditoresSecuenciasTest::IfThenSignLabelsFollowTheBaseAndStoreOnPaging() {
@@ -482,8 +483,10 @@ void EditoresSecuenciasTest::DibujosShowsTheCurrentGroupAgainAfterAdding() {
     Combinacion enFichero;
     enFichero.filtros.dibujos.DibujosNumeros[1][3] = 1;
     enFichero.filtros.dibujos.DibujosAceptados[1][3] = {"3"};
-    const auto ruta = std::filesystem::temp_directory_path() / "mv_dibujos_base.xml";
-    std::ofstream(ruta, std::ios::binary) << GenerarXMLQuinielaBase(enFichero, "f", "h");
+    const QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("base.xml"));
+    std::ofstream(ruta.toStdString(), std::ios::binary)
+        << GenerarXMLQuinielaBase(enFichero, "f", "h");
 
     Modelo m;
     for (auto& s : m.comb.base.signos) s = {true, true, true};
@@ -495,7 +498,7 @@ void EditoresSecuenciasTest::DibujosShowsTheCurrentGroupAgainAfterAdding() {
     Clic(&w, "cmdMASBloque");
     QVERIFY(!Hijo<QLabel>(&w, "lbl3V_0")->styleSheet().contains(QStringLiteral("#808080")));
     // The file's group lands in group 2, the one shown, and the window stays there.
-    dialogos.Devolver(QString::fromStdString(ruta.string()));
+    dialogos.Devolver(ruta);
     Clic(&w, "cmdADDFiltro");
     QCOMPARE(m.comb.filtros.dibujos.DibujosAceptados[2][3], std::vector<std::string>{"3"});
     QCOMPARE(w.GrupoMostrado(), 2);
@@ -503,11 +506,10 @@ void EditoresSecuenciasTest::DibujosShowsTheCurrentGroupAgainAfterAdding() {
     QVERIFY(Hijo<QWidget>(&w, "cmdMENOSBloque")->isEnabled());
     QVERIFY(Hijo<QLabel>(&w, "lbl3V_0")->styleSheet().contains(QStringLiteral("#808080")));
     // Opening still goes back to group 1.
-    dialogos.Devolver(QString::fromStdString(ruta.string()));
+    dialogos.Devolver(ruta);
     Clic(&w, "cmdAbrirFiltro");
     QCOMPARE(w.GrupoMostrado(), 1);
     QCOMPARE(Hijo<QLabel>(&w, "lblNumeroGrupo")->text(), QStringLiteral("GRUPO 1"));
-    std::filesystem::remove(ruta);
     QVERIFY(cajas.Textos().isEmpty());
 }
 
