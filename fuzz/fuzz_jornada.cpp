@@ -16,7 +16,7 @@ void Comprobar(const mv::ResultadoPartidos& r) {
         bool ascii = true;
         for (unsigned char c : *nombre) ascii = ascii && c < 0x80;
         mv::fuzz::Exigir(ascii || mv::EsUtf8(*nombre), "un nombre no es UTF-8");
-        mv::fuzz::Exigir(mv::Caracteres(*nombre) <= mv::kCaracteresNombrePartido,
+        mv::fuzz::Exigir(mv::Caracteres(*nombre) <= mv::kCaracteresEquipo,
                          "un nombre mas largo de lo que se guarda");
     }
 }
