@@ -19,42 +19,7 @@
 #include "basefile/carga.h"
 #include "basefile/escritura.h"
 #include "basefile/formas.h"
-
-namespace {
-
-std::size_t gVivos = 0;  // bytes held now
-std::size_t gPico = 0;   // most bytes held since the last measure began
-
-void* Contar(void* p) {
-    if (p) {
-        gVivos += malloc_usable_size(p);
-        gPico = std::max(gPico, gVivos);
-    }
-    return p;
-}
-void* Reservar(std::size_t n) { return Contar(std::malloc(n ? n : 1)); }
-void Liberar(void* p) noexcept {
-    if (!p) return;
-    gVivos -= malloc_usable_size(p);
-    std::free(p);
-}
-
-}  // namespace
-
-void* operator new(std::size_t n) {
-    if (void* p = Reservar(n)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    if (void* p = Reservar(n)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return Reservar(n); }
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return Reservar(n); }
-void operator delete(void* p) noexcept { Liberar(p); }
-void operator delete[](void* p) noexcept { Liberar(p); }
-void operator delete(void* p, std::size_t) noexcept { Liberar(p); }
-void operator delete[](void* p, std::size_t) noexcept { Liberar(p); }
+#include "support/contador_memoria.h"
 
 namespace mv {
 namespace {
@@ -80,11 +45,7 @@ std::string Estirado(const std::string& antes, std::string despues, const std::s
 
 // The most bytes held while `leer` runs, the text it is given (held by the caller) included.
 std::size_t Pico(const std::string& texto, const std::function<void()>& leer) {
-    pugi::set_memory_management_functions(Reservar, Liberar);
-    const std::size_t antes = gVivos;
-    gPico = gVivos;
-    leer();
-    return gPico - antes + texto.size();
+    return PicoMemoria(leer) + texto.size();
 }
 
 // As long as the file may be, the rest of the example aside.

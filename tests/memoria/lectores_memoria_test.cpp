@@ -30,75 +30,13 @@
 #include "results/sorteos.h"
 #include "submission/sellado.h"
 #include "support/carpeta_temporal.h"
+#include "support/contador_memoria.h"
 #include "support/montaje_maximo.h"
-
-namespace {
-
-std::size_t gVivos = 0;  // bytes held now
-std::size_t gPico = 0;   // most bytes held since the last measure began
-
-void* Contar(void* p) {
-    if (p) {
-        gVivos += malloc_usable_size(p);
-        gPico = std::max(gPico, gVivos);
-    }
-    return p;
-}
-void* Reservar(std::size_t n) { return Contar(std::malloc(n ? n : 1)); }
-void* ReservarAlineado(std::size_t n, std::align_val_t a) {
-    const std::size_t al = static_cast<std::size_t>(a);
-    return Contar(std::aligned_alloc(al, (std::max<std::size_t>(n, 1) + al - 1) / al * al));
-}
-void Liberar(void* p) noexcept {
-    if (!p) return;
-    gVivos -= malloc_usable_size(p);
-    std::free(p);
-}
-
-}  // namespace
-
-// Allocations by `new` still granted before one fails, once; -1: none fails.
-long gHastaFallo = -1;
-
-void* operator new(std::size_t n) {
-    if (gHastaFallo >= 0 && gHastaFallo-- == 0) throw std::bad_alloc();
-    if (void* p = Reservar(n)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    if (void* p = Reservar(n)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return Reservar(n); }
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return Reservar(n); }
-void* operator new(std::size_t n, std::align_val_t a) {
-    if (void* p = ReservarAlineado(n, a)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n, std::align_val_t a) {
-    if (void* p = ReservarAlineado(n, a)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { Liberar(p); }
-void operator delete[](void* p) noexcept { Liberar(p); }
-void operator delete(void* p, std::size_t) noexcept { Liberar(p); }
-void operator delete[](void* p, std::size_t) noexcept { Liberar(p); }
-void operator delete(void* p, std::align_val_t) noexcept { Liberar(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { Liberar(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { Liberar(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { Liberar(p); }
 
 namespace mv {
 namespace {
 
-// The most bytes held while `leer` runs, beyond those held before it.
-std::size_t Pico(const std::function<void()>& leer) {
-    pugi::set_memory_management_functions(Reservar, Liberar);
-    const std::size_t antes = gVivos;
-    gPico = gVivos;
-    leer();
-    return gPico - antes;
-}
+std::size_t Pico(const std::function<void()>& leer) { return PicoMemoria(leer); }
 
 std::size_t Contar(std::string_view s, std::initializer_list<char> marcas) {
     std::size_t n = 0;
