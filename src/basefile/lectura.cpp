@@ -12,24 +12,6 @@ std::string NombreMayusculas(pugi::xml_node n) { return Mayusculas(n.name()); }
 
 namespace {
 
-void PonerUtf8(std::string& r, char32_t c) {
-    if (c < 0x80) {
-        r += char(c);
-    } else if (c < 0x800) {
-        r += char(0xC0 | (c >> 6));
-        r += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        r += char(0xE0 | (c >> 12));
-        r += char(0x80 | ((c >> 6) & 0x3F));
-        r += char(0x80 | (c & 0x3F));
-    } else {
-        r += char(0xF0 | (c >> 18));
-        r += char(0x80 | ((c >> 12) & 0x3F));
-        r += char(0x80 | ((c >> 6) & 0x3F));
-        r += char(0x80 | (c & 0x3F));
-    }
-}
-
 // The character a reference at the start of `v` stands for ("&lt;", "&#233;", "&#xE9;"...)
 // and the reference's length; length 0 when `v` starts with none.
 std::pair<char32_t, std::size_t> Referencia(std::string_view v) {

@@ -11,6 +11,8 @@
 
 namespace mv {
 
+// Appends the character `cp` to `out` in UTF-8.
+void PonerUtf8(std::string& out, char32_t cp);
 // Windows-1252 bytes to UTF-8.
 std::string Cp1252AUtf8(std::string_view bytes);
 // UTF-8 to Windows-1252; characters it cannot hold become '?'.
