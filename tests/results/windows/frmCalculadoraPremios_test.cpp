@@ -23,6 +23,7 @@
 #include "kit/mensajes.h"
 #include "model/combinacion.h"
 #include "platform/carpeta.h"
+#include "support/capturas.h"
 #include "support/controles.h"
 #include "support/locale_jugador.h"
 #include "support/servidor_falso.h"
@@ -278,6 +279,7 @@ class frmCalculadoraPremiosTest : public QObject {
             Clic(w, boton);
             QVERIFY2(H<QLabel>(w, "lblConsultando")->isVisible(), boton);
             QCOMPARE(Asentada(), tamano);
+            prueba::Capturar(w, QStringLiteral("calculadora_%1").arg(QLatin1String(boton)));
             retener_ = false;
             QVERIFY(consulta.wait(10000));
             QVERIFY(!H<QLabel>(w, "lblConsultando")->isVisible());
@@ -293,6 +295,7 @@ class frmCalculadoraPremiosTest : public QObject {
         Clic(w, "cmdCargardesdeInternet");
         QVERIFY(H<QLabel>(w, "lblDescargando")->isVisible());
         QCOMPARE(Asentada(), conPanel);
+        prueba::Capturar(w, QStringLiteral("calculadora_descargando"));
         retener_ = false;
         QVERIFY(descarga.wait(10000));
         QVERIFY(!H<QFrame>(w, "picVentanaEspera")->isVisible());
