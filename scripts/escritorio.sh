@@ -1,8 +1,8 @@
 #!/bin/sh
-# Runs the placement tests (ctest label "escritorio") on a real desktop: an X server of
-# 1280x800 (Xvfb) with a window manager (openbox), in a Spanish player's locale.
+# Runs the placement tests (ctest label "escritorio") on real desktops: X servers of 1280x800
+# (Xvfb) with a window manager (openbox), in a Spanish player's locale.
 # Usage: scripts/escritorio.sh [build folder]   (default: build)
-#        ESCRITORIO_PANTALLA=92 scripts/escritorio.sh build   (on display :92)
+#        ESCRITORIO_PANTALLA=92 scripts/escritorio.sh build   (on displays from :92 on)
 # A missing Xvfb, openbox or display is a failure that names it, never a skip.
 set -e
 cd "$(dirname "$0")/.."
@@ -13,27 +13,34 @@ for programa in Xvfb openbox xprop; do
     exit 1
   fi
 done
-# A free display number, or the one named by ESCRITORIO_PANTALLA (a number: 92 for :92), for
-# runs side by side that must not meet on one display.
+# The desktops: one a placement test, up to four, for they spend most of their time waiting for
+# windows to settle; a desktop of its own keeps each test's windows out of another's way. ctest
+# hands each test one of them (the "pantallas" resource, tests/CMakeLists.txt) and runs them
+# side by side. Free display numbers from 90 on, or from ESCRITORIO_PANTALLA (a number: 92 for
+# :92), for runs side by side that must not meet on one display.
+PRUEBAS=$(ctest --test-dir "$BUILD" -N -L escritorio | grep -c '^ *Test *#' || true)
+if [ "$PRUEBAS" -eq 0 ]; then
+  echo "escritorio.sh: $BUILD holds no placement test (label escritorio)" >&2
+  exit 1
+fi
+ESCRITORIOS=$((PRUEBAS < 4 ? PRUEBAS : 4))
+libre() { [ ! -e "/tmp/.X$1-lock" ] && [ ! -e "/tmp/.X11-unix/X$1" ]; }
 if [ -n "${ESCRITORIO_PANTALLA:-}" ]; then
   N=${ESCRITORIO_PANTALLA#:}
-  if [ -e "/tmp/.X$N-lock" ] || [ -e "/tmp/.X11-unix/X$N" ]; then
+  if ! libre "$N"; then
     echo "escritorio.sh: display :$N (ESCRITORIO_PANTALLA) is taken" >&2
     exit 1
   fi
 else
   N=90
-  while [ -e "/tmp/.X$N-lock" ] || [ -e "/tmp/.X11-unix/X$N" ]; do N=$((N + 1)); done
 fi
-Xvfb ":$N" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-XVFB=$!
-WM=
+PIDS=
 terminar() {
-  [ -n "$WM" ] && kill "$WM" 2>/dev/null || true
-  kill "$XVFB" 2>/dev/null || true
+  # shellcheck disable=SC2086
+  if [ -n "$PIDS" ]; then kill $PIDS 2>/dev/null || true; fi
+  rm -f "${RECURSOS:-}"
 }
 trap terminar EXIT INT TERM
-export DISPLAY=":$N"
 # Waits up to ten seconds for `condicion` while the process `pid` lives, else fails saying `que`.
 esperar() {
   condicion=$1 pid=$2 que=$3
@@ -47,10 +54,26 @@ esperar() {
     sleep 0.1
   done
 }
-# The server, then the window manager announcing itself on the root window.
-esperar 'xdpyinfo || xprop -root' "$XVFB" "the X server (Xvfb)"
-openbox >/dev/null 2>&1 &
-WM=$!
-esperar "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" "$WM" "the window manager (openbox)"
+PANTALLAS=
+k=0
+while [ $k -lt "$ESCRITORIOS" ]; do
+  while ! libre "$N"; do N=$((N + 1)); done
+  # The server, then the window manager announcing itself on the root window.
+  Xvfb ":$N" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+  XVFB=$!
+  PIDS="$PIDS $XVFB"
+  export DISPLAY=":$N"
+  esperar 'xdpyinfo || xprop -root' "$XVFB" "the X server (Xvfb)"
+  openbox >/dev/null 2>&1 &
+  WM=$!
+  PIDS="$PIDS $WM"
+  esperar "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" "$WM" "the window manager (openbox)"
+  PANTALLAS="$PANTALLAS${PANTALLAS:+, }{\"id\": \"$N\", \"slots\": 1}"
+  N=$((N + 1))
+  k=$((k + 1))
+done
+RECURSOS=$(mktemp)
+printf '{"version": {"major": 1, "minor": 0}, "local": [{"pantallas": [%s]}]}\n' "$PANTALLAS" >"$RECURSOS"
 LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8 QT_QPA_PLATFORM=xcb \
-  scripts/ctest_entero.sh --test-dir "$BUILD" --output-on-failure --no-tests=error -L escritorio
+  scripts/ctest_entero.sh --test-dir "$BUILD" --output-on-failure --no-tests=error -L escritorio \
+  --resource-spec-file "$RECURSOS" -j "$ESCRITORIOS"

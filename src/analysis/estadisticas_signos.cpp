@@ -182,7 +182,7 @@ namespace mv {
 
 namespace {
 
-std::string Titulo(const std::string& t) {
+std::string TituloSubrayado(const std::string& t) {
     return t + "\r\n" + std::string(t.size(), '-') + "\r\n";
 }
 
@@ -222,7 +222,7 @@ TextosPorcentajes PorcentajesPorPartido(const EstadisticasSignos& e) {
 
 std::string TextoExportSignos(const EstadisticasSignos& e) {
     const int m = e.partidos;
-    return Titulo("NUMERO DE SIGNOS GENERALES (1, X, 2 y Variantes)") +
+    return TituloSubrayado("NUMERO DE SIGNOS GENERALES (1, X, 2 y Variantes)") +
            "Unos     : " + ListaValores(e.unos, m) + "\r\nEquis    : " + ListaValores(e.equis, m) +
            "\r\nDoses    : " + ListaValores(e.doses, m) +
            "\r\nVariantes: " + ListaValores(e.variantes, m) + "\r\n" + Considerando(e);
@@ -239,15 +239,15 @@ std::string TextoExportFiguras(const EstadisticasSignos& e) {
                 figuras += '-';
                 figuras += std::to_string(d);
             }
-    return Titulo("SIGNOS SEGUIDOS GENERALES (1, X, 2 y Variantes)") +
+    return TituloSubrayado("SIGNOS SEGUIDOS GENERALES (1, X, 2 y Variantes)") +
            "Unos     : " + ListaValores(e.unosSeguidos, m) +
            "\r\nEquis    : " + ListaValores(e.equisSeguidas, m) +
            "\r\nDoses    : " + ListaValores(e.dosesSeguidos, m) +
            "\r\nVariantes: " + ListaValores(e.variantesSeguidas, m) + "\r\n" + Considerando(e) +
-           "\r\n" + Titulo("INTERRUPCIONES GENERALES") +
+           "\r\n" + TituloSubrayado("INTERRUPCIONES GENERALES") +
            "Normales : " + ListaValores(e.interrupciones, m) +
            "\r\nSeguidas : " + ListaValores(e.interrupcionesSeguidas, m) + "\r\n" +
-           Considerando(e) + "\r\n" + Titulo("FIGURAS") + "Figuras (X-2): " + figuras + "\r\n" +
+           Considerando(e) + "\r\n" + TituloSubrayado("FIGURAS") + "Figuras (X-2): " + figuras + "\r\n" +
            Considerando(e);
 }
 

@@ -16,8 +16,6 @@ namespace mv {
 
 namespace {
 
-std::string Num(long long n) { return std::to_string(n); }
-
 // The fifteen cells of a prognosis column joined by ",", as stored. A cell is kept as a
 // file wrote it, quotes and all, so it is escaped: the saved file must load again.
 std::string ListaCeldas(const FilasCB& f) {
@@ -27,18 +25,6 @@ std::string ListaCeldas(const FilasCB& f) {
         s += ItemLista(f[std::size_t(r)]);
     }
     return s;
-}
-
-std::string Lista(std::string_view nombre, const std::string& valores) {
-    return Unir({"<", nombre, " valores='", valores, "' />"});
-}
-
-std::string Valor(std::string_view nombre, const std::string& valor) {
-    return Unir({"<", nombre, " valor='", valor, "' />"});
-}
-
-std::string AbreGrupo(int g, std::string_view reserva) {
-    return Unir({"<grupo numero='", Num(g), "' descripcion='' RESERVAS='", reserva, "'>"});
 }
 
 // ---- Writing ----------------------------------------------------------------------
@@ -119,7 +105,7 @@ void EscribirSumas(const DefSumasCB& d, Escritor& out) {
     }
 }
 
-void Escribir(int k, const DefinicionesFiltros& f, Escritor& out) {
+void EscribirCB(int k, const DefinicionesFiltros& f, Escritor& out) {
     switch (k) {
         case kFiltroColumnasBase:
             EscribirColumnasBase(f.columnasBase, out);
@@ -313,7 +299,7 @@ void LeerSumas(LecturaFiltro& l, DefSumasCB& d) {
     }
 }
 
-void Leer(LecturaFiltro& l) {
+void LeerCB(LecturaFiltro& l) {
     DefinicionesFiltros& f = l.Defs();
     switch (l.Indice()) {
         case kFiltroColumnasBase:
@@ -335,6 +321,6 @@ void Leer(LecturaFiltro& l) {
 
 }  // namespace
 
-const FamiliaBase kBaseCB{Escribir, Leer};
+const FamiliaBase kBaseCB{EscribirCB, LeerCB};
 
 }  // namespace mv

@@ -13,11 +13,6 @@ namespace mv {
 
 namespace {
 
-std::string Num(int n) { return std::to_string(n); }
-std::string Lista(std::string_view nombre, const std::string& valores) {
-    return Unir({"<", nombre, " valores='", valores, "' />"});
-}
-
 // The six sets' element names, in the editors' row order.
 constexpr const char* kNombresSets[6] = {"unos",      "equis",        "doses",
                                          "variantes", "int_normales", "int_seguidas"};
@@ -108,7 +103,7 @@ void EscribirRelacionados(const DefGruposRelacionados& d, Escritor& out) {
     }
 }
 
-void Escribir(int k, const DefinicionesFiltros& f, Escritor& out) {
+void EscribirGrupos(int k, const DefinicionesFiltros& f, Escritor& out) {
     switch (k) {
         case kFiltroGruposGenerales:
             EscribirGenerales(f.gruposGenerales, out);
@@ -301,7 +296,7 @@ void LeerRelacionados(LecturaFiltro& l, DefGruposRelacionados& d) {
     }
 }
 
-void Leer(LecturaFiltro& l) {
+void LeerGrupos(LecturaFiltro& l) {
     DefinicionesFiltros& f = l.Defs();
     switch (l.Indice()) {
         case kFiltroGruposGenerales:
@@ -320,6 +315,6 @@ void Leer(LecturaFiltro& l) {
 
 }  // namespace
 
-const FamiliaBase kBaseGrupos{Escribir, Leer};
+const FamiliaBase kBaseGrupos{EscribirGrupos, LeerGrupos};
 
 }  // namespace mv

@@ -15,16 +15,6 @@ namespace mv {
 
 namespace {
 
-std::string Num(long long n) { return std::to_string(n); }
-
-std::string Lista(std::string_view nombre, const std::string& valores) {
-    return Unir({"<", nombre, " valores='", valores, "' />"});
-}
-
-std::string AbreGrupo(int g, std::string_view reserva = "") {
-    return Unir({"<grupo numero='", Num(g), "' descripcion='' RESERVAS='", reserva, "'>"});
-}
-
 // Texts joined by "," as stored, positions desde..hasta. A text is kept as a file wrote
 // it, quotes and all, so it is escaped: the saved file must load again.
 template <std::size_t N>
@@ -197,7 +187,7 @@ void EscribirIfThen(const DefIfThen& d, Escritor& out) {
     }
 }
 
-void Escribir(int k, const DefinicionesFiltros& f, Escritor& out) {
+void EscribirSecuencias(int k, const DefinicionesFiltros& f, Escritor& out) {
     switch (k) {
         case kFiltroCoincidencias:
             EscribirCoincidencias(f.coincidencias, out);
@@ -462,7 +452,7 @@ void LeerIfThen(LecturaFiltro& l, DefIfThen& d) {
     });
 }
 
-void Leer(LecturaFiltro& l) {
+void LeerSecuencias(LecturaFiltro& l) {
     DefinicionesFiltros& f = l.Defs();
     switch (l.Indice()) {
         case kFiltroCoincidencias:
@@ -493,6 +483,6 @@ void Leer(LecturaFiltro& l) {
 
 }  // namespace
 
-const FamiliaBase kBaseSecuencias{Escribir, Leer};
+const FamiliaBase kBaseSecuencias{EscribirSecuencias, LeerSecuencias};
 
 }  // namespace mv

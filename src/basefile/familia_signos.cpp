@@ -14,23 +14,15 @@ namespace mv {
 
 namespace {
 
-std::string Lista(std::string_view nombre, std::string_view atributo, const std::string& lista) {
-    return Unir({"<", nombre, " ", atributo, "='", lista, "' />"});
-}
-std::string Valor(std::string_view nombre, const std::string& valor) {
-    return Lista(nombre, "valor", valor);
-}
-std::string Num(int n) { return std::to_string(n); }
-
 // ---- Writing ----------------------------------------------------------------------
 
 // The four rows and the Pleno flag of NUMERO SIGNOS and SIGNOS SEGUIDOS.
 void EscribirCuatroFilas(const Aciertos16& unos, const Aciertos16& equis, const Aciertos16& doses,
                          const Aciertos16& variantes, std::uint8_t pleno, Escritor& out) {
-    out.Linea(Lista("unos", "valores", ListaFlags(unos, 0, 15)));
-    out.Linea(Lista("equis", "valores", ListaFlags(equis, 0, 15)));
-    out.Linea(Lista("doses", "valores", ListaFlags(doses, 0, 15)));
-    out.Linea(Lista("variantes", "valores", ListaFlags(variantes, 0, 15)));
+    out.Linea(Lista("unos", ListaFlags(unos, 0, 15)));
+    out.Linea(Lista("equis", ListaFlags(equis, 0, 15)));
+    out.Linea(Lista("doses", ListaFlags(doses, 0, 15)));
+    out.Linea(Lista("variantes", ListaFlags(variantes, 0, 15)));
     out.Linea(Valor("Plenoal15activado", Num(pleno)));
 }
 
@@ -50,14 +42,14 @@ void EscribirParejas(const DefParejas& d, Escritor& out) {
     out.Linea("<parejasNOSOLAPADAS>");
     EscribirTipos("pareja", d.ParejasNOSolapadas, EtiquetasParejas(), 9, 7, out);
     out.Linea("</parejasNOSOLAPADAS>");
-    out.Linea(Lista("parejasNOSOLAPADASAcertadas", "aciertos",
+    out.Linea(Elemento("parejasNOSOLAPADASAcertadas", "aciertos",
                     ListaFlags(d.ParejasNOSolapadasAcertadas, 0, 9)));
     out.Linea(
         Valor("parejasNOSOLAPADASAciertosConjuntosActivado", Num(d.ParejasAciertosConjuntos[0])));
     out.Linea("<parejasSOLAPADAS>");
     EscribirTipos("pareja", d.ParejasSolapadas, EtiquetasParejas(), 9, 14, out);
     out.Linea("</parejasSOLAPADAS>");
-    out.Linea(Lista("parejasSOLAPADASAcertadas", "aciertos",
+    out.Linea(Elemento("parejasSOLAPADASAcertadas", "aciertos",
                     ListaFlags(d.ParejasSolapadasAcertadas, 0, 9)));
     out.Linea(Valor("parejasSOLAPADASPlenoal15activado", Num(d.ParejasPleno)));
     out.Linea(
@@ -99,7 +91,7 @@ void EscribirTrios(const DefTrios& d, Escritor& out) {
     out.Linea("<triosNOSOLAPADOS>");
     EscribirTipos("trio", d.TriosNOSolapados, EtiquetasTrios(), 27, 5, out);
     out.Linea("</triosNOSOLAPADOS>");
-    out.Linea(Lista("triosNOSOLAPADOSAcertados", "aciertos",
+    out.Linea(Elemento("triosNOSOLAPADOSAcertados", "aciertos",
                     ListaFlags(d.TriosNOSolapadosAcertados, 0, 27)));
     out.Linea(Valor("triosNOSOLAPADOSPlenoal15activado", Num(d.TriosPleno[0])));
     out.Linea(Valor("triosNOSOLAPADOSAciertosConjuntosActivado", Num(d.TriosAciertosConjuntos[0])));
@@ -107,7 +99,7 @@ void EscribirTrios(const DefTrios& d, Escritor& out) {
     EscribirTipos("trio", d.TriosSolapados, EtiquetasTrios(), 27, 13, out);
     out.Linea("</triosSOLAPADOS>");
     out.Linea(
-        Lista("triosSOLAPADOSAcertados", "aciertos", ListaFlags(d.TriosSolapadosAcertados, 0, 27)));
+        Elemento("triosSOLAPADOSAcertados", "aciertos", ListaFlags(d.TriosSolapadosAcertados, 0, 27)));
     out.Linea(Valor("triosSOLAPADOSPlenoal15activado", Num(d.TriosPleno[1])));
     out.Linea(Valor("triosSOLAPADOSAciertosConjuntosActivado", Num(d.TriosAciertosConjuntos[1])));
 }
@@ -129,10 +121,10 @@ void EscribirRangos(const DefRangos& d, Escritor& out) {
             if (!r.empty()) r += ',';
             r += Num(i);
         }
-    out.Linea(Lista("Rangos", "valores", r));
+    out.Linea(Lista("Rangos", r));
 }
 
-void Escribir(int k, const DefinicionesFiltros& f, Escritor& out) {
+void EscribirSignos(int k, const DefinicionesFiltros& f, Escritor& out) {
     switch (k) {
         case kFiltroNumeroSignos: {
             const auto& d = f.numeroSignos;
@@ -148,8 +140,8 @@ void Escribir(int k, const DefinicionesFiltros& f, Escritor& out) {
         }
         case kFiltroInterrupciones: {
             const auto& d = f.interrupciones;
-            out.Linea(Lista("normales", "valores", ListaFlags(d.InterrupcionesNormales, 0, 15)));
-            out.Linea(Lista("seguidas", "valores", ListaFlags(d.InterrupcionesSeguidas, 0, 15)));
+            out.Linea(Lista("normales", ListaFlags(d.InterrupcionesNormales, 0, 15)));
+            out.Linea(Lista("seguidas", ListaFlags(d.InterrupcionesSeguidas, 0, 15)));
             out.Linea(Valor("Plenoal15activado", Num(d.InterrupcionesPleno)));
             break;
         }
@@ -161,11 +153,11 @@ void Escribir(int k, const DefinicionesFiltros& f, Escritor& out) {
             break;
         case kFiltroDistancias: {
             const auto& d = f.distancias;
-            out.Linea(Lista("DistanciaUnos", "valores", ListaFlags(d.DistanciasUnos, 0, 15)));
-            out.Linea(Lista("DistanciaEquis", "valores", ListaFlags(d.DistanciasEquis, 0, 15)));
-            out.Linea(Lista("DistanciaDoses", "valores", ListaFlags(d.DistanciasDoses, 0, 15)));
+            out.Linea(Lista("DistanciaUnos", ListaFlags(d.DistanciasUnos, 0, 15)));
+            out.Linea(Lista("DistanciaEquis", ListaFlags(d.DistanciasEquis, 0, 15)));
+            out.Linea(Lista("DistanciaDoses", ListaFlags(d.DistanciasDoses, 0, 15)));
             out.Linea(
-                Lista("DistanciaVariantes", "valores", ListaFlags(d.DistanciasVariantes, 0, 15)));
+                Lista("DistanciaVariantes", ListaFlags(d.DistanciasVariantes, 0, 15)));
             out.Linea(Valor("Plenoal15activado", Num(d.DistanciasPleno)));
             break;
         }
@@ -321,7 +313,7 @@ void LeerRangos(LecturaFiltro& l, DefRangos& d) {
     }
 }
 
-void Leer(LecturaFiltro& l) {
+void LeerSignos(LecturaFiltro& l) {
     DefinicionesFiltros& f = l.Defs();
     switch (l.Indice()) {
         case kFiltroNumeroSignos: {
@@ -387,6 +379,6 @@ void Leer(LecturaFiltro& l) {
 
 }  // namespace
 
-const FamiliaBase kBaseSignos{Escribir, Leer};
+const FamiliaBase kBaseSignos{EscribirSignos, LeerSignos};
 
 }  // namespace mv

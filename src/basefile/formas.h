@@ -14,6 +14,23 @@ namespace mv {
 // The pieces joined into one text.
 std::string Unir(std::initializer_list<std::string_view> piezas);
 
+// The pieces of the filter sections' lines: a number as written, an element with one
+// attribute (<nombre atributo='texto' />), the usual two of them (a list, "valores", and a
+// single value, "valor"), and the opening of a group with its reserve's letter.
+inline std::string Num(long long n) { return std::to_string(n); }
+inline std::string Elemento(std::string_view nombre, std::string_view atributo, std::string_view texto) {
+    return Unir({"<", nombre, " ", atributo, "='", texto, "' />"});
+}
+inline std::string Lista(std::string_view nombre, std::string_view valores) {
+    return Elemento(nombre, "valores", valores);
+}
+inline std::string Valor(std::string_view nombre, std::string_view valor) {
+    return Elemento(nombre, "valor", valor);
+}
+inline std::string AbreGrupo(int g, std::string_view reserva = "") {
+    return Unir({"<grupo numero='", Num(g), "' descripcion='' RESERVAS='", reserva, "'>"});
+}
+
 // A text item of a comma list as the writer puts it in a single-quoted attribute: without
 // what XML cannot hold (TextoEscribibleXML), then as it stands while it holds nothing XML
 // would misread, else escaped (CodificarTextoXML), so the saved file always loads again and

@@ -11,7 +11,7 @@
 namespace mv {
 
 namespace {
-Dialogos* g_actual = nullptr;
+Dialogos* g_dialogos = nullptr;
 
 // The dialog's files as Qt lists them, with the sizes written as a Spanish desktop writes
 // them ("5,13 kB"): Qt writes binary units ("5,13 KiB") that no Spanish desktop shows.
@@ -34,10 +34,10 @@ class ModeloFicheros : public QIdentityProxyModel {
 
 Dialogos& Dialogos::Actual() {
     static DialogosQt real;
-    return g_actual ? *g_actual : real;
+    return g_dialogos ? *g_dialogos : real;
 }
 
-void Dialogos::Instalar(Dialogos* d) { g_actual = d; }
+void Dialogos::Instalar(Dialogos* d) { g_dialogos = d; }
 
 int& Dialogos::IndiceFiltro() {
     static int indice = 1;

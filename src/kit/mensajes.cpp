@@ -6,7 +6,7 @@
 namespace mv {
 
 namespace {
-Mensajes* g_actual = nullptr;
+Mensajes* g_mensajes = nullptr;
 
 QMessageBox::Icon IconoQt(Icono i) {
     switch (i) {
@@ -27,10 +27,10 @@ QMessageBox::Icon IconoQt(Icono i) {
 
 Mensajes& Mensajes::Actual() {
     static MensajesQt real;
-    return g_actual ? *g_actual : real;
+    return g_mensajes ? *g_mensajes : real;
 }
 
-void Mensajes::Instalar(Mensajes* m) { g_actual = m; }
+void Mensajes::Instalar(Mensajes* m) { g_mensajes = m; }
 
 std::unique_ptr<QMessageBox> CrearCajaMensaje(QWidget* owner, const QString& texto, Icono icono,
                                               const QString& titulo, bool pregunta,

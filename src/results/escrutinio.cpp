@@ -14,22 +14,6 @@ namespace mv {
 
 namespace {
 
-constexpr std::uint32_t kMascaraCampos = 0x05555555;  // the low bit of each 2-bit field
-
-std::uint32_t Empaquetar(const Columna& c) {
-    std::uint32_t x = 0;
-    for (int m = 0; m < kPartidos; ++m) x |= std::uint32_t(c[m] & 3) << (2 * m);
-    return x;
-}
-
-int Aciertos(std::uint32_t a, std::uint32_t b) {
-    const std::uint32_t x = a ^ b;
-    return kPartidos - std::popcount((x | x >> 1) & kMascaraCampos);
-}
-
-// Below this many comparisons the plain loop is quicker than building the table.
-constexpr double kComparacionesTabla = 2e7;
-
 std::string Derecha(const std::string& s, std::size_t ancho) {
     return s.size() >= ancho ? s : std::string(ancho - s.size(), ' ') + s;
 }
@@ -71,7 +55,7 @@ void ContadorPremios::Empaquetar(const std::vector<Columna>& apuestas) {
     empaquetadas_.reserve(apuestas.size());
     plenos_.reserve(apuestas.size());
     for (const Columna& a : apuestas) {
-        empaquetadas_.push_back(mv::Empaquetar(a));
+        empaquetadas_.push_back(EmpaquetarColumna(a));
         plenos_.push_back(a[14]);
     }
 }
@@ -91,9 +75,9 @@ PremiosCandidato ContadorPremios::Contar(const Columna& candidato) const {
         }
         return p;
     }
-    const std::uint32_t x = mv::Empaquetar(candidato);
+    const std::uint32_t x = EmpaquetarColumna(candidato);
     for (std::size_t b = 0; b < empaquetadas_.size(); ++b) {
-        const int h = Aciertos(empaquetadas_[b], x);
+        const int h = AciertosEmpaquetados(empaquetadas_[b], x);
         if (h < 9) continue;
         ++p.c[std::size_t(kPartidos - h) + 1];
         if (h == kPartidos && plenos_[b] == pleno_) ++p.c[0];

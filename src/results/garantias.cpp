@@ -14,14 +14,6 @@ namespace mv {
 namespace {
 
 constexpr std::int64_t kPasoProgreso = 800;
-constexpr double kComparacionesTabla = 2e7;
-constexpr std::uint32_t kMascaraCampos = 0x05555555;
-
-std::uint32_t Empaquetar(const Columna& c) {
-    std::uint32_t x = 0;
-    for (int m = 0; m < kPartidos; ++m) x |= std::uint32_t(c[m] & 3) << (2 * m);
-    return x;
-}
 
 // The outcomes one by one, in the measured system's order.
 class Recorrido {
@@ -88,7 +80,7 @@ class Histogramas {
                 tabla_.reset();
             }
         }
-        for (const Columna& a : apuestas) empaquetadas_.push_back(Empaquetar(a));
+        for (const Columna& a : apuestas) empaquetadas_.push_back(EmpaquetarColumna(a));
     }
     // The table's counting phase; false when stopped.
     bool Preparar(const std::vector<Columna>& apuestas, const Trabajo& trabajo) {
@@ -105,11 +97,8 @@ class Histogramas {
                 h[std::size_t(kPartidos - d)] = std::int32_t(tabla_->Cuenta(i, d));
             return;
         }
-        const std::uint32_t x = Empaquetar(c);
-        for (std::uint32_t a : empaquetadas_) {
-            const std::uint32_t y = a ^ x;
-            ++h[std::size_t(kPartidos - std::popcount((y | y >> 1) & kMascaraCampos))];
-        }
+        const std::uint32_t x = EmpaquetarColumna(c);
+        for (std::uint32_t a : empaquetadas_) ++h[std::size_t(AciertosEmpaquetados(a, x))];
     }
 
   private:

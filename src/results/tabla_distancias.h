@@ -8,6 +8,7 @@
 // sign adds nothing to any distance and is left out of the index; so a space of T
 // triples and D doubles costs 3^T * 2^D * (maxima + 1) counters, whatever the rest.
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +16,22 @@
 #include "common/trabajo.h"
 
 namespace mv {
+
+// Below this many comparisons of a bet with a column, comparing packed columns one by one
+// is quicker than building the table.
+inline constexpr double kComparacionesTabla = 2e7;
+
+// A column's signs packed two bits a match, so that the hits of two columns are one popcount.
+inline std::uint32_t EmpaquetarColumna(const Columna& c) {
+    std::uint32_t x = 0;
+    for (int m = 0; m < kPartidos; ++m) x |= std::uint32_t(c[m] & 3) << (2 * m);
+    return x;
+}
+inline int AciertosEmpaquetados(std::uint32_t a, std::uint32_t b) {
+    constexpr std::uint32_t kBitBajo = 0x05555555;  // the low bit of each 2-bit field
+    const std::uint32_t x = a ^ b;
+    return kPartidos - std::popcount((x | x >> 1) & kBitBajo);
+}
 
 class TablaDistancias {
   public:

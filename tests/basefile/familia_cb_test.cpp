@@ -12,17 +12,11 @@
 #include "filters/cb/medidas.h"
 #include "model/bloques.h"
 #include "model/registro.h"
+#include "montaje.h"
 
 namespace mv {
 namespace {
 
-std::string Documento(const std::string& filtros) {
-    return "<XML>\r\n<QuinielaBASE>\r\n<Filtros>" + filtros +
-           "</Filtros></QuinielaBASE>\r\n</XML>\r\n";
-}
-std::string Filtro(const std::string& nombre, const std::string& hijos) {
-    return "<Filtro orden='4' nombre='" + nombre + "' activado='1'>" + hijos + "</Filtro>";
-}
 std::string Celdas(std::initializer_list<const char*> c) {
     std::string s;
     for (const char* x : c) s += (s.empty() ? "" : ",") + std::string(x);
@@ -35,7 +29,7 @@ class FamiliaCBBase : public ::testing::Test {
     // One filter replaced (or added to) from the document.
     ResultadoCarga Cargar(const std::string& clave, const std::string& hijos,
                           bool reemplazar = true, const std::string& nombre = "") {
-        return CargarQuinielaBase(Documento(Filtro(nombre.empty() ? clave : nombre, hijos)), c_,
+        return CargarQuinielaBase(prueba::DocumentoFiltros(prueba::SeccionFiltro(nombre.empty() ? clave : nombre, hijos)), c_,
                                   {clave, reemplazar, "2024/2025"});
     }
     Combinacion c_;
@@ -189,7 +183,7 @@ TEST_F(FamiliaCBBase, GruposCBTakesNameBoundsAndMatchesButNeverColumns) {
     auto& d = c_.filtros.gruposCB;
     d.GruposCBColumnas[2].assign(3, ColumnaGrupoCB{});
     CargarQuinielaBase(
-        Documento(Filtro("GRUPODECB",
+        prueba::DocumentoFiltros(prueba::SeccionFiltro("GRUPODECB",
                          "<grupo numero='2'><nombreFicheroGrupoCB valor='O&#39;Neil.txt'/>"
                          "<numeroColumnasTotalesGrupoCB valor='250'/>"
                          "<aciertosMinimoGrupoCB valor='3'/><aciertosMaximoGrupoCB valor='9'/>"
@@ -209,7 +203,7 @@ TEST_F(FamiliaCBBase, GruposCBTakesNameBoundsAndMatchesButNeverColumns) {
 
 // ---- random set-ups: save, load, condition alike ----------------------------------
 
-std::string CeldaAlAzar(std::mt19937& rng) {
+std::string CeldaCBAlAzar(std::mt19937& rng) {
     static const char* formas[] = {"1", "X", "2", "1X", "12", "X2", "1X2"};
     return rng() % 3 ? "---" : formas[rng() % 7];
 }
@@ -223,7 +217,7 @@ void SetAlAzar(std::mt19937& rng, Aciertos16& a, int prob) {
 
 void FilasAlAzar(std::mt19937& rng, FilasCB& f) {
     const int modo = int(rng() % 6);
-    for (int r = 1; r <= 15; ++r) f[std::size_t(r)] = modo == 0 ? "---" : CeldaAlAzar(rng);
+    for (int r = 1; r <= 15; ++r) f[std::size_t(r)] = modo == 0 ? "---" : CeldaCBAlAzar(rng);
     if (modo == 1) {  // row 15 alone
         f = FilasVacias();
         f[15] = "X";
@@ -267,7 +261,7 @@ void Admitir(std::mt19937& rng, Combinacion& c) {
     }
 }
 
-Combinacion MontajeAlAzar(std::mt19937& rng) {
+Combinacion MontajeCBAlAzar(std::mt19937& rng) {
     Combinacion c;
     for (int m = 0; m < 14; ++m) {
         c.base.signos[m] = {false, false, false};
@@ -321,7 +315,7 @@ TEST_F(FamiliaCBBase, RandomSetUpsConditionAlikeAfterASaveAndALoad) {
     std::mt19937 rng(1515);
     int utiles = 0;
     for (int caso = 0; caso < 60; ++caso) {
-        const Combinacion antes = MontajeAlAzar(rng);
+        const Combinacion antes = MontajeCBAlAzar(rng);
         const std::string texto = GenerarXMLQuinielaBase(antes, "f", "h");
         Combinacion despues;
         const ResultadoCarga r = CargarQuinielaBase(texto, despues, {});

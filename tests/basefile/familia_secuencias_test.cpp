@@ -12,24 +12,17 @@
 #include "filters/sequences/medidas.h"
 #include "model/bloques.h"
 #include "model/registro.h"
+#include "montaje.h"
 
 namespace mv {
 namespace {
-
-std::string Documento(const std::string& filtros) {
-    return "<XML>\r\n<QuinielaBASE>\r\n<Filtros>" + filtros +
-           "</Filtros></QuinielaBASE>\r\n</XML>\r\n";
-}
-std::string Filtro(const std::string& nombre, const std::string& hijos) {
-    return "<Filtro orden='4' nombre='" + nombre + "' activado='1'>" + hijos + "</Filtro>";
-}
 
 class FamiliaSecuenciasBase : public ::testing::Test {
   protected:
     void SetUp() override { Separadores() = {',', '.'}; }
     ResultadoCarga Cargar(const std::string& clave, const std::string& hijos,
                           bool reemplazar = true) {
-        return CargarQuinielaBase(Documento(Filtro(clave, hijos)), c_,
+        return CargarQuinielaBase(prueba::DocumentoFiltros(prueba::SeccionFiltro(clave, hijos)), c_,
                                   {clave, reemplazar, "2024/2025"});
     }
     Combinacion c_;
@@ -217,7 +210,7 @@ TEST_F(FamiliaSecuenciasBase, AddingIntoABlockEmptiesItFirst) {
     for (const Caso& caso : casos) {
         const std::string hijos = "<grupo numero='1'>" + caso.grupo + "</grupo>";
         Combinacion solo;
-        CargarQuinielaBase(Documento(Filtro(caso.clave, hijos)), solo, {caso.clave, true, ""});
+        CargarQuinielaBase(prueba::DocumentoFiltros(prueba::SeccionFiltro(caso.clave, hijos)), solo, {caso.clave, true, ""});
         c_ = Combinacion{};
         caso.dejar(c_.filtros);
         EXPECT_EQ(ContarBloquesFiltro(c_.filtros, caso.clave, true),

@@ -11,6 +11,7 @@
 #include "engine/motor.h"
 #include "model/bloques.h"
 #include "model/registro.h"
+#include "montaje.h"
 #include "support/locales.h"
 
 namespace mv {
@@ -124,14 +125,9 @@ TEST_P(BaseGruposLocale, ASavedAndReloadedSetUpConditionsExactlyAsBefore) {
     EXPECT_GE(eliminan, 50);
 }
 
-std::string Documento(const std::string& filtros) {
-    return "<XML>\r\n<QuinielaBASE>\r\n<Filtros>" + filtros +
-           "</Filtros></QuinielaBASE>\r\n</XML>\r\n";
-}
-
 // One filter's section, loaded alone into `c` in place of the filter's own.
 ResultadoCarga CargarUnFiltro(const char* filtro, const std::string& hijos, Combinacion& c) {
-    return CargarQuinielaBase(Documento(std::string("<Filtro orden='1' nombre='") + filtro +
+    return CargarQuinielaBase(prueba::DocumentoFiltros(std::string("<Filtro orden='1' nombre='") + filtro +
                                         "' activado='1'>" + hijos + "</Filtro>"),
                               c, {filtro, true, ""});
 }
@@ -148,7 +144,7 @@ TEST(BaseGrupos, AddingPlacesGroupsAfterTheLastHoldingAnythingAndReportsWhatDidN
         "<grupo numero='1' descripcion='nuevo' activar='0' RESERVAS=''>"
         "<partidosActivos valores='2,3'/><unos valores='1'/></grupo>";
     const ResultadoCarga r =
-        CargarQuinielaBase(Documento("<Filtro orden='5' nombre='GRUPOS GENERALES' activado='1'>" +
+        CargarQuinielaBase(prueba::DocumentoFiltros("<Filtro orden='5' nombre='GRUPOS GENERALES' activado='1'>" +
                                      grupo + grupo + grupo + "</Filtro>"),
                            c, {"GRUPOS GENERALES", false, ""});
     ASSERT_TRUE(r.aplicado);
@@ -169,7 +165,7 @@ TEST(BaseGrupos, AddedValuationGroupStartsFromTheResetValues) {
         "<grupo numero='9' idtipo='1' descripcion='x'><valores>"
         "<valor numero='3' porcentajes='10,20,30'/></valores></grupo>";
     CargarQuinielaBase(
-        Documento("<Filtro orden='6' nombre='VALORACIONES' activado='1'>" + grupo + "</Filtro>"), c,
+        prueba::DocumentoFiltros("<Filtro orden='6' nombre='VALORACIONES' activado='1'>" + grupo + "</Filtro>"), c,
         {"VALORACIONES", false, ""});
     EXPECT_EQ(v.ValoracionesNombre[2], "x");
     EXPECT_EQ(int(v.ValoracionesTipo[2]), 1);
@@ -181,7 +177,7 @@ TEST(BaseGrupos, AddedValuationGroupStartsFromTheResetValues) {
 TEST(BaseGrupos, BoundsWithSignsAndEitherDecimalMark) {
     Combinacion c;
     const ResultadoCarga r = CargarQuinielaBase(
-        Documento("<Filtro orden='6' nombre='VALORACIONES' activado='1'>"
+        prueba::DocumentoFiltros("<Filtro orden='6' nombre='VALORACIONES' activado='1'>"
                   "<grupo numero='5'><intervalos>"
                   "<intervalo numero='1' sTOTAL='-5,5--3.25' sUnos='1E-05-2' sEquis='-2-7' "
                   "sDoses='4--1'/>"
@@ -301,7 +297,7 @@ TEST(BaseGrupos, AListOfBlanksAloneIsAFailureWhereItIsReadWithoutTheEmptyTest) {
 TEST(BaseGrupos, SubgroupsArePlacedByPositionAndAValuationsMembersAreReplaced) {
     Combinacion c;
     CargarQuinielaBase(
-        Documento("<Filtro orden='18' nombre='GRUPOSRELACIONADOS' activado='1'>"
+        prueba::DocumentoFiltros("<Filtro orden='18' nombre='GRUPOSRELACIONADOS' activado='1'>"
                   "<grupo numero='3' RESERVAS='c'><subgrupos>"
                   "<subgrupo numero='9' partidosActivos='4'/><subgrupo numero='12' "
                   "partidosActivos='6,7'/></subgrupos></grupo></Filtro>"

@@ -17,6 +17,14 @@ inline std::string DatosBase(const std::string& nombre) {
     return s.str();
 }
 
+// A base file holding only the given filter sections, and one filter's section.
+inline std::string DocumentoFiltros(const std::string& filtros) {
+    return "<XML>\r\n<QuinielaBASE>\r\n<Filtros>" + filtros + "</Filtros></QuinielaBASE>\r\n</XML>\r\n";
+}
+inline std::string SeccionFiltro(const std::string& nombre, const std::string& hijos) {
+    return "<Filtro orden='4' nombre='" + nombre + "' activado='1'>" + hijos + "</Filtro>";
+}
+
 inline Combinacion MontajeDorado() {
     Combinacion c;
     auto& b = c.base;

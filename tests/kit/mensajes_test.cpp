@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeView>
-#include <QtTest>
+#include <QTest>
 
 #include "kit/dialogos.h"
 #include "kit/traducciones.h"

@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
-#include <QtTest>
+#include <QTest>
 
 #include "support/pantalla.h"
 

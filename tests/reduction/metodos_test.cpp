@@ -189,7 +189,7 @@ Referencia GananciaPlana(const std::string& base, const std::vector<Columna>& co
     return ref;
 }
 
-struct Caso {
+struct CasoMetodo {
     const char* base;
     int metodo;
     int tipo;
@@ -203,7 +203,7 @@ struct Caso {
     long sector;
 };
 
-const Caso kCasos[] = {
+const CasoMetodo kCasosMetodos[] = {
     {"TTTT1111111111", 2, 1, true, 1000, 0, 0, 0, 0, 100, 60},
     {"TTTTT111111111", 2, 1, true, 600, 0, 0, 0, 0, 100, 60},
     {"TTTTT111111111", 2, 2, false, 400, 1, 0, 0, 0, 100, 60},
@@ -227,7 +227,7 @@ const Caso kCasos[] = {
 
 TEST(ReducirGanancia, GivesExactlyThePlainPickersCoversRecordsAndCycles) {
     int i = 0;
-    for (const auto& c : kCasos) {
+    for (const auto& c : kCasosMetodos) {
         const std::string donde = std::string(c.base) + " caso " + std::to_string(i++);
         const auto cond = Condicionadas(c.base, c.porMil, 300 + static_cast<unsigned>(i));
         OpcionesReduccion o = Maximo(c.tipo, c.internas);

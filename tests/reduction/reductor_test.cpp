@@ -26,13 +26,13 @@ using namespace prueba;
 // engine to exactly the same bets, order, records and cycle numbers. `hastaSinCandidatos`
 // drops the end of a cycle once every target is covered: the cycle then runs until the
 // percentage is met or no candidate is left.
-struct Referencia {
+struct ReferenciaMaximo {
     std::vector<Columna> mejor;
     RegistrosIntervalos registros{};
     std::int64_t cicloMejor = 0;
 };
 
-Referencia MaximoPlano(const std::string& base, const std::vector<Columna>& cond,
+ReferenciaMaximo MaximoPlano(const std::string& base, const std::vector<Columna>& cond,
                        const OpcionesReduccion& o, int ciclos, std::int64_t semilla,
                        bool hastaSinCandidatos = false) {
     const FormaSistema f = FormaSistema::DesdeLetras(Letras(base));
@@ -79,7 +79,7 @@ Referencia MaximoPlano(const std::string& base, const std::vector<Columna>& cond
             }
     std::vector<std::uint8_t> esObjetivo(sis.size(), 0);
     for (const auto& t : cond) esObjetivo[static_cast<std::size_t>(f.IndiceSistema(t))] = 1;
-    Referencia ref;
+    ReferenciaMaximo ref;
     std::int64_t mejor = M + 1;
     const double base100 = double(internas ? M : f.totalColumnas);
     for (int ciclo_i = 0; ciclo_i < ciclos; ++ciclo_i) {

@@ -11,6 +11,7 @@
 namespace mv {
 namespace {
 
+using prueba::Distancia;
 using prueba::Letras;
 
 // The system enumerated the plain way: fifteen nested loops, match 1 slowest, the
@@ -31,13 +32,6 @@ std::vector<Columna> SistemaBruto(const std::string& catorce) {
         v = std::move(w);
     }
     return v;
-}
-
-int Distancia(const Columna& a, const Columna& b) {
-    int d = 0;
-    for (int m = 0; m < 14; ++m)
-        d += a[static_cast<std::size_t>(m)] != b[static_cast<std::size_t>(m)];
-    return d;
 }
 
 TEST(TamanoEsfera, MatchesTheWorkedValues) {

@@ -5,16 +5,12 @@
 #include <random>
 
 #include "model/combinacion.h"
+#include "columna_prueba.h"
 
 namespace mv {
 namespace {
 
-Columna Col(const char* signos, int pleno) {
-    Columna c{};
-    for (int m = 0; m < kPartidos; ++m) c[std::size_t(m)] = std::uint8_t(CodigoSigno(signos[m]));
-    c[kPartidos] = std::uint8_t(pleno);
-    return c;
-}
+using prueba::Col;
 
 // The check written as the plain per-bet loop: fourteen comparisons, the Pleno al 15 only
 // for bets with all fourteen right, the ticket of each listed bet.

@@ -5,16 +5,12 @@
 #include <random>
 
 #include "common/formato.h"
+#include "columna_prueba.h"
 
 namespace mv {
 namespace {
 
-Columna Col(const std::string& signos, std::uint8_t pleno = 1) {
-    Columna c{};
-    for (int m = 0; m < kPartidos; ++m) c[m] = std::uint8_t(CodigoSigno(signos[m]));
-    c[14] = pleno;
-    return c;
-}
+using prueba::Col;
 
 CategoriasMostrar Todas() {
     CategoriasMostrar m;
@@ -54,8 +50,8 @@ TEST(Escrutinio, CountsLinesAndCategoriesOfTheWorkedCases) {
 }
 
 TEST(Escrutinio, NoCandidateReachingTenHitsWritesTheZeroLines) {
-    const auto r = Escrutar({Col("11111111111111")}, {"22222222222222", "XXXXXXXXXXXXXX"},
-                            Col("11111111111111"), Todas());
+    const auto r = Escrutar({Col("11111111111111", 1)}, {"22222222222222", "XXXXXXXXXXXXXX"},
+                            Col("11111111111111", 1), Todas());
     EXPECT_EQ(r.lineas.size(), 2u);
     EXPECT_EQ(r.totales.substr(0, 56), "Posibilidades de 15:      0 (0%)      Int. Premios: 0-0\r");
     EXPECT_NE(r.totales.find("        Entre 9 y 0:      2 (100%) "), std::string::npos);
@@ -65,9 +61,9 @@ TEST(Escrutinio, PercentPaddingAndBestCategoryOnly) {
     Separadores().decimal = ',';
     // 41 of 500 candidates in category 13 gives 8,2%.
     std::vector<std::string> cands;
-    std::vector<Columna> apuestas{Col("11111111111111")};
+    std::vector<Columna> apuestas{Col("11111111111111", 1)};
     for (int i = 0; i < 500; ++i) cands.push_back(i < 41 ? "X1111111111111" : "XXXXXXXXXXXXXX");
-    const auto r = Escrutar(apuestas, cands, Col("11111111111111"), CategoriasMostrar{});
+    const auto r = Escrutar(apuestas, cands, Col("11111111111111", 1), CategoriasMostrar{});
     EXPECT_NE(r.totales.find("Posibilidades de 13:    41 (8,2%)   Int. Premios: 1-1\r\n"),
               std::string::npos)
         << r.totales;
@@ -79,7 +75,7 @@ TEST(Escrutinio, StopBeforeTheTwentiethCandidateKeepsTheNineteenBefore) {
     Trabajo t;
     t.detener = &parar;
     std::vector<std::string> cands(25, "11111111111111");
-    const auto r = Escrutar({Col("11111111111111")}, cands, Col("11111111111111"), Todas(), t);
+    const auto r = Escrutar({Col("11111111111111", 1)}, cands, Col("11111111111111", 1), Todas(), t);
     EXPECT_TRUE(r.detenido);
     ASSERT_EQ(r.lineas.size(), 19u);
     EXPECT_EQ(r.totales.find("Entre 9 y 0"), std::string::npos);
@@ -88,13 +84,13 @@ TEST(Escrutinio, StopBeforeTheTwentiethCandidateKeepsTheNineteenBefore) {
 
     // Fewer than 20 candidates: the flag is seen at the end, every line stays.
     cands.resize(7);
-    const auto corto = Escrutar({Col("11111111111111")}, cands, Col("11111111111111"), Todas(), t);
+    const auto corto = Escrutar({Col("11111111111111", 1)}, cands, Col("11111111111111", 1), Todas(), t);
     EXPECT_TRUE(corto.detenido);
     EXPECT_EQ(corto.lineas.size(), 7u);
 }
 
 TEST(Escrutinio, UnreadableCharactersKeepThePreviousSigns) {
-    const auto r = Escrutar({Col("22222222222222")}, {"2222222222222?", "?X222222222222"},
+    const auto r = Escrutar({Col("22222222222222", 1)}, {"2222222222222?", "?X222222222222"},
                             Col("11111111111111", 3), Todas());
     // First: match 14 from the working column ("1"): 13 hits. Second: match 1 from the
     // first candidate ("2"), match 2 an "X": 13 hits again.

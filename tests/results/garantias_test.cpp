@@ -7,15 +7,12 @@
 
 #include "common/formato.h"
 #include "support/locales.h"
+#include "columna_prueba.h"
 
 namespace mv {
 namespace {
 
-Columna Col(const std::string& s) {
-    Columna c{};
-    for (int m = 0; m < kPartidos; ++m) c[m] = std::uint8_t(CodigoSigno(s[m]));
-    return c;
-}
+using prueba::Col;
 
 ResultadosGarantias Base(const std::string& signos) {
     // One character per match: '1', 'X', '2' a single, 'D' 1X, 'T' the three.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "results/boletos.h"
+#include "columna_prueba.h"
 
 namespace mv {
 namespace {
@@ -27,12 +28,7 @@ PartidosEscrutinio Decididos() {
     return p;
 }
 
-Columna Col(const char* signos, int pleno) {
-    Columna c{};
-    for (int m = 0; m < kPartidos; ++m) c[std::size_t(m)] = std::uint8_t(CodigoSigno(signos[m]));
-    c[kPartidos] = std::uint8_t(pleno);
-    return c;
-}
+using prueba::Col;
 
 // The outcome lines: what follows the blank line.
 std::vector<std::string> Resultados(const std::string& t) {

@@ -1,6 +1,6 @@
 // A Qt Test program with a skip planted in it, run only by saltos/comprobar.cmake: the
 // program must exit non-zero, as every test program does on a skip.
-#include <QtTest>
+#include <QTest>
 
 class SaltoPlantado : public QObject {
     Q_OBJECT

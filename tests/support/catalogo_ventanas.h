@@ -16,7 +16,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <QWidget>
-#include <QtTest>
+#include <QTest>
 #include <array>
 #include <functional>
 #include <memory>

@@ -13,7 +13,7 @@
 #include <QString>
 #include <QWidget>
 #include <QWindow>
-#include <QtTest>
+#include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>

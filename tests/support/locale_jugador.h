@@ -3,7 +3,7 @@
 // window test: set by the test itself for the life of the object, the locale before it
 // back afterwards. MV_LOCALE_JUGADOR fails the test, naming the locale, where the system
 // cannot set it: a skip would pass untested.
-#include <QtTest>
+#include <QTest>
 #include <clocale>
 #include <string>
 

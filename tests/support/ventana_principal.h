@@ -9,7 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 #include <cstdint>
 #include <initializer_list>
 

@@ -27,7 +27,7 @@ namespace mv {
 
 namespace {
 
-const QString kBlanco = QStringLiteral("background:#ffffff;");
+const QString kFondoBlanco = QStringLiteral("background:#ffffff;");
 const QString kAmarilloClaro = QStringLiteral("background:#ffffc0;");
 const QString kAmarillo = QStringLiteral("background:#ffff80;");
 constexpr std::int64_t kMaximoSinPregunta = 531441;  // 3^12
@@ -137,7 +137,7 @@ QLabel* frmAnalisisSignos::Valor(QWidget* padre, const QString& nombre) {
     l->setAlignment(Qt::AlignCenter);
     l->setMinimumWidth(64);
     l->setFixedHeight(18);
-    l->setStyleSheet(kBlanco);
+    l->setStyleSheet(kFondoBlanco);
     return l;
 }
 
@@ -370,7 +370,7 @@ void frmAnalisisSignos::PonerFila(const Fila& f, const Histograma16& h) {
         const std::int64_t n = v <= partidos_ ? h[std::size_t(v)] : 0;
         l->setText(QString::number(n));
         l->setToolTip(e_.apuestas > 0 ? Q(TextoPorcentaje(n, e_.apuestas)) : QString());
-        l->setStyleSheet(n > 0 ? kAmarilloClaro : kBlanco);
+        l->setStyleSheet(n > 0 ? kAmarilloClaro : kFondoBlanco);
     }
 }
 
@@ -427,7 +427,7 @@ void frmAnalisisSignos::VerFiguras() {
     PonerFila(lbl2S_, e_.dosesSeguidos);
     PonerFila(lblVS_, e_.variantesSeguidas);
     lstFiguras_->clear();
-    lstFiguras_->setStyleSheet(kBlanco);
+    lstFiguras_->setStyleSheet(kFondoBlanco);
     for (int x = 0; x <= partidos_; ++x)
         for (int d = 0; d <= partidos_; ++d) {
             const std::int64_t n = e_.figuras[std::size_t(d)][std::size_t(x)];
@@ -510,7 +510,7 @@ void frmAnalisisSignos::Conmutar() {
                 t >= 1 ? Q(TextoPorcentaje(c[std::size_t(s)], t)) : QStringLiteral("0 %");
             l->setText(porcentajes_ ? pct : cuenta);
             l->setToolTip(porcentajes_ ? cuenta : pct);
-            l->setStyleSheet(t < 1 || c[std::size_t(s)] == 0 ? kBlanco
+            l->setStyleSheet(t < 1 || c[std::size_t(s)] == 0 ? kFondoBlanco
                              : c[std::size_t(s)] == mayor    ? kAmarillo
                                                              : kAmarilloClaro);
         }
@@ -525,12 +525,12 @@ void frmAnalisisSignos::LlenarPleno() {
         if (total < 1) {
             l->setToolTip(QStringLiteral("0"));
             l->setText(QStringLiteral("0 %"));
-            l->setStyleSheet(kBlanco);
+            l->setStyleSheet(kFondoBlanco);
             return;
         }
         l->setToolTip(QString::number(n));
         l->setText(Q(TextoPorcentaje(n, total)));
-        l->setStyleSheet(n > 0 ? kAmarillo : kBlanco);
+        l->setStyleSheet(n > 0 ? kAmarillo : kFondoBlanco);
     };
     for (int c = 1; c <= 16; ++c)
         poner(lblPLENOGOLES_[std::size_t(c - 1)], e_.resultadosPleno[std::size_t(c)]);

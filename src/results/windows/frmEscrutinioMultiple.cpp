@@ -37,7 +37,7 @@ namespace mv {
 
 namespace {
 
-constexpr int kFila = 22;  // height of one match row, shared by the grid and the base list
+constexpr int kAltoFila = 22;  // height of one match row, shared by the grid and the base list
 
 const QString kMaximo = QString::number(kMaximoApuestasComprobar);
 
@@ -142,28 +142,28 @@ void frmEscrutinioMultiple::Construir() {
     lstBase_->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (int m = 0; m < kPartidos; ++m) {
         auto* it = new QListWidgetItem(lstBase_);
-        it->setSizeHint(QSize(10, kFila));
+        it->setSizeHint(QSize(10, kAltoFila));
         lblNumero_[m] = new QLabel(medio);
         lblNumero_[m]->setObjectName(QStringLiteral("lblNumero_%1").arg(m));
-        lblNumero_[m]->setFixedHeight(kFila);
+        lblNumero_[m]->setFixedHeight(kAltoFila);
         lblNumero_[m]->setFont(FuenteFija());
         g->addWidget(lblNumero_[m], m + 1, 0);
         txtCActual_[m] = new QLineEdit(medio);
         txtCActual_[m]->setObjectName(QStringLiteral("txtCActual_%1").arg(m));
         txtCActual_[m]->setMaxLength(1);
         txtCActual_[m]->setAlignment(Qt::AlignCenter);
-        txtCActual_[m]->setFixedSize(28, kFila);
+        txtCActual_[m]->setFixedSize(28, kAltoFila);
         ValidarTecla(txtCActual_[m], kTeclaSignos,
                      [this, m](QWidget*, QKeyEvent* e) { return TeclaResultado(m, e); });
         txtCActual_[m]->installEventFilter(this);
         g->addWidget(txtCActual_[m], m + 1, 2);
         chkMarcado_[m] = new QCheckBox(medio);
         chkMarcado_[m]->setObjectName(QStringLiteral("chkMarcado_%1").arg(m));
-        chkMarcado_[m]->setFixedHeight(kFila);
+        chkMarcado_[m]->setFixedHeight(kAltoFila);
         g->addWidget(chkMarcado_[m], m + 1, 3);
     }
     lstBase_->setFixedSize(QFontMetrics(FuenteFija()).horizontalAdvance(QStringLiteral("1X2")) + 16,
-                           kFila * kPartidos + 2 * lstBase_->frameWidth());
+                           kAltoFila * kPartidos + 2 * lstBase_->frameWidth());
     g->addWidget(lstBase_, 1, 1, kPartidos, 1, Qt::AlignTop);
     auto* filaMR = new QHBoxLayout;
     cmdMarcarTodas_ = new QPushButton(QStringLiteral("M"), medio);

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 #include "kit/escritorio.h"
 #include "kit/mensajes.h"

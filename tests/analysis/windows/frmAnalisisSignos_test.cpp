@@ -6,7 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "common/formato.h"
 #include "kit/dialogos.h"

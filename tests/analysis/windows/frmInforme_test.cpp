@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 #include "kit/escritorio.h"
 #include "platform/carpeta.h"

@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 #include <fstream>
 
 #include "platform/carpeta.h"

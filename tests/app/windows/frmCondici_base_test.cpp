@@ -13,7 +13,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 #include "app/windows/frmCondici.h"
 #include "basefile/escritura.h"

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 #include "kit/mensajes.h"
 #include "results/windows/Form2.h"

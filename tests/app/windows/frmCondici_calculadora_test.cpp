@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 #include "app/windows/frmCondici.h"
 #include "results/windows/Form2.h"
@@ -20,7 +20,8 @@
 using namespace mv;
 using prueba::AlAbrirse;
 
-namespace {
+// Named, not anonymous: the test class's lambdas hold these, and the class has external linkage.
+namespace calculadora_prueba {
 
 // What the calculator shows, read while it is open.
 struct Vista {
@@ -63,7 +64,8 @@ std::vector<Columna> OchentaYUnaApuestas() {
     return b;
 }
 
-}  // namespace
+}  // namespace calculadora_prueba
+using namespace calculadora_prueba;
 
 class frmCondiciCalculadoraTest : public prueba::VentanaPrincipal {
     Q_OBJECT

@@ -12,7 +12,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include "app/windows/frmCondici.h"
 #include "common/formato.h"

@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 #include "analysis/windows/frmInforme.h"
 #include "app/windows/frmCondici.h"

@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 #include "kit/mensajes.h"
 #include "support/pantalla.h"

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 #include "app/windows/frmCondici.h"
 #include "common/formato.h"

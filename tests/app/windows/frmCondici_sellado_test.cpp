@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 #include "app/windows/frmCondici.h"
 #include "kit/mensajes.h"

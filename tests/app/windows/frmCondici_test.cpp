@@ -10,7 +10,8 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 #include <chrono>
 #include <cmath>
 #include <thread>

@@ -19,7 +19,7 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 #include <algorithm>
 #include <clocale>
 #include <memory>

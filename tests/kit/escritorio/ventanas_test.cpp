@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 #include "kit/mensajes.h"

@@ -9,7 +9,7 @@
 #include <QStringListModel>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 #include "kit/dialogos.h"
 #include "kit/mensajes.h"

@@ -3,7 +3,7 @@
 
 #include <QPlainTextEdit>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 #include "kit/mensajes.h"
 #include "model/combinacion.h"

@@ -29,14 +29,14 @@ namespace mv {
 
 namespace {
 
-constexpr int kIndice = 15;
+constexpr int kIndiceSumas = 15;
 constexpr int kGrupos = kSumasCBGrupos;
 }  // namespace
 
 DefSumasCB& frmSumasEnCB::Def() const { return *def_; }
 
 frmSumasEnCB::frmSumasEnCB(Modelo& modelo, bool soloLectura, QWidget* padre)
-    : VentanaEditor(modelo, kIndice, soloLectura, padre),
+    : VentanaEditor(modelo, kIndiceSumas, soloLectura, padre),
       def_(modelo.comb.filtros.sumasCB, soloLectura) {
     auto* raiz = new QVBoxLayout(this);
     raiz->setSpacing(6);
@@ -281,7 +281,7 @@ void frmSumasEnCB::AnadirFiltro() {
     if (SoloLectura()) return;
     GuardarGrupoDePantalla();
     GuardarIntervalosDePantalla();
-    if (CargarFiltroDesdeBase(this, modelo_, kIndice, false)) IrAlPrimerGrupo();
+    if (CargarFiltroDesdeBase(this, modelo_, kIndiceSumas, false)) IrAlPrimerGrupo();
     Titulo();
 }
 

@@ -11,6 +11,7 @@
 #include "common/formato.h"
 #include "filters/groups/medidas.h"
 #include "filters/groups/windows/controles_grupos.h"
+#include "filters/groups/windows/rejilla_grupos.h"
 #include "filters/windows/tabla_porcentajes.h"
 #include "kit/botones.h"
 #include "kit/editor_filtro.h"
@@ -49,12 +50,7 @@ bool DejadaEnLaVentana(QEvent* e) {
     return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
 }
 
-// Rows of matches 1-4 and 9-11 light grey, the others white.
-QString FondoFila(int m) {
-    const bool gris = (m >= 1 && m <= 4) || (m >= 9 && m <= 11);
-    return QStringLiteral("QLineEdit{background:%1;}")
-        .arg(gris ? QStringLiteral("#E0E0E0") : QStringLiteral("#FFFFFF"));
-}
+QString FondoFila(int m) { return QStringLiteral("QLineEdit{background:%1;}").arg(ColorFilaPartido(m)); }
 
 // Kinds of box, kept as properties so one event filter serves them all.
 enum Caja { kCajaPorcentaje = 1, kCajaCota = 2, kCajaMiembro = 3 };

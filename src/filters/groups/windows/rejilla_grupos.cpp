@@ -30,13 +30,10 @@ const std::array<const char*, 6> RejillaGrupos::kTitulos = {"'1'", "'X'",       
 
 QString TextoConjunto(const Aciertos16& a) { return QString::fromStdString(ListaValores(a)); }
 
-namespace {
-// Rows of matches 1-4 and 9-11 light grey, the others white.
-QString FondoFila(int m) {
+QString ColorFilaPartido(int m) {
     const bool gris = (m >= 1 && m <= 4) || (m >= 9 && m <= 11);
     return gris ? QStringLiteral("#E0E0E0") : QStringLiteral("#FFFFFF");
 }
-}  // namespace
 
 RejillaGrupos::RejillaGrupos(QWidget* padre,
                              const std::function<void(int, QGridLayout*, int)>& cabecera,
@@ -64,7 +61,7 @@ RejillaGrupos::RejillaGrupos(QWidget* padre,
         signos->setFont(fijo);
         signos->setFixedWidth(QFontMetrics(fijo).horizontalAdvance(QStringLiteral(" 1X2")) + 10);
         signos->setStyleSheet(
-            QStringLiteral("QLabel{background:%1;border:1px solid #B0B0B0;}").arg(FondoFila(m)));
+            QStringLiteral("QLabel{background:%1;border:1px solid #B0B0B0;}").arg(ColorFilaPartido(m)));
         g->addWidget(num, m + 1, 0);
         g->addWidget(signos, m + 1, 1);
     }

@@ -55,4 +55,8 @@ class RejillaGrupos : public QWidget {
 // The text of a set: its values 0..15 ascending, "," between.
 QString TextoConjunto(const Aciertos16& a);
 
+// The colour of match m's row in the group editors: matches 1-4 and 9-11 light grey, the
+// others white, so that the eye finds a match by its block.
+QString ColorFilaPartido(int m);
+
 }  // namespace mv

@@ -16,7 +16,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include "app/windows/arranque.h"
 #include "kit/mensajes.h"
