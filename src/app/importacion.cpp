@@ -217,7 +217,7 @@ bool LeerFicheroTextoApuestas(const std::filesystem::path& ruta, const Trabajo& 
             if (largo < sizeof linea) linea[largo] = c;
             if (++largo > kMaxBytesLineaApuestas) {
                 const std::int64_t numero = lineas + 1;
-                error = "la línea " + std::to_string(numero) + " es demasiado larga (más de " +
+                error = "la línea " + FormatoCuenta(double(numero)) + " es demasiado larga (más de " +
                         FormatoCuenta(double(kMaxBytesLineaApuestas)) +
                         " bytes): no es un fichero de apuestas";
                 l.Limpiar();
@@ -283,19 +283,19 @@ bool LeerFicheroAD243(const std::filesystem::path& ruta, const Trabajo& trabajo,
     for (std::int64_t r = 1; r <= registros; ++r) {
         if (!leerRegistro()) {
             if (!causa.empty()) return fallar(causa);
-            return fallar("el fichero termina en el registro " + std::to_string(r) + " de " +
-                          std::to_string(registros));
+            return fallar("el fichero termina en el registro " + FormatoCuenta(double(r)) + " de " +
+                          FormatoCuenta(double(registros)));
         }
         const unsigned char d = reg[9];
         if (d < '0' || d > '8')
-            return fallar("el registro " + std::to_string(r) +
+            return fallar("el registro " + FormatoCuenta(double(r)) +
                           " no indica un número de columnas entre 1 y 8");
         const int n = d - '0';
         const auto pleno = static_cast<std::uint8_t>(
             CodificarPlenoGoles(std::string_view(reinterpret_cast<const char*>(reg + 122), 2)));
         for (int j = 0; j < n; ++j) {
             if (++b > total)
-                return fallar("los registros tienen más columnas que las " + std::to_string(total) +
+                return fallar("los registros tienen más columnas que las " + FormatoCuenta(double(total)) +
                               " de la cabecera");
             ApuestaImportada a;
             a.pleno = pleno;

@@ -1,6 +1,7 @@
 #include "basefile/lectura.h"
 
 #include "common/cadenas.h"
+#include "common/formato.h"
 #include "common/texto_xml.h"
 #include "model/bloques.h"
 #include "model/registro.h"
@@ -115,7 +116,7 @@ bool LecturaValores::ItemEntero(std::string_view bruto, const char* nombre, long
     }
     if (x < minimo || x > maximo) {
         Fallo(std::string("Valor fuera de rango '") + PrimerosCaracteres(item, 40) + "' en '" +
-              nombre + "' (" + std::to_string(minimo) + " a " + std::to_string(maximo) + ")");
+              nombre + "' (" + FormatoCuenta(double(minimo)) + " a " + FormatoCuenta(double(maximo)) + ")");
         return false;
     }
     valor = x;
@@ -161,7 +162,7 @@ int LecturaFiltro::Bloque(pugi::xml_node bloque, int maximo) {
                         : 0;
     }
     if (contador_ >= maximo) {
-        Fallo("No caben más grupos en el filtro (máximo " + std::to_string(maximo) +
+        Fallo("No caben más grupos en el filtro (máximo " + FormatoCuenta(maximo) +
               "): los demás grupos del fichero no se han añadido");
         return -1;
     }

@@ -268,7 +268,7 @@ constexpr int kMilisegundosVistazo = 100;
 
 std::string TextoSinDatos(bool algo) {
     const std::string espera =
-        " (se han esperado " + std::to_string(kSegundosEsperaDatos) + " segundos)";
+        " (se han esperado " + FormatoCuenta(kSegundosEsperaDatos) + " segundos)";
     return algo ? "el fichero ha dejado de enviar datos" + espera
                 : "el fichero no envía datos" + espera;
 }
@@ -332,7 +332,7 @@ long FicheroLectura::Leer(char* datos, std::size_t n, std::string& error,
             const auto ahora = std::chrono::steady_clock::now();
             if (ahora >= limite_) {
                 error = "el fichero tarda demasiado en enviar sus datos (más de " +
-                        std::to_string(kEsperasPorLectura * kSegundosEsperaDatos) + " segundos)";
+                        FormatoCuenta(kEsperasPorLectura * kSegundosEsperaDatos) + " segundos)";
                 return -1;
             }
             if (ahora >= inicio + espera_) {

@@ -72,5 +72,47 @@ TEST_F(TopesMensajes, EveryMessageThatNamesACapGroupsItsThousands) {
     }
 }
 
+// The other numbers a reader's message names (a line, a column, a count) are read the same way.
+TEST_F(TopesMensajes, EveryCountAReaderNamesGroupsItsThousands) {
+    std::string apuestas;
+    for (int k = 0; k < 1500; ++k) apuestas += "1X21X21X21X21X\r\n";
+    LecturaApuestas lectura;
+    std::string lineaLarga;
+    LeerFicheroTextoApuestas(Escribir("larga.txt", apuestas + std::string(5000, '1') + "\r\n"), {},
+                             lectura, lineaLarga);
+    // A group file whose columns are counted `total` in its head and written `n`, the last one
+    // numbered `ultima`.
+    const auto grupo = [](int total, int n, int ultima) {
+        std::string columnas;
+        for (int k = 1; k <= n; ++k)
+            columnas += "<columna n='" + std::to_string(k == n ? ultima : k) +
+                        "' valor='1' aciertos='0-14'/>";
+        return LeerTextoGrupoCB(
+                   "<XML><QuinielaBASE><Filtros><Filtro orden='15' nombre='GRUPODECB' activado='1'>"
+                   "<grupo numero='1'><nombreFicheroGrupoCB valor='a.txt' />"
+                   "<numeroColumnasTotalesGrupoCB valor='" +
+                   std::to_string(total) +
+                   "' /><aciertosMinimoGrupoCB valor='0' /><aciertosMaximoGrupoCB valor='1' />"
+                   "<partidosActivos valores='1' /><columnas>" +
+                   columnas + "</columnas></grupo></Filtro></Filtros></QuinielaBASE></XML>")
+            .error;
+    };
+    struct Caso {
+        const char* nombre;
+        std::string mensaje;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {"the line of the bets import", lineaLarga, "la línea 1.501 es demasiado larga"},
+        {"a group file's repeated column", grupo(1500, 1500, 1234), "columna 1.234 repetida"},
+        {"a group file's count of columns", grupo(2000, 1500, 1500),
+         "el número de columnas (2.000) no coincide con las columnas del fichero (1.500)"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_NE(c.mensaje.find(c.texto), std::string::npos) << c.mensaje;
+    }
+}
+
 }  // namespace
 }  // namespace mv

@@ -145,7 +145,7 @@ AperturaGrupoCB LeerGrupo(pugi::xml_node grupo, CodigoTexto codigo) {
                     g.columnas.resize(k);
                     ocupada.resize(k, 0);
                 }
-                if (ocupada[k - 1]) return fallo("columna " + std::to_string(k) + " repetida");
+                if (ocupada[k - 1]) return fallo("columna " + FormatoCuenta(double(k)) + " repetida");
                 ocupada[k - 1] = 1;
                 ++leidas;
                 ColumnaGrupoCB& col = g.columnas[k - 1];
@@ -190,8 +190,8 @@ AperturaGrupoCB LeerGrupo(pugi::xml_node grupo, CodigoTexto codigo) {
         }
     }
     if (static_cast<long long>(leidas) != total)
-        return fallo("el número de columnas (" + std::to_string(total) +
-                     ") no coincide con las columnas del fichero (" + std::to_string(leidas) + ")");
+        return fallo("el número de columnas (" + FormatoCuenta(double(total)) +
+                     ") no coincide con las columnas del fichero (" + FormatoCuenta(double(leidas)) + ")");
     if (g.columnas.size() != leidas) return fallo("faltan columnas en la numeración");
     r.resultado = AperturaGrupoCB::Resultado::Leido;
     return r;
