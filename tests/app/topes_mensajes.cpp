@@ -2,6 +2,9 @@
 // three ("más de 16.384 KB"), as each reader says it for an input past its cap.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -70,6 +73,34 @@ TEST_F(TopesMensajes, EveryMessageThatNamesACapGroupsItsThousands) {
         SCOPED_TRACE(c.nombre);
         EXPECT_NE(c.mensaje.find(std::string("más de ") + c.tope), std::string::npos) << c.mensaje;
     }
+}
+
+// The messages above are the ones a test can provoke; this finds every message of the sources
+// that names a cap ("más de ..."), wherever it is built: the number that follows the words goes
+// through the grouping, never written as the machine writes it.
+TEST(TopesMensajesFuentes, NoMessageThatNamesACapWritesItsNumberUngrouped) {
+    namespace fs = std::filesystem;
+    int mensajes = 0;
+    std::vector<std::string> sinAgrupar;
+    for (const auto& e : fs::recursive_directory_iterator(MARVENTO_FUENTES)) {
+        const std::string ext = e.path().extension().string();
+        if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+        std::ifstream f(e.path(), std::ios::binary);
+        std::ostringstream t;
+        t << f.rdbuf();
+        const std::string fuente = t.str();
+        for (std::size_t i = fuente.find("más de \""); i != std::string::npos;
+             i = fuente.find("más de \"", i + 1)) {
+            // The rest of the statement: what the message puts after the words.
+            const std::string resto = fuente.substr(i, fuente.find(';', i) - i);
+            ++mensajes;
+            if (resto.find("std::to_string(") != std::string::npos ||
+                resto.find("QString::number(") != std::string::npos)
+                sinAgrupar.push_back(e.path().filename().string() + ": " + resto.substr(0, 120));
+        }
+    }
+    EXPECT_GE(mensajes, 6) << "the sources were not read from " << MARVENTO_FUENTES;
+    EXPECT_EQ(sinAgrupar, std::vector<std::string>{});
 }
 
 // The other numbers a reader's message names (a line, a column, a count) are read the same way.
