@@ -12,6 +12,7 @@
 #include "kit/dialogos.h"
 #include "kit/mensajes.h"
 #include "model/combinacion.h"
+#include "support/capturas.h"
 #include "support/controles.h"
 
 using namespace mv;
@@ -42,6 +43,7 @@ class frmAnalisisSignosTest : public QObject {
         m.ApuestasFinales = {Col("11111111111111", 6), Col("X1111111111111", 6),
                              Col("21111111111111", 1)};
         frmAnalisisSignos w(m);
+        prueba::Capturar(w, QStringLiteral("frmAnalisisSignos"));
         QCOMPARE(Hijo<QLabel>(w, "lblApuestas")->text(),
                  QStringLiteral("NUMERO DE APUESTAS DE LA COMBINACION ACTUAL : 3"));
         QCOMPARE(Hijo<QLabel>(w, "lblNumeroV_0")->text(), QStringLiteral("1"));

@@ -14,6 +14,7 @@
 #include "kit/dialogos.h"
 #include "kit/mensajes.h"
 #include "model/combinacion.h"
+#include "support/capturas.h"
 #include "support/controles.h"
 #include "support/ventanas_modales.h"
 
@@ -53,6 +54,7 @@ class frmEscrutinioMultipleTest : public QObject {
         Preparar(m);
         m.comb.ColumnaGanadora[2] = 2;
         frmEscrutinioMultiple w(m);
+        prueba::Capturar(w, QStringLiteral("frmEscrutinioMultiple"));
         QCOMPARE(w.windowTitle(), QString::fromUtf8("Escrutinio Múltiple"));
         QCOMPARE(w.Apuestas(), QStringList{"11211111111111"});
         QCOMPARE(Hijo<QLineEdit>(w, "txtCActual_2")->text(), QStringLiteral("2"));
