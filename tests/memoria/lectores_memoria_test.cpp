@@ -2,10 +2,19 @@
 // only this one) replaces the global allocation functions and the XML parser's with counting
 // ones, so a figure is the same on every run and under every build. Every reader a player
 // points at a file, and every reader of a reply from outside, is given every shape of input
-// at its caps; what it holds while reading (a reply's own bytes included) must stay within
-// four times that input's size.
+// at its caps, each as small as the shape allows (nothing pads it to the reader's cap of
+// bytes), and every row says the bound it holds: a reader that works in the input's own bytes
+// holds four times each input's size; a tree reader, whose every tag, attribute or value
+// costs the tree far more than its bytes, holds a bound drawn from its caps of bytes and
+// pieces, and the shapes dense in pieces show how near they come to it.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -13,6 +22,7 @@
 #include <fstream>
 #include <functional>
 #include <new>
+#include <optional>
 #include <pugixml.hpp>
 #include <sstream>
 #include <string>
@@ -21,6 +31,8 @@
 #include "app/importacion.h"
 #include "basefile/carga.h"
 #include "basefile/escritura.h"
+#include "common/formato.h"
+#include "common/texto_xml.h"
 #include "filters/cb/apuestas_cb.h"
 #include "filters/cb/fichero_grupo.h"
 #include "model/porcentajes.h"
@@ -37,12 +49,6 @@ namespace mv {
 namespace {
 
 std::size_t Pico(const std::function<void()>& leer) { return PicoMemoria(leer); }
-
-std::size_t Contar(std::string_view s, std::initializer_list<char> marcas) {
-    std::size_t n = 0;
-    for (const char c : s) n += std::find(marcas.begin(), marcas.end(), c) != marcas.end();
-    return n;
-}
 
 // The pieces one after another (GCC 12 warns falsely on a chain of "+" with literals).
 std::string Texto(std::initializer_list<std::string_view> piezas) {
@@ -116,9 +122,43 @@ constexpr std::string_view kSitioLista = "\x01L";    // a list value the reader 
 constexpr std::string_view kSitioTexto = "\x01T";    // a free text the reader keeps
 
 enum class Clase {
-    Xml,     // tags and attributes, counted by their "<" and "=" as the caps count them
-    Lineas,  // a text of lines: its items are its lines
-    Json,    // the draw service's reply: its items are its values
+    Xml,        // tags, attributes and texts, counted as DemasiadosElementosXML counts them
+    Lineas,     // a text of lines: its items are its lines
+    Json,       // the draw service's reply: its items are its values
+    Registros,  // an AD243 file: fixed records of bets under a header
+};
+
+// Where a reader takes its input from.
+enum class Via {
+    Disco,    // a file the player names
+    Memoria,  // bytes already held (a reply's own bytes are counted with the reader's)
+    Red,      // a reply it fetches itself: what it receives is counted as it arrives
+};
+
+constexpr std::size_t kMiB = std::size_t{1} << 20;
+
+// An element or a text is a node of 64 bytes to the XML parser (pugixml 1.13, 64-bit), an
+// attribute 40, all held in pages of 32 KiB that each carry a header of 40 bytes and leave
+// less than a node unused at their end: 64 x (32768 + 40 + 64) / 32768 < 65 bytes a piece.
+constexpr std::size_t kPiezaXml = 65;
+// A JSON value is a tree node of 112 bytes (its kind, a text, and three lists for its items
+// and members), held in its parent's list, which grows by doubling: while the list moves, a
+// value's slot is held three times over.
+constexpr std::size_t kValorJson = 3 * 112;
+// What a reader keeps of what it read when that is a few names, numbers and short texts, cut
+// to their rooms, and its own small tables: far below 64 KiB. (The base file's set-up, with
+// its filters' tables, is held to a mebibyte.)
+constexpr std::size_t kGuardaPequena = 64 * 1024;
+
+// A tree reader's bound: `copias` x its cap of bytes + `porPieza` x its cap of pieces +
+// `guarda`. Whatever shape the input takes within both caps, the reader holds no more than
+// that many copies of its input's bytes (the bytes read, the parser's own, a text kept whole),
+// a tree node for each piece, and what it keeps of what it read, cut to its rooms.
+struct Arbol {
+    std::size_t copias = 0;
+    std::size_t porPieza = 0;
+    std::size_t guarda = 0;
+    const char* piezas = "pieces";
 };
 
 // A reader a player points at a file, or that reads a reply from outside.
@@ -126,25 +166,55 @@ struct Lector {
     const char* nombre = "";
     Clase clase = Clase::Xml;
     std::size_t bytes = 0;   // the largest input it reads
-    std::size_t piezas = 0;  // the most items it takes: tags and attributes, lines or values
+    std::size_t piezas = 0;  // the most items it takes: tags, attributes and texts, lines, values
     // An input it takes, holding the places the shapes fill; what a place holds in it when
     // a shape fills another (Xml and Lineas).
     std::string muestra{}, lista{}, texto{};
     std::string linea{};         // Lineas: the line it takes, at its shortest
     std::size_t largoLinea = 0;  // Lineas: the longest line it reads whole (0: any)
-    bool enDisco = true;         // it reads a file the player names, else bytes held
-    std::function<bool(const std::string&)> leer{};  // given the path or the bytes: taken?
+    Via via = Via::Disco;
+    std::function<bool(const std::string&)> leer{};  // given the path, bytes or address: taken?
     const char* sinLista = nullptr;  // why it has no list value to fill, when it has none
     const char* sinTexto = nullptr;  // why it has no free text to fill, when it has none
+    std::optional<Arbol> arbol{};    // a tree reader: the bound its caps give
 };
 
-// One row: a shape at a reader's cap, or why the shape does not apply to it.
+// The bound a row holds: at most `bytes` at the peak, and what the table says of it.
+struct Cota {
+    std::size_t bytes = 0;
+    std::string dice;
+};
+
+// One row: a shape at a reader's caps, or why the shape does not apply to it.
 struct Fila {
     std::string forma;
     std::function<std::string()> hacer;  // the input, made when the row is read
     std::string noAplica;
-    bool aceptable = true;  // false: the input passes a cap and must be refused
+    bool aceptable = true;       // false: the input passes a cap and must be refused
+    bool alTope = false;         // it holds the most pieces the reader allows: it is taken
+    std::optional<Cota> cota{};  // a bound of its own, where the reader's is not the one
 };
+
+// `bytes` in mebibytes, rounded up to a tenth.
+std::string MiB(std::size_t bytes) {
+    const std::size_t decimas = (bytes * 10 + kMiB - 1) / kMiB;
+    return decimas % 10 == 0 ? FormatoCuenta(double(decimas / 10))
+                             : TextoDecimales(double(decimas) / 10, 1);
+}
+
+// The bound row `f` of reader `l` holds for an input of `tamano` bytes. A reader that works in
+// the input's bytes also holds, whatever the input, what it holds for its own sample (its
+// buffers and tables): `fijo`.
+Cota CotaDe(const Lector& l, const Fila& f, std::size_t tamano, std::size_t fijo) {
+    if (f.cota) return *f.cota;
+    if (!l.arbol)
+        return {4 * tamano + fijo,
+                "4x its size + the " + FormatoCuenta(double(fijo)) + " bytes its sample costs"};
+    const Arbol& a = *l.arbol;
+    const std::size_t n = a.copias * l.bytes + a.porPieza * l.piezas + a.guarda;
+    return {n, "tree reader: peak <= " + MiB(n) + " MiB, from its caps of " + MiB(l.bytes) +
+                   " MiB and " + FormatoCuenta(double(l.piezas)) + " " + a.piezas};
+}
 
 // The sample with `contenido` in place `sitio` and every other place as the sample has it.
 std::string Poner(const Lector& l, std::string_view sitio, std::string_view contenido) {
@@ -163,20 +233,34 @@ std::size_t Libre(const Lector& l, std::string_view sitio) {
     return usado < l.bytes ? l.bytes - usado : 0;
 }
 
-std::size_t PiezasXml(std::string_view s) { return Contar(s, {'<', '='}); }
+// The pieces of `s` as the readers count them before they parse (DemasiadosElementosXML:
+// tags, attributes and runs of text that hold more than blanks): the least count it is within.
+std::size_t PiezasXml(std::string_view s) {
+    std::size_t bajo = 0, alto = 1;
+    while (DemasiadosElementosXML(s, alto)) alto *= 2;
+    while (bajo < alto) {
+        const std::size_t medio = (bajo + alto) / 2;
+        if (DemasiadosElementosXML(s, medio))
+            bajo = medio + 1;
+        else
+            alto = medio;
+    }
+    return alto;
+}
 
-// Place R filled with `trozo` while the tags and attributes stay within `piezas`, then
-// blanks to the reader's cap, between `abre` and `cierra`.
+// Place R filled with `trozo` as many times as the reader's pieces allow (one time more
+// `pasado`), between `abre` and `cierra`; `relleno`: blanks after it to the reader's cap of
+// bytes. Each `trozo` is counted where it stands, beside the others.
 std::string Items(const Lector& l, std::string_view abre, std::string_view trozo,
-                  std::string_view cierra, std::size_t piezas) {
-    const std::size_t libre = Libre(l, kSitioRelleno);
-    const std::size_t usadas =
-        PiezasXml(Poner(l, kSitioRelleno, "")) + PiezasXml(abre) + PiezasXml(cierra);
-    std::size_t veces = (libre - abre.size() - cierra.size()) / trozo.size();
-    if (piezas != std::size_t(-1) && PiezasXml(trozo) > 0)
-        veces = std::min(veces, (piezas - std::min(piezas, usadas)) / PiezasXml(trozo));
+                  std::string_view cierra, bool pasado, bool relleno = false) {
+    const auto piezas = [&](std::size_t veces) {
+        return PiezasXml(Poner(l, kSitioRelleno, Texto({abre, Repetir(trozo, veces), cierra})));
+    };
+    const std::size_t usadas = piezas(1), porTrozo = piezas(2) - usadas;
+    std::size_t veces = 1 + (l.piezas - std::min(l.piezas, usadas)) / porTrozo + (pasado ? 1 : 0);
+    veces = std::min(veces, (Libre(l, kSitioRelleno) - abre.size() - cierra.size()) / trozo.size());
     std::string r = Texto({abre, Repetir(trozo, veces), cierra});
-    r.append(libre - r.size(), '\n');
+    if (relleno) r.append(Libre(l, kSitioRelleno) - r.size(), '\n');
     return Poner(l, kSitioRelleno, r);
 }
 
@@ -186,14 +270,36 @@ std::string Lleno(const Lector& l, std::string_view sitio, std::string_view troz
     return Poner(l, sitio, Repetir(trozo, std::min(veces, Libre(l, sitio) / trozo.size())));
 }
 
+// An AD243 header that declares `apuestas` bets in `registros` records.
+std::string CabeceraAD243(std::size_t apuestas, std::size_t registros) {
+    std::string h(124, ' ');
+    h.replace(0, 9, "CABECERA1");
+    const std::string a = std::to_string(apuestas), r = std::to_string(registros);
+    h.replace(27 - a.size(), a.size(), a);
+    h.replace(35 - r.size(), r.size(), r);
+    return h;
+}
+
+// An AD243 record of `columnas` bets, each "11111111111111".
+std::string RegistroAD243(int columnas) {
+    std::string r(124, '#');
+    r[9] = char('0' + columnas);
+    for (int j = 0; j < columnas; ++j) r.replace(10 + 14 * std::size_t(j), 14, 14, '1');
+    r.replace(122, 2, "00");
+    return r;
+}
+
+// The most bets an AD243 header declares: six digits.
+constexpr std::size_t kApuestasAD243 = 999999;
+
 // The shapes of a file or reply that cost a reader most for their bytes, each at the
 // reader's caps, or why one does not apply. A shape of one kind of text is put in the
 // words of another where they mean the same (a line of a text is an item, as a tag is).
 std::vector<Fila> Formas(const Lector& l) {
     std::vector<Fila> r;
     const auto fila = [&r](std::string forma, std::function<std::string()> hacer,
-                           bool aceptable = true) {
-        r.push_back({std::move(forma), std::move(hacer), {}, aceptable});
+                           bool aceptable = true, bool alTope = false) {
+        r.push_back({std::move(forma), std::move(hacer), {}, aceptable, alTope});
     };
     // A reader lacking a place says why: a shape is never left out silently.
     const auto no = [&r, &l](std::string forma, const char* porQue) {
@@ -205,23 +311,28 @@ std::vector<Fila> Formas(const Lector& l) {
     switch (l.clase) {
         case Clase::Xml:
             fila("blanks", [=, &l] { return Lleno(l, kSitioRelleno, "\r\n"); });
-            fila("a comment", [=, &l] { return Items(l, "<!--", "x", "-->", std::size_t(-1)); });
-            for (const bool alTope : {true, false}) {
-                const std::size_t piezas = alTope ? l.piezas : std::size_t(-1);
-                const std::string sufijo = alTope ? " at the cap" : " past it";
-                fila(
-                    "elements" + sufijo, [=, &l] { return Items(l, "", "<a/>", "", piezas); },
-                    alTope);
-                fila(
-                    "elements with text" + sufijo,
-                    [=, &l] { return Items(l, "", "<r/>x", "", piezas); }, alTope);
-                fila(
-                    "attributes" + sufijo,
-                    [=, &l] { return Items(l, "<a", " a=''", "/>", piezas); }, alTope);
-                fila(
-                    "elements with an attribute" + sufijo,
-                    [=, &l] { return Items(l, "", "<r a=''/>", "", piezas); }, alTope);
+            fila("a comment", [=, &l] {
+                return Poner(l, kSitioRelleno,
+                             Texto({"<!--", std::string(Libre(l, kSitioRelleno) - 7, 'x'), "-->"}));
+            });
+            // The pieces at the cap, as dense as each kind of piece can be, and one piece past.
+            for (const bool pasado : {false, true}) {
+                const std::string sufijo = pasado ? " past it" : " at the cap";
+                const auto items = [&](const char* forma, std::string_view abre,
+                                       std::string_view trozo, std::string_view cierra) {
+                    fila(
+                        forma + sufijo, [=, &l] { return Items(l, abre, trozo, cierra, pasado); },
+                        !pasado, !pasado);
+                };
+                items("elements", "", "<a/>", "");
+                items("elements with text", "", "<r/>x", "");
+                items("attributes", "<a", " a=''", "/>");
+                items("elements with an attribute", "", "<r a=''/>", "");
             }
+            // Both caps at once: what a tree reader's bound is drawn from.
+            fila(
+                "elements at the cap, blanks to the bytes'",
+                [=, &l] { return Items(l, "", "<a/>", "", false, true); }, true, true);
             if (lista)
                 fila("a long list value", [=, &l] { return Lleno(l, kSitioLista, ","); });
             else
@@ -281,6 +392,10 @@ std::vector<Fila> Formas(const Lector& l) {
                 while (s.size() + trozo.size() + 1 < l.bytes) s += trozo;
                 return s + "]";
             });
+            // Each "[0]" is two values, a list and its number.
+            fila("values at the cap", [&l] {
+                return Texto({"[", Repetir("[0],", l.piezas / 2 - 1), "0]"});
+            });
             fila("values at the cap and long texts",
                  [=] { return textos(int(l.piezas / 2) - 100, "x"); });
             fila("long names (its attributes)", [&l] {
@@ -300,6 +415,45 @@ std::vector<Fila> Formas(const Lector& l) {
             });
             fila("code-page bytes", [=] { return textos(0, "\x80"); });
             fila("character references", [=] { return textos(0, "\\u003d"); });
+            break;
+        }
+        case Clase::Registros: {
+            // Every record full, as many as the header's most bets.
+            fila(
+                "full records at the cap of bets",
+                [] {
+                    const std::size_t registros = kApuestasAD243 / 8;
+                    return CabeceraAD243(registros * 8, registros) +
+                           Repetir(RegistroAD243(8), registros);
+                },
+                true, true);
+            // The header is read first and the bets it declares are reserved at once, before
+            // a record proves them: a header alone costs what the most bets would. That is
+            // bounded by the header's six digits, not by the file's size.
+            const std::size_t reserva = kApuestasAD243 * sizeof(ApuestaImportada);
+            const Cota porCabecera{
+                reserva + 2 * 64 * 1024,
+                "reserves what its header declares: peak <= " + MiB(reserva + 2 * 64 * 1024) +
+                    " MiB, from its cap of " + FormatoCuenta(double(kApuestasAD243)) +
+                    " bets and its block of 64 KiB"};
+            r.push_back({"a header declaring the most bets",
+                         [] { return CabeceraAD243(kApuestasAD243, 0); },
+                         {},
+                         true,
+                         false,
+                         porCabecera});
+            r.push_back({"a header declaring more records than it holds",
+                         [] { return CabeceraAD243(kApuestasAD243, 1); },
+                         {},
+                         false,
+                         false,
+                         porCabecera});
+            fila(
+                "records of more bets than the header's",
+                [] { return CabeceraAD243(1, 1) + RegistroAD243(8); }, false);
+            for (const char* f : {"elements", "attributes", "a long list value", "a long text",
+                                  "code-page bytes", "character references"})
+                no(f, "an AD243 file is fixed records of signs: no tags, lists or free texts");
             break;
         }
     }
@@ -335,12 +489,14 @@ std::vector<Lector> Lectores() {
          .muestra = base,
          .lista = "5,6,7,8",
          .texto = "Real Madrid - Barcelona",
-         .enDisco = true,
+         .via = Via::Disco,
          .leer =
              [](const std::string& ruta) {
                  Combinacion c;
                  return CargarQuinielaBaseDeFichero(ruta, c, {}).aplicado;
-             }},
+             },
+         // The bytes read and the copy the tree is parsed in; the set-up and its report.
+         .arbol = Arbol{.copias = 2, .porPieza = kPiezaXml, .guarda = kMiB}},
         {.nombre = "partidos de un fichero base",
          .clase = Clase::Xml,
          .bytes = kMaxFicheroPartidos,
@@ -348,11 +504,13 @@ std::vector<Lector> Lectores() {
          .muestra = base,
          .lista = "5,6,7,8",
          .texto = "Real Madrid - Barcelona",
-         .enDisco = true,
+         .via = Via::Disco,
          .leer =
              [](const std::string& ruta) {
                  return LeerPartidosDeFichero(ruta).estado == ResultadoPartidos::Estado::Correcto;
-             }},
+             },
+         // Parsed in the bytes read; fifteen names.
+         .arbol = Arbol{.copias = 1, .porPieza = kPiezaXml, .guarda = kGuardaPequena}},
         {.nombre = "grupo de CBS",
          .clase = Clase::Xml,
          .bytes = kMaxBytesFicheroGrupoCB,
@@ -360,23 +518,27 @@ std::vector<Lector> Lectores() {
          .muestra = grupo,
          .lista = "1,2,3,4,5,6,7,8,9,10,11,12,13,14",
          .texto = "dos.txt",
-         .enDisco = true,
+         .via = Via::Disco,
          .leer =
              [](const std::string& ruta) {
                  return LeerFicheroGrupoCB(ruta).resultado == AperturaGrupoCB::Resultado::Leido;
-             }},
+             },
+         // Parsed in the bytes read; the group and its columns.
+         .arbol = Arbol{.copias = 1, .porPieza = kPiezaXml, .guarda = kGuardaPequena}},
         {.nombre = "fichero de premios",
          .clase = Clase::Xml,
          .bytes = kTamanoMaximoPremios,
          .piezas = kElementosMaximosPremios,
          .muestra = premios,
          .texto = "2024/2025",
-         .enDisco = true,
+         .via = Via::Disco,
          .leer =
              [](const std::string& ruta) {
                  return LeerFicheroPremios(ruta).estado == ResultadoPremios::Estado::Cargado;
              },
-         .sinLista = "its values are single numbers and names"},
+         .sinLista = "its values are single numbers and names",
+         // Parsed in the bytes read; a round's prizes.
+         .arbol = Arbol{.copias = 1, .porPieza = kPiezaXml, .guarda = kGuardaPequena}},
         {.nombre = "porcentajes",
          .clase = Clase::Lineas,
          .bytes = 64 * 1024,  // what it reads of a file at most
@@ -384,7 +546,7 @@ std::vector<Lector> Lectores() {
          .muestra = porcentajes,
          .linea = "50 30 20",
          .largoLinea = kMaxLineaPorcentajes,
-         .enDisco = true,
+         .via = Via::Disco,
          .leer =
              [](const std::string& ruta) {
                  return CargarPorcentajes(ruta).estado != ResultadoCargarPorcentajes::Estado::Error;
@@ -395,7 +557,7 @@ std::vector<Lector> Lectores() {
          .piezas = std::size_t(kMaximoApuestasComprobar),
          .muestra = apuestas,
          .linea = apuesta,
-         .enDisco = true,
+         .via = Via::Disco,
          .leer = [](const std::string& ruta) { return !LeerApuestasComprobar(ruta).error; }},
         // The import takes as many bets as the caller allows: its figures per bet are the
         // same at a cap of a million as at the program's 3^15.
@@ -406,7 +568,7 @@ std::vector<Lector> Lectores() {
          .muestra = apuestas,
          .linea = apuesta,
          .largoLinea = kMaxBytesLineaApuestas,
-         .enDisco = true,
+         .via = Via::Disco,
          .leer =
              [](const std::string& ruta) {
                  LecturaApuestas l;
@@ -419,7 +581,7 @@ std::vector<Lector> Lectores() {
          .piezas = std::size_t(kCBMaximo),
          .muestra = apuestas,
          .linea = "",
-         .enDisco = true,
+         .via = Via::Disco,
          .leer =
              [](const std::string& ruta) {
                  std::vector<FilasCB> c;
@@ -432,7 +594,7 @@ std::vector<Lector> Lectores() {
          .piezas = std::size_t(kGruposCBColumnasMaximo),
          .muestra = apuestas,
          .linea = apuesta,
-         .enDisco = true,
+         .via = Via::Disco,
          .leer =
              [](const std::string& ruta) {
                  std::vector<ColumnaGrupoCB> c;
@@ -444,18 +606,23 @@ std::vector<Lector> Lectores() {
          .piezas = kMaxEquipos,
          .muestra = "Osasuna\x01T\r\n\x01R",
          .linea = "Betis",
-         .enDisco = true,
+         .via = Via::Disco,
          .leer = [](const std::string& ruta) { return CargarListaEquipos(ruta).mensaje.empty(); }},
         {.nombre = "respuesta del sorteo",
          .clase = Clase::Json,
          .bytes = kRespuestaMaximaSorteo,
          .piezas = 10000,  // its values
-         .enDisco = false,
+         .via = Via::Memoria,
          .leer =
              [](const std::string& s) {
                  return LeerRespuestaSorteo(s, ModoSorteo::Ultimo, 0.75).estado ==
                         ResultadoSorteo::Estado::Correcto;
-             }},
+             },
+         // The reply, its texts kept in the tree and their raw bytes while they are read.
+         .arbol = Arbol{.copias = 3,
+                        .porPieza = kValorJson,
+                        .guarda = kGuardaPequena,
+                        .piezas = "values"}},
         {.nombre = "directorio",
          .clase = Clase::Xml,
          .bytes = kDirectorioMaximo,
@@ -465,12 +632,14 @@ std::vector<Lector> Lectores() {
                     "url='http://portal.example/\x01T' juegosactivados='\x01LLAQUINIELA' "
                     "/></puntos></directorio>",
          .texto = "sellado",
-         .enDisco = false,
+         .via = Via::Memoria,
          .leer =
              [](const std::string& s) {
                  return BuscarPuntoVenta(s, "12345", "LAQUINIELA").estado ==
                         ConsultaDirectorio::Estado::Validado;
-             }},
+             },
+         // The reply, the parser's copy of it and the address kept whole.
+         .arbol = Arbol{.copias = 3, .porPieza = kPiezaXml, .guarda = kGuardaPequena}},
         {.nombre = "respuesta del portal",
          .clase = Clase::Xml,
          .bytes = kRespuestaMaxima,
@@ -478,59 +647,171 @@ std::vector<Lector> Lectores() {
          .muestra = "<respuesta><datos>\x01R<ESTADO codigo='OK' descripcion='\x01T' />"
                     "<FICHERO nombre='f.txt' /></datos></respuesta>",
          .texto = "Correcto",
-         .enDisco = false,
+         .via = Via::Memoria,
          .leer =
              [](const std::string& s) {
                  const RespuestaPortal r = LeerRespuestaPortal(s);
                  return r.xml && r.completa;
              },
-         .sinLista = "it reads no list value"},
+         .sinLista = "it reads no list value",
+         // The reply and the parser's copy of it; texts cut to their room.
+         .arbol = Arbol{.copias = 2, .porPieza = kPiezaXml, .guarda = kGuardaPequena}},
+        {.nombre = "fichero de jornada",
+         .clase = Clase::Xml,
+         .bytes = kMaxRespuestaJornada,
+         .piezas = kMaxElementosJornada,
+         .muestra = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<XML><QuinielaBASE>\x01R"
+                    "<Partidos><partido numero='1' equipos='\x01T'/></Partidos>"
+                    "</QuinielaBASE></XML>",
+         .texto = "Osasuna-Betis",
+         .via = Via::Red,
+         .leer =
+             [](const std::string& url) {
+                 return DescargarJornada(url, "http://web.invalid/", std::chrono::seconds(5))
+                            .estado == ResultadoPartidos::Estado::Correcto;
+             },
+         .sinLista = "its values are a number and a name",
+         // The reply as it arrives, grown by doubling to twice its size at most, and the
+         // parser's copy of it; fifteen names.
+         .arbol = Arbol{.copias = 3, .porPieza = kPiezaXml, .guarda = kGuardaPequena}},
+        {.nombre = "fichero AD243",
+         .clase = Clase::Registros,
+         .bytes = 124 * (1 + kApuestasAD243 / 8),
+         .piezas = kApuestasAD243,
+         .muestra = CabeceraAD243(1, 1) + RegistroAD243(1),
+         .via = Via::Disco,
+         .leer =
+             [](const std::string& ruta) {
+                 LecturaApuestas l;
+                 std::string error;
+                 return LeerFicheroAD243(ruta, {}, l, error);
+             }},
     };
+}
+
+// Serves `cuerpo` once, as an HTTP reply, from a child process on a free port of 127.0.0.1,
+// while `pedir` is given its address: the server's allocations stay out of this process's
+// count. The child waits a few seconds at most for the request and ends after the reply.
+void Servir(const std::string& cuerpo, const std::function<void(const std::string&)>& pedir) {
+    const int s = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in dir{};
+    dir.sin_family = AF_INET;
+    dir.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t largo = sizeof dir;
+    if (s < 0 || bind(s, reinterpret_cast<sockaddr*>(&dir), sizeof dir) != 0 || listen(s, 1) != 0 ||
+        getsockname(s, reinterpret_cast<sockaddr*>(&dir), &largo) != 0) {
+        ADD_FAILURE() << "no se puede escuchar en 127.0.0.1";
+        if (s >= 0) close(s);
+        return;
+    }
+    const pid_t hijo = fork();
+    if (hijo == 0) {
+        pollfd p{s, POLLIN, 0};
+        if (poll(&p, 1, 5000) != 1) _exit(1);
+        const int c = accept(s, nullptr, nullptr);
+        std::string pedido;
+        char trozo[4096];
+        while (pedido.find("\r\n\r\n") == std::string::npos && pedido.size() < 65536) {
+            pollfd q{c, POLLIN, 0};
+            if (poll(&q, 1, 5000) != 1) _exit(1);
+            const ssize_t n = recv(c, trozo, sizeof trozo, 0);
+            if (n <= 0) _exit(1);
+            pedido.append(trozo, std::size_t(n));
+        }
+        const std::string respuesta =
+            "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\nContent-Length: " +
+            std::to_string(cuerpo.size()) + "\r\n\r\n" + cuerpo;
+        for (std::size_t hecho = 0; hecho < respuesta.size();) {
+            const ssize_t n =
+                send(c, respuesta.data() + hecho, respuesta.size() - hecho, MSG_NOSIGNAL);
+            if (n <= 0) break;  // the reader stopped taking it
+            hecho += std::size_t(n);
+        }
+        close(c);
+        _exit(0);
+    }
+    close(s);
+    if (hijo < 0) {
+        ADD_FAILURE() << "no se puede crear el proceso del servidor";
+        return;
+    }
+    pedir("http://127.0.0.1:" + std::to_string(ntohs(dir.sin_port)) + "/jornada.xml");
+    int estado = 0;
+    waitpid(hijo, &estado, 0);
+}
+
+// The most bytes `l` holds while it reads `entrada` (a reply it is given included), and
+// whether it takes it.
+std::size_t Medir(const Lector& l, const std::string& entrada, const std::filesystem::path& ruta,
+                  bool& tomada) {
+    tomada = false;
+    std::size_t pico = 0;
+    switch (l.via) {
+        case Via::Disco: {
+            std::ofstream(ruta, std::ios::binary | std::ios::trunc) << entrada;
+        }
+            pico = Pico([&] { tomada = l.leer(ruta.string()); });
+            break;
+        case Via::Memoria:
+            pico = entrada.size() + Pico([&] { tomada = l.leer(entrada); });
+            break;
+        case Via::Red:
+            Servir(entrada,
+                   [&](const std::string& url) { pico = Pico([&] { tomada = l.leer(url); }); });
+            break;
+    }
+    return pico;
 }
 
 class MemoriaLectores : public prueba::CarpetaTemporal {};
 
-// Every reader of outside input crossed with every shape of input, each at the reader's caps:
-// the most bytes it holds while reading (the bytes of a reply it is given included) stay
-// within four times the input's own size, whether it takes the input or refuses it.
-TEST_F(MemoriaLectores, EveryShapeAtEachReadersCapPeaksAtNoMoreThanFourTimesItsSize) {
+// Every reader of outside input crossed with every shape of input, each at the reader's caps
+// and no larger than the shape needs: the most bytes it holds while reading (the bytes of a
+// reply included) stay within the bound its row names, whether it takes the input or refuses
+// it; a shape at the cap of pieces is within the count of pieces and taken, one past it is
+// refused.
+TEST_F(MemoriaLectores, EveryShapeAtEachReadersCapsPeaksWithinTheBoundItsRowNames) {
     const std::filesystem::path ruta = dir_ / "entrada";
-    std::printf("%-28s %-38s %9s %11s %6s\n", "lector", "forma", "bytes", "pico", "veces");
+    std::printf("%-28s %-42s %12s %12s %7s %-9s %s\n", "lector", "forma", "bytes", "pico", "veces",
+                "", "cota");
     for (const Lector& l : Lectores()) {
         // The shapes keep the sample as it is where they fill nothing: the sample itself is taken.
+        std::size_t fijo = 0;
         if (l.clase != Clase::Json) {
-            const std::string muestra = Poner(l, "", "");
             bool tomada = false;
-            if (l.enDisco) {
-                std::ofstream(ruta, std::ios::binary | std::ios::trunc) << muestra;
-                tomada = l.leer(ruta.string());
-            } else {
-                tomada = l.leer(muestra);
-            }
+            fijo = Medir(l, Poner(l, "", ""), ruta, tomada);
             EXPECT_TRUE(tomada) << l.nombre << ": no toma su muestra";
         }
         for (const Fila& f : Formas(l)) {
             if (!f.noAplica.empty()) {
-                std::printf("%-28s %-38s   no aplica: %s\n", l.nombre, f.forma.c_str(),
+                std::printf("%-28s %-42s   no aplica: %s\n", l.nombre, f.forma.c_str(),
                             f.noAplica.c_str());
                 continue;
             }
+            SCOPED_TRACE(std::string(l.nombre) + ", " + f.forma);
             const std::string entrada = f.hacer();
-            EXPECT_LE(entrada.size(), l.bytes) << l.nombre << ", " << f.forma;
+            EXPECT_LE(entrada.size(), l.bytes);
             bool tomada = false;
-            std::size_t pico = 0;
-            if (l.enDisco) {
-                { std::ofstream(ruta, std::ios::binary | std::ios::trunc) << entrada; }
-                pico = Pico([&] { tomada = l.leer(ruta.string()); });
-            } else {
-                pico = entrada.size() + Pico([&] { tomada = l.leer(entrada); });
-            }
-            const double veces = double(pico) / double(entrada.size());
-            std::printf("%-28s %-38s %9zu %11zu %6.2f %s\n", l.nombre, f.forma.c_str(),
-                        entrada.size(), pico, veces, tomada ? "tomada" : "rechazada");
-            EXPECT_LE(pico, 4 * entrada.size()) << l.nombre << ", " << f.forma;
+            const std::size_t pico = Medir(l, entrada, ruta, tomada);
+            const Cota cota = CotaDe(l, f, entrada.size(), fijo);
+            std::printf("%-28s %-42s %12s %12s %7s %-9s %s\n", l.nombre, f.forma.c_str(),
+                        FormatoCuenta(double(entrada.size())).c_str(),
+                        FormatoCuenta(double(pico)).c_str(),
+                        TextoDecimales(double(pico) / double(entrada.size()), 2).c_str(),
+                        tomada ? "tomada" : "rechazada", cota.dice.c_str());
+            EXPECT_LE(pico, cota.bytes) << cota.dice;
             if (!f.aceptable) {
-                EXPECT_FALSE(tomada) << l.nombre << ", " << f.forma;
+                EXPECT_FALSE(tomada);
+            }
+            if (f.alTope) {
+                EXPECT_TRUE(tomada) << "a shape within the caps is refused";
+            }
+            // The shapes of pieces are what they say, as the readers count pieces.
+            if (l.clase == Clase::Xml && f.alTope) {
+                EXPECT_FALSE(DemasiadosElementosXML(entrada, l.piezas));
+            }
+            if (l.clase == Clase::Xml && !f.aceptable) {
+                EXPECT_TRUE(DemasiadosElementosXML(entrada, l.piezas));
             }
         }
     }
@@ -588,8 +869,10 @@ TEST_F(MemoriaLectores, TheLargestFileEachWriterMakesPeaksAtNoMoreThanFourTimesT
         // from the file.
         const bool enDisco = std::string_view(e.nombre) == "partidos de un fichero base";
         const std::size_t pico = Pico(e.leer) + (enDisco ? 0 : e.texto.size());
-        std::printf("%-28s %-38s %9zu %11zu %6.2f\n", e.nombre, "the largest written",
-                    e.texto.size(), pico, double(pico) / double(e.texto.size()));
+        std::printf("%-28s %-42s %12s %12s %7s\n", e.nombre, "the largest written",
+                    FormatoCuenta(double(e.texto.size())).c_str(),
+                    FormatoCuenta(double(pico)).c_str(),
+                    TextoDecimales(double(pico) / double(e.texto.size()), 2).c_str());
         EXPECT_LE(pico, 4 * e.tope) << e.nombre;
     }
 }
