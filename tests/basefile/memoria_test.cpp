@@ -1,8 +1,8 @@
-// The base loader's peak memory for the shapes of file that cost it most, each within four
-// times the file's size: list values stretched to millions of commas (read item by item up to
-// the list's room, noted "Demasiados elementos") and texts of code-page bytes (the file is
-// parsed in its own bytes and only what is kept is converted). The peak is counted byte for
-// byte: this program replaces the global allocation functions with counting ones (the XML
+// The base loader's peak memory for the shapes of file that cost it most: list values
+// stretched to millions of commas (read item by item up to the list's room, noted "Demasiados
+// elementos"), within four times the file's size, and texts of code-page bytes (the file is
+// parsed in its own bytes and only what is kept is converted), within three. The peak is counted
+// byte for byte: this program replaces the global allocation functions with counting ones (the XML
 // parser allocates through them too).
 #include <gtest/gtest.h>
 #include <malloc.h>
@@ -19,6 +19,7 @@
 #include "basefile/carga.h"
 #include "basefile/escritura.h"
 #include "basefile/formas.h"
+#include "common/formato.h"
 #include "support/contador_memoria.h"
 
 namespace mv {
@@ -131,8 +132,10 @@ TEST(MemoriaBase, AListStretchedToMillionsOfItemsIsReadUpToItsRoom) {
         Combinacion c;
         ResultadoCarga r;
         const std::size_t pico = Pico(fichero, [&] { r = CargarQuinielaBase(fichero, c, {}); });
-        std::printf("%-24s %9zu bytes  pico %11zu bytes  %5.2f veces\n", k.lista, fichero.size(),
-                    pico, double(pico) / double(fichero.size()));
+        std::printf("%-24s %12s bytes  pico %12s bytes  %6s veces\n", k.lista,
+                    FormatoCuenta(double(fichero.size())).c_str(),
+                    FormatoCuenta(double(pico)).c_str(),
+                    TextoDecimales(double(pico) / double(fichero.size()), 2).c_str());
         EXPECT_LE(pico, 4 * fichero.size());
         ASSERT_TRUE(r.aplicado);
         EXPECT_NE(r.informe.find("Demasiados elementos en '"), std::string::npos) << r.informe;
@@ -167,8 +170,11 @@ TEST(MemoriaBase, AListStretchedToMillionsOfItemsIsReadUpToItsRoom) {
 
 // A 16 MB file whose text is bytes of the player's code page (0x80, "€", three bytes in
 // UTF-8), in each kind of place a text stands; and one whose characters are references in
-// a code-page file. Each keeps its text's room, converted, and peaks within four times its
-// size (the whole text converted and the team name copied whole cost seven times).
+// a code-page file. Each keeps its text's room, converted. Parsed in its own bytes, the file
+// is held twice (the caller's bytes and the copy the tree lives in) and only what is kept is
+// converted, cut to its room first: two times its size. The whole text converted first holds
+// the file and its UTF-8, three bytes for each of its own, and costs four times. The bound,
+// three times the size, stands a whole size away from either.
 TEST(MemoriaBase, ACodePageTextCostsNoMoreThanItsRoom) {
     const std::string euros(kComas, '\x80');
     std::string referencias;
@@ -206,9 +212,11 @@ TEST(MemoriaBase, ACodePageTextCostsNoMoreThanItsRoom) {
         Combinacion c;
         ResultadoCarga r;
         const std::size_t pico = Pico(k.fichero, [&] { r = CargarQuinielaBase(k.fichero, c, {}); });
-        std::printf("%-24s %9zu bytes  pico %11zu bytes  %5.2f veces\n", k.forma, k.fichero.size(),
-                    pico, double(pico) / double(k.fichero.size()));
-        EXPECT_LE(pico, 4 * k.fichero.size());
+        std::printf("%-24s %12s bytes  pico %12s bytes  %6s veces\n", k.forma,
+                    FormatoCuenta(double(k.fichero.size())).c_str(),
+                    FormatoCuenta(double(pico)).c_str(),
+                    TextoDecimales(double(pico) / double(k.fichero.size()), 2).c_str());
+        EXPECT_LE(pico, 3 * k.fichero.size());
         ASSERT_TRUE(r.aplicado);
         EXPECT_EQ(r.informe, "");
         k.comprobar(c);
