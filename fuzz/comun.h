@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/texto.h"
+#include "platform/codigo_pagina.h"
 
 namespace mv::fuzz {
 

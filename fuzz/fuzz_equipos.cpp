@@ -2,7 +2,7 @@
 // characters each, all valid UTF-8.
 #include "app/equipos.h"
 #include "fuzz/comun.h"
-#include "platform/texto.h"
+#include "platform/codigo_pagina.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) {
     using namespace mv;

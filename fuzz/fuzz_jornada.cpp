@@ -4,7 +4,7 @@
 #include "common/cadenas.h"
 #include "fuzz/comun.h"
 #include "fuzz/servidor.h"
-#include "platform/texto.h"
+#include "platform/codigo_pagina.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "filters/cb/fichero_grupo.h"
 #include "model/combinacion.h"
 #include "model/porcentajes.h"
-#include "platform/texto.h"
+#include "platform/codigo_pagina.h"
 #include "results/ficheros_premios.h"
 #include "results/lista_escrutinio.h"
 #include "support/textos_base.h"

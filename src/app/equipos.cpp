@@ -12,8 +12,9 @@
 #include "common/texto_xml.h"
 #include "platform/carpeta.h"
 #include "platform/causa.h"
+#include "platform/codigo_pagina.h"
 #include "platform/http.h"
-#include "platform/texto.h"
+#include "platform/lectura_acotada.h"
 
 namespace mv {
 

@@ -13,7 +13,7 @@
 #include "common/columna.h"
 #include "common/formato.h"
 #include "model/quiniela.h"
-#include "platform/texto.h"
+#include "platform/lectura_acotada.h"
 
 namespace mv {
 

@@ -14,7 +14,8 @@
 #include "model/registro.h"
 #include "model/temporadas.h"
 #include "platform/causa.h"
-#include "platform/texto.h"
+#include "platform/codigo_pagina.h"
+#include "platform/lectura_acotada.h"
 #include "platform/xml.h"
 
 namespace mv {

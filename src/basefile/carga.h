@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "model/combinacion.h"
-#include "platform/texto.h"
+#include "platform/codigo_pagina.h"
 
 namespace mv {
 

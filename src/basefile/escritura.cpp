@@ -10,7 +10,7 @@
 #include "common/columna.h"
 #include "model/quiniela.h"
 #include "model/registro.h"
-#include "platform/texto.h"
+#include "platform/guardado_atomico.h"
 #include "platform/xml.h"
 
 namespace mv {

@@ -5,7 +5,7 @@
 #include "common/texto_xml.h"
 #include "model/bloques.h"
 #include "model/registro.h"
-#include "platform/texto.h"
+#include "platform/codigo_pagina.h"
 
 namespace mv {
 

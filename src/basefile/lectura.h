@@ -13,7 +13,7 @@
 
 #include "basefile/formas.h"
 #include "model/combinacion.h"
-#include "platform/texto.h"
+#include "platform/codigo_pagina.h"
 
 namespace mv {
 

@@ -11,7 +11,7 @@
 #include "kit/mensajes.h"
 #include "kit/ventanas.h"
 #include "platform/carpeta.h"
-#include "platform/texto.h"
+#include "platform/guardado_atomico.h"
 
 namespace mv {
 

@@ -6,7 +6,8 @@
 #include "common/cadenas.h"
 #include "common/formato.h"
 #include "platform/carpeta.h"
-#include "platform/texto.h"
+#include "platform/codigo_pagina.h"
+#include "platform/lectura_acotada.h"
 
 namespace mv {
 

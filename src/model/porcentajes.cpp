@@ -7,7 +7,9 @@
 
 #include "common/formato.h"
 #include "model/extension.h"
-#include "platform/texto.h"
+#include "platform/codigo_pagina.h"
+#include "platform/guardado_atomico.h"
+#include "platform/lectura_acotada.h"
 
 namespace mv {
 

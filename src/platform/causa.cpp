@@ -3,9 +3,8 @@
 #include <cerrno>
 #include <new>
 #include <stdexcept>
+#include <string>
 #include <system_error>
-
-#include "platform/texto.h"
 
 namespace mv {
 
@@ -29,6 +28,50 @@ std::string CausaExcepcionActual() {
         return CausaExcepcion(e);
     } catch (...) {
         return "error desconocido";
+    }
+}
+
+std::string TextoErrorSistema(int e) {
+    switch (e) {
+        case ENOSPC:
+            return "no queda espacio en el disco";
+        case EDQUOT:
+            return "se ha superado la cuota de disco del usuario";
+        case EACCES:
+        case EPERM:
+            return "no tiene permiso para acceder a ese fichero o carpeta";
+        case EROFS:
+            return "el disco es de solo lectura";
+        case ENOENT:
+            return "el fichero o la carpeta no existe";
+        case ENOTDIR:
+            return "una parte de la ruta no es una carpeta";
+        case EISDIR:
+            return "la ruta es una carpeta, no un fichero";
+        case ENAMETOOLONG:
+            return "el nombre del fichero es demasiado largo";
+        case EFBIG:
+            return "el fichero supera el tamaño máximo permitido";
+        case EIO:
+            return "error de lectura o escritura en el disco";
+        case EMFILE:
+        case ENFILE:
+            return "hay demasiados ficheros abiertos";
+        case ENOMEM:
+            return "no hay memoria suficiente";
+        case EBUSY:
+        case ETXTBSY:
+            return "el fichero está en uso";
+        case EXDEV:
+            return "no se puede mover el fichero a otro disco";
+        case ELOOP:
+            return "la ruta tiene demasiados enlaces simbólicos";
+        case EINVAL:
+            return "la ruta no es válida";
+        case ENXIO:  // a socket, or a device that is not there
+            return "la ruta no es un fichero que se pueda leer";
+        default:
+            return "error del sistema número " + std::to_string(e);
     }
 }
 

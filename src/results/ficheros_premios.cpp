@@ -9,8 +9,10 @@
 #include "common/texto_xml.h"
 #include "model/temporadas.h"
 #include "platform/causa.h"
+#include "platform/codigo_pagina.h"
+#include "platform/guardado_atomico.h"
 #include "platform/http.h"
-#include "platform/texto.h"
+#include "platform/lectura_acotada.h"
 
 namespace mv {
 

@@ -5,7 +5,8 @@
 #include "common/cadenas.h"
 #include "platform/aleatorio.h"
 #include "platform/causa.h"
-#include "platform/texto.h"
+#include "platform/guardado_atomico.h"
+#include "platform/lectura_acotada.h"
 
 namespace mv {
 

@@ -11,7 +11,7 @@
 
 #include "app/equipos.h"
 #include "common/cadenas.h"
-#include "platform/texto.h"
+#include "platform/codigo_pagina.h"
 #include "support/carpeta_temporal.h"
 #include "support/servidor_falso.h"
 

@@ -25,7 +25,7 @@
 #include "filters/cb/fichero_grupo.h"
 #include "model/configuracion.h"
 #include "model/porcentajes.h"
-#include "platform/texto.h"
+#include "platform/lectura_acotada.h"
 #include "results/ficheros_premios.h"
 #include "results/lista_escrutinio.h"
 #include "support/carpeta_temporal.h"

@@ -12,7 +12,7 @@
 #include "basefile/escritura.h"
 #include "common/cadenas.h"
 #include "common/texto_xml.h"
-#include "platform/texto.h"
+#include "platform/codigo_pagina.h"
 #include "support/textos_base.h"
 
 namespace mv {

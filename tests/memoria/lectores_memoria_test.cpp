@@ -36,7 +36,7 @@
 #include "filters/cb/apuestas_cb.h"
 #include "filters/cb/fichero_grupo.h"
 #include "model/porcentajes.h"
-#include "platform/texto.h"
+#include "platform/lectura_acotada.h"
 #include "results/ficheros_premios.h"
 #include "results/lista_escrutinio.h"
 #include "results/sorteos.h"

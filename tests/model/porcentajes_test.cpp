@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "common/formato.h"
-#include "platform/texto.h"
+#include "platform/lectura_acotada.h"
 #include "support/carpeta_temporal.h"
 #include "support/locales.h"
 

@@ -20,7 +20,7 @@
 #include "basefile/escritura.h"
 #include "filters/cb/fichero_grupo.h"
 #include "model/porcentajes.h"
-#include "platform/texto.h"
+#include "platform/guardado_atomico.h"
 #include "results/ficheros_premios.h"
 #include "results/lista_escrutinio.h"
 #include "support/carpeta_temporal.h"

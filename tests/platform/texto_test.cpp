@@ -1,5 +1,3 @@
-#include "platform/texto.h"
-
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -16,6 +14,10 @@
 #include <thread>
 #include <vector>
 
+#include "platform/causa.h"
+#include "platform/codigo_pagina.h"
+#include "platform/guardado_atomico.h"
+#include "platform/lectura_acotada.h"
 #include "support/carpeta_temporal.h"
 
 namespace mv {

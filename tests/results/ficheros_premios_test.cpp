@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/formato.h"
-#include "platform/texto.h"
+#include "platform/lectura_acotada.h"
 #include "support/carpeta_temporal.h"
 #include "support/locales.h"
 

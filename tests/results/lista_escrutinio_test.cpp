@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "platform/aleatorio.h"
-#include "platform/texto.h"
+#include "platform/lectura_acotada.h"
 #include "support/carpeta_temporal.h"
 #include "support/locales.h"
 

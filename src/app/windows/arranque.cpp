@@ -13,7 +13,7 @@
 #include "kit/traducciones.h"
 #include "kit/ventanas.h"
 #include "platform/carpeta.h"
-#include "platform/texto.h"
+#include "platform/guardado_atomico.h"
 
 namespace mv {
 

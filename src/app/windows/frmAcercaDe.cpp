@@ -21,7 +21,8 @@
 #include "kit/ventanas.h"
 #include "model/configuracion.h"
 #include "platform/carpeta.h"
-#include "platform/texto.h"
+#include "platform/guardado_atomico.h"
+#include "platform/lectura_acotada.h"
 
 namespace mv {
 

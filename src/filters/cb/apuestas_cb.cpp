@@ -2,7 +2,7 @@
 
 #include "common/cadenas.h"
 #include "platform/causa.h"
-#include "platform/texto.h"
+#include "platform/lectura_acotada.h"
 
 namespace mv {
 

@@ -9,7 +9,9 @@
 #include "common/formato.h"
 #include "common/texto_xml.h"
 #include "platform/causa.h"
-#include "platform/texto.h"
+#include "platform/codigo_pagina.h"
+#include "platform/guardado_atomico.h"
+#include "platform/lectura_acotada.h"
 
 namespace mv {
 

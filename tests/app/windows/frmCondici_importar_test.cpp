@@ -18,7 +18,7 @@
 #include "common/formato.h"
 #include "kit/dialogos.h"
 #include "kit/mensajes.h"
-#include "platform/texto.h"
+#include "platform/lectura_acotada.h"
 #include "support/ventana_principal.h"
 
 using namespace mv;

@@ -1,0 +1,355 @@
+#include "platform/guardado_atomico.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <exception>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "platform/causa.h"
+
+namespace mv {
+
+namespace {
+
+struct CerrarDescriptor {
+    int fd = -1;
+    ~CerrarDescriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// Temporary files of a save: hidden, beside the target, named for the target and the
+// process (and a number when a save of another PID namespace or computer holds that name).
+// A save holds a lock on its temporary from before it is named until the rename; any save
+// into the folder removes the temporaries whose lock it can take, whatever process their
+// names give: a process id says nothing of a save on another computer sharing the folder.
+constexpr std::string_view kSufijoTemporal = ".marvento~";
+
+// On a file system without locks a temporary untouched this long is taken for a leftover:
+// a save writes a file in seconds, and its temporary lives no longer.
+constexpr long kSegundosSinCerrojos = 6 * 3600;
+
+constexpr const char* kTemporalBorrado =
+    "otro programa ha borrado el fichero temporal mientras se guardaba; el fichero no se ha "
+    "modificado";
+
+std::atomic<bool> soloConNombre{false};
+std::atomic<long> procesoDePrueba{0};
+std::atomic<void (*)()> pausaDePrueba{nullptr};
+std::atomic<void (*)()> pausaDeLimpieza{nullptr};
+
+std::filesystem::path RutaTemporal(const std::filesystem::path& destino, int otro) {
+    const long pid = procesoDePrueba.load(std::memory_order_relaxed);
+    std::string nombre(1, '.');
+    nombre.append(destino.filename().string());
+    nombre.push_back('.');
+    nombre.append(std::to_string(pid ? pid : long(::getpid())));
+    if (otro > 0) {
+        nombre.push_back('-');
+        nombre.append(std::to_string(otro));
+    }
+    nombre.append(kSufijoTemporal);
+    return destino.parent_path() / nombre;
+}
+
+// Whether the name is one of our temporaries: "." name "." pid ["-" number] suffix.
+bool EsTemporal(const std::string& nombre) {
+    if (nombre.size() < kSufijoTemporal.size() + 4 || nombre[0] != '.' ||
+        nombre.compare(nombre.size() - kSufijoTemporal.size(), kSufijoTemporal.size(),
+                       kSufijoTemporal) != 0)
+        return false;
+    const std::string resto = nombre.substr(0, nombre.size() - kSufijoTemporal.size());
+    const auto punto = resto.rfind('.');
+    if (punto == std::string::npos || punto == 0 || punto + 1 == resto.size() ||
+        resto.size() - punto > 16)
+        return false;
+    bool guion = false;
+    for (std::size_t i = punto + 1; i < resto.size(); ++i) {
+        if (resto[i] == '-' && !guion && i > punto + 1 && i + 1 < resto.size()) {
+            guion = true;
+            continue;
+        }
+        if (resto[i] < '0' || resto[i] > '9') return false;
+    }
+    return true;
+}
+
+// The lock call failed because the file system keeps no locks (some network shares).
+bool SinCerrojos(int e) {
+    return e == ENOLCK || e == EOPNOTSUPP || e == ENOTSUP || e == ENOSYS || e == EINVAL;
+}
+
+// An open-file-description lock over the whole file: unlike a process's record locks it
+// also stands against another descriptor of this process (a save in another thread).
+int Cerrojo(int fd, short tipo, bool esperar) {
+    struct flock f {};
+    f.l_type = tipo;
+    f.l_whence = SEEK_SET;
+    int r = 0;
+    do {
+        r = ::fcntl(fd, esperar ? F_OFD_SETLKW : F_OFD_SETLK, &f);
+    } while (r != 0 && errno == EINTR);
+    return r;
+}
+
+// The save's lock on its temporary; true also where the file system has none (there the
+// age bound keeps it). False with errno set otherwise.
+bool BloquearTemporal(int fd) { return Cerrojo(fd, F_WRLCK, true) == 0 || SinCerrojos(errno); }
+
+// Whether the descriptor's file has lost its name: another program removed the temporary.
+bool SinNombre(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return errno == ESTALE;
+    return st.st_nlink == 0;
+}
+
+// Removes the temporary `ruta` unless a save is writing it. It is judged under an exclusive
+// lock, taken at once or not at all, and removed while the lock is still held, once its name
+// is seen to name the locked file still: two clean-ups never both judge one leftover, and
+// none removes the name after another save has taken it. Where the file system keeps no
+// locks, a temporary not written for kSegundosSinCerrojos is taken for a leftover. One that
+// cannot be opened to be judged (another user's, or without read and write permission)
+// stays: its age says nothing where locks are kept. True when removed.
+bool QuitarSiAbandonado(const std::filesystem::path& ruta) {
+    struct stat st {};
+    if (::lstat(ruta.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    // Written to: the exclusive lock is for descriptors open for writing.
+    CerrarDescriptor f{::open(ruta.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+    if (f.fd < 0) return false;
+    if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (Cerrojo(f.fd, F_WRLCK, false) != 0) {
+        if (!SinCerrojos(errno)) return false;  // a save, or another clean-up, holds it
+        if (::time(nullptr) - st.st_mtime < kSegundosSinCerrojos) return false;
+    }
+    // The name must still be the file judged: never another save's new temporary.
+    struct stat ahora {};
+    if (::lstat(ruta.c_str(), &ahora) != 0 || ahora.st_dev != st.st_dev ||
+        ahora.st_ino != st.st_ino)
+        return false;
+    if (void (*pausa)() = pausaDeLimpieza.load(std::memory_order_relaxed)) pausa();
+    return ::unlink(ruta.c_str()) == 0;
+}
+
+// The file a path names once its symbolic links are followed (a dangling link names
+// the file it would point to).
+std::filesystem::path SeguirEnlaces(std::filesystem::path p) {
+    for (int i = 0; i < 40; ++i) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(p, ec))) return p;
+        const std::filesystem::path t = std::filesystem::read_symlink(p, ec);
+        if (ec) return p;
+        p = t.is_absolute() ? t : p.parent_path() / t;
+    }
+    return p;
+}
+
+bool EscribirTodo(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(std::size_t(n));
+    }
+    return true;
+}
+
+// Removes the temporaries that saves left in `carpeta` when their process ended mid-save;
+// returns how many.
+int QuitarTemporalesAbandonados(const std::filesystem::path& carpeta) {
+    int quitados = 0;
+    try {
+        std::error_code ec;
+        for (std::filesystem::directory_iterator it(carpeta, ec), fin; !ec && it != fin;
+             it.increment(ec))
+            if (EsTemporal(it->path().filename().string()) && QuitarSiAbandonado(it->path()))
+                ++quitados;
+    } catch (const std::exception&) {
+        // Leftovers stay for another time.
+    }
+    return quitados;
+}
+
+// Writes the bytes, gives the file the permissions of the one it replaces and puts it on
+// the disk; false with errno set. The permissions come last: a temporary left by a killed
+// save stays open to the clean-up (which judges it open for reading and writing) unless
+// the kill came in the last moment.
+bool Llenar(int fd, const struct stat* anterior, std::string_view bytes) {
+    if (!EscribirTodo(fd, bytes)) return false;
+    if (anterior && ::fchmod(fd, anterior->st_mode & 07777) != 0) return false;
+    return ::fsync(fd) == 0;
+}
+
+// A temporary being saved: open, locked, named `ruta` once it has a name.
+struct Temporal {
+    CerrarDescriptor f;
+    std::filesystem::path ruta;
+};
+
+// How many other names a save tries when a running save holds its own.
+constexpr int kOtrosNombres = 50;
+
+// Writes the bytes to a locked file without a name in `carpeta`, which the kernel discards
+// if the process is killed meanwhile, and names it, once complete, with the first free
+// temporary name of `destino`. 1: done; 0: the file system has no such files (nothing done);
+// -1: failed, errno set and nothing left behind.
+int EscribirSinNombre(const std::filesystem::path& carpeta, const std::filesystem::path& destino,
+                      const struct stat* anterior, std::string_view bytes, Temporal& t) {
+    if (soloConNombre.load(std::memory_order_relaxed)) return 0;
+    int fd = -1;
+    do {
+        fd = ::open(carpeta.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return 0;
+    CerrarDescriptor f{fd};
+    if (!BloquearTemporal(fd) || !Llenar(fd, anterior, bytes)) return -1;
+    const std::string propio = "/proc/self/fd/" + std::to_string(fd);
+    for (int otro = 0; otro <= kOtrosNombres; ++otro) {
+        const std::filesystem::path tmp = RutaTemporal(destino, otro);
+        int r = ::linkat(AT_FDCWD, propio.c_str(), AT_FDCWD, tmp.c_str(), AT_SYMLINK_FOLLOW);
+        int e = r == 0 ? 0 : errno;
+        // The name may be a leftover of a process that had this id before.
+        if (e == EEXIST && QuitarSiAbandonado(tmp)) {
+            r = ::linkat(AT_FDCWD, propio.c_str(), AT_FDCWD, tmp.c_str(), AT_SYMLINK_FOLLOW);
+            e = r == 0 ? 0 : errno;
+        }
+        if (r == 0) {
+            t.f.fd = std::exchange(f.fd, -1);
+            t.ruta = tmp;
+            return 1;
+        }
+        if (e == ENOENT) return 0;  // no /proc to name the file by
+        errno = e;
+        if (e != EEXIST) return -1;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// The same through a file named from the start, removed again on failure.
+bool EscribirConNombre(const std::filesystem::path& destino, const struct stat* anterior,
+                       std::string_view bytes, Temporal& t) {
+    // A name may be lost to another save's clean-up between the creation and the lock:
+    // another try then, a bounded number of them.
+    for (int otro = 0, intento = 0; otro <= kOtrosNombres && intento <= 2 * kOtrosNombres;
+         ++intento) {
+        const std::filesystem::path tmp = RutaTemporal(destino, otro);
+        int fd = -1;
+        do {
+            fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        } while (fd < 0 && errno == EINTR);
+        if (fd < 0) {
+            if (errno != EEXIST) return false;
+            // A leftover of a process that had this id before goes; a running save's stays.
+            if (!QuitarSiAbandonado(tmp)) ++otro;
+            continue;
+        }
+        CerrarDescriptor f{fd};
+        if (!BloquearTemporal(fd)) {
+            const int e = errno;
+            ::unlink(tmp.c_str());
+            errno = e;
+            return false;
+        }
+        // Before the lock, another save may have taken the new file for a leftover.
+        struct stat abierto {};
+        struct stat nombrado {};
+        if (::fstat(fd, &abierto) != 0 || ::lstat(tmp.c_str(), &nombrado) != 0 ||
+            abierto.st_dev != nombrado.st_dev || abierto.st_ino != nombrado.st_ino)
+            continue;
+        if (!Llenar(fd, anterior, bytes)) {
+            const int e = errno;
+            ::unlink(tmp.c_str());
+            errno = e;
+            return false;
+        }
+        t.f.fd = std::exchange(f.fd, -1);
+        t.ruta = tmp;
+        return true;
+    }
+    errno = EEXIST;
+    return false;
+}
+
+}  // namespace
+
+bool EscribirFicheroSeguro(const std::filesystem::path& ruta, std::string_view bytes,
+                           std::string& error) {
+    try {
+        const std::filesystem::path destino = SeguirEnlaces(ruta);
+        const std::filesystem::path carpeta =
+            destino.has_parent_path() ? destino.parent_path() : std::filesystem::path(".");
+        struct stat actual {};
+        const bool existe = ::stat(destino.c_str(), &actual) == 0;
+        if (existe && S_ISDIR(actual.st_mode)) {
+            error = TextoErrorSistema(EISDIR);
+            return false;
+        }
+        // What earlier saves into this folder left when their process was killed mid-save:
+        // a player's folder is never visited by the start-up clean, and on a file system
+        // without unnamed files each such temporary is as large as a whole file.
+        QuitarTemporalesAbandonados(carpeta);
+        const struct stat* anterior = existe ? &actual : nullptr;
+        Temporal t;
+        int hecho = EscribirSinNombre(carpeta, destino, anterior, bytes, t);
+        if (hecho == 0) hecho = EscribirConNombre(destino, anterior, bytes, t) ? 1 : -1;
+        if (hecho < 0) {
+            error = TextoErrorSistema(errno);
+            return false;
+        }
+        if (void (*pausa)() = pausaDePrueba.load(std::memory_order_relaxed)) pausa();
+        // The target is replaced only now, whole: the old file or the new one, never less.
+        // The lock is held through the rename, so that no save takes the temporary for a
+        // leftover meanwhile; one that vanished all the same was removed by hand or by a
+        // program that knows nothing of the lock.
+        if (SinNombre(t.f.fd)) {
+            error = kTemporalBorrado;
+            return false;
+        }
+        if (::rename(t.ruta.c_str(), destino.c_str()) != 0) {
+            const int e = errno;
+            if (SinNombre(t.f.fd)) {
+                error = kTemporalBorrado;
+                return false;
+            }
+            ::unlink(t.ruta.c_str());
+            error = TextoErrorSistema(e);
+            return false;
+        }
+        // The rename itself on the disk too (best effort: some file systems refuse).
+        const int dir = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+        return true;
+    } catch (const std::exception& e) {
+        error = CausaExcepcion(e);
+        return false;
+    }
+}
+
+void FijarSoloTemporalesConNombre(bool si) { soloConNombre.store(si, std::memory_order_relaxed); }
+
+void FijarGuardadoDePrueba(long proceso, void (*antesDeRenombrar)()) {
+    procesoDePrueba.store(proceso, std::memory_order_relaxed);
+    pausaDePrueba.store(antesDeRenombrar, std::memory_order_relaxed);
+}
+
+void FijarLimpiezaDePrueba(void (*antesDeQuitar)()) {
+    pausaDeLimpieza.store(antesDeQuitar, std::memory_order_relaxed);
+}
+
+int LimpiarTemporalesHuerfanos(const std::filesystem::path& carpeta) {
+    return QuitarTemporalesAbandonados(carpeta);
+}
+
+}  // namespace mv

@@ -1,0 +1,44 @@
+#pragma once
+// The save that replaces a file whole or not at all, and the clean-up of what killed saves left.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace mv {
+
+// Writes the bytes to a temporary file beside the target, flushes it to the disk, then
+// renames it over the target: the previous file is never destroyed before the new one
+// is complete, and a failed save leaves no temporary file behind. The temporary has no
+// name while it is written, where the file system allows, so a process killed mid-save
+// leaves nothing; it is locked from before it has a name until the rename. The named ones
+// that killed saves left in the folder (a file system without unnamed files names them from
+// the start) go with the next save into that folder, whatever file it saves: those whose
+// lock can be taken, or on a file system without locks those untouched for hours, so that
+// a save running elsewhere on a shared folder keeps its own (one this process cannot open
+// for reading and writing stays). A target that is a symbolic
+// link has the file it points to written; an existing target's permissions are kept. On
+// failure, false and the cause in Spanish (disk full, no permission, the temporary removed
+// by another program...).
+bool EscribirFicheroSeguro(const std::filesystem::path& ruta, std::string_view bytes,
+                           std::string& error);
+
+// For the tests: every save names its temporary from the start, as on a file system
+// without unnamed files (vfat, some network shares). Inherited by a forked child.
+void FijarSoloTemporalesConNombre(bool soloConNombre);
+
+// For the tests: saves that stand for those of another PID namespace or computer, their
+// temporaries named with process id `proceso` (0: their own), and that call
+// `antesDeRenombrar` (unless null) once the temporary is complete, named and locked, just
+// before the rename. Inherited by a forked child.
+void FijarGuardadoDePrueba(long proceso, void (*antesDeRenombrar)());
+
+// For the tests: every clean-up of temporaries calls `antesDeQuitar` (unless null) once it
+// has judged one abandoned, holding its lock, just before it removes it. Inherited by a
+// forked child.
+void FijarLimpiezaDePrueba(void (*antesDeQuitar)());
+
+// Removes the temporary files of saves that a process of this program left in the
+// folder when it ended mid-save (those of running saves, locked, stay). Returns how many.
+int LimpiarTemporalesHuerfanos(const std::filesystem::path& carpeta);
+
+}  // namespace mv

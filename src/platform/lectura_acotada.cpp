@@ -1,0 +1,259 @@
+#include "platform/lectura_acotada.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "common/cadenas.h"
+#include "common/formato.h"
+#include "platform/causa.h"
+#include "platform/codigo_pagina.h"
+
+namespace mv {
+
+namespace {
+
+std::atomic<long> esperaDePrueba{0};  // milliseconds; 0: kSegundosEsperaDatos
+
+// How often a wait for a pipe or a device looks at its stop flag.
+constexpr int kMilisegundosVistazo = 100;
+
+}  // namespace
+
+std::string TextoSinDatos(bool algo) {
+    const std::string espera =
+        " (se han esperado " + FormatoCuenta(kSegundosEsperaDatos) + " segundos)";
+    return algo ? "el fichero ha dejado de enviar datos" + espera
+                : "el fichero no envía datos" + espera;
+}
+
+void FijarEsperaDatosDePrueba(std::chrono::milliseconds espera) {
+    esperaDePrueba.store(long(espera.count()), std::memory_order_relaxed);
+}
+
+FicheroLectura::~FicheroLectura() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool FicheroLectura::Abrir(const std::filesystem::path& ruta, std::string& error) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    leidos_ = 0;
+    // Without O_NONBLOCK the open of a named pipe waits for a writer, for ever if none comes.
+    int fd = -1;
+    do {
+        fd = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        error = TextoErrorSistema(errno);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        error = TextoErrorSistema(errno);
+        ::close(fd);
+        return false;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        error = TextoErrorSistema(EISDIR);  // reading a folder gives nothing useful
+        return false;
+    }
+    normal_ = S_ISREG(st.st_mode);
+    tamano_ = normal_ && st.st_size > 0 ? std::uint64_t(st.st_size) : 0;
+    if (normal_) {
+        // A regular file reads as any: some file systems (FUSE) would honour the flag.
+        const int banderas = ::fcntl(fd, F_GETFL);
+        if (banderas >= 0) ::fcntl(fd, F_SETFL, banderas & ~O_NONBLOCK);
+    }
+    const long prueba = esperaDePrueba.load(std::memory_order_relaxed);
+    espera_ = std::chrono::milliseconds(prueba > 0 ? prueba : kSegundosEsperaDatos * 1000L);
+    limite_ = std::chrono::steady_clock::now() + kEsperasPorLectura * espera_;
+    fd_ = fd;
+    return true;
+}
+
+long FicheroLectura::Leer(char* datos, std::size_t n, std::string& error,
+                          const std::atomic<bool>* detener) {
+    if (fd_ < 0) {
+        error = TextoErrorSistema(EBADF);
+        return -1;
+    }
+    const auto inicio = std::chrono::steady_clock::now();
+    for (;;) {
+        if (!normal_) {
+            // Waits for data in short slices: the stop flag is looked at between them.
+            const auto ahora = std::chrono::steady_clock::now();
+            if (ahora >= limite_) {
+                error = "el fichero tarda demasiado en enviar sus datos (más de " +
+                        FormatoCuenta(kEsperasPorLectura * kSegundosEsperaDatos) + " segundos)";
+                return -1;
+            }
+            if (ahora >= inicio + espera_) {
+                error = TextoSinDatos(leidos_ > 0);
+                return -1;
+            }
+            const auto queda = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::min(limite_, inicio + espera_) - ahora);
+            struct pollfd p {};
+            p.fd = fd_;
+            p.events = POLLIN;
+            const int r =
+                ::poll(&p, 1, int(std::min<long long>(queda.count() + 1, kMilisegundosVistazo)));
+            if (r < 0 && errno != EINTR) {
+                error = TextoErrorSistema(errno);
+                return -1;
+            }
+            if (detener && detener->load(std::memory_order_relaxed)) return kDetenida;
+            // A writer that is gone (POLLHUP) leaves the end of the data to read.
+            if (r <= 0) continue;
+        }
+        const ssize_t leido = ::read(fd_, datos, n);
+        if (leido >= 0) {
+            leidos_ += std::uint64_t(leido);
+            return long(leido);
+        }
+        if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) continue;
+        error = TextoErrorSistema(errno);
+        return -1;
+    }
+}
+
+bool LeerFichero(const std::filesystem::path& ruta, std::string& bytes, std::string& error,
+                 std::size_t maximo) {
+    try {
+        FicheroLectura f;
+        if (!f.Abrir(ruta, error)) return false;
+        std::string leido;
+        if (f.Tamano() > 0)
+            leido.reserve(std::size_t(std::min<std::uint64_t>(f.Tamano(), maximo)) + 1);
+        char buf[1 << 16];
+        for (;;) {
+            const long n = f.Leer(buf, sizeof buf, error);
+            if (n < 0) return false;
+            if (n == 0) break;
+            if (leido.size() + std::size_t(n) > maximo) {
+                error = TextoDemasiadoGrande(maximo);
+                return false;
+            }
+            leido.append(buf, std::size_t(n));
+        }
+        bytes = std::move(leido);
+        return true;
+    } catch (const std::exception&) {  // bad_alloc, length_error
+        error = TextoErrorSistema(ENOMEM);
+        return false;
+    }
+}
+
+bool LeerTexto(const std::filesystem::path& ruta, std::string& utf8, std::string& error,
+               std::size_t maximo) {
+    std::string bytes;
+    if (!LeerFichero(ruta, bytes, error, maximo)) return false;
+    try {
+        utf8 = TextoAUtf8(bytes);
+    } catch (const std::exception&) {
+        error = TextoErrorSistema(ENOMEM);
+        return false;
+    }
+    return true;
+}
+
+bool LeerLineas(const std::filesystem::path& ruta, const LimitesLineas& lim, LineasLeidas& leidas,
+                std::string& error) {
+    leidas = LineasLeidas{};
+    try {
+        FicheroLectura f;
+        if (!f.Abrir(ruta, error)) return false;
+        std::string linea;
+        std::size_t largo = 0;  // bytes of the current line, kept or not
+        std::size_t total = 0;
+        bool trasCR = false, enLinea = false;
+        auto cerrar = [&] {
+            if (largo > lim.bytesLinea) {
+                // The kept start must not end in half a UTF-8 character.
+                std::size_t i = linea.size();
+                int seguidos = 0;
+                while (i > 0 && seguidos < 3 &&
+                       (static_cast<unsigned char>(linea[i - 1]) & 0xC0) == 0x80) {
+                    --i;
+                    ++seguidos;
+                }
+                if (i > 0) {
+                    const unsigned char c = static_cast<unsigned char>(linea[i - 1]);
+                    const int largoSecuencia = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+                    if (largoSecuencia > seguidos + 1) linea.resize(i - 1);
+                }
+                if (leidas.primeraCortada == std::string::npos)
+                    leidas.primeraCortada = leidas.lineas.size();
+            }
+            leidas.lineas.push_back(std::move(linea));
+            linea.clear();
+            largo = 0;
+            enLinea = false;
+        };
+        char buf[1 << 14];
+        for (;;) {
+            const std::size_t pedir = std::min(sizeof buf, lim.bytesFichero - total);
+            if (pedir == 0) {
+                // Out of budget: only a file that ends exactly here is whole.
+                char uno;
+                const long n = f.Leer(&uno, 1, error);
+                if (n < 0) {
+                    leidas = LineasLeidas{};
+                    return false;
+                }
+                if (n > 0) {
+                    if (leidas.lineas.size() < lim.lineas)
+                        leidas.demasiadoGrande = true;
+                    else
+                        leidas.masLineas = true;
+                    return true;
+                }
+                break;
+            }
+            const long n = f.Leer(buf, pedir, error);
+            if (n < 0) {
+                leidas = LineasLeidas{};
+                return false;
+            }
+            if (n == 0) break;
+            total += std::size_t(n);
+            for (long i = 0; i < n; ++i) {
+                const char c = buf[i];
+                if (c == '\n' && trasCR) {
+                    trasCR = false;
+                    continue;
+                }
+                if (leidas.lineas.size() >= lim.lineas) {
+                    leidas.masLineas = true;
+                    return true;
+                }
+                trasCR = c == '\r';
+                if (c == '\n' || c == '\r') {
+                    cerrar();
+                    continue;
+                }
+                enLinea = true;
+                if (largo < lim.bytesLinea) linea += c;
+                ++largo;
+            }
+        }
+        if (enLinea && leidas.lineas.size() < lim.lineas) cerrar();
+        return true;
+    } catch (const std::exception&) {
+        leidas = LineasLeidas{};
+        error = TextoErrorSistema(ENOMEM);
+        return false;
+    }
+}
+
+}  // namespace mv
