@@ -277,7 +277,13 @@ bool LeerFicheroAD243(const std::filesystem::path& ruta, const Trabajo& trabajo,
         return fallar("la cabecera no indica un número de apuestas válido");
     if (!LeerCampo(reg + 29, 6, registros))
         return fallar("la cabecera no indica un número de registros válido");
-    l.apuestas.reserve(static_cast<std::size_t>(total));
+    // Room for the bets the header declares, but for no more than the records the file's size
+    // holds: a header alone claims nothing. A pipe's bets grow as its records come.
+    if (f.Normal()) {
+        const std::uint64_t registrosFichero = f.Tamano() / kRegistro;
+        const std::uint64_t caben = registrosFichero > 0 ? (registrosFichero - 1) * 8 : 0;
+        l.apuestas.reserve(std::size_t(std::min(std::uint64_t(total), caben)));
+    }
 
     std::int64_t b = 0;
     for (std::int64_t r = 1; r <= registros; ++r) {

@@ -427,27 +427,13 @@ std::vector<Fila> Formas(const Lector& l) {
                            Repetir(RegistroAD243(8), registros);
                 },
                 true, true);
-            // The header is read first and the bets it declares are reserved at once, before
-            // a record proves them: a header alone costs what the most bets would. That is
-            // bounded by the header's six digits, not by the file's size.
-            const std::size_t reserva = kApuestasAD243 * sizeof(ApuestaImportada);
-            const Cota porCabecera{
-                reserva + 2 * 64 * 1024,
-                "reserves what its header declares: peak <= " + MiB(reserva + 2 * 64 * 1024) +
-                    " MiB, from its cap of " + FormatoCuenta(double(kApuestasAD243)) +
-                    " bets and its block of 64 KiB"};
-            r.push_back({"a header declaring the most bets",
-                         [] { return CabeceraAD243(kApuestasAD243, 0); },
-                         {},
-                         true,
-                         false,
-                         porCabecera});
-            r.push_back({"a header declaring more records than it holds",
-                         [] { return CabeceraAD243(kApuestasAD243, 1); },
-                         {},
-                         false,
-                         false,
-                         porCabecera});
+            // A header that promises what no record holds: the reader's room for bets comes
+            // from the file's records, not from the header's figures.
+            fila("a header declaring the most bets",
+                 [] { return CabeceraAD243(kApuestasAD243, 0); });
+            fila(
+                "a header declaring more records than it holds",
+                [] { return CabeceraAD243(kApuestasAD243, 1); }, false);
             fila(
                 "records of more bets than the header's",
                 [] { return CabeceraAD243(1, 1) + RegistroAD243(8); }, false);
