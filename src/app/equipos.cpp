@@ -88,17 +88,34 @@ ListaEquipos CargarListaEquipos(const std::filesystem::path& fichero) {
     };
     // Only the start of each line is kept (enough for 14 characters of any kind) and at
     // most kMaxEquipos lines: a file of another kind, however large, cannot exhaust
-    // the memory.
+    // the memory. Each start is kept as its line is read, in room for as many names as the
+    // file's bytes hold; once all are read, the code of the whole text (UTF-8 when every line
+    // is, else the Windows page) is known and each name is converted in its place: never the
+    // whole text, nor a second copy of the lines.
+    l.equipos.reserve(LineasQueCaben(fichero, 1, kMaxEquipos));
+    bool utf8 = true;
+    const auto linea = [&l, &utf8](std::string_view b) {
+        std::string_view resto = b;
+        utf8 = utf8 && CodigoDeTexto(resto) == CodigoTexto::Utf8;
+        l.equipos.emplace_back(b);
+        return true;
+    };
     LineasLeidas leidas;
     std::string error;
-    if (!LeerLineas(fichero, {kMaxEquipos, kMaxBytesLineaEquipos, kMaxFicheroEquipos}, leidas,
-                    error))
+    if (!LeerLineas(fichero, {kMaxEquipos, kMaxBytesLineaEquipos, kMaxFicheroEquipos}, linea,
+                    leidas, error)) {
+        l.equipos = {};
         return fallar(error);
+    }
     try {
-        std::string bytes;
-        for (const std::string& linea : leidas.lineas) bytes += linea + '\n';
-        for (const std::string& linea : PartirLineas(TextoAUtf8(bytes)))
-            l.equipos.push_back(PrimerosCaracteres(linea, 14));
+        // A byte-order mark opens the first line, and the text.
+        constexpr std::string_view kMarca = "\xEF\xBB\xBF";
+        const bool marca = !l.equipos.empty() && l.equipos.front().starts_with(kMarca);
+        if (marca) l.equipos.front().erase(0, kMarca.size());
+        const CodigoTexto codigo = utf8    ? CodigoTexto::Utf8
+                                   : marca ? CodigoTexto::ConMarca
+                                           : CodigoTexto::PaginaWindows;
+        for (std::string& e : l.equipos) e = PrimerosCaracteres(PiezaAUtf8(e, codigo), 14);
     } catch (const std::exception&) {
         l.equipos.clear();
         return fallar("no hay memoria suficiente");

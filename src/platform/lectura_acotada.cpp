@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <exception>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "common/cadenas.h"
@@ -169,14 +170,29 @@ bool LeerTexto(const std::filesystem::path& ruta, std::string& utf8, std::string
 
 bool LeerLineas(const std::filesystem::path& ruta, const LimitesLineas& lim, LineasLeidas& leidas,
                 std::string& error) {
+    return LeerLineas(
+        ruta, lim,
+        [&leidas](std::string_view l) {
+            leidas.lineas.emplace_back(l);
+            return true;
+        },
+        leidas, error);
+}
+
+bool LeerLineas(const std::filesystem::path& ruta, const LimitesLineas& lim,
+                const std::function<bool(std::string_view)>& cadaLinea, LineasLeidas& leidas,
+                std::string& error) {
     leidas = LineasLeidas{};
     try {
         FicheroLectura f;
         if (!f.Abrir(ruta, error)) return false;
+        // One buffer for every line: a line is handed over, not moved out with its capacity.
         std::string linea;
         std::size_t largo = 0;  // bytes of the current line, kept or not
         std::size_t total = 0;
+        std::size_t lineas = 0;  // lines handed over
         bool trasCR = false, enLinea = false;
+        // Ends the current line; false when the reader wants no more.
         auto cerrar = [&] {
             if (largo > lim.bytesLinea) {
                 // The kept start must not end in half a UTF-8 character.
@@ -192,13 +208,14 @@ bool LeerLineas(const std::filesystem::path& ruta, const LimitesLineas& lim, Lin
                     const int largoSecuencia = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
                     if (largoSecuencia > seguidos + 1) linea.resize(i - 1);
                 }
-                if (leidas.primeraCortada == std::string::npos)
-                    leidas.primeraCortada = leidas.lineas.size();
+                if (leidas.primeraCortada == std::string::npos) leidas.primeraCortada = lineas;
             }
-            leidas.lineas.push_back(std::move(linea));
+            ++lineas;
+            const bool seguir = cadaLinea(linea);
             linea.clear();
             largo = 0;
             enLinea = false;
+            return seguir;
         };
         char buf[1 << 14];
         for (;;) {
@@ -212,7 +229,7 @@ bool LeerLineas(const std::filesystem::path& ruta, const LimitesLineas& lim, Lin
                     return false;
                 }
                 if (n > 0) {
-                    if (leidas.lineas.size() < lim.lineas)
+                    if (lineas < lim.lineas)
                         leidas.demasiadoGrande = true;
                     else
                         leidas.masLineas = true;
@@ -233,13 +250,13 @@ bool LeerLineas(const std::filesystem::path& ruta, const LimitesLineas& lim, Lin
                     trasCR = false;
                     continue;
                 }
-                if (leidas.lineas.size() >= lim.lineas) {
+                if (lineas >= lim.lineas) {
                     leidas.masLineas = true;
                     return true;
                 }
                 trasCR = c == '\r';
                 if (c == '\n' || c == '\r') {
-                    cerrar();
+                    if (!cerrar()) return true;
                     continue;
                 }
                 enLinea = true;
@@ -247,13 +264,22 @@ bool LeerLineas(const std::filesystem::path& ruta, const LimitesLineas& lim, Lin
                 ++largo;
             }
         }
-        if (enLinea && leidas.lineas.size() < lim.lineas) cerrar();
+        if (enLinea && lineas < lim.lineas) cerrar();
         return true;
     } catch (const std::exception&) {
         leidas = LineasLeidas{};
         error = TextoErrorSistema(ENOMEM);
         return false;
     }
+}
+
+std::size_t LineasQueCaben(const std::filesystem::path& ruta, std::size_t minimo,
+                           std::size_t tope) {
+    std::error_code ec;
+    if (minimo == 0 || !std::filesystem::is_regular_file(ruta, ec)) return 0;
+    const std::uintmax_t tamano = std::filesystem::file_size(ruta, ec);
+    if (ec) return 0;
+    return std::size_t(std::min<std::uintmax_t>(tope, (tamano + 1) / minimo));
 }
 
 }  // namespace mv

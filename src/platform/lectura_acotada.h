@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mv {
@@ -91,5 +93,17 @@ struct LineasLeidas {
 // a pipe or a device that sends no data (FicheroLectura). Never throws.
 bool LeerLineas(const std::filesystem::path& ruta, const LimitesLineas& limites,
                 LineasLeidas& leidas, std::string& error);
+// The same reading with each line given to `linea` as it ends (its bytes live only during the
+// call) instead of kept in `leidas.lineas`, which stays empty: a reader that keeps a line in a
+// form of its own holds no second copy of every line. `linea` returning false ends the reading
+// there (true); an exception from it ends it as a lack of memory.
+bool LeerLineas(const std::filesystem::path& ruta, const LimitesLineas& limites,
+                const std::function<bool(std::string_view)>& linea, LineasLeidas& leidas,
+                std::string& error);
+// How many lines of at least `minimo` bytes each (their end included; the last may lack it) a
+// regular file's size leaves room for, `tope` at most: what a reader reserves for the lines it
+// keeps, sized from the file rather than from its cap. 0 for a pipe or a device, whose size
+// says nothing, or a path that cannot be looked at.
+std::size_t LineasQueCaben(const std::filesystem::path& ruta, std::size_t minimo, std::size_t tope);
 
 }  // namespace mv

@@ -22,9 +22,10 @@ std::string Signos(const std::array<bool, 3>& p) {
 
 bool EsSigno(char c) { return c == '1' || c == 'X' || c == '2'; }
 
+char Mayuscula(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
+
 std::string Mayusculas(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    for (char& c : s) c = Mayuscula(c);
     return s;
 }
 
@@ -87,24 +88,36 @@ LecturaApuestasComprobar LeerApuestasComprobar(const std::filesystem::path& ruta
         lim.lineas = std::size_t(kMaximoApuestasComprobar);
         lim.bytesLinea = 64;
         lim.bytesFichero = kMaxFicheroTexto;
+        // Each bet is kept as it is read, in room for as many as the file's bytes hold (a bet
+        // and its line end): a bet's text costs about twice its line, and a list that grew by
+        // doubling would cost three times that.
+        r.apuestas.reserve(LineasQueCaben(ruta, std::size_t(kPartidos) + 1,
+                                          std::size_t(kMaximoApuestasComprobar)));
+        std::size_t numero = 0;  // lines read
+        bool mala = false;       // a line that is no bet was met: nothing after it is kept
+        const auto linea = [&](std::string_view l) {
+            ++numero;
+            if (mala) return true;
+            if (l.size() < std::size_t(kPartidos) ||
+                !std::all_of(l.begin(), l.begin() + kPartidos,
+                             [](char c) { return EsSigno(Mayuscula(c)); })) {
+                mala = true;
+                r.error = true;
+                r.causa = "la línea " + std::to_string(numero) + " no es una apuesta";
+                return true;
+            }
+            r.apuestas.push_back(Mayusculas(std::string(l.substr(0, std::size_t(kPartidos)))));
+            return true;
+        };
         LineasLeidas leidas;
         std::string causa;
-        if (!LeerLineas(ruta, lim, leidas, causa)) {
+        if (!LeerLineas(ruta, lim, linea, leidas, causa)) {
+            r = LecturaApuestasComprobar{};
             r.error = true;
             r.causa = causa;
             return r;
         }
-        for (std::size_t i = 0; i < leidas.lineas.size(); ++i) {
-            const std::string t = Mayusculas(leidas.lineas[i]);
-            if (t.size() < std::size_t(kPartidos) ||
-                !std::all_of(t.begin(), t.begin() + kPartidos, EsSigno)) {
-                r.error = true;
-                r.causa = "la línea " + std::to_string(i + 1) + " no es una apuesta";
-                return r;
-            }
-            r.apuestas.push_back(t.substr(0, std::size_t(kPartidos)));
-        }
-        if (leidas.demasiadoGrande) {
+        if (leidas.demasiadoGrande && !mala) {
             r.error = true;
             r.causa = TextoDemasiadoGrande(kMaxFicheroTexto);
         }

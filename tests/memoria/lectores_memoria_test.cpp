@@ -171,7 +171,12 @@ struct Lector {
     // a shape fills another (Xml and Lineas).
     std::string muestra{}, lista{}, texto{};
     std::string linea{};         // Lineas: the line it takes, at its shortest
+    std::string lineaCara{};     // Lineas: a line that costs it more to keep, if any
     std::size_t largoLinea = 0;  // Lineas: the longest line it reads whole (0: any)
+    // Lineas: what each line it keeps costs at the least, however short the line (0: no
+    // more than the line's bytes, within four times them), and what that room is.
+    std::size_t hueco = 0;
+    const char* huecoEs = nullptr;
     Via via = Via::Disco;
     std::function<bool(const std::string&)> leer{};  // given the path, bytes or address: taken?
     const char* sinLista = nullptr;  // why it has no list value to fill, when it has none
@@ -190,9 +195,8 @@ struct Fila {
     std::string forma;
     std::function<std::string()> hacer;  // the input, made when the row is read
     std::string noAplica;
-    bool aceptable = true;       // false: the input passes a cap and must be refused
-    bool alTope = false;         // it holds the most pieces the reader allows: it is taken
-    std::optional<Cota> cota{};  // a bound of its own, where the reader's is not the one
+    bool aceptable = true;  // false: the input passes a cap and must be refused
+    bool alTope = false;    // it holds the most pieces the reader allows: it is taken
 };
 
 // `bytes` in mebibytes, rounded up to a tenth.
@@ -202,14 +206,19 @@ std::string MiB(std::size_t bytes) {
                              : TextoDecimales(double(decimas) / 10, 1);
 }
 
-// The bound row `f` of reader `l` holds for an input of `tamano` bytes. A reader that works in
-// the input's bytes also holds, whatever the input, what it holds for its own sample (its
-// buffers and tables): `fijo`.
-Cota CotaDe(const Lector& l, const Fila& f, std::size_t tamano, std::size_t fijo) {
-    if (f.cota) return *f.cota;
-    if (!l.arbol)
-        return {4 * tamano + fijo,
-                "4x its size + the " + FormatoCuenta(double(fijo)) + " bytes its sample costs"};
+// The bound reader `l` holds for an input of `tamano` bytes. A reader that works in the input's
+// bytes also holds, whatever the input, what it holds for its own sample (its buffers and
+// tables): `fijo`. A reader of lines that keeps each line it takes in a room of a fixed size (a
+// text, a column of texts: what its caller is handed) holds that room for a blank line too,
+// and a line is one byte at the least: the rooms of its cap of lines come on top of four times
+// the input's bytes, the bound drawn from its cap of lines.
+Cota CotaDe(const Lector& l, std::size_t tamano, std::size_t fijo) {
+    const std::string muestra = " + the " + FormatoCuenta(double(fijo)) + " bytes its sample costs";
+    if (!l.arbol && l.hueco)
+        return {4 * tamano + l.piezas * l.hueco + fijo,
+                "4x its size + " + FormatoCuenta(double(l.piezas)) + " lines x " +
+                    FormatoCuenta(double(l.hueco)) + " bytes (" + l.huecoEs + ")" + muestra};
+    if (!l.arbol) return {4 * tamano + fijo, "4x its size" + muestra};
     const Arbol& a = *l.arbol;
     const std::size_t n = a.copias * l.bytes + a.porPieza * l.piezas + a.guarda;
     return {n, "tree reader: peak <= " + MiB(n) + " MiB, from its caps of " + MiB(l.bytes) +
@@ -362,6 +371,20 @@ std::vector<Fila> Formas(const Lector& l) {
                 fila(relleno == ' ' ? "lines at the cap" : "code-page lines at the cap",
                      [=, &l] { return Repetir(linea + "\n", l.piezas); });
             }
+            // The same count of lines, each no longer than it must be: what the reader keeps of
+            // a line costs most for the line's bytes here.
+            fila(
+                "lines at the cap, unpadded", [&l] { return Repetir(l.linea + "\n", l.piezas); },
+                true, true);
+            fila("code-page lines at the cap, unpadded",
+                 [&l] { return Repetir(l.linea + "\x80\n", l.piezas); });
+            if (!l.linea.empty())
+                fila("blank lines at the cap, unpadded",
+                     [&l] { return std::string(l.piezas, '\n'); });
+            if (!l.lineaCara.empty())
+                fila(
+                    "costliest lines at the cap, unpadded",
+                    [&l] { return Repetir(l.lineaCara + "\n", l.piezas); }, true, true);
             for (const char* f : {"elements", "attributes"})
                 no(f, "a text of lines has no tags or attributes: its items are its lines");
             no("a long list value", "a text of lines has no list values");
@@ -567,6 +590,8 @@ std::vector<Lector> Lectores() {
          .piezas = std::size_t(kCBMaximo),
          .muestra = apuestas,
          .linea = "",
+         .hueco = sizeof(FilasCB),
+         .huecoEs = "a column: 16 texts",
          .via = Via::Disco,
          .leer =
              [](const std::string& ruta) {
@@ -586,12 +611,31 @@ std::vector<Lector> Lectores() {
                  std::vector<ColumnaGrupoCB> c;
                  return LeerApuestasGrupoCB(ruta, 14, c);
              }},
+        // A group of one match takes lines of one sign: its shortest.
+        {.nombre = "apuestas de CBS, 1 partido",
+         .clase = Clase::Lineas,
+         .bytes = kMaxFicheroTexto,
+         .piezas = std::size_t(kGruposCBColumnasMaximo),
+         .muestra = "1\x01T\r\n\x01R",
+         .linea = "1",
+         .hueco = sizeof(ColumnaGrupoCB),
+         .huecoEs = "a column: 14 signs, 2 counts",
+         .via = Via::Disco,
+         .leer =
+             [](const std::string& ruta) {
+                 std::vector<ColumnaGrupoCB> c;
+                 return LeerApuestasGrupoCB(ruta, 1, c);
+             }},
         {.nombre = "lista de equipos",
          .clase = Clase::Lineas,
          .bytes = kMaxFicheroEquipos,
          .piezas = kMaxEquipos,
          .muestra = "Osasuna\x01T\r\n\x01R",
          .linea = "Betis",
+         // Fourteen characters of the code page, each three bytes in UTF-8: the longest name.
+         .lineaCara = std::string(14, '\x80'),
+         .hueco = sizeof(std::string),
+         .huecoEs = "a name's text",
          .via = Via::Disco,
          .leer = [](const std::string& ruta) { return CargarListaEquipos(ruta).mensaje.empty(); }},
         {.nombre = "respuesta del sorteo",
@@ -779,7 +823,7 @@ TEST_F(MemoriaLectores, EveryShapeAtEachReadersCapsPeaksWithinTheBoundItsRowName
             EXPECT_LE(entrada.size(), l.bytes);
             bool tomada = false;
             const std::size_t pico = Medir(l, entrada, ruta, tomada);
-            const Cota cota = CotaDe(l, f, entrada.size(), fijo);
+            const Cota cota = CotaDe(l, entrada.size(), fijo);
             std::printf("%-28s %-42s %12s %12s %7s %-9s %s\n", l.nombre, f.forma.c_str(),
                         FormatoCuenta(double(entrada.size())).c_str(),
                         FormatoCuenta(double(pico)).c_str(),

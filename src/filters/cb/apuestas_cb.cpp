@@ -47,14 +47,19 @@ bool LeerColumnasDeApuestas(const std::filesystem::path& ruta, int maximo,
         lim.lineas = static_cast<std::size_t>(maximo > 0 ? maximo : 0);
         lim.bytesLinea = 64;
         lim.bytesFichero = kMaxFicheroTexto;
+        // Each column is made as its line is read, in room for as many lines as the file's
+        // bytes hold (a blank line is a column): no list of the lines besides.
+        columnas.reserve(LineasQueCaben(ruta, 1, lim.lineas));
         LineasLeidas leidas;
-        if (!LeerLineas(ruta, lim, leidas, error)) return false;
-        if (leidas.demasiadoGrande) {
-            error = TextoDemasiadoGrande(kMaxFicheroTexto);
+        const auto linea = [&columnas](std::string_view l) {
+            columnas.push_back(ColumnaDeLinea(l));
+            return true;
+        };
+        if (!LeerLineas(ruta, lim, linea, leidas, error) || leidas.demasiadoGrande) {
+            if (leidas.demasiadoGrande) error = TextoDemasiadoGrande(kMaxFicheroTexto);
+            columnas = {};
             return false;
         }
-        columnas.reserve(leidas.lineas.size());
-        for (const std::string& l : leidas.lineas) columnas.push_back(ColumnaDeLinea(l));
         return true;
     } catch (...) {
         columnas.clear();

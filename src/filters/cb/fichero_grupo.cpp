@@ -381,24 +381,33 @@ bool LeerApuestasGrupoCB(const std::filesystem::path& ruta, int k,
         lim.lineas = kGruposCBColumnasMaximo;
         lim.bytesLinea = 64;
         lim.bytesFichero = kMaxFicheroTexto;
-        LineasLeidas leidas;
-        std::string error;
-        if (!LeerLineas(ruta, lim, leidas, error) || leidas.demasiadoGrande ||
-            leidas.lineas.empty())
-            return false;
-        std::vector<ColumnaGrupoCB> r(leidas.lineas.size());
-        for (std::size_t i = 0; i < r.size(); ++i) {
-            const std::string& l = leidas.lineas[i];
-            ColumnaGrupoCB& c = r[i];
+        // Each column is kept as its line is read, in room for as many as the file's bytes
+        // hold (k signs and a line end each): a list grown by doubling would cost three times.
+        std::vector<ColumnaGrupoCB> r;
+        r.reserve(LineasQueCaben(ruta, std::size_t(k) + 1, kGruposCBColumnasMaximo));
+        bool mala = false;  // a line whose first k characters are not all signs
+        const auto linea = [&r, &mala, k](std::string_view l) {
+            ColumnaGrupoCB c;
             c.signos.fill(3);
             c.AciertosMin = 0;
             c.AciertosMax = 14;
             for (int p = 0; p < k; ++p) {
                 const int s = p < static_cast<int>(l.size()) ? CodigoSigno(l[p]) : -1;
-                if (s < 0) return false;
+                if (s < 0) {
+                    mala = true;
+                    return false;
+                }
                 c.signos[p] = static_cast<std::uint8_t>(s);
             }
-        }
+            r.push_back(c);
+            return true;
+        };
+        LineasLeidas leidas;
+        std::string error;
+        // A line that is no column ends the reading: the file is refused.
+        if (!LeerLineas(ruta, lim, linea, leidas, error) || mala || leidas.demasiadoGrande ||
+            r.empty())
+            return false;
         columnas = std::move(r);
         return true;
     } catch (...) {  // out of memory
