@@ -88,6 +88,19 @@ class frmCalculadoraPremiosTest : public QObject {
         for (int i = 0; retener_ && i < 1000; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    // The replies are held while one of these lives. Made after the window, it goes first
+    // when a check fails: the window, which waits for its request as it closes, is not kept
+    // waiting the ten seconds.
+    class Retencion {
+      public:
+        explicit Retencion(std::atomic<bool>& r) : r_(r) { r_ = true; }
+        ~Retencion() { r_ = false; }
+        Retencion(const Retencion&) = delete;
+        Retencion& operator=(const Retencion&) = delete;
+
+      private:
+        std::atomic<bool>& r_;
+    };
     std::string respuesta_ = kSorteo;
 
     Configuracion Config() const {
@@ -116,6 +129,13 @@ class frmCalculadoraPremiosTest : public QObject {
                       r.set_content(kTemporada, "text/xml");
                   });
         });
+    }
+
+    // Every test starts from the same server: whatever one left behind, failing or not,
+    // reaches no other.
+    void init() {
+        retener_ = false;
+        respuesta_ = kSorteo;
     }
 
     void OpensWithTheLastCheckAndTheStoredPrizes() {
@@ -275,12 +295,13 @@ class frmCalculadoraPremiosTest : public QObject {
         QSignalSpy consulta(&w, &frmCalculadoraPremios::consultaTerminada);
         for (const char* boton : {"cmdConsultarUltimoSorteo", "cmdConsultarSorteo"}) {
             respuesta_ = kSorteo;
-            retener_ = true;
-            Clic(w, boton);
-            QVERIFY2(H<QLabel>(w, "lblConsultando")->isVisible(), boton);
-            QCOMPARE(Asentada(), tamano);
-            prueba::Capturar(w, QStringLiteral("calculadora_%1").arg(QLatin1String(boton)));
-            retener_ = false;
+            {
+                const Retencion retenida(retener_);
+                Clic(w, boton);
+                QVERIFY2(H<QLabel>(w, "lblConsultando")->isVisible(), boton);
+                QCOMPARE(Asentada(), tamano);
+                prueba::Capturar(w, QStringLiteral("calculadora_%1").arg(QLatin1String(boton)));
+            }
             QVERIFY(consulta.wait(10000));
             QVERIFY(!H<QLabel>(w, "lblConsultando")->isVisible());
             QCOMPARE(Asentada(), tamano);
@@ -291,12 +312,13 @@ class frmCalculadoraPremiosTest : public QObject {
         Clic(w, "cmdCargarPremiosINTERNET");
         const QSize conPanel = Asentada();
         QSignalSpy descarga(&w, &frmCalculadoraPremios::descargaTerminada);
-        retener_ = true;
-        Clic(w, "cmdCargardesdeInternet");
-        QVERIFY(H<QLabel>(w, "lblDescargando")->isVisible());
-        QCOMPARE(Asentada(), conPanel);
-        prueba::Capturar(w, QStringLiteral("calculadora_descargando"));
-        retener_ = false;
+        {
+            const Retencion retenida(retener_);
+            Clic(w, "cmdCargardesdeInternet");
+            QVERIFY(H<QLabel>(w, "lblDescargando")->isVisible());
+            QCOMPARE(Asentada(), conPanel);
+            prueba::Capturar(w, QStringLiteral("calculadora_descargando"));
+        }
         QVERIFY(descarga.wait(10000));
         QVERIFY(!H<QFrame>(w, "picVentanaEspera")->isVisible());
     }
