@@ -470,9 +470,11 @@ void frmCalculadoraPremios::ActualizarCalculadora() {
 }
 
 void frmCalculadoraPremios::LimpiarCalculadora() {
+    // A prize box always reads as an amount, nothing won too, as it does at the opening.
+    const QString ningunPremio = Q(FormatoDinero(0));
     for (int k = 0; k < kCategoriasPremio; ++k) {
         PonerTextoLimitado(txtCalculadoraAciertos_[k], QStringLiteral("0"));
-        PonerTextoLimitado(txtCalculadoraPremios_[k], QStringLiteral("0"));
+        PonerTextoLimitado(txtCalculadoraPremios_[k], ningunPremio);
     }
     ActualizarCalculadora();
 }

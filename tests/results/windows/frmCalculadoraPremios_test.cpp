@@ -274,6 +274,33 @@ class frmCalculadoraPremiosTest : public QObject {
         QCOMPARE(H<QComboBox>(w, "cboDia")->currentText(), QStringLiteral("D"));  // kept
     }
 
+    // A query that brings no draw empties the calculator: every prize box reads nothing won,
+    // written as the calculator writes an amount, whatever it held before.
+    void AFailedQueryLeavesEveryPrizeBoxAtZeroEuros() {
+        MV_LOCALE_JUGADOR(es);
+        Modelo m;
+        Preparar(m);
+        MensajesGuion guion;
+        frmCalculadoraPremios w(m);
+        w.UsarConfiguracion(Config());
+        QSignalSpy fin(&w, &frmCalculadoraPremios::consultaTerminada);
+        // No draw for the date, and a reply that is no draw data at all.
+        for (const char* respuesta : {"[]", "<html>no disponible</html>"}) {
+            for (int k = 0; k < kCategoriasPremio; ++k)
+                H<QLineEdit>(w, "txtCalculadoraPremios", k)->setText(QStringLiteral("12,5"));
+            guion.Limpiar();
+            respuesta_ = respuesta;
+            Clic(w, "cmdConsultarUltimoSorteo");
+            QVERIFY(fin.wait(10000));
+            QVERIFY2(guion.Textos().size() == 1 && guion.Textos()[0].startsWith("ERROR"),
+                     qPrintable(guion.Textos().join('\n')));
+            for (int k = 0; k < kCategoriasPremio; ++k)
+                QCOMPARE(H<QLineEdit>(w, "txtCalculadoraPremios", k)->text(),
+                         QStringLiteral("0,00"));
+            QCOMPARE(H<QLineEdit>(w, "txtPremiosTOTAL")->text(), QStringLiteral("0,00"));
+        }
+    }
+
     // The lines that tell of a query or a download waiting take no room of their own: the
     // window keeps its size while "Datos Ultimo Sorteo" and "Consultar" wait and after them,
     // and the open download panel keeps its own while it downloads.
