@@ -26,6 +26,7 @@
 #include "support/capturas.h"
 #include "support/controles.h"
 #include "support/locale_jugador.h"
+#include "support/pantalla.h"
 #include "support/servidor_falso.h"
 
 using namespace mv;
@@ -348,6 +349,46 @@ class frmCalculadoraPremiosTest : public QObject {
         }
         QVERIFY(descarga.wait(10000));
         QVERIFY(!H<QFrame>(w, "picVentanaEspera")->isVisible());
+    }
+
+    // The download panel makes the window taller while it shows; whichever way it goes,
+    // "Cargar" or "Cerrar", the window is again as it opened, centred over its opener, with no
+    // empty band above the return image.
+    void TheDownloadPanelGivesBackItsRoomWhenItHides() {
+        Modelo m;
+        Preparar(m);
+        MensajesGuion guion;
+        QWidget abridor;
+        abridor.setGeometry(100, 60, 1000, 700);
+        abridor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&abridor));
+        frmCalculadoraPremios w(m, &abridor);
+        w.UsarConfiguracion(Config());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QPoint centro = abridor.geometry().center();
+        QTRY_COMPARE(w.size(), QSize(936, 566));
+        QTRY_COMPARE(w.geometry().center(), centro);
+        auto* panel = H<QFrame>(w, "picVentanaEspera");
+        QSignalSpy descarga(&w, &frmCalculadoraPremios::descargaTerminada);
+        for (const char* boton : {"cmdCargardesdeInternet", "cmdCerrarCargar"}) {
+            Clic(w, "cmdCargarPremiosINTERNET");
+            QVERIFY(panel->isVisible());
+            QTRY_VERIFY2(w.height() > 566, boton);
+            QCOMPARE(w.width(), 936);
+            prueba::Capturar(w, QStringLiteral("calculadora_panel_descarga"));
+            Clic(w, boton);
+            if (QByteArray(boton) == "cmdCargardesdeInternet") QVERIFY(descarga.wait(10000));
+            QVERIFY2(!panel->isVisible(), boton);
+            // (On a desktop the window manager answers a resize a little later.)
+            QTRY_VERIFY2(w.size() == QSize(936, 566), boton);
+            QTRY_VERIFY2(w.geometry().center() == centro, boton);
+            auto* volver = H<QWidget>(w, "cmdVolver");
+            QVERIFY2(w.height() - volver->geometry().bottom() < 20, boton);
+            prueba::Capturar(w, QStringLiteral("calculadora_tras_%1").arg(QLatin1String(boton)));
+        }
+        QCOMPARE(guion.Textos(),
+                 QStringList{"SE HAN CARGADO LOS PREMIOS DE LA JORNADA: 5, TEMPORADA: 2015/2016"});
     }
 
     void DateChecksSendNothing() {
