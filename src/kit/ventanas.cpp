@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QPointer>
 #include <QScreen>
 #include <QToolButton>
@@ -413,6 +414,23 @@ void ConservarSitio(QWidget* control) {
     QSizePolicy p = control->sizePolicy();
     p.setRetainSizeWhenHidden(true);
     control->setSizePolicy(p);
+}
+
+bool PanelDesplegable::Mostrar(bool mostrar) {
+    if (!panel_ || mostrar != panel_->isHidden()) return false;
+    QWidget* ventana = panel_->window();
+    if (mostrar) {
+        tamanoSinPanel_ = ventana->size();
+        panel_->show();
+        return true;
+    }
+    // The layout lets a window grow to its content, never shrinks it back.
+    panel_->hide();
+    if (tamanoSinPanel_.isValid()) {
+        if (ventana->layout()) ventana->layout()->activate();
+        ventana->resize(tamanoSinPanel_);
+    }
+    return true;
 }
 
 void MantenerEnPantalla(QWidget* ventana) {
