@@ -13,6 +13,7 @@
 #include "common/columna.h"
 #include "common/formato.h"
 #include "model/quiniela.h"
+#include "platform/codigo_pagina.h"
 #include "platform/lectura_acotada.h"
 
 namespace mv {
@@ -195,6 +196,12 @@ bool LeerFicheroTextoApuestas(const std::filesystem::path& ruta, const Trabajo& 
         std::size_t p = 0;
         if (inicio) {
             inicio = false;
+            // A text in UTF-16 is no bets file: each of its bytes would be read as a sign.
+            if (MarcaUtf16De(std::string_view(buf.get(), leidos)) != MarcaUtf16::Ninguna) {
+                error = kCausaUtf16;
+                l.Limpiar();
+                return false;
+            }
             if (leidos >= 3 && static_cast<unsigned char>(buf[0]) == 0xEF &&
                 static_cast<unsigned char>(buf[1]) == 0xBB &&
                 static_cast<unsigned char>(buf[2]) == 0xBF)
@@ -217,7 +224,8 @@ bool LeerFicheroTextoApuestas(const std::filesystem::path& ruta, const Trabajo& 
             if (largo < sizeof linea) linea[largo] = c;
             if (++largo > kMaxBytesLineaApuestas) {
                 const std::int64_t numero = lineas + 1;
-                error = "la línea " + FormatoCuenta(double(numero)) + " es demasiado larga (más de " +
+                error = "la línea " + FormatoCuenta(double(numero)) +
+                        " es demasiado larga (más de " +
                         FormatoCuenta(double(kMaxBytesLineaApuestas)) +
                         " bytes): no es un fichero de apuestas";
                 l.Limpiar();
@@ -295,8 +303,8 @@ bool LeerFicheroAD243(const std::filesystem::path& ruta, const Trabajo& trabajo,
             CodificarPlenoGoles(std::string_view(reinterpret_cast<const char*>(reg + 122), 2)));
         for (int j = 0; j < n; ++j) {
             if (++b > total)
-                return fallar("los registros tienen más columnas que las " + FormatoCuenta(double(total)) +
-                              " de la cabecera");
+                return fallar("los registros tienen más columnas que las " +
+                              FormatoCuenta(double(total)) + " de la cabecera");
             ApuestaImportada a;
             a.pleno = pleno;
             // Other characters read as "1" here without the warning of text files.

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "common/cadenas.h"
+#include "common/formato.h"
 #include "platform/aleatorio.h"
 #include "platform/causa.h"
+#include "platform/codigo_pagina.h"
 #include "platform/guardado_atomico.h"
 #include "platform/lectura_acotada.h"
 
@@ -94,12 +96,17 @@ LecturaApuestasComprobar LeerApuestasComprobar(const std::filesystem::path& ruta
             r.causa = causa;
             return r;
         }
+        if (!leidas.lineas.empty() && MarcaUtf16De(leidas.lineas.front()) != MarcaUtf16::Ninguna) {
+            r.error = true;
+            r.causa = kCausaUtf16;
+            return r;
+        }
         for (std::size_t i = 0; i < leidas.lineas.size(); ++i) {
             const std::string t = Mayusculas(leidas.lineas[i]);
             if (t.size() < std::size_t(kPartidos) ||
                 !std::all_of(t.begin(), t.begin() + kPartidos, EsSigno)) {
                 r.error = true;
-                r.causa = "la línea " + std::to_string(i + 1) + " no es una apuesta";
+                r.causa = "la línea " + FormatoCuenta(double(i + 1)) + " no es una apuesta";
                 return r;
             }
             r.apuestas.push_back(t.substr(0, std::size_t(kPartidos)));

@@ -191,14 +191,16 @@ TEST_F(LectoresSinEspera, EveryReaderReturnsFromAPipeOrADeviceNamingTheCause) {
              return error;
          },
          nullptr, nullptr, grande16.c_str()},
-        // These tell nothing of their own: the window has its fixed words.
+        // Lines too short for the group's signs are told in the window's own words.
         {"group bets",
          [](const fs::path& r) {
              std::vector<ColumnaGrupoCB> columnas;
-             EXPECT_FALSE(LeerApuestasGrupoCB(r, 14, columnas));
-             return std::string();
+             std::string error;
+             EXPECT_FALSE(LeerApuestasGrupoCB(r, 14, columnas, error));
+             return error;
          },
-         nullptr, nullptr, nullptr, false},
+         nullptr, nullptr, grande16.c_str()},
+        // This tells nothing of its own: the window has its fixed words.
         {"configuration",
          [](const fs::path& r) {
              EXPECT_EQ(LeerConfiguracion(r).web, Configuracion{}.web);

@@ -436,7 +436,8 @@ std::vector<Lector> Lectores() {
          .leer =
              [](const std::string& ruta) {
                  std::vector<ColumnaGrupoCB> c;
-                 return LeerApuestasGrupoCB(ruta, 14, c);
+                 std::string error;
+                 return LeerApuestasGrupoCB(ruta, 14, c, error);
              }},
         {.nombre = "lista de equipos",
          .clase = Clase::Lineas,

@@ -33,6 +33,38 @@ TEST(Texto, Cp1252AndUtf8RoundTrip) {
     EXPECT_FALSE(EsUtf8(cp));
 }
 
+// A text saved as UTF-16 with its mark, in either byte order, becomes the same UTF-8: pairs
+// of surrogates join into their character, a lone surrogate or an odd last byte become
+// U+FFFD, and nothing else of the text is lost.
+TEST(Texto, Utf16WithItsMarkBecomesUtf8InEitherByteOrder) {
+    const struct {
+        const char* caso;
+        std::string le, be;  // the units after the mark
+        std::string utf8;
+    } casos[] = {
+        {"ASCII and accents", std::string("a\0\xE9\0\xAC\x20", 6),
+         std::string("\0a\0\xE9\x20\xAC", 6), "aé€"},
+        {"a surrogate pair", "\x34\xD8\x1E\xDD", "\xD8\x34\xDD\x1E", "𝄞"},
+        {"a lone high surrogate", std::string("\x34\xD8x\0", 4), std::string("\xD8\x34\0x", 4),
+         "\uFFFDx"},
+        {"a lone low surrogate", "\x1E\xDD", "\xDD\x1E", "\uFFFD"},
+        {"an odd last byte", std::string("a\0b", 3), std::string("\0ab", 3), "a\uFFFD"},
+        {"nothing after the mark", "", "", ""},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(Utf16AUtf8("\xFF\xFE" + c.le), c.utf8) << c.caso;
+        EXPECT_EQ(Utf16AUtf8("\xFE\xFF" + c.be), c.utf8) << c.caso;
+        std::string enSitio = "\xFF\xFE" + c.le;
+        EXPECT_TRUE(PasarUtf16AUtf8(enSitio)) << c.caso;
+        EXPECT_EQ(enSitio, c.utf8) << c.caso;
+    }
+    // Without the mark nothing is converted.
+    std::string sinMarca("a\0b\0", 4);
+    EXPECT_FALSE(PasarUtf16AUtf8(sinMarca));
+    EXPECT_EQ(sinMarca, std::string("a\0b\0", 4));
+    EXPECT_EQ(MarcaUtf16De("\xEF\xBB\xBFx"), MarcaUtf16::Ninguna);
+}
+
 TEST(Texto, SplitsEveryLineEnd) {
     EXPECT_EQ(PartirLineas("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
     EXPECT_EQ(PartirLineas("a\n\nb\n"), (std::vector<std::string>{"a", "", "b"}));

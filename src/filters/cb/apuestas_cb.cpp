@@ -2,6 +2,7 @@
 
 #include "common/cadenas.h"
 #include "platform/causa.h"
+#include "platform/codigo_pagina.h"
 #include "platform/lectura_acotada.h"
 
 namespace mv {
@@ -51,6 +52,10 @@ bool LeerColumnasDeApuestas(const std::filesystem::path& ruta, int maximo,
         if (!LeerLineas(ruta, lim, leidas, error)) return false;
         if (leidas.demasiadoGrande) {
             error = TextoDemasiadoGrande(kMaxFicheroTexto);
+            return false;
+        }
+        if (!leidas.lineas.empty() && MarcaUtf16De(leidas.lineas.front()) != MarcaUtf16::Ninguna) {
+            error = kCausaUtf16;
             return false;
         }
         columnas.reserve(leidas.lineas.size());
