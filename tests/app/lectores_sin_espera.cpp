@@ -245,19 +245,24 @@ TEST_F(EsperaReal, APipeThatSendsNothingIsGivenUpAfterAFewSeconds) {
                          std::to_string(kSegundosEsperaDatos) + " segundos)");
 }
 
-// A stop ends the wait of the import for a pipe's data: the import ends as stopped, not
+// A stop ends the wait of either import for a pipe's data: the import ends as stopped, not
 // as a pipe that sent nothing.
 TEST_F(LectoresSinEspera, TheImportsStopEndsAWaitForData) {
-    FijarEsperaDatosDePrueba(std::chrono::minutes(10));
-    std::atomic<bool> detener{true};
-    Trabajo t;
-    t.detener = &detener;
-    const Entrada e(dir_, Forma::Callada);
-    Modelo m;
-    const auto r = ImportarApuestas(m, e.Ruta(), false, t);
-    EXPECT_FALSE(r.fallo);
-    EXPECT_TRUE(r.detenido);
-    EXPECT_EQ(Mensajes(r), std::string(kAvisoDetenido) + "\n" + kAvisoCeroApuestas + "\n");
+    // Far longer than a stop takes: a reader that does not look at the stop ends with the
+    // pipe's message instead.
+    FijarEsperaDatosDePrueba(std::chrono::seconds(20));
+    for (const bool ad243 : {false, true}) {
+        SCOPED_TRACE(ad243 ? "AD243" : "bets text");
+        std::atomic<bool> detener{true};
+        Trabajo t;
+        t.detener = &detener;
+        const Entrada e(dir_, Forma::Callada);
+        Modelo m;
+        const auto r = ImportarApuestas(m, e.Ruta(), ad243, t);
+        EXPECT_FALSE(r.fallo);
+        EXPECT_TRUE(r.detenido);
+        EXPECT_EQ(Mensajes(r), std::string(kAvisoDetenido) + "\n" + kAvisoCeroApuestas + "\n");
+    }
 }
 
 }  // namespace
