@@ -91,6 +91,31 @@ TEST_F(TextoFicheros, WholeFileReadersStopAtTheirLimit) {
     EXPECT_FALSE(LeerFichero("/dev/zero", t, e, 1 << 20));
 }
 
+// A file another program keeps appending to is read as far as its size when it was opened:
+// read to its end, it would not end while the other program writes.
+TEST_F(TextoFicheros, AGrowingFileIsReadNoFurtherThanItsSizeAtTheOpening) {
+    const std::string antes(100000, 'a');
+    const auto ruta = Escribir("crece.txt", antes);
+    FicheroLectura f;
+    std::string e;
+    ASSERT_TRUE(f.Abrir(ruta, e)) << e;
+    std::ofstream mas(ruta, std::ios::binary | std::ios::app);
+    std::string leido;
+    char buf[4096];
+    for (long n; (n = f.Leer(buf, sizeof buf, e)) != 0;) {
+        ASSERT_GT(n, 0) << e;
+        leido.append(buf, std::size_t(n));
+        // Faster than it is read.
+        mas << std::string(2 * sizeof buf, 'b') << std::flush;
+        ASSERT_LE(leido.size(), antes.size());
+    }
+    EXPECT_EQ(leido, antes);
+    // One that reports no size (those of /proc) is read whole all the same.
+    std::string estado;
+    ASSERT_TRUE(LeerFichero("/proc/self/status", estado, e)) << e;
+    EXPECT_NE(estado.find("\nPid:"), std::string::npos) << estado;
+}
+
 TEST_F(TextoFicheros, LineReaderKeepsOnlyWhatItWasAskedFor) {
     struct Caso {
         const char* nombre;
