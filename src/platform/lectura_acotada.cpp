@@ -105,27 +105,28 @@ long FicheroLectura::Leer(char* datos, std::size_t n, std::string& error,
     }
     for (;;) {
         if (!normal_) {
-            // Waits for data in short slices until the bound of the whole reading: the stop
-            // flag is looked at between them.
+            // Waits for data in short slices, the stop flag looked at between them, until the
+            // bound of the whole reading; past it, only data already there are read.
             const auto ahora = std::chrono::steady_clock::now();
-            if (ahora >= limite_) {
-                error = TextoSinDatos(leidos_ > 0);
-                return -1;
-            }
-            const auto queda =
-                std::chrono::duration_cast<std::chrono::milliseconds>(limite_ - ahora);
+            const bool vencido = ahora >= limite_;
+            using std::chrono::milliseconds;
+            const long long queda =
+                vencido ? 0 : std::chrono::duration_cast<milliseconds>(limite_ - ahora).count() + 1;
             struct pollfd p {};
             p.fd = fd_;
             p.events = POLLIN;
-            const int r =
-                ::poll(&p, 1, int(std::min<long long>(queda.count() + 1, kMilisegundosVistazo)));
+            const int r = ::poll(&p, 1, int(std::min<long long>(queda, kMilisegundosVistazo)));
             if (r < 0 && errno != EINTR) {
                 error = TextoErrorSistema(errno);
                 return -1;
             }
             if (detener && detener->load(std::memory_order_relaxed)) return kDetenida;
             // A writer that is gone (POLLHUP) leaves the end of the data to read.
-            if (r <= 0) continue;
+            if (r <= 0) {
+                if (!vencido) continue;
+                error = TextoSinDatos(leidos_ > 0);
+                return -1;
+            }
         }
         const ssize_t leido = ::read(fd_, datos, n);
         if (leido >= 0) {

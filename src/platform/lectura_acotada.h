@@ -22,7 +22,8 @@ inline constexpr int kSegundosEsperaDatos = 3;
 // further than the size it had when opened (a file another program keeps appending to would
 // never end), or kMaxFicheroTexto bytes where it reports no size; any other path (a named
 // pipe, a device) is opened without waiting for a writer, and its reading fails, naming the
-// cause, when its data have not ended kSegundosEsperaDatos after the opening. Never throws.
+// cause, when kSegundosEsperaDatos after the opening it would have to wait for more data
+// (what has come by then is still read). Never throws.
 class FicheroLectura {
   public:
     // What Leer returns when the stop flag ended a wait.

@@ -116,6 +116,38 @@ TEST_F(TextoFicheros, AGrowingFileIsReadNoFurtherThanItsSizeAtTheOpening) {
     EXPECT_NE(estado.find("\nPid:"), std::string::npos) << estado;
 }
 
+// The bound of a pipe's reading ends its waits, not the data already come: a reader that
+// comes back late reads what is there, and the end of a writer that has finished; only a
+// wait for more fails.
+TEST_F(TextoFicheros, APipeReadPastTheBoundGivesWhatHasCome) {
+    for (const bool acabado : {true, false}) {
+        SCOPED_TRACE(acabado ? "writer finished" : "writer still there");
+        const auto ruta = dir_ / (acabado ? "acabada" : "abierta");
+        ASSERT_EQ(::mkfifo(ruta.c_str(), 0600), 0);
+        FijarEsperaDatosDePrueba(std::chrono::milliseconds(1));
+        FicheroLectura f;
+        std::string e;
+        const bool abierto = f.Abrir(ruta, e);
+        FijarEsperaDatosDePrueba(std::chrono::milliseconds(0));
+        ASSERT_TRUE(abierto) << e;
+        const int escritor = ::open(ruta.c_str(), O_WRONLY | O_CLOEXEC);
+        ASSERT_GE(escritor, 0);
+        ASSERT_EQ(::write(escritor, "abc", 3), 3);
+        if (acabado) ::close(escritor);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        char buf[8];
+        EXPECT_EQ(f.Leer(buf, sizeof buf, e), 3) << e;
+        EXPECT_EQ(std::string(buf, 3), "abc");
+        if (acabado) {
+            EXPECT_EQ(f.Leer(buf, sizeof buf, e), 0) << e;
+        } else {
+            EXPECT_EQ(f.Leer(buf, sizeof buf, e), -1);
+            EXPECT_EQ(e, "el fichero tarda demasiado en enviar sus datos (más de 3 segundos)");
+            ::close(escritor);
+        }
+    }
+}
+
 TEST_F(TextoFicheros, LineReaderKeepsOnlyWhatItWasAskedFor) {
     struct Caso {
         const char* nombre;
