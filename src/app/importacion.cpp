@@ -257,12 +257,15 @@ bool LeerFicheroAD243(const std::filesystem::path& ruta, const Trabajo& trabajo,
     std::size_t inicio = 0, fin = 0;
     std::uint64_t leidosFichero = 0;
     std::string causa;
-    // A whole record; false at the end of the file (`causa` empty) or at a failure.
+    // A whole record; false at the end of the file (`causa` empty), at the stop (l.detenido)
+    // or at a failure.
     auto leerRegistro = [&]() {
         std::size_t tengo = 0;
         while (tengo < kRegistro) {
             if (inicio == fin) {
-                const long n = f.Leer(bloque.get(), kBloque, causa);
+                // A wait for a pipe's data ends at the stop too, keeping the bets read.
+                const long n = f.Leer(bloque.get(), kBloque, causa, trabajo.detener);
+                if (n == FicheroLectura::kDetenida) l.detenido = true;
                 if (n <= 0) return false;
                 inicio = 0;
                 fin = std::size_t(n);
@@ -277,6 +280,7 @@ bool LeerFicheroAD243(const std::filesystem::path& ruta, const Trabajo& trabajo,
         return true;
     };
     if (!leerRegistro()) {
+        if (l.detenido) return true;
         if (!causa.empty()) return fallar(causa);
         return fallar("el fichero no tiene una cabecera completa");
     }
@@ -290,6 +294,7 @@ bool LeerFicheroAD243(const std::filesystem::path& ruta, const Trabajo& trabajo,
     std::int64_t b = 0;
     for (std::int64_t r = 1; r <= registros; ++r) {
         if (!leerRegistro()) {
+            if (l.detenido) return true;
             if (!causa.empty()) return fallar(causa);
             return fallar("el fichero termina en el registro " + FormatoCuenta(double(r)) + " de " +
                           FormatoCuenta(double(registros)));
@@ -311,7 +316,13 @@ bool LeerFicheroAD243(const std::filesystem::path& ruta, const Trabajo& trabajo,
             DecodificarSignos(reinterpret_cast<const char*>(reg + 10 + 14 * j), l, a.signos);
             l.plenos[pleno] = true;
             l.apuestas.push_back(a);
-            if (b % 1000 == 0) trabajo.Informar(kTituloImportando, b);
+            if (b % 1000 == 0) {
+                trabajo.Informar(kTituloImportando, b);
+                if (trabajo.Detenido()) {
+                    l.detenido = true;
+                    return true;
+                }
+            }
         }
     }
     return true;
