@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
     }
     // The same bytes as a bets text file, for a group of 1..14 matches.
     std::vector<ColumnaGrupoCB> columnas(3);
-    if (!LeerApuestasGrupoCB(fuzz::EscribirEntrada(bytes), int(n % 14) + 1, columnas))
+    std::string error;
+    if (!LeerApuestasGrupoCB(fuzz::EscribirEntrada(bytes), int(n % 14) + 1, columnas, error))
         fuzz::Exigir(columnas.empty(), "una lectura fallida deja columnas");
     fuzz::Exigir(columnas.size() <= 10000, "mas de 10000 columnas");
     return 0;

@@ -15,23 +15,39 @@
 #include "platform/codigo_pagina.h"
 #include "platform/http.h"
 #include "platform/lectura_acotada.h"
+#include "platform/xml.h"
 
 namespace mv {
 
 namespace {
 
-// A name as it is kept: UTF-8, and no longer than kCaracteresEquipo characters. The
-// document holds the file's own bytes; a name of bytes that are not UTF-8 (a file written in
-// Windows-1252 that declares no encoding) is read in that code page, and only the part kept
-// is converted, never the whole name nor the whole file.
-std::string NombrePartidoLeido(std::string_view bytes) {
-    if (EsUtf8(bytes) || std::none_of(bytes.begin(), bytes.end(),
-                                      [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
-        return PrimerosCaracteres(bytes, kCaracteresEquipo);
-    return Cp1252AUtf8(bytes.substr(0, kCaracteresEquipo));
+// A value of the document in UTF-8, at most `caracteres` characters: the document holds its
+// file's own bytes with the references as written (AnalizarPartidos), and each value is read
+// in its own code, a UTF-8 one as such and one of other bytes in the Windows code page (a
+// file written so that declares no encoding), its references decoded with it, once.
+std::string ValorLeido(std::string_view bytes, std::size_t caracteres) {
+    const bool utf8 = EsUtf8(bytes) || std::none_of(bytes.begin(), bytes.end(), [](char c) {
+                          return static_cast<unsigned char>(c) >= 0x80;
+                      });
+    return ValorXMLDePaginaAUtf8(bytes, utf8 ? CodigoTexto::ConMarca : CodigoTexto::PaginaWindows,
+                                 caracteres);
 }
 
-bool LeerNumero(const char* texto, int& n) {
+// Parses a round file's or a base file's bytes into `doc`, in place in `bytes` (which must
+// outlive `doc`), without decoding references (ValorLeido does): a text with a UTF-16 mark is
+// first put in UTF-8 in their place, and its tags and attributes counted there (more than
+// `piezas`: `exceso` says so and nothing is parsed).
+pugi::xml_parse_result AnalizarPartidos(std::string& bytes, pugi::xml_document& doc,
+                                        std::size_t piezas, std::string& exceso) {
+    PasarUtf16AUtf8(bytes);
+    if (exceso = ExcesoXML(bytes, bytes.size(), piezas); !exceso.empty()) return {};
+    std::string_view texto(bytes);
+    CodigoDeTexto(texto);  // a UTF-8 mark is no part of the document
+    return doc.load_buffer_inplace(bytes.data() + (bytes.size() - texto.size()), texto.size(),
+                                   pugi::parse_default & ~pugi::parse_escapes, pugi::encoding_utf8);
+}
+
+bool LeerNumero(std::string_view texto, int& n) {
     const std::string t = Recortar(texto);
     if (t.empty() || t.size() > 6) return false;
     int v = 0;
@@ -53,11 +69,12 @@ bool LeerEntradas(pugi::xml_node partidos, NombresPartidos& nombres, std::string
             return false;
         }
         int n = 0;
-        if (!LeerNumero(numero.value(), n) || n < 1 || n > 15) {
-            error = std::string("número de partido fuera de 1..15 (") + numero.value() + ")";
+        const std::string leido = ValorLeido(numero.value(), 40);
+        if (!LeerNumero(leido, n) || n < 1 || n > 15) {
+            error = "número de partido fuera de 1..15 (" + leido + ")";
             return false;
         }
-        nombres[n - 1] = NombrePartidoLeido(equipos.value());
+        nombres[n - 1] = ValorLeido(equipos.value(), kCaracteresEquipo);
     }
     return true;
 }
@@ -94,7 +111,12 @@ ListaEquipos CargarListaEquipos(const std::filesystem::path& fichero) {
     // whole text, nor a second copy of the lines.
     l.equipos.reserve(LineasQueCaben(fichero, 1, kMaxEquipos));
     bool utf8 = true;
-    const auto linea = [&l, &utf8](std::string_view b) {
+    bool utf16 = false;  // the first line opens with a UTF-16 mark: nothing more is read
+    const auto linea = [&l, &utf8, &utf16](std::string_view b) {
+        if (l.equipos.empty() && MarcaUtf16De(b) != MarcaUtf16::Ninguna) {
+            utf16 = true;
+            return false;
+        }
         std::string_view resto = b;
         utf8 = utf8 && CodigoDeTexto(resto) == CodigoTexto::Utf8;
         l.equipos.emplace_back(b);
@@ -107,6 +129,7 @@ ListaEquipos CargarListaEquipos(const std::filesystem::path& fichero) {
         l.equipos = {};
         return fallar(error);
     }
+    if (utf16) return fallar(kCausaUtf16);
     try {
         // A byte-order mark opens the first line, and the text.
         constexpr std::string_view kMarca = "\xEF\xBB\xBF";
@@ -163,7 +186,7 @@ ResultadoPartidos DescargarJornada(const std::string& url, const std::string& we
     op.tiempoMaximo = tiempoMaximo;
     // A round file is a few kilobytes; the limit counts the bytes after decompression.
     op.cuerpoMaximo = kMaxRespuestaJornada;
-    const RespuestaHttp resp = HttpGet(Recortar(url), op);
+    RespuestaHttp resp = HttpGet(Recortar(url), op);
     if (!resp.completada) {
         r.mensaje = TextoErrorJornada(resp.error);
         return r;
@@ -172,13 +195,15 @@ ResultadoPartidos DescargarJornada(const std::string& url, const std::string& we
         r.mensaje = TextoNoDisponible(resp.estado, web);
         return r;
     }
-    if (DemasiadosElementosXML(resp.cuerpo, kMaxElementosJornada)) {
+    // The parser reports a lack of memory as a status, never as an exception.
+    pugi::xml_document doc;
+    std::string exceso;
+    const pugi::xml_parse_result p =
+        AnalizarPartidos(resp.cuerpo, doc, kMaxElementosJornada, exceso);
+    if (!exceso.empty()) {
         r.mensaje = TextoErrorJornada("la respuesta del servidor tiene demasiados elementos");
         return r;
     }
-    // The parser reports a lack of memory as a status, never as an exception.
-    pugi::xml_document doc;
-    const pugi::xml_parse_result p = doc.load_buffer(resp.cuerpo.data(), resp.cuerpo.size());
     if (!p) {
         r.mensaje = TextoNoDisponible(static_cast<long>(p.status), web);
         return r;
@@ -209,15 +234,13 @@ ResultadoPartidos LeerPartidosDeFichero(const std::filesystem::path& fichero) {
         if (std::filesystem::file_size(fichero, ec) > kMaxFicheroPartidos && !ec)
             return fallar(TextoDemasiadoGrande(kMaxFicheroPartidos));
         if (!LeerFichero(fichero, bytes, error, kMaxFicheroPartidos)) return fallar(error);
-        if (std::string exceso = ExcesoXML(bytes, kMaxFicheroPartidos, kMaxPiezasPartidos);
-            !exceso.empty())
-            return fallar(exceso);
         // Parsed in place and in the file's own bytes: the tree refers to the bytes read, no
         // copy of them is made, and only the names kept are converted.
         pugi::xml_document doc;
-        if (!doc.load_buffer_inplace(bytes.data(), bytes.size(), pugi::parse_default,
-                                     pugi::encoding_utf8))
-            return fallar({});
+        std::string exceso;
+        const pugi::xml_parse_result p = AnalizarPartidos(bytes, doc, kMaxPiezasPartidos, exceso);
+        if (!exceso.empty()) return fallar(exceso);
+        if (!p) return fallar(CausaNoXML(bytes, p));
         if (!LeerPartidosXml(doc, r.nombres, error)) {
             r.estado = ResultadoPartidos::Estado::Error;
             r.mensaje = "ERROR AL CARGAR LOS PARTIDOS";

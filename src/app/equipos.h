@@ -67,7 +67,8 @@ using NombresPartidos = std::array<std::optional<std::string>, 15>;
 // "numero" (1..15) and "equipos". False at the first entry without both attributes or
 // with a number outside 1..15 (the names found before it stay in `nombres`). A name is kept
 // in UTF-8 (bytes that are not UTF-8 read as Windows-1252), at most kCaracteresEquipo
-// characters of it.
+// characters of it. The document is parsed without decoding its references: they are
+// decoded with each value, as characters, never as bytes of the code page.
 bool LeerPartidosXml(const pugi::xml_document& doc, NombresPartidos& nombres, std::string& error);
 
 struct ResultadoPartidos {
@@ -97,8 +98,10 @@ ResultadoPartidos DescargarJornada(
 // file larger than kMaxFicheroPartidos bytes, or of more than kMaxPiezasPartidos tags and
 // attributes (DemasiadosElementosXML), is refused before it is parsed, and a well-formed
 // file that names no match (a file of another kind) after it; the cause is named in
-// parentheses after kErrorPartidosDeFichero. Both caps are the base file loader's own. The
-// file is parsed in its own bytes, and only the names kept become UTF-8.
+// parentheses after kErrorPartidosDeFichero, as is why a file does not parse (empty,
+// compressed, the kind of fault). Both caps are the base file loader's own. The file is
+// parsed in its own bytes, and only the names kept become UTF-8; a file in UTF-16 with its
+// mark is read in UTF-8 (the cap on bytes is the file's).
 inline constexpr std::size_t kMaxFicheroPartidos = std::size_t{16} << 20;
 inline constexpr std::size_t kMaxPiezasPartidos = 200000;
 inline constexpr const char* kErrorPartidosDeFichero = "Error al abrir el fichero con los partidos";

@@ -13,6 +13,7 @@
 #include "common/columna.h"
 #include "common/formato.h"
 #include "model/quiniela.h"
+#include "platform/codigo_pagina.h"
 #include "platform/lectura_acotada.h"
 
 namespace mv {
@@ -195,6 +196,12 @@ bool LeerFicheroTextoApuestas(const std::filesystem::path& ruta, const Trabajo& 
         std::size_t p = 0;
         if (inicio) {
             inicio = false;
+            // A text in UTF-16 is no bets file: each of its bytes would be read as a sign.
+            if (MarcaUtf16De(std::string_view(buf.get(), leidos)) != MarcaUtf16::Ninguna) {
+                error = kCausaUtf16;
+                l.Limpiar();
+                return false;
+            }
             if (leidos >= 3 && static_cast<unsigned char>(buf[0]) == 0xEF &&
                 static_cast<unsigned char>(buf[1]) == 0xBB &&
                 static_cast<unsigned char>(buf[2]) == 0xBF)
@@ -217,7 +224,8 @@ bool LeerFicheroTextoApuestas(const std::filesystem::path& ruta, const Trabajo& 
             if (largo < sizeof linea) linea[largo] = c;
             if (++largo > kMaxBytesLineaApuestas) {
                 const std::int64_t numero = lineas + 1;
-                error = "la línea " + FormatoCuenta(double(numero)) + " es demasiado larga (más de " +
+                error = "la línea " + FormatoCuenta(double(numero)) +
+                        " es demasiado larga (más de " +
                         FormatoCuenta(double(kMaxBytesLineaApuestas)) +
                         " bytes): no es un fichero de apuestas";
                 l.Limpiar();
@@ -249,12 +257,15 @@ bool LeerFicheroAD243(const std::filesystem::path& ruta, const Trabajo& trabajo,
     std::size_t inicio = 0, fin = 0;
     std::uint64_t leidosFichero = 0;
     std::string causa;
-    // A whole record; false at the end of the file (`causa` empty) or at a failure.
+    // A whole record; false at the end of the file (`causa` empty), at the stop (l.detenido)
+    // or at a failure.
     auto leerRegistro = [&]() {
         std::size_t tengo = 0;
         while (tengo < kRegistro) {
             if (inicio == fin) {
-                const long n = f.Leer(bloque.get(), kBloque, causa);
+                // A wait for a pipe's data ends at the stop too, keeping the bets read.
+                const long n = f.Leer(bloque.get(), kBloque, causa, trabajo.detener);
+                if (n == FicheroLectura::kDetenida) l.detenido = true;
                 if (n <= 0) return false;
                 inicio = 0;
                 fin = std::size_t(n);
@@ -269,6 +280,7 @@ bool LeerFicheroAD243(const std::filesystem::path& ruta, const Trabajo& trabajo,
         return true;
     };
     if (!leerRegistro()) {
+        if (l.detenido) return true;
         if (!causa.empty()) return fallar(causa);
         return fallar("el fichero no tiene una cabecera completa");
     }
@@ -288,6 +300,7 @@ bool LeerFicheroAD243(const std::filesystem::path& ruta, const Trabajo& trabajo,
     std::int64_t b = 0;
     for (std::int64_t r = 1; r <= registros; ++r) {
         if (!leerRegistro()) {
+            if (l.detenido) return true;
             if (!causa.empty()) return fallar(causa);
             return fallar("el fichero termina en el registro " + FormatoCuenta(double(r)) + " de " +
                           FormatoCuenta(double(registros)));
@@ -301,15 +314,21 @@ bool LeerFicheroAD243(const std::filesystem::path& ruta, const Trabajo& trabajo,
             CodificarPlenoGoles(std::string_view(reinterpret_cast<const char*>(reg + 122), 2)));
         for (int j = 0; j < n; ++j) {
             if (++b > total)
-                return fallar("los registros tienen más columnas que las " + FormatoCuenta(double(total)) +
-                              " de la cabecera");
+                return fallar("los registros tienen más columnas que las " +
+                              FormatoCuenta(double(total)) + " de la cabecera");
             ApuestaImportada a;
             a.pleno = pleno;
             // Other characters read as "1" here without the warning of text files.
             DecodificarSignos(reinterpret_cast<const char*>(reg + 10 + 14 * j), l, a.signos);
             l.plenos[pleno] = true;
             l.apuestas.push_back(a);
-            if (b % 1000 == 0) trabajo.Informar(kTituloImportando, b);
+            if (b % 1000 == 0) {
+                trabajo.Informar(kTituloImportando, b);
+                if (trabajo.Detenido()) {
+                    l.detenido = true;
+                    return true;
+                }
+            }
         }
     }
     return true;

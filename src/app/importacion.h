@@ -5,13 +5,13 @@
 //
 // How a window drives it (the core shows no boxes):
 //  1. Ask for the file; on cancel do nothing. `ad243` = the third filter pair was chosen.
-//  2. ReiniciarContadores on the window, lock it (only "DETENER" stays usable; while a
-//     text file is read "DETENER" replaces "CALCULAR SIN REDUCIR"), start the title timer.
+//  2. ReiniciarContadores on the window, lock it (only "DETENER" stays usable; while the
+//     file is read "DETENER" replaces "CALCULAR SIN REDUCIR"), start the title timer.
 //  3. Clear the stop flag and run ImportarApuestas off the user-interface thread
-//     (QtConcurrent) with a Trabajo whose stop flag "DETENER" sets (only a text file
-//     tests it, every 1000 bets). The job writes the model, so nothing may read or edit it
-//     until the job returns (the lock sees to that). Progress comes from the worker thread
-//     (marshal it to the window, e.g. QMetaObject::invokeMethod queued): title
+//     (QtConcurrent) with a Trabajo whose stop flag "DETENER" sets (tested every 1000
+//     bets, and while a pipe's data are awaited). The job writes the model, so nothing may
+//     read or edit it until the job returns (the lock sees to that). Progress comes from
+//     the worker thread (marshal it to the window, e.g. QMetaObject::invokeMethod queued): title
 //     kTituloImportando with a count -> lblTitulo shows that title and lblApuImportadas
 //     the count as plain digits; title kTituloAnalizando -> lblTitulo only.
 //  4. When it returns (or as soon as the title turns to kTituloAnalizando: the reading is
@@ -79,14 +79,15 @@ struct LecturaApuestas {
 // device. At `limite` bets it stops reading (limiteAlcanzado). Returns false with the
 // system's error text when the file cannot be opened or read, with "la línea N es demasiado
 // larga (...)" at a line longer than kMaxBytesLineaApuestas bytes, and, for a pipe or a
-// device, when it sends no data for a few seconds (FicheroLectura) or more than
+// device, when its data do not end within a few seconds (FicheroLectura) or pass
 // kMaxFicheroTexto bytes (nothing read stays).
 bool LeerFicheroTextoApuestas(const std::filesystem::path& ruta, const Trabajo& trabajo,
                               LecturaApuestas& lectura, std::string& error,
                               std::int64_t limite = kMaxApuestasImportadas);
 
-// Reads an AD243 file (no stop test; progress every 1000 bets); a pipe or a device as the
-// text reader reads one. The header is not trusted:
+// Reads an AD243 file (progress and the stop test every 1000 bets, the stop also while it
+// waits for a pipe's data: the bets read so far stay, with `detenido`); a pipe or a device
+// as the text reader reads one. The header is not trusted:
 // a file that ends before its declared records, a record count that is not a number, a
 // record with more than eight columns, or records that hold more columns than the header's
 // total all fail. A complete file with fewer columns than the total yields the columns read.

@@ -194,10 +194,22 @@ ResultadoCarga NoEsBase(const std::string& causa = {}) {
 // references are left for that conversion, as they stand for characters, not bytes.
 ResultadoCarga Analizar(std::string_view bytes, std::string& texto, pugi::xml_document& doc,
                         CodigoTexto& codigo) {
-    if (const std::string exceso = ExcesoBase(bytes); !exceso.empty()) return NoEsBase(exceso);
-    codigo = CodigoDeTexto(bytes);
-    texto.assign(bytes);
-    if (!AnalizarXMLEnSitio(texto, doc, nullptr, codigo == CodigoTexto::Utf8)) return NoEsBase();
+    if (MarcaUtf16De(bytes) != MarcaUtf16::Ninguna) {
+        // The cap is on the file's bytes; its tags and attributes are counted once it is UTF-8,
+        // where no byte of a character can pass for a quote or a "<".
+        if (bytes.size() > kMaxBytesBase) return NoEsBase(TextoDemasiadoGrande(kMaxBytesBase));
+        texto = Utf16AUtf8(bytes);
+        if (const std::string exceso = ExcesoXML(texto, texto.size(), kMaxPiezasBase);
+            !exceso.empty())
+            return NoEsBase(exceso);
+    } else {
+        if (const std::string exceso = ExcesoBase(bytes); !exceso.empty()) return NoEsBase(exceso);
+        texto.assign(bytes);
+    }
+    std::string_view sinMarca(texto);
+    codigo = CodigoDeTexto(sinMarca);
+    texto.erase(0, texto.size() - sinMarca.size());
+    if (!AnalizarXMLEnSitio(texto, doc, nullptr, ReferenciasAlAnalizar(codigo))) return NoEsBase();
     ResultadoCarga r;
     r.aplicado = true;
     return r;

@@ -11,76 +11,9 @@ namespace mv {
 
 std::string NombreMayusculas(pugi::xml_node n) { return Mayusculas(n.name()); }
 
-namespace {
-
-// The character a reference at the start of `v` stands for ("&lt;", "&#233;", "&#xE9;"...)
-// and the reference's length; length 0 when `v` starts with none.
-std::pair<char32_t, std::size_t> Referencia(std::string_view v) {
-    const std::size_t fin = v.substr(0, 12).find(';');
-    if (v.empty() || v[0] != '&' || fin == std::string_view::npos) return {0, 0};
-    const std::string_view n = v.substr(1, fin - 1);
-    static constexpr std::pair<std::string_view, char32_t> kNombres[] = {
-        {"lt", '<'}, {"gt", '>'}, {"amp", '&'}, {"apos", '\''}, {"quot", '"'}};
-    for (const auto& [nombre, c] : kNombres)
-        if (n == nombre) return {c, fin + 1};
-    if (n.size() < 2 || n[0] != '#') return {0, 0};
-    const bool hex = n[1] == 'x';
-    const std::string_view cifras = n.substr(hex ? 2 : 1);
-    if (cifras.empty()) return {0, 0};
-    char32_t c = 0;
-    for (const char d : cifras) {
-        int x = -1;
-        if (d >= '0' && d <= '9') x = d - '0';
-        if (hex && d >= 'a' && d <= 'f') x = d - 'a' + 10;
-        if (hex && d >= 'A' && d <= 'F') x = d - 'A' + 10;
-        if (x < 0) return {0, 0};
-        c = c * (hex ? 16 : 10) + char32_t(x);
-        if (c > 0x10FFFF) return {0, 0};
-    }
-    return {c, fin + 1};
-}
-
-// The length of the character that starts `v` in a text after a byte-order mark: a whole
-// UTF-8 sequence, or one stray byte.
-std::size_t LargoConMarca(std::string_view v) {
-    const auto b = static_cast<unsigned char>(v[0]);
-    const std::size_t n = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
-    return n > 1 && n <= v.size() && EsUtf8(v.substr(0, n)) ? n : 1;
-}
-
-}  // namespace
-
-std::string LecturaValores::Decodificado(std::string_view v, std::size_t caracteres, bool limpio,
-                                         bool& entero) const {
-    std::string r;
-    std::size_t cuenta = 0, i = 0;
-    while (i < v.size() && cuenta < caracteres) {
-        if (const auto [c, n] = Referencia(v.substr(i)); n > 0) {
-            i += n;
-            const bool valido = c < 0xD800 || (c > 0xDFFF && c <= 0x10FFFF);
-            if (limpio && !(valido && CaracterEscribibleXML(c))) continue;
-            PonerUtf8(r, valido ? c : U'\uFFFD');
-            ++cuenta;
-            continue;
-        }
-        const std::size_t n =
-            codigo_ == CodigoTexto::ConMarca ? LargoConMarca(v.substr(i)) : std::size_t(1);
-        const std::string_view pieza = v.substr(i, n);
-        i += n;
-        const auto b = static_cast<unsigned char>(pieza[0]);
-        const bool control = n == 1 && b < 0x20 && b != '\t' && b != '\n' && b != '\r';
-        if (limpio && (control || pieza == "\xEF\xBF\xBE" || pieza == "\xEF\xBF\xBF")) continue;
-        r += PiezaAUtf8(pieza, codigo_);
-        ++cuenta;
-    }
-    entero = i >= v.size();
-    return r;
-}
-
 std::string LecturaValores::Texto(std::string_view v, std::size_t caracteres) const {
     if (codigo_ == CodigoTexto::Utf8) return TextoEscribibleXML(v, caracteres);
-    bool entero = false;
-    return Decodificado(v, caracteres, true, entero);
+    return ValorXMLDePaginaAUtf8(v, codigo_, caracteres, CaracterEscribibleXML);
 }
 
 std::string LecturaValores::Valor(std::string_view v) const {
@@ -90,7 +23,7 @@ std::string LecturaValores::Valor(std::string_view v) const {
         r = PrimerosCaracteres(v, kCaracteresValor);
         entero = r.size() == v.size();
     } else {
-        r = Decodificado(v, kCaracteresValor, false, entero);
+        r = ValorXMLDePaginaAUtf8(v, codigo_, kCaracteresValor, nullptr, &entero);
     }
     if (!entero) r += "…";
     return r;
@@ -116,7 +49,8 @@ bool LecturaValores::ItemEntero(std::string_view bruto, const char* nombre, long
     }
     if (x < minimo || x > maximo) {
         Fallo(std::string("Valor fuera de rango '") + PrimerosCaracteres(item, 40) + "' en '" +
-              nombre + "' (" + FormatoCuenta(double(minimo)) + " a " + FormatoCuenta(double(maximo)) + ")");
+              nombre + "' (" + FormatoCuenta(double(minimo)) + " a " +
+              FormatoCuenta(double(maximo)) + ")");
         return false;
     }
     valor = x;

@@ -96,10 +96,6 @@ class LecturaValores {
                     long long& valor);
 
   private:
-    // Up to `caracteres` characters of a value of a code-page document, its references
-    // decoded; `limpio` leaves out what XML cannot hold. `entero`: the whole value was read.
-    std::string Decodificado(std::string_view v, std::size_t caracteres, bool limpio,
-                             bool& entero) const;
     CodigoTexto codigo_;
     std::string fallo_;
 };

@@ -5,15 +5,18 @@
 #include <QColor>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QPointer>
 #include <QScreen>
 #include <QToolButton>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
 
 #include "kit/botones.h"
 #include "kit/fondo.h"
+#include "kit/marco_escritorio.h"
 
 namespace mv {
 
@@ -33,13 +36,14 @@ class RechazoCierre : public QObject {
 };
 
 // What the desktop's frame adds around a window, as far as it is known: nothing before the
-// window manager has framed the window (or where there is none). It is asked of the window
-// system, which reads it again whenever the manager announces a frame. The widget's own
-// frameGeometry() learns the frame only with a move or a resize, and a window that the manager
-// frames where the program put it gets neither when the desktop is slow: at its exposure the
-// widget would still tell the frame the program guessed (none for the first window of a run),
-// and the window would be placed again by that guess and stay off its place.
+// window manager has framed the window (or where there is none). The manager's own word, read
+// off the X server, comes first; else what the window system last learnt of it. The widget's
+// own frameGeometry() learns the frame only with a move or a resize, and a window that the
+// manager frames where the program put it gets neither when the desktop is slow: at its
+// exposure the widget would still tell the frame the program guessed, and the window would be
+// placed again by that guess and stay off its place.
 QMargins MarcoConocido(const QWidget* ventana) {
+    if (const std::optional<QMargins> declarado = MarcoDeclarado(ventana)) return *declarado;
     if (const QWindow* w = ventana->windowHandle(); w && w->handle()) return w->frameMargins();
     const QRect dentro = ventana->geometry();
     const QRect fuera = ventana->frameGeometry();
@@ -54,17 +58,20 @@ QMargins& UltimoMarco() {
     return m;
 }
 
+// Qt reads the frame from the window's and the frame's places, and while the manager is still
+// framing or sizing the window the two can belong to different moments: a reading that no
+// decoration gives (sides unequal, more below than the title bar above, wider than any border)
+// stands for nothing.
+bool Sensato(const QMargins& m) {
+    constexpr int kMaximo = 64;
+    return m.left() == m.right() && m.top() >= m.bottom() && m.left() >= 0 && m.bottom() >= 0 &&
+           m.left() <= kMaximo && m.top() <= kMaximo;
+}
+
 QMargins Marco(const QWidget* ventana) {
     const QMargins m = MarcoConocido(ventana);
-    if (m.isNull()) return UltimoMarco();
-    // Qt reads the frame from the window's and the frame's places, and while the manager is
-    // still framing or sizing the window the two can belong to different moments: a reading
-    // that no decoration gives (sides unequal, more below than the title bar above, wider
-    // than any border) stands for nothing, and the last sound one stands in for it.
-    constexpr int kMaximo = 64;
-    const bool sensato = m.left() == m.right() && m.top() >= m.bottom() && m.left() >= 0 &&
-                         m.bottom() >= 0 && m.left() <= kMaximo && m.top() <= kMaximo;
-    if (!sensato) return UltimoMarco();
+    // Unknown or unsound, the last sound one stands in for it.
+    if (m.isNull() || !Sensato(m)) return UltimoMarco();
     UltimoMarco() = m;
     return m;
 }
@@ -98,17 +105,20 @@ QRect Dentro(const QWidget* ventana, QRect fuera) {
 // Puts the corner of the window's frame, of margins `marco`, at `punto`. A created window is
 // placed by its client area: Qt would convert a move with the frame it knows, none until
 // the window manager has framed the window, and the manager would then take the point as
-// the client's and put the title bar above it.
+// the client's and put the title bar above it. Its native window is given its place and its
+// size in one request: the widget alone would ask for the place first, with the size the
+// native window was made with (Qt sizes a window's layout only after making it, 100x30 for a
+// dialog), and the server's answer to that first request, reaching Qt after the real size was
+// asked for, would shrink the window to its least size.
 void Mover(QWidget* ventana, QPoint punto, const QMargins& marco) {
     if (!ventana->testAttribute(Qt::WA_WState_Created)) {
         ventana->move(punto);  // Qt keeps the point as the frame's until it knows the frame
         return;
     }
     const QRect cliente(punto + QPoint(marco.left(), marco.top()), ventana->size());
-    if (cliente != ventana->geometry())
-        ventana->setGeometry(cliente);
-    else if (QWindow* w = ventana->windowHandle())
-        w->setGeometry(cliente);  // still asked for: a window shown again is otherwise placed anew
+    // Also when the widget is already there: a window shown again is otherwise placed anew.
+    if (QWindow* w = ventana->windowHandle()) w->setGeometry(cliente);
+    if (cliente != ventana->geometry()) ventana->setGeometry(cliente);
 }
 
 QRect LugarDe(const QWidget* ventana);
@@ -138,6 +148,9 @@ class Encaje : public QObject {
     bool eventFilter(QObject* obj, QEvent* ev) override {
         if (obj != parent()) {  // the window's QWindow: its exposure and the player's input
             switch (ev->type()) {
+                case QEvent::Show:
+                    AntesDeMapear(static_cast<QWidget*>(parent()));
+                    break;
                 case QEvent::Expose:
                     if (pendiente_ && static_cast<QWindow*>(obj)->isExposed())
                         TrasEnmarcar(static_cast<QWidget*>(parent()));
@@ -159,13 +172,15 @@ class Encaje : public QObject {
                 break;
             case QEvent::Hide:
                 pendiente_ = false;
+                porColocar_ = false;
                 siguiendo_ = false;
                 break;
             case QEvent::Resize:
                 if (ventana->isVisible()) {
-                    // Not framed yet, the frame is not asked for (see AlMostrar).
-                    if (siguiendo_)
-                        Colocar(ventana, pendiente_ ? UltimoMarco() : Marco(ventana));
+                    // Not framed yet, the frame is not asked for (see AlMostrar); not placed
+                    // yet, it is placed once it has settled (AntesDeMapear).
+                    if (siguiendo_ && !porColocar_)
+                        Colocar(ventana, pendiente_ ? previsto_ : Marco(ventana));
                     else if (!pendiente_)
                         Encajar(ventana);
                 }
@@ -191,14 +206,16 @@ class Encaje : public QObject {
     enum class Modo { Zona, Centrado, Pedido, Devuelto };
 
     void AlMostrar(QWidget* ventana) {
-        // The window exists now, not yet mapped: the place it asks for now is where the
-        // manager maps it. Its frame is not asked for before it is framed (Qt would take the
-        // answer, none, for good), the last frame seen stands for it.
+        // The window exists now, not yet mapped, and may still settle its size in its own
+        // showEvent (a message box sizes itself there): it is placed once that is done, when
+        // its native window is shown (AntesDeMapear). How it is placed is told now, before
+        // its own showEvent moves it (a dialog centres itself by Qt's guess of the frame).
         if (QWindow* w = ventana->windowHandle(); w && w != vigilada_) {
             w->installEventFilter(this);
             vigilada_ = w;
         }
         pendiente_ = true;
+        porColocar_ = true;
         if (lugar.isValid()) {
             // Shown again: exactly where it was, which was fitted then or chosen by the player.
             modo_ = Modo::Devuelto;
@@ -209,11 +226,33 @@ class Encaje : public QObject {
             modo_ = Abridor(ventana) ? Modo::Centrado : Modo::Zona;
         }
         siguiendo_ = modo_ == Modo::Centrado || modo_ == Modo::Zona;
-        Colocar(ventana, UltimoMarco());
+    }
+
+    void AntesDeMapear(QWidget* ventana) {
+        // The window has its size now, and Qt has given it to the native window: the place it
+        // asks for now is where the manager maps it. Its frame is asked of the manager first,
+        // which foresees it by the window's kind and decorations; Qt's own reading of the frame
+        // is not asked for before the window is framed (Qt would take the answer, none, for
+        // good). Where the manager does not foresee frames, or not in time, the last frame seen
+        // stands for it until the window's exposure tells.
+        if (!ventana || !porColocar_) return;
+        porColocar_ = false;
+        previsto_ = UltimoMarco();
+        // The manager foresees the frame by taking the window in hand for a moment, and sizes it
+        // as it stands then: the window is first made no larger than the screen, so that what
+        // the manager does to it, and what the server reports of it later, is of its own size.
+        Achicar(ventana, previsto_);
+        if (QWindow* w = ventana->windowHandle(); w && w->size() != ventana->size())
+            w->resize(ventana->size());
+        if (const std::optional<QMargins> m = MarcoPrevisto(ventana, kEsperaMarcoMs);
+            m && Sensato(*m))
+            previsto_ = UltimoMarco() = *m;
+        Colocar(ventana, previsto_);
     }
 
     void TrasEnmarcar(QWidget* ventana) {
         if (!ventana || !ventana->isVisible() || !pendiente_) return;
+        AntesDeMapear(ventana);  // where the native window showed unseen by this filter
         pendiente_ = false;
         // The real frame is known now: the place again, by it.
         Colocar(ventana, Marco(ventana));
@@ -295,12 +334,19 @@ class Encaje : public QObject {
         colocando_ = false;
     }
 
+    // How long a window's showing waits for the manager to foresee its frame: an answer comes
+    // within milliseconds; a desktop too busy to give it in this time gets the window placed by
+    // the last frame seen, and placed again at its exposure.
+    static constexpr int kEsperaMarcoMs = 1000;
+
     bool colocando_ = false;
-    bool pendiente_ = false;  // shown, its frame not yet known
-    bool siguiendo_ = false;  // placed again when its size changes: the player has not acted
-    Modo modo_ = Modo::Zona;  // how its place is chosen while it shows
-    QPoint punto_;            // Modo::Pedido: where it asked to be
-    QPoint pedido_;           // the frame's corner last asked for
+    QMargins previsto_;        // the frame the window was placed by while not yet framed
+    bool pendiente_ = false;   // shown, its frame not yet known
+    bool porColocar_ = false;  // shown, its native window not yet
+    bool siguiendo_ = false;   // placed again when its size changes: the player has not acted
+    Modo modo_ = Modo::Zona;   // how its place is chosen while it shows
+    QPoint punto_;             // Modo::Pedido: where it asked to be
+    QPoint pedido_;            // the frame's corner last asked for
     QPointer<QWindow> vigilada_;
 };
 
@@ -368,6 +414,23 @@ void ConservarSitio(QWidget* control) {
     QSizePolicy p = control->sizePolicy();
     p.setRetainSizeWhenHidden(true);
     control->setSizePolicy(p);
+}
+
+bool PanelDesplegable::Mostrar(bool mostrar) {
+    if (!panel_ || mostrar != panel_->isHidden()) return false;
+    QWidget* ventana = panel_->window();
+    if (mostrar) {
+        tamanoSinPanel_ = ventana->size();
+        panel_->show();
+        return true;
+    }
+    // The layout lets a window grow to its content, never shrinks it back.
+    panel_->hide();
+    if (tamanoSinPanel_.isValid()) {
+        if (ventana->layout()) ventana->layout()->activate();
+        ventana->resize(tamanoSinPanel_);
+    }
+    return true;
 }
 
 void MantenerEnPantalla(QWidget* ventana) {

@@ -1,6 +1,7 @@
 #pragma once
 // Window habits shared by the tool windows.
 #include <QDialog>
+#include <QSize>
 #include <QString>
 
 class QToolButton;
@@ -28,6 +29,18 @@ void EncajarEnPantalla(QWidget* ventana);
 // `control` keeps its room in its layout while hidden, so that showing or hiding it moves
 // nothing around it.
 void ConservarSitio(QWidget* control);
+// A panel at the foot of a window, hidden until asked for, that makes the window taller
+// while it shows: when it hides, the window has again the size it had before it showed.
+class PanelDesplegable {
+  public:
+    explicit PanelDesplegable(QWidget* panel = nullptr) : panel_(panel) {}
+    // Whether the panel changed (it was not already as asked).
+    bool Mostrar(bool mostrar);
+
+  private:
+    QWidget* panel_;
+    QSize tamanoSinPanel_;  // the window's, before the panel showed
+};
 // `ventana`, which has no parent, opens over `abridor` (kept on the screen the same way).
 void AbrirSobre(QWidget* ventana, QWidget* abridor);
 // From now on every window and dialog that shows is kept on the screen the same way, those

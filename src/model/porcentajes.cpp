@@ -158,6 +158,11 @@ ResultadoCargarPorcentajes CargarPorcentajes(const std::string& ruta) {
         r.mensaje += " (" + causa + ")";  // a file that cannot be read says why
         return r;
     }
+    if (!l.lineas.empty() && MarcaUtf16De(l.lineas.front()) != MarcaUtf16::Ninguna) {
+        ResultadoCargarPorcentajes r = error();
+        r.mensaje += std::string(" (") + kCausaUtf16 + ")";
+        return r;
+    }
     try {
         // A line longer than any table line is bad where it stands; the lines before it
         // are read as usual.

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace mv {
@@ -187,6 +188,146 @@ std::string PiezaAUtf8(std::string_view pieza, CodigoTexto codigo) {
             return Cp1252AUtf8(pieza);
     }
     return std::string(pieza);
+}
+
+namespace {
+
+// The character a reference at the start of `v` stands for ("&lt;", "&#233;", "&#xE9;"...)
+// and the reference's length; length 0 when `v` starts with none.
+std::pair<char32_t, std::size_t> Referencia(std::string_view v) {
+    const std::size_t fin = v.substr(0, 12).find(';');
+    if (v.empty() || v[0] != '&' || fin == std::string_view::npos) return {0, 0};
+    const std::string_view n = v.substr(1, fin - 1);
+    static constexpr std::pair<std::string_view, char32_t> kNombres[] = {
+        {"lt", '<'}, {"gt", '>'}, {"amp", '&'}, {"apos", '\''}, {"quot", '"'}};
+    for (const auto& [nombre, c] : kNombres)
+        if (n == nombre) return {c, fin + 1};
+    if (n.size() < 2 || n[0] != '#') return {0, 0};
+    const bool hex = n[1] == 'x';
+    const std::string_view cifras = n.substr(hex ? 2 : 1);
+    if (cifras.empty()) return {0, 0};
+    char32_t c = 0;
+    for (const char d : cifras) {
+        int x = -1;
+        if (d >= '0' && d <= '9') x = d - '0';
+        if (hex && d >= 'a' && d <= 'f') x = d - 'a' + 10;
+        if (hex && d >= 'A' && d <= 'F') x = d - 'A' + 10;
+        if (x < 0) return {0, 0};
+        c = c * (hex ? 16 : 10) + char32_t(x);
+        if (c > 0x10FFFF) return {0, 0};
+    }
+    return {c, fin + 1};
+}
+
+// The character at v[i] of a text in `codigo` and its length: after a mark a whole UTF-8
+// sequence, else (and for a stray byte) one byte of the code page.
+std::size_t CaracterDePagina(std::string_view v, std::size_t i, CodigoTexto codigo, char32_t& c) {
+    if (codigo != CodigoTexto::PaginaWindows)
+        if (const int n = Decodificar(v, i, c); n > 0) return std::size_t(n);
+    const auto b = static_cast<unsigned char>(v[i]);
+    c = b >= 0x80 && b < 0xA0 && kAlto[b - 0x80] ? char32_t(kAlto[b - 0x80]) : char32_t(b);
+    return 1;
+}
+
+}  // namespace
+
+std::string ValorXMLDePaginaAUtf8(std::string_view v, CodigoTexto codigo, std::size_t caracteres,
+                                  bool (*admitido)(char32_t), bool* entero) {
+    std::string r;
+    std::size_t cuenta = 0, i = 0;
+    while (i < v.size() && cuenta < caracteres) {
+        char32_t c = 0;
+        auto [ref, n] = Referencia(v.substr(i));
+        if (n > 0)
+            c = ref;
+        else
+            n = CaracterDePagina(v, i, codigo, c);
+        i += n;
+        const bool valido = c < 0xD800 || (c > 0xDFFF && c <= 0x10FFFF);
+        if (admitido && !(valido && admitido(c))) continue;
+        PonerUtf8(r, valido ? c : U'\uFFFD');
+        ++cuenta;
+    }
+    if (entero) *entero = i >= v.size();
+    return r;
+}
+
+std::string ValorXMLAUtf8(std::string_view v, CodigoTexto codigo, std::size_t caracteres,
+                          bool* entero) {
+    if (!ReferenciasAlAnalizar(codigo))
+        return ValorXMLDePaginaAUtf8(v, codigo, caracteres, nullptr, entero);
+    std::size_t i = 0;
+    for (std::size_t cuenta = 0; i < v.size() && cuenta < caracteres; ++cuenta) {
+        ++i;
+        while (i < v.size() && (static_cast<unsigned char>(v[i]) & 0xC0) == 0x80) ++i;
+    }
+    if (entero) *entero = i == v.size();
+    return std::string(v.substr(0, i));
+}
+
+std::string_view ValorXMLComparado(std::string_view v, CodigoTexto codigo, std::size_t caracteres,
+                                   std::string& guardado) {
+    if (ReferenciasAlAnalizar(codigo)) return v;
+    bool entero = false;
+    guardado = ValorXMLDePaginaAUtf8(v, codigo, caracteres, nullptr, &entero);
+    if (!entero) guardado += "…";
+    return guardado;
+}
+
+MarcaUtf16 MarcaUtf16De(std::string_view b) {
+    if (b.size() >= 2 && b[0] == '\xFF' && b[1] == '\xFE') return MarcaUtf16::LittleEndian;
+    if (b.size() >= 2 && b[0] == '\xFE' && b[1] == '\xFF') return MarcaUtf16::BigEndian;
+    return MarcaUtf16::Ninguna;
+}
+
+namespace {
+
+// f(c) for each character of the text after its UTF-16 mark.
+template <class F>
+void RecorrerUtf16(std::string_view b, bool le, F&& f) {
+    const auto unidad = [&](std::size_t k) {
+        const auto x = static_cast<unsigned char>(b[k]), y = static_cast<unsigned char>(b[k + 1]);
+        return le ? char32_t(x | y << 8) : char32_t(x << 8 | y);
+    };
+    for (std::size_t i = 2; i < b.size();) {
+        if (i + 1 == b.size()) {
+            f(U'\uFFFD');
+            break;
+        }
+        char32_t c = unidad(i);
+        i += 2;
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < b.size()) {
+            const char32_t baja = unidad(i);
+            if (baja >= 0xDC00 && baja <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (baja - 0xDC00);
+                i += 2;
+            }
+        }
+        f(c >= 0xD800 && c <= 0xDFFF ? U'\uFFFD' : c);
+    }
+}
+
+}  // namespace
+
+std::string Utf16AUtf8(std::string_view bytes) {
+    const MarcaUtf16 marca = MarcaUtf16De(bytes);
+    if (marca == MarcaUtf16::Ninguna) return std::string(bytes);
+    const bool le = marca == MarcaUtf16::LittleEndian;
+    std::size_t largo = 0;
+    RecorrerUtf16(bytes, le, [&](char32_t c) {
+        largo += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+    });
+    std::string out;
+    out.reserve(largo);
+    RecorrerUtf16(bytes, le, [&](char32_t c) { PonerUtf8(out, c); });
+    return out;
+}
+
+bool PasarUtf16AUtf8(std::string& bytes) {
+    if (MarcaUtf16De(bytes) == MarcaUtf16::Ninguna) return false;
+    std::string utf8 = Utf16AUtf8(bytes);
+    bytes = std::move(utf8);
+    return true;
 }
 
 std::vector<std::string> PartirLineas(std::string_view t) {

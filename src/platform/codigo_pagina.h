@@ -26,6 +26,49 @@ enum class CodigoTexto { Utf8, ConMarca, PaginaWindows };
 CodigoTexto CodigoDeTexto(std::string_view& bytes);
 // A piece of such a text (taken whole characters at a time) in UTF-8.
 std::string PiezaAUtf8(std::string_view pieza, CodigoTexto codigo);
+// A value of an XML document kept in its file's own bytes (not UTF-8, `codigo` ConMarca or
+// PaginaWindows) and parsed without decoding its references (AnalizarXMLEnSitio with
+// `referencias` false), in UTF-8: each reference ("&lt;", "&#233;", "&#x20AC;") becomes its
+// character, and only the bytes between references are converted from `codigo`, so that a
+// character a reference names is never read as bytes of the page. A reference the parser
+// would not take (an unknown name, no digits, past U+10FFFF) stays as written. At most
+// `caracteres` characters are made; `admitido`, when given, leaves out each character it
+// refuses (uncounted); `entero`, when given, says whether the whole value was read. A
+// reference to a character that no text can hold (a surrogate) gives U+FFFD, or nothing
+// when `admitido` is given.
+std::string ValorXMLDePaginaAUtf8(std::string_view valor, CodigoTexto codigo,
+                                  std::size_t caracteres = std::size_t(-1),
+                                  bool (*admitido)(char32_t) = nullptr, bool* entero = nullptr);
+// Whether a document in `codigo` is parsed with its references decoded: only a UTF-8 one;
+// the values of any other go through ValorXMLDePaginaAUtf8.
+inline bool ReferenciasAlAnalizar(CodigoTexto codigo) { return codigo == CodigoTexto::Utf8; }
+// A value of a document in `codigo`, parsed as ReferenciasAlAnalizar says, in UTF-8: at most
+// `caracteres` characters of it; `entero` (when given) says whether it was taken whole.
+std::string ValorXMLAUtf8(std::string_view valor, CodigoTexto codigo, std::size_t caracteres,
+                          bool* entero = nullptr);
+// Such a value as a reader compares it (a number, a sign, a season): a UTF-8 one as the
+// parser gave it, one of another code decoded into `guardado`, where a value cut at
+// `caracteres` ends in "…", which no number or key holds.
+std::string_view ValorXMLComparado(std::string_view valor, CodigoTexto codigo,
+                                   std::size_t caracteres, std::string& guardado);
+
+// A text saved as UTF-16 with its byte-order mark ("Unicode" to some editors): FF FE
+// little-endian, FE FF big-endian.
+enum class MarcaUtf16 { Ninguna, LittleEndian, BigEndian };
+MarcaUtf16 MarcaUtf16De(std::string_view bytes);
+// Such a text (mark included) in UTF-8 without the mark: a lone surrogate and an odd last
+// byte become U+FFFD. A text without the mark is returned as it is. The result's length is known
+// before it is made, and is at most one and a half times the text's (three bytes for two), so a
+// reader capped on a file's bytes holds at most that beside them while it converts.
+std::string Utf16AUtf8(std::string_view bytes);
+// Puts a text with a UTF-16 mark in UTF-8 in place of its bytes (the bytes are let go);
+// true when it did. Any other text is left as it is.
+bool PasarUtf16AUtf8(std::string& bytes);
+// Why a reader of plain text (bets, columns, percentages, teams) takes nothing from a file
+// with a UTF-16 mark: its lines are not its characters.
+inline constexpr const char* kCausaUtf16 =
+    "el fichero está en UTF-16 (Unicode); guárdelo como texto ANSI o UTF-8";
+
 // Splits at CR LF, LF or CR.
 std::vector<std::string> PartirLineas(std::string_view texto);
 

@@ -137,6 +137,16 @@ bool QuitarSiAbandonado(const std::filesystem::path& ruta) {
     return ::unlink(ruta.c_str()) == 0;
 }
 
+// Whether the existing file `destino` is one the player may not replace: the rename of the
+// new file over it needs only the folder's permission, so the file's own is asked here. One
+// without a write bit for anyone is one its owner made read-only, and is refused even where
+// the system would let this user write it (root).
+bool Protegido(const std::filesystem::path& destino, const struct stat& st) {
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+    if (::faccessat(AT_FDCWD, destino.c_str(), W_OK, AT_EACCESS) == 0) return false;
+    return errno == EACCES || errno == EPERM;
+}
+
 // The file a path names once its symbolic links are followed (a dangling link names
 // the file it would point to).
 std::filesystem::path SeguirEnlaces(std::filesystem::path p) {
@@ -291,6 +301,10 @@ bool EscribirFicheroSeguro(const std::filesystem::path& ruta, std::string_view b
         const bool existe = ::stat(destino.c_str(), &actual) == 0;
         if (existe && S_ISDIR(actual.st_mode)) {
             error = TextoErrorSistema(EISDIR);
+            return false;
+        }
+        if (existe && Protegido(destino, actual)) {
+            error = "no tiene permiso para escribir en el fichero " + ruta.filename().string();
             return false;
         }
         // What earlier saves into this folder left when their process was killed mid-save:

@@ -16,8 +16,10 @@ namespace mv {
 // lock can be taken, or on a file system without locks those untouched for hours, so that
 // a save running elsewhere on a shared folder keeps its own (one this process cannot open
 // for reading and writing stays). A target that is a symbolic
-// link has the file it points to written; an existing target's permissions are kept. On
-// failure, false and the cause in Spanish (disk full, no permission, the temporary removed
+// link has the file it points to written; an existing target's permissions are kept. An
+// existing target this user may not write, or that has no write permission for anyone (a
+// file its owner made read-only, even when saving as root), is refused and stays as it was.
+// On failure, false and the cause in Spanish (disk full, no permission, the temporary removed
 // by another program...).
 bool EscribirFicheroSeguro(const std::filesystem::path& ruta, std::string_view bytes,
                            std::string& error);

@@ -30,10 +30,10 @@ constexpr int kMilisegundosVistazo = 100;
 }  // namespace
 
 std::string TextoSinDatos(bool algo) {
-    const std::string espera =
-        " (se han esperado " + FormatoCuenta(kSegundosEsperaDatos) + " segundos)";
-    return algo ? "el fichero ha dejado de enviar datos" + espera
-                : "el fichero no envía datos" + espera;
+    const std::string segundos = FormatoCuenta(kSegundosEsperaDatos);
+    return algo
+               ? "el fichero tarda demasiado en enviar sus datos (más de " + segundos + " segundos)"
+               : "el fichero no envía datos (se han esperado " + segundos + " segundos)";
 }
 
 void FijarEsperaDatosDePrueba(std::chrono::milliseconds espera) {
@@ -76,8 +76,8 @@ bool FicheroLectura::Abrir(const std::filesystem::path& ruta, std::string& error
         if (banderas >= 0) ::fcntl(fd, F_SETFL, banderas & ~O_NONBLOCK);
     }
     const long prueba = esperaDePrueba.load(std::memory_order_relaxed);
-    espera_ = std::chrono::milliseconds(prueba > 0 ? prueba : kSegundosEsperaDatos * 1000L);
-    limite_ = std::chrono::steady_clock::now() + kEsperasPorLectura * espera_;
+    limite_ = std::chrono::steady_clock::now() +
+              std::chrono::milliseconds(prueba > 0 ? prueba : kSegundosEsperaDatos * 1000L);
     fd_ = fd;
     return true;
 }
@@ -88,37 +88,54 @@ long FicheroLectura::Leer(char* datos, std::size_t n, std::string& error,
         error = TextoErrorSistema(EBADF);
         return -1;
     }
-    const auto inicio = std::chrono::steady_clock::now();
+    bool sondeo = false;  // one byte past the bound of a file that reports no size
+    char uno = 0;
+    if (normal_) {
+        // What another program appends after the opening is not read: a file that keeps
+        // growing would never end. One that reports no size (those of /proc) is read as far
+        // as the largest file a reader takes, and is too large if it goes on.
+        const std::uint64_t tope = tamano_ > 0 ? tamano_ : std::uint64_t{kMaxFicheroTexto};
+        if (leidos_ >= tope) {
+            if (tamano_ > 0 || n == 0) return 0;
+            sondeo = true;
+            datos = &uno;
+            n = 1;
+        } else {
+            n = std::size_t(std::min<std::uint64_t>(n, tope - leidos_));
+        }
+    }
     for (;;) {
         if (!normal_) {
-            // Waits for data in short slices: the stop flag is looked at between them.
+            // Waits for data in short slices, the stop flag looked at between them, until the
+            // bound of the whole reading; past it, only data already there are read.
             const auto ahora = std::chrono::steady_clock::now();
-            if (ahora >= limite_) {
-                error = "el fichero tarda demasiado en enviar sus datos (más de " +
-                        FormatoCuenta(kEsperasPorLectura * kSegundosEsperaDatos) + " segundos)";
-                return -1;
-            }
-            if (ahora >= inicio + espera_) {
-                error = TextoSinDatos(leidos_ > 0);
-                return -1;
-            }
-            const auto queda = std::chrono::duration_cast<std::chrono::milliseconds>(
-                std::min(limite_, inicio + espera_) - ahora);
+            const bool vencido = ahora >= limite_;
+            using std::chrono::milliseconds;
+            const long long queda =
+                vencido ? 0 : std::chrono::duration_cast<milliseconds>(limite_ - ahora).count() + 1;
             struct pollfd p {};
             p.fd = fd_;
             p.events = POLLIN;
-            const int r =
-                ::poll(&p, 1, int(std::min<long long>(queda.count() + 1, kMilisegundosVistazo)));
+            const int r = ::poll(&p, 1, int(std::min<long long>(queda, kMilisegundosVistazo)));
             if (r < 0 && errno != EINTR) {
                 error = TextoErrorSistema(errno);
                 return -1;
             }
             if (detener && detener->load(std::memory_order_relaxed)) return kDetenida;
             // A writer that is gone (POLLHUP) leaves the end of the data to read.
-            if (r <= 0) continue;
+            if (r <= 0) {
+                if (!vencido) continue;
+                error = TextoSinDatos(leidos_ > 0);
+                return -1;
+            }
         }
         const ssize_t leido = ::read(fd_, datos, n);
         if (leido >= 0) {
+            if (sondeo) {
+                if (leido == 0) return 0;
+                error = TextoDemasiadoGrande(kMaxFicheroTexto);
+                return -1;
+            }
             leidos_ += std::uint64_t(leido);
             return long(leido);
         }

@@ -15,17 +15,17 @@ namespace mv {
 // Largest file the whole-file readers take unless told otherwise.
 inline constexpr std::size_t kMaxFicheroTexto = std::size_t{16} << 20;
 
-// How long a reader waits for the data of a path that is not a regular file (a named pipe, a
-// device) before it gives up: a pipe whose writer sends nothing, or that has no writer, must
-// not hold a window. A stream that keeps sending a little at a time is given up too, once it
-// has taken kEsperasPorLectura such waits all told.
+// How long the whole reading of a path that is not a regular file (a named pipe, a device)
+// may take: a pipe whose writer sends nothing, that has no writer, or that sends a little at
+// a time, must not hold a window longer than a player waits.
 inline constexpr int kSegundosEsperaDatos = 3;
-inline constexpr int kEsperasPorLectura = 10;
 
-// A file open for reading that never waits for ever. A regular file reads as any file; any
-// other path (a named pipe, a device) is opened without waiting for a writer, and its reading
-// fails, naming the cause, when no data comes for kSegundosEsperaDatos, or when the data have
-// not ended kEsperasPorLectura times as long after the opening. Never throws.
+// A file open for reading that never waits for ever. A regular file reads as any file, but no
+// further than the size it had when opened (a file another program keeps appending to would
+// never end), or kMaxFicheroTexto bytes where it reports no size; any other path (a named
+// pipe, a device) is opened without waiting for a writer, and its reading fails, naming the
+// cause, when kSegundosEsperaDatos after the opening it would have to wait for more data
+// (what has come by then is still read). Never throws.
 class FicheroLectura {
   public:
     // What Leer returns when the stop flag ended a wait.
@@ -40,7 +40,7 @@ class FicheroLectura {
     bool Abrir(const std::filesystem::path& ruta, std::string& error);
     // A regular file; else a pipe or a device, whose data may never end.
     bool Normal() const { return normal_; }
-    // A regular file's size (0 for any other).
+    // A regular file's size when it was opened (0 for any other).
     std::uint64_t Tamano() const { return tamano_; }
     // Up to n bytes: how many, 0 at the end of the file, -1 with the cause in `error`. While
     // it waits for a pipe or a device it looks at `detener` (unless null) every tenth of a
@@ -53,15 +53,14 @@ class FicheroLectura {
     bool normal_ = true;
     std::uint64_t tamano_ = 0;
     std::uint64_t leidos_ = 0;
-    std::chrono::milliseconds espera_{};
     std::chrono::steady_clock::time_point limite_{};
 };
 
-// Why the reading of a pipe or a device ended without its data: kSegundosEsperaDatos passed
-// with nothing read (`algo` false), or after some.
+// Why the reading of a pipe or a device ended without all its data: kSegundosEsperaDatos
+// passed with nothing read (`algo` false), or with some read and the rest still to come.
 std::string TextoSinDatos(bool algo);
 
-// For the tests: the wait of FicheroLectura, in place of kSegundosEsperaDatos (zero: that).
+// For the tests: the bound of FicheroLectura, in place of kSegundosEsperaDatos (zero: that).
 void FijarEsperaDatosDePrueba(std::chrono::milliseconds espera);
 
 // Reads a whole file as bytes, at most `maximo` of them; false (and the cause, in
@@ -90,7 +89,7 @@ struct LineasLeidas {
 };
 // Reads the first lines of a file (ends CR LF, LF or CR); a last line without an end
 // counts. False (and the cause, in Spanish) when the file cannot be opened or read, or is
-// a pipe or a device that sends no data (FicheroLectura). Never throws.
+// a pipe or a device whose data do not end in time (FicheroLectura). Never throws.
 bool LeerLineas(const std::filesystem::path& ruta, const LimitesLineas& limites,
                 LineasLeidas& leidas, std::string& error);
 // The same reading with each line given to `linea` as it ends (its bytes live only during the

@@ -1,5 +1,7 @@
 #include "platform/xml.h"
 
+#include <cerrno>
+
 #include "platform/causa.h"
 
 namespace mv {
@@ -65,6 +67,35 @@ bool AnalizarXMLEnSitio(std::string& texto, pugi::xml_document& doc, std::string
     return Analizar(doc, motivo, [&] {
         return doc.load_buffer_inplace(texto.data(), texto.size(), opciones, pugi::encoding_utf8);
     });
+}
+
+std::string CausaNoXML(std::string_view bytes, const pugi::xml_parse_result& r) {
+    if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        return "el fichero está vacío";
+    if (bytes.substr(0, 2) == "\x1F\x8B") return "el fichero está comprimido con gzip";
+    if (bytes.substr(0, 4) == "PK\x03\x04") return "el fichero está comprimido con zip";
+    switch (r.status) {
+        case pugi::status_ok:
+            return {};
+        case pugi::status_out_of_memory:
+            return TextoErrorSistema(ENOMEM);
+        case pugi::status_no_document_element:
+            return "el fichero no es XML: no tiene ningún elemento";
+        case pugi::status_end_element_mismatch:
+            return "el XML no es válido: una etiqueta no se cierra o se cierra fuera de su sitio";
+        case pugi::status_unrecognized_tag:
+        case pugi::status_bad_pi:
+        case pugi::status_bad_comment:
+        case pugi::status_bad_cdata:
+        case pugi::status_bad_doctype:
+        case pugi::status_bad_pcdata:
+        case pugi::status_bad_start_element:
+        case pugi::status_bad_attribute:
+        case pugi::status_bad_end_element:
+            return "el XML no es válido: hay una etiqueta o un atributo mal formados";
+        default:
+            return "el XML no es válido";
+    }
 }
 
 }  // namespace mv

@@ -20,4 +20,8 @@ bool AnalizarXML(std::string_view texto, pugi::xml_document& doc, std::string* m
 bool AnalizarXMLEnSitio(std::string& texto, pugi::xml_document& doc, std::string* motivo = nullptr,
                         bool referencias = true);
 
+// Why `bytes` are no XML document, in Spanish, for a parse that failed with `r`: an empty
+// file, a compressed one (gzip, zip), or the kind of fault the parser found.
+std::string CausaNoXML(std::string_view bytes, const pugi::xml_parse_result& r);
+
 }  // namespace mv

@@ -35,17 +35,21 @@ std::string CuentaFija(double v) { return TextoNumero(v, '.'); }
 // in the code page never costs a copy three times its size.
 std::string Citado(std::string_view bytes, CodigoTexto codigo) {
     constexpr std::size_t kLargo = 24;
-    // No character takes more than four bytes: the start is enough to convert.
-    const std::string texto = PiezaAUtf8(bytes.substr(0, 4 * kLargo), codigo);
+    // Enough characters to fill the bytes shown; only they are converted.
+    bool entero = false;
+    const std::string texto = ValorXMLAUtf8(bytes, codigo, kLargo, &entero);
     std::size_t corte = std::min(texto.size(), kLargo);
     while (corte < texto.size() && corte > 0 &&
            (static_cast<unsigned char>(texto[corte]) & 0xC0) == 0x80)
         --corte;
     std::string r(1, '\'');
     r.append(texto, 0, corte);
-    r += corte < texto.size() || bytes.size() > 4 * kLargo ? "...'" : "'";
+    r += corte < texto.size() || !entero ? "...'" : "'";
     return r;
 }
+
+// The longest number or season a reader compares; a longer value is none of them.
+constexpr std::size_t kCaracteresNumero = 64;
 
 struct Lectura {
     bool cargado = false;
@@ -75,15 +79,21 @@ bool LeerJornada(const pugi::xml_node& jornada, PremiosSorteo& p, std::string& e
                 error = "falta el atributo euros en " + PiezaAUtf8(n.name(), codigo);
                 return false;
             }
+            // Compared in UTF-8: a value of the code page is decoded first (references too).
+            std::string decodificado;
             std::int64_t acertantes = 0;
-            if (!LeerCuentaAgrupada(ganadores.value(), acertantes)) {
+            if (!LeerCuentaAgrupada(
+                    ValorXMLComparado(ganadores.value(), codigo, kCaracteresNumero, decodificado),
+                    acertantes)) {
                 error = "el número de acertantes " + Citado(ganadores.value(), codigo) +
                         " no es un número";
                 return false;
             }
             double v = 0;
             const std::string_view texto = RecortarEnSitio(euros.value());
-            switch (LeerImporte(texto, v)) {
+            switch (LeerImporte(
+                RecortarEnSitio(ValorXMLComparado(texto, codigo, kCaracteresNumero, decodificado)),
+                v)) {
                 case LecturaImporte::Numero:
                     break;
                 case LecturaImporte::Ambiguo:
@@ -127,18 +137,23 @@ bool AtributosJornada(const pugi::xml_node& j, std::string_view& numero,
 // The round and season of a player's file as the selectors list them; the round's number
 // as the selector writes it in `jornada`.
 bool JornadaValida(std::string_view numero, std::string_view temporada, std::string& jornada,
-                   std::string& error, CodigoTexto codigo) {
+                   std::string& enLista, std::string& error, CodigoTexto codigo) {
+    std::string decodificado;
     long long n = 0;
-    if (!LeerEntero(numero, n) || n < 1 || n > 99) {
+    if (!LeerEntero(ValorXMLComparado(numero, codigo, kCaracteresNumero, decodificado), n) ||
+        n < 1 || n > 99) {
         error = "la jornada " + Citado(numero, codigo) + " no es válida";
         return false;
     }
     const auto temporadas = ListaTemporadas();
-    if (std::find(temporadas.begin(), temporadas.end(), temporada) == temporadas.end()) {
+    const auto t = std::find(temporadas.begin(), temporadas.end(),
+                             ValorXMLComparado(temporada, codigo, kCaracteresNumero, decodificado));
+    if (t == temporadas.end()) {
         error = "la temporada " + Citado(temporada, codigo) + " no es válida";
         return false;
     }
     jornada = std::to_string(n);
+    enLista = *t;
     return true;
 }
 
@@ -168,26 +183,38 @@ std::size_t LargoUtf8Maximo(std::string_view bytes) {
 // Parses a prize file's bytes into `doc`, in place in `texto` (which must outlive `doc`, and
 // may be the string `bytes` views: then no copy of them is made at all): its
 // cost is bounded before it begins, the text at most kTamanoMaximoPremios bytes once in UTF-8
-// and at most kElementosMaximosPremios tags and attributes. The names and values the reader
-// compares are the same in the file's bytes as in UTF-8 (a number, a season, an element's
-// name); `codigo` says how to show the others. False with the cause of a refusal, or with an
-// empty cause and the parser's status.
+// and at most kElementosMaximosPremios tags and attributes (a text in UTF-16 with its mark is
+// held to the cap on its own bytes and read in UTF-8). The tree holds the text's own bytes;
+// `codigo` says how its values become UTF-8 (ValorXMLAUtf8, ValorXMLComparado). False with the
+// cause of a refusal, or with an empty cause and the parser's status.
 bool AnalizarPremios(std::string_view bytes, std::string& texto, pugi::xml_document& doc,
                      CodigoTexto& codigo, std::string& causa, pugi::xml_parse_status& estado) {
-    if (LargoUtf8Maximo(bytes) > kTamanoMaximoPremios) {
+    if (MarcaUtf16De(bytes) != MarcaUtf16::Ninguna) {
+        // The cap is on the bytes as they come; the text is then read as any UTF-8 one, its
+        // tags and attributes counted where no byte of a character passes for a "<".
+        if (bytes.size() > kTamanoMaximoPremios) {
+            causa = TextoDemasiadoGrande(kTamanoMaximoPremios);
+            return false;
+        }
+        std::string utf8 = Utf16AUtf8(bytes);
+        texto = std::move(utf8);
+        bytes = texto;
+    } else if (LargoUtf8Maximo(bytes) > kTamanoMaximoPremios) {
         causa = TextoDemasiadoGrande(kTamanoMaximoPremios);
         return false;
     }
-    causa = ExcesoXML(bytes, kTamanoMaximoPremios, kElementosMaximosPremios);
+    causa =
+        ExcesoXML(bytes, std::max(bytes.size(), kTamanoMaximoPremios), kElementosMaximosPremios);
     if (!causa.empty()) return false;
     // The text as the program's other files are read: UTF-8, or the Windows code page
     // where the bytes are not UTF-8, so that no byte is lost on the way to a save.
     const bool propios = bytes.data() == texto.data() && bytes.size() == texto.size();
     codigo = CodigoDeTexto(bytes);
     if (!propios) texto.assign(bytes);
-    const pugi::xml_parse_result p =
-        doc.load_buffer_inplace(texto.data() + (texto.size() - bytes.size()), bytes.size(),
-                                kOpcionesLectura, pugi::encoding_utf8);
+    const unsigned opciones =
+        ReferenciasAlAnalizar(codigo) ? kOpcionesLectura : kOpcionesLectura & ~pugi::parse_escapes;
+    const pugi::xml_parse_result p = doc.load_buffer_inplace(
+        texto.data() + (texto.size() - bytes.size()), bytes.size(), opciones, pugi::encoding_utf8);
     estado = p.status;
     return bool(p);
 }
@@ -283,9 +310,8 @@ ResultadoPremios LeerPremiosJugador(std::string_view bytes, std::string& texto,
                 return true;
             std::string_view numero, temporada;
             if (!AtributosJornada(primero, numero, temporada, error, codigo) ||
-                !JornadaValida(numero, temporada, r.jornada, error, codigo))
+                !JornadaValida(numero, temporada, r.jornada, r.temporada, error, codigo))
                 return false;
-            r.temporada = std::string(temporada);
             r.hayJornada = true;
             cargado = true;
             return LeerJornada(primero, leidos, error, codigo);
@@ -405,7 +431,10 @@ ResultadoPremios DescargarPremiosTemporada(const std::string& url, const std::st
                 if (j.type() != pugi::node_element || Mayusculas(j.name()) != "JORNADA") continue;
                 std::string_view numero, temp;
                 if (!AtributosJornada(j, numero, temp, error, codigo)) return false;
-                if (numero != jornada || temp != temporada) continue;
+                std::string n, t;
+                if (ValorXMLComparado(numero, codigo, kCaracteresNumero, n) != jornada ||
+                    ValorXMLComparado(temp, codigo, kCaracteresNumero, t) != temporada)
+                    continue;
                 cargado = true;
                 if (!LeerJornada(j, leidos, error, codigo)) return false;
             }

@@ -281,7 +281,9 @@ TEST_F(Equipos, BaseFileNamesFillTheirMatches) {
 TEST_F(Equipos, BaseFileFailures) {
     const auto mal = LeerPartidosDeFichero(Escribir("mal.xml", "<XML><QuinielaBASE>"));
     EXPECT_EQ(mal.estado, ResultadoPartidos::Estado::Error);
-    EXPECT_EQ(mal.mensaje, "Error al abrir el fichero con los partidos");
+    EXPECT_EQ(mal.mensaje,
+              "Error al abrir el fichero con los partidos (el XML no es válido: una etiqueta no "
+              "se cierra o se cierra fuera de su sitio)");
 
     // The entries before the bad one keep their names.
     const auto r = LeerPartidosDeFichero(Escribir(

@@ -1,6 +1,7 @@
 // Import of AD243 files: 124-byte records under a header that is not trusted.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 
 #include "app/importacion.h"
@@ -179,6 +180,30 @@ TEST_F(ImportAD243, ReportsProgressEveryThousandBets) {
     ASSERT_TRUE(LeerFicheroAD243(Escribir(bytes), t, l, error));
     EXPECT_EQ(avances, (std::vector<std::int64_t>{1000, 2000}));
     EXPECT_EQ(l.apuestas.size(), 2400u);
+}
+
+// "DETENER" stops the reading at the next thousand bets; the bets read so far stay, as a
+// stopped text import keeps them.
+TEST_F(ImportAD243, StopKeepsTheBetsReadSoFar) {
+    std::string bytes = Cabecera(2400, 300);
+    const std::string col(14, '2');
+    for (int r = 0; r < 300; ++r) bytes += Registro({col, col, col, col, col, col, col, col});
+    std::atomic<bool> detener{false};
+    Trabajo t;
+    t.detener = &detener;
+    t.progreso = [&](const std::string&, std::int64_t h) {
+        if (h == 1000) detener = true;
+    };
+    Modelo m;
+    const auto r = ImportarApuestas(m, Escribir(bytes), true, t);
+    EXPECT_FALSE(r.fallo);
+    EXPECT_TRUE(r.detenido);
+    EXPECT_EQ(r.apuestas, 1000);
+    EXPECT_EQ(r.textoApuImportadas, "1000");
+    EXPECT_EQ(m.NumeroApuestas, 1000);
+    EXPECT_EQ(m.comb.base.LetraPronostico(1), '2');
+    ASSERT_FALSE(r.mensajes.empty());
+    EXPECT_EQ(r.mensajes[0].texto, kAvisoDetenido);
 }
 
 }  // namespace

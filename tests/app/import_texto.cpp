@@ -271,6 +271,27 @@ TEST_F(ImportTexto, StopIsAlsoSeenByBytesReadInAStreamWithoutLineBreaks) {
     }
 }
 
+// A file another program keeps appending to is read as far as its size when the import
+// opened it: read to its end, it would not end while the other program writes.
+TEST_F(ImportTexto, AFileGrowingWhileImportedIsReadAsFarAsItsSizeAtTheOpening) {
+    const std::string linea = "1X21X21X21X21X\n";
+    std::string bytes, mil;
+    for (int i = 0; i < 1000; ++i) mil += linea;
+    // More than one block of the reader, so that what is appended would be read.
+    for (int i = 0; i < 100; ++i) bytes += mil;
+    const fs::path ruta = Escribir("crece.txt", bytes);
+    std::ofstream mas(ruta, std::ios::binary | std::ios::app);
+    Trabajo t;
+    // Faster than it is read: a thousand bets more for every thousand read.
+    t.progreso = [&](const std::string& titulo, std::int64_t) {
+        if (titulo == kTituloImportando) mas << mil << std::flush;
+    };
+    Modelo m;
+    const auto r = ImportarApuestas(m, ruta, false, t, 300000);
+    EXPECT_EQ(r.apuestas, 100000);
+    EXPECT_EQ(Textos(r), std::vector<std::string>{TextoAvisoRepetidas(99999)});
+}
+
 // An endless input without a line break (a device, a pipe) ends by itself at a line longer
 // than any bet, with its message and nothing imported; a line up to that length is read.
 TEST_F(ImportTexto, ALineFarLongerThanABetEndsTheReadingWithItsMessage) {

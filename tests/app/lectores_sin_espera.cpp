@@ -1,7 +1,7 @@
 // Every reader of a file a player can point at, given a path that is no regular file: a
-// named pipe whose writer sends nothing, one without a writer, one fed lines for ever, a
-// device that never ends, and a socket. Each returns, with its message naming the cause, and
-// nothing read.
+// named pipe whose writer sends nothing, one without a writer, one fed lines for ever, one
+// that trickles a byte at a time, a device that never ends, and a socket. Each returns, with
+// its message naming the cause, and nothing read.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -9,12 +9,15 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/equipos.h"
@@ -35,7 +38,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Forma { Callada, SinEscritor, LineasVacias, Lineas13, Cero, Socket };
+enum class Forma { Callada, SinEscritor, LineasVacias, Lineas13, Cero, Socket, Goteo, GoteoLento };
 
 const char* Nombre(Forma f) {
     switch (f) {
@@ -51,6 +54,10 @@ const char* Nombre(Forma f) {
             return "/dev/zero";
         case Forma::Socket:
             return "a socket";
+        case Forma::Goteo:
+            return "a pipe fed one byte a second";
+        case Forma::GoteoLento:
+            return "a pipe fed one byte every 2.5 seconds";
     }
     return "";
 }
@@ -86,6 +93,25 @@ class Entrada {
             // Open at both ends here: the reader finds a writer, which never writes.
             escritor_ = ::open(ruta_.c_str(), O_RDWR | O_CLOEXEC);
             EXPECT_GE(escritor_, 0);
+        } else if (forma == Forma::Goteo || forma == Forma::GoteoLento) {
+            const long pausa = forma == Forma::Goteo ? 1000000000L : 2500000000L;
+            hijo_ = ::fork();
+            if (hijo_ == 0) {
+                // Waits for the reader, then sends a byte at once and one after each pause,
+                // on a clock of its own so that a late wake-up does not lengthen the next
+                // pause, until the reader closes (SIGPIPE ends this process).
+                const int fd = ::open(ruta_.c_str(), O_WRONLY);
+                timespec t{};
+                ::clock_gettime(CLOCK_MONOTONIC, &t);
+                while (fd >= 0 && ::write(fd, "1", 1) > 0) {
+                    t.tv_nsec += pausa;
+                    t.tv_sec += t.tv_nsec / 1000000000L;
+                    t.tv_nsec %= 1000000000L;
+                    while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) != 0) {
+                    }
+                }
+                ::_exit(0);
+            }
         } else if (forma != Forma::SinEscritor) {
             const std::string linea = forma == Forma::LineasVacias ? "\n" : "1X21X21X21X21\n";
             std::string bloque;
@@ -147,11 +173,12 @@ class LectoresSinEspera : public prueba::CarpetaTemporal {
     }
 };
 
-TEST_F(LectoresSinEspera, EveryReaderReturnsFromAPipeOrADeviceNamingTheCause) {
-    const std::string grande16 = TextoDemasiadoGrande(std::size_t{16} << 20);
-    const std::string grande8 = TextoDemasiadoGrande(std::size_t{8} << 20);
-    const std::string noApuesta = "la línea 1 no es una apuesta";
-    const Lector lectores[] = {
+// Every reader of a file a player can point at, with what it tells of each shape.
+std::vector<Lector> Lectores() {
+    static const std::string grande16 = TextoDemasiadoGrande(std::size_t{16} << 20);
+    static const std::string grande8 = TextoDemasiadoGrande(std::size_t{8} << 20);
+    static const std::string noApuesta = "la línea 1 no es una apuesta";
+    return {
         {"base file",
          [](const fs::path& r) {
              Combinacion c;
@@ -191,14 +218,16 @@ TEST_F(LectoresSinEspera, EveryReaderReturnsFromAPipeOrADeviceNamingTheCause) {
              return error;
          },
          nullptr, nullptr, grande16.c_str()},
-        // These tell nothing of their own: the window has its fixed words.
+        // Lines too short for the group's signs are told in the window's own words.
         {"group bets",
          [](const fs::path& r) {
              std::vector<ColumnaGrupoCB> columnas;
-             EXPECT_FALSE(LeerApuestasGrupoCB(r, 14, columnas));
-             return std::string();
+             std::string error;
+             EXPECT_FALSE(LeerApuestasGrupoCB(r, 14, columnas, error));
+             return error;
          },
-         nullptr, nullptr, nullptr, false},
+         nullptr, nullptr, grande16.c_str()},
+        // This tells nothing of its own: the window has its fixed words.
         {"configuration",
          [](const fs::path& r) {
              EXPECT_EQ(LeerConfiguracion(r).web, Configuracion{}.web);
@@ -209,6 +238,10 @@ TEST_F(LectoresSinEspera, EveryReaderReturnsFromAPipeOrADeviceNamingTheCause) {
          "la lista tiene más de 1.000 equipos", "la lista tiene más de 1.000 equipos",
          "el fichero es demasiado grande (más de 1.024 KB)"},
     };
+}
+
+TEST_F(LectoresSinEspera, EveryReaderReturnsFromAPipeOrADeviceNamingTheCause) {
+    const std::vector<Lector> lectores = Lectores();
     // The base loader's report starts the cause with a capital.
     const std::string sinDatos = "no envía datos (se han esperado";
     const std::string socket = "no es un fichero que se pueda leer";
@@ -216,6 +249,11 @@ TEST_F(LectoresSinEspera, EveryReaderReturnsFromAPipeOrADeviceNamingTheCause) {
         for (const Forma f : {Forma::Callada, Forma::SinEscritor, Forma::LineasVacias,
                               Forma::Lineas13, Forma::Cero, Forma::Socket}) {
             SCOPED_TRACE(std::string(l.nombre) + ", " + Nombre(f));
+            // A short bound where only the bound can end the reading; where the reader's
+            // own limits must end it, one longer than the test may take.
+            FijarEsperaDatosDePrueba(f == Forma::Callada || f == Forma::SinEscritor
+                                         ? std::chrono::milliseconds(500)
+                                         : std::chrono::minutes(10));
             std::string dicho;
             {
                 const Entrada e(dir_, f);
@@ -236,6 +274,44 @@ TEST_F(LectoresSinEspera, EveryReaderReturnsFromAPipeOrADeviceNamingTheCause) {
 
 class EsperaReal : public prueba::CarpetaTemporal {};
 
+// A pipe that keeps sending a little holds no reader past the bound of the whole reading:
+// each ends with the message that names it. With the program's own bound, every reader at
+// once, so that the test takes the bound once.
+TEST_F(EsperaReal, EveryReaderGivesUpAPipeThatTricklesWithinTheBound) {
+    const std::vector<Lector> lectores = Lectores();
+    struct Caso {
+        const Lector* lector;
+        Forma forma;
+        std::unique_ptr<Entrada> entrada;
+        std::string dicho;
+        std::chrono::steady_clock::duration duracion{};
+    };
+    std::vector<Caso> casos;
+    for (const Lector& l : lectores)
+        for (const Forma f : {Forma::Goteo, Forma::GoteoLento})
+            casos.push_back({&l, f, std::make_unique<Entrada>(dir_, f), {}, {}});
+    std::vector<std::thread> hilos;
+    for (Caso& c : casos)
+        hilos.emplace_back([&c] {
+            const auto inicio = std::chrono::steady_clock::now();
+            c.dicho = c.lector->leer(c.entrada->Ruta());
+            c.duracion = std::chrono::steady_clock::now() - inicio;
+        });
+    for (std::thread& h : hilos) h.join();
+    const std::string tarda = "tarda demasiado en enviar sus datos (más de " +
+                              std::to_string(kSegundosEsperaDatos) + " segundos)";
+    for (Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.lector->nombre) + ", " + Nombre(c.forma));
+        c.entrada.reset();
+        if (c.lector->diceCausa)
+            EXPECT_NE(c.dicho.find(tarda), std::string::npos) << c.dicho;
+        else
+            EXPECT_EQ(c.dicho, "");
+        // Far from a tight bound: a trickle once held a reader ten times as long.
+        EXPECT_LT(c.duracion, std::chrono::seconds(5 * kSegundosEsperaDatos));
+    }
+}
+
 // The wait is the constant's when no test shortens it, and the message says how long.
 TEST_F(EsperaReal, APipeThatSendsNothingIsGivenUpAfterAFewSeconds) {
     const Entrada e(dir_, Forma::Callada);
@@ -245,19 +321,24 @@ TEST_F(EsperaReal, APipeThatSendsNothingIsGivenUpAfterAFewSeconds) {
                          std::to_string(kSegundosEsperaDatos) + " segundos)");
 }
 
-// A stop ends the wait of the import for a pipe's data: the import ends as stopped, not
+// A stop ends the wait of either import for a pipe's data: the import ends as stopped, not
 // as a pipe that sent nothing.
 TEST_F(LectoresSinEspera, TheImportsStopEndsAWaitForData) {
-    FijarEsperaDatosDePrueba(std::chrono::minutes(10));
-    std::atomic<bool> detener{true};
-    Trabajo t;
-    t.detener = &detener;
-    const Entrada e(dir_, Forma::Callada);
-    Modelo m;
-    const auto r = ImportarApuestas(m, e.Ruta(), false, t);
-    EXPECT_FALSE(r.fallo);
-    EXPECT_TRUE(r.detenido);
-    EXPECT_EQ(Mensajes(r), std::string(kAvisoDetenido) + "\n" + kAvisoCeroApuestas + "\n");
+    // Far longer than a stop takes: a reader that does not look at the stop ends with the
+    // pipe's message instead.
+    FijarEsperaDatosDePrueba(std::chrono::seconds(20));
+    for (const bool ad243 : {false, true}) {
+        SCOPED_TRACE(ad243 ? "AD243" : "bets text");
+        std::atomic<bool> detener{true};
+        Trabajo t;
+        t.detener = &detener;
+        const Entrada e(dir_, Forma::Callada);
+        Modelo m;
+        const auto r = ImportarApuestas(m, e.Ruta(), ad243, t);
+        EXPECT_FALSE(r.fallo);
+        EXPECT_TRUE(r.detenido);
+        EXPECT_EQ(Mensajes(r), std::string(kAvisoDetenido) + "\n" + kAvisoCeroApuestas + "\n");
+    }
 }
 
 }  // namespace

@@ -609,7 +609,8 @@ std::vector<Lector> Lectores() {
          .leer =
              [](const std::string& ruta) {
                  std::vector<ColumnaGrupoCB> c;
-                 return LeerApuestasGrupoCB(ruta, 14, c);
+                 std::string error;
+                 return LeerApuestasGrupoCB(ruta, 14, c, error);
              }},
         // A group of one match takes lines of one sign: its shortest.
         {.nombre = "apuestas de CBS, 1 partido",
@@ -624,7 +625,8 @@ std::vector<Lector> Lectores() {
          .leer =
              [](const std::string& ruta) {
                  std::vector<ColumnaGrupoCB> c;
-                 return LeerApuestasGrupoCB(ruta, 1, c);
+                 std::string error;
+                 return LeerApuestasGrupoCB(ruta, 1, c, error);
              }},
         {.nombre = "lista de equipos",
          .clase = Clase::Lineas,

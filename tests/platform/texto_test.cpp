@@ -33,6 +33,38 @@ TEST(Texto, Cp1252AndUtf8RoundTrip) {
     EXPECT_FALSE(EsUtf8(cp));
 }
 
+// A text saved as UTF-16 with its mark, in either byte order, becomes the same UTF-8: pairs
+// of surrogates join into their character, a lone surrogate or an odd last byte become
+// U+FFFD, and nothing else of the text is lost.
+TEST(Texto, Utf16WithItsMarkBecomesUtf8InEitherByteOrder) {
+    const struct {
+        const char* caso;
+        std::string le, be;  // the units after the mark
+        std::string utf8;
+    } casos[] = {
+        {"ASCII and accents", std::string("a\0\xE9\0\xAC\x20", 6),
+         std::string("\0a\0\xE9\x20\xAC", 6), "aé€"},
+        {"a surrogate pair", "\x34\xD8\x1E\xDD", "\xD8\x34\xDD\x1E", "𝄞"},
+        {"a lone high surrogate", std::string("\x34\xD8x\0", 4), std::string("\xD8\x34\0x", 4),
+         "\uFFFDx"},
+        {"a lone low surrogate", "\x1E\xDD", "\xDD\x1E", "\uFFFD"},
+        {"an odd last byte", std::string("a\0b", 3), std::string("\0ab", 3), "a\uFFFD"},
+        {"nothing after the mark", "", "", ""},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(Utf16AUtf8("\xFF\xFE" + c.le), c.utf8) << c.caso;
+        EXPECT_EQ(Utf16AUtf8("\xFE\xFF" + c.be), c.utf8) << c.caso;
+        std::string enSitio = "\xFF\xFE" + c.le;
+        EXPECT_TRUE(PasarUtf16AUtf8(enSitio)) << c.caso;
+        EXPECT_EQ(enSitio, c.utf8) << c.caso;
+    }
+    // Without the mark nothing is converted.
+    std::string sinMarca("a\0b\0", 4);
+    EXPECT_FALSE(PasarUtf16AUtf8(sinMarca));
+    EXPECT_EQ(sinMarca, std::string("a\0b\0", 4));
+    EXPECT_EQ(MarcaUtf16De("\xEF\xBB\xBFx"), MarcaUtf16::Ninguna);
+}
+
 TEST(Texto, SplitsEveryLineEnd) {
     EXPECT_EQ(PartirLineas("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
     EXPECT_EQ(PartirLineas("a\n\nb\n"), (std::vector<std::string>{"a", "", "b"}));
@@ -89,6 +121,63 @@ TEST_F(TextoFicheros, WholeFileReadersStopAtTheirLimit) {
     EXPECT_EQ(t.size(), 5000u);
     // A device that never ends is read only up to the limit.
     EXPECT_FALSE(LeerFichero("/dev/zero", t, e, 1 << 20));
+}
+
+// A file another program keeps appending to is read as far as its size when it was opened:
+// read to its end, it would not end while the other program writes.
+TEST_F(TextoFicheros, AGrowingFileIsReadNoFurtherThanItsSizeAtTheOpening) {
+    const std::string antes(100000, 'a');
+    const auto ruta = Escribir("crece.txt", antes);
+    FicheroLectura f;
+    std::string e;
+    ASSERT_TRUE(f.Abrir(ruta, e)) << e;
+    std::ofstream mas(ruta, std::ios::binary | std::ios::app);
+    std::string leido;
+    char buf[4096];
+    for (long n; (n = f.Leer(buf, sizeof buf, e)) != 0;) {
+        ASSERT_GT(n, 0) << e;
+        leido.append(buf, std::size_t(n));
+        // Faster than it is read.
+        mas << std::string(2 * sizeof buf, 'b') << std::flush;
+        ASSERT_LE(leido.size(), antes.size());
+    }
+    EXPECT_EQ(leido, antes);
+    // One that reports no size (those of /proc) is read whole all the same.
+    std::string estado;
+    ASSERT_TRUE(LeerFichero("/proc/self/status", estado, e)) << e;
+    EXPECT_NE(estado.find("\nPid:"), std::string::npos) << estado;
+}
+
+// The bound of a pipe's reading ends its waits, not the data already come: a reader that
+// comes back late reads what is there, and the end of a writer that has finished; only a
+// wait for more fails.
+TEST_F(TextoFicheros, APipeReadPastTheBoundGivesWhatHasCome) {
+    for (const bool acabado : {true, false}) {
+        SCOPED_TRACE(acabado ? "writer finished" : "writer still there");
+        const auto ruta = dir_ / (acabado ? "acabada" : "abierta");
+        ASSERT_EQ(::mkfifo(ruta.c_str(), 0600), 0);
+        FijarEsperaDatosDePrueba(std::chrono::milliseconds(1));
+        FicheroLectura f;
+        std::string e;
+        const bool abierto = f.Abrir(ruta, e);
+        FijarEsperaDatosDePrueba(std::chrono::milliseconds(0));
+        ASSERT_TRUE(abierto) << e;
+        const int escritor = ::open(ruta.c_str(), O_WRONLY | O_CLOEXEC);
+        ASSERT_GE(escritor, 0);
+        ASSERT_EQ(::write(escritor, "abc", 3), 3);
+        if (acabado) ::close(escritor);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        char buf[8];
+        EXPECT_EQ(f.Leer(buf, sizeof buf, e), 3) << e;
+        EXPECT_EQ(std::string(buf, 3), "abc");
+        if (acabado) {
+            EXPECT_EQ(f.Leer(buf, sizeof buf, e), 0) << e;
+        } else {
+            EXPECT_EQ(f.Leer(buf, sizeof buf, e), -1);
+            EXPECT_EQ(e, "el fichero tarda demasiado en enviar sus datos (más de 3 segundos)");
+            ::close(escritor);
+        }
+    }
 }
 
 TEST_F(TextoFicheros, LineReaderKeepsOnlyWhatItWasAskedFor) {

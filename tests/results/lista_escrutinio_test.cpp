@@ -88,6 +88,15 @@ TEST_P(ListaEscrutinioFichero, RoundTripAndBadLines) {
         EXPECT_EQ(r.error, c.error) << c.texto;
         EXPECT_EQ(r.causa, c.causa) << c.texto;
     }
+    // The line is counted as every count the player reads, its thousands grouped.
+    {
+        std::ofstream f(ruta, std::ios::binary);
+        for (int i = 0; i < 4000; ++i) f << "1X211111111111\r\n";
+        f << "1X2\r\n";
+    }
+    r = LeerApuestasComprobar(ruta);
+    EXPECT_EQ(r.apuestas.size(), 4000u);
+    EXPECT_EQ(r.causa, "la línea 4.001 no es una apuesta");
     {
         std::ofstream f(ruta, std::ios::binary);
         for (int i = 0; i < 40000; ++i) f << "1X211111111111\r\n";

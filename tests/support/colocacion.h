@@ -11,9 +11,9 @@
 #include <QRect>
 #include <QScreen>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 #include <QWindow>
-#include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -95,6 +95,10 @@ inline xcb_window_t VentanaDeProceso(xcb_connection_t* c, qint64 pid) {
     return 0;
 }
 
+// How long a window may take to be framed and settle where the program put it: far more than
+// any desktop takes, so that only a window that never settles runs into it.
+inline constexpr int kPlazoMarcoMs = 20000;
+
 // Where the X server has the window: its client area's origin on the root window and the
 // frame the window manager declares around it (_NET_FRAME_EXTENTS), not what Qt believes;
 // null rectangles while the manager has not framed it. Elsewhere, Qt's geometry.
@@ -114,10 +118,12 @@ inline Lugar LugarReal(QWidget* w) {
     return r;
 }
 
-// Waits until the window manager has framed the shown window `w` and left it still for a
-// moment (its frame the same over several looks), for at most `ms`; where it lies then, or
-// nulls.
-inline Lugar EsperarPrimerMarco(QWidget* w, int ms = 5000) {
+// Waits until the window manager has framed the shown window `w`, the X server has its client
+// area where and as large as the program has it, and it has stayed so for a few looks, for at
+// most `ms`; where it lies then, or nulls. A window the server still shows at a size or place
+// the program has left (a box not laid out yet, a move on its way) is not judged: a slower
+// desktop makes the wait longer, never the judgement another.
+inline Lugar EsperarPrimerMarco(QWidget* w, int ms = kPlazoMarcoMs) {
     QElapsedTimer reloj;
     reloj.start();
     if (!QTest::qWaitForWindowExposed(w, ms)) return {};
@@ -127,7 +133,11 @@ inline Lugar EsperarPrimerMarco(QWidget* w, int ms = 5000) {
         QTest::qWait(20);
         if (!w->isVisible()) return {};
         const Lugar l = LugarReal(w);
-        if (l.marco.isValid() && l.marco == antes.marco && l.cliente == antes.cliente) {
+        bool comoQt = true;
+        if (ConGestorDeVentanas())
+            if (xcb_connection_t* c = ConexionX())
+                comoQt = LugarX(c, xcb_window_t(w->winId())).cliente == w->geometry();
+        if (comoQt && l.marco.isValid() && l.marco == antes.marco && l.cliente == antes.cliente) {
             if (++quietas >= 6) return l;
         } else {
             quietas = 0;
@@ -177,7 +187,7 @@ class Movimientos : public QObject {
 // no move, resize or change of frame for kQuietaMs (within kPlazoQuietaMs more); nulls where
 // it did not get there, or hid. `alAsentarse`, when given, runs once the window first settled,
 // before it is watched for later moves.
-inline Asiento EsperarAsiento(QWidget* w, int ms = 5000,
+inline Asiento EsperarAsiento(QWidget* w, int ms = kPlazoMarcoMs,
                               const std::function<void()>& alAsentarse = {}) {
     Asiento a;
     Movimientos movimientos(w);
@@ -224,7 +234,7 @@ inline QString FallosMovimiento(const Asiento& a) {
 
 // Where the shown window `w` lies once framed and still (see EsperarAsiento), or nulls; a
 // window that moved after it first settled is reported and gives nulls.
-inline Lugar EsperarMarco(QWidget* w, int ms = 5000) {
+inline Lugar EsperarMarco(QWidget* w, int ms = kPlazoMarcoMs) {
     const Asiento a = EsperarAsiento(w, ms);
     if (!a.primero.marco.isValid()) return {};
     if (const QString f = FallosMovimiento(a); !f.isEmpty()) {
@@ -283,7 +293,7 @@ inline QString JuicioAsiento(QWidget* w, const Asiento& a) {
     if (!a.primero.marco.isValid())
         return nombre +
                QStringLiteral(
-                   ": the window manager did not frame it within 5 s "
+                   ": the window manager did not frame it where the program put it within 20 s "
                    "(is openbox running on DISPLAY?), client ") +
                TextoRect(w->geometry());
     const QScreen* pantalla = w->screen();

@@ -2,6 +2,8 @@
 // A machine as busy as one that builds or runs other programs, for the placement tests: what
 // the desktop does in an order of its own (the window manager framing a window while the
 // program places it) comes in other orders then.
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <thread>
@@ -9,12 +11,30 @@
 
 namespace mv::prueba {
 
-// The machine kept busy while it lives: two spinning threads per core.
+// The machine kept busy while it lives: two spinning threads per core. With `nucleos` given,
+// the test's own thread and the spinning ones share that many of the cores it may use, as on
+// a small machine (CI's has two), where the program waits for the processor behind its load;
+// the test's thread gets its cores back at the end.
 class MaquinaOcupada {
   public:
-    MaquinaOcupada() {
-        const unsigned n = 2 * std::max(1u, std::thread::hardware_concurrency());
-        for (unsigned i = 0; i < n; ++i)
+    explicit MaquinaOcupada(unsigned nucleos = 0) {
+        unsigned n = std::max(1u, std::thread::hardware_concurrency());
+        if (nucleos > 0 && sched_getaffinity(0, sizeof antes_, &antes_) == 0) {
+            cpu_set_t pocos;
+            CPU_ZERO(&pocos);
+            unsigned tomados = 0;
+            for (int c = 0; c < CPU_SETSIZE && tomados < nucleos; ++c)
+                if (CPU_ISSET(c, &antes_)) {
+                    CPU_SET(c, &pocos);
+                    ++tomados;
+                }
+            // Threads made from now on inherit the calling thread's cores.
+            if (sched_setaffinity(0, sizeof pocos, &pocos) == 0) {
+                fijada_ = true;
+                n = tomados;
+            }
+        }
+        for (unsigned i = 0; i < 2 * n; ++i)
             hilos_.emplace_back([this] {
                 while (!fin_.load(std::memory_order_relaxed)) {
                 }
@@ -23,11 +43,14 @@ class MaquinaOcupada {
     ~MaquinaOcupada() {
         fin_ = true;
         for (std::thread& h : hilos_) h.join();
+        if (fijada_) sched_setaffinity(0, sizeof antes_, &antes_);
     }
     MaquinaOcupada(const MaquinaOcupada&) = delete;
     MaquinaOcupada& operator=(const MaquinaOcupada&) = delete;
 
   private:
+    cpu_set_t antes_{};
+    bool fijada_ = false;
     std::atomic<bool> fin_{false};
     std::vector<std::thread> hilos_;
 };

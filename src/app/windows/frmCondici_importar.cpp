@@ -59,8 +59,7 @@ void frmCondici::ImportarFichero() {
     EmpezarTitulo(QString::fromUtf8(kTituloImportando));
     DetenerProceso_ = false;
     BloquearPantalla();
-    // Only the reading of a text file can be stopped.
-    if (!ad243) MostrarDetener(true);
+    MostrarDetener(true);
     enProceso_ = true;
 
     Trabajo trabajo;

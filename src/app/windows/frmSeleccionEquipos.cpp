@@ -148,6 +148,7 @@ frmSeleccionEquipos::frmSeleccionEquipos(Modelo& modelo, QWidget* parent)
     gd->addLayout(filaUrl);
     gd->addWidget(lblDescargando_, 0, Qt::AlignCenter);
     picVentanaEspera_->hide();
+    panelDescarga_ = PanelDesplegable(picVentanaEspera_);
 
     // The buttons.
     cmdRellenarJornadadesdeXML_ = new QPushButton(QStringLiteral("J"), this);
@@ -257,19 +258,7 @@ void frmSeleccionEquipos::ActualizarDireccion() {
 }
 
 void frmSeleccionEquipos::MostrarPanelDescarga(bool mostrar) {
-    if (mostrar == picVentanaEspera_->isVisible()) return;
-    if (mostrar) {
-        // The panel makes the window taller; when it goes, the window is as it was.
-        tamanoSinPanel_ = size();
-        picVentanaEspera_->show();
-        txtFicheroInternet_->setCursorPosition(0);
-        return;
-    }
-    picVentanaEspera_->hide();
-    if (tamanoSinPanel_.isValid()) {
-        layout()->activate();
-        resize(tamanoSinPanel_);
-    }
+    if (panelDescarga_.Mostrar(mostrar) && mostrar) txtFicheroInternet_->setCursorPosition(0);
 }
 
 void frmSeleccionEquipos::Bloquear(bool si) {

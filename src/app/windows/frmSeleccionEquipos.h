@@ -8,11 +8,11 @@
 // once, whichever way the window is left (rondaCambiada tells it when it happens).
 #include <QDialog>
 #include <QFutureWatcher>
-#include <QSize>
 #include <array>
 #include <chrono>
 
 #include "app/equipos.h"
+#include "kit/ventanas.h"
 #include "model/configuracion.h"
 
 class QComboBox;
@@ -83,7 +83,7 @@ class frmSeleccionEquipos : public QDialog {
     QLabel* lblDescargando_ = nullptr;
     QToolButton* cmdVolver_ = nullptr;
     std::array<QFrame*, 2> ShapeBorde_{};  // around cmdCargarJornadasINTERNET, cmdVolver
-    QSize tamanoSinPanel_;                 // the window's size before the download panel showed
+    PanelDesplegable panelDescarga_;       // picVentanaEspera
 };
 
 }  // namespace mv

@@ -45,10 +45,9 @@ std::string Clave(std::string_view s) { return s.size() > 32 ? std::string() : M
 
 // A value of the file quoted in a message: its first characters, in UTF-8.
 std::string Corto(std::string_view s, CodigoTexto codigo) {
-    // No character takes more than four bytes: the start is enough to convert.
-    const std::string inicio = PiezaAUtf8(s.substr(0, 4 * 20), codigo);
-    const std::string r = PrimerosCaracteres(inicio, 20);
-    return r + (r.size() < inicio.size() || s.size() > 4 * 20 ? "..." : "");
+    bool entero = false;
+    const std::string r = ValorXMLAUtf8(s, codigo, 20, &entero);
+    return entero ? r : r + "...";
 }
 
 // Reads the `grupo` element; the match count s comes from `partidosActivos`, which
@@ -67,6 +66,10 @@ AperturaGrupoCB LeerGrupo(pugi::xml_node grupo, CodigoTexto codigo) {
         const pugi::xml_attribute a = n.attribute(nombre);
         return a ? a.value() : nullptr;
     };
+    auto comparado = [codigo](std::string_view v, std::size_t caracteres, std::string& guardado) {
+        return ValorXMLComparado(v, codigo, caracteres, guardado);
+    };
+    std::string guardado;
     auto numero = [&](pugi::xml_node n, const char* elemento, const char* nombre, long long min,
                       long long max, long long& v, std::string& error) {
         const char* a = atributo(n, nombre);
@@ -74,7 +77,7 @@ AperturaGrupoCB LeerGrupo(pugi::xml_node grupo, CodigoTexto codigo) {
             error = std::string("falta el atributo '") + nombre + "' en '" + elemento + "'";
             return false;
         }
-        if (!Entero(a, min, max, v)) {
+        if (!Entero(comparado(a, 64, guardado), min, max, v)) {
             error =
                 std::string("valor incorrecto '") + Corto(a, codigo) + "' en '" + elemento + "'";
             return false;
@@ -95,8 +98,7 @@ AperturaGrupoCB LeerGrupo(pugi::xml_node grupo, CodigoTexto codigo) {
             const char* a = atributo(hijo, "valor");
             if (!a) return fallo("falta el atributo 'valor' en 'nombreFicheroGrupoCB'");
             // Only the name's first characters are kept, and only they are converted.
-            g.fichero =
-                PrimerosCaracteres(PiezaAUtf8(std::string_view(a).substr(0, 4 * 1024), codigo), 1024);
+            g.fichero = ValorXMLAUtf8(a, codigo, 1024);
         } else if (nombre == "NUMEROCOLUMNASTOTALESGRUPOCB") {
             if (!numero(hijo, "numeroColumnasTotalesGrupoCB", "valor", 0, kGruposCBColumnasMaximo,
                         total, error))
@@ -115,7 +117,7 @@ AperturaGrupoCB LeerGrupo(pugi::xml_node grupo, CodigoTexto codigo) {
             if (!a) return fallo("falta el atributo 'valores' en 'partidosActivos'");
             for (int m = 1; m <= 14; ++m) g.partidos[m] = 0;
             s = 0;
-            const std::string_view lista(a);
+            const std::string_view lista = comparado(a, 4096, guardado);
             if (!RecortarEnSitio(lista).empty()) {
                 std::size_t inicio = 0;
                 while (true) {
@@ -124,7 +126,7 @@ AperturaGrupoCB LeerGrupo(pugi::xml_node grupo, CodigoTexto codigo) {
                         lista.substr(inicio, coma == std::string_view::npos ? std::string_view::npos
                                                                             : coma - inicio);
                     if (!Entero(item, 1, 14, v))
-                        return fallo("partido incorrecto '" + Corto(item, codigo) +
+                        return fallo("partido incorrecto '" + Corto(item, CodigoTexto::Utf8) +
                                      "' en 'partidosActivos'");
                     if (g.partidos[v] == 1) return fallo("partido repetido en 'partidosActivos'");
                     g.partidos[v] = 1;
@@ -147,13 +149,14 @@ AperturaGrupoCB LeerGrupo(pugi::xml_node grupo, CodigoTexto codigo) {
                     g.columnas.resize(k);
                     ocupada.resize(k, 0);
                 }
-                if (ocupada[k - 1]) return fallo("columna " + FormatoCuenta(double(k)) + " repetida");
+                if (ocupada[k - 1])
+                    return fallo("columna " + FormatoCuenta(double(k)) + " repetida");
                 ocupada[k - 1] = 1;
                 ++leidas;
                 ColumnaGrupoCB& col = g.columnas[k - 1];
                 const char* valor = atributo(c, "valor");
                 if (!valor) return fallo("falta el atributo 'valor' en 'columna'");
-                const std::string_view signos(valor);
+                const std::string_view signos = comparado(valor, 14, guardado);
                 for (int l = 0; l < 14; ++l) {
                     if (l >= s) {
                         col.signos[l] = 3;
@@ -176,14 +179,14 @@ AperturaGrupoCB LeerGrupo(pugi::xml_node grupo, CodigoTexto codigo) {
                 col.AciertosMax = 14;
                 const char* ac = atributo(c, "aciertos");
                 if (!ac) return fallo("falta el atributo 'aciertos' en 'columna'");
-                const std::string_view rango(ac);
+                const std::string_view rango = comparado(ac, 64, guardado);
                 const std::size_t guion = rango.find('-');
                 if (guion != std::string_view::npos &&
                     rango.find('-', guion + 1) == std::string_view::npos) {
                     long long a = 0, b = 0;
                     if (!Entero(rango.substr(0, guion), 0, 255, a) ||
                         !Entero(rango.substr(guion + 1), 0, 255, b))
-                        return fallo("aciertos incorrectos '" + Corto(rango, codigo) +
+                        return fallo("aciertos incorrectos '" + Corto(rango, CodigoTexto::Utf8) +
                                      "' en 'columna'");
                     col.AciertosMin = static_cast<std::uint8_t>(a);
                     col.AciertosMax = static_cast<std::uint8_t>(b);
@@ -193,7 +196,8 @@ AperturaGrupoCB LeerGrupo(pugi::xml_node grupo, CodigoTexto codigo) {
     }
     if (static_cast<long long>(leidas) != total)
         return fallo("el número de columnas (" + FormatoCuenta(double(total)) +
-                     ") no coincide con las columnas del fichero (" + FormatoCuenta(double(leidas)) + ")");
+                     ") no coincide con las columnas del fichero (" +
+                     FormatoCuenta(double(leidas)) + ")");
     if (g.columnas.size() != leidas) return fallo("faltan columnas en la numeración");
     r.resultado = AperturaGrupoCB::Resultado::Leido;
     return r;
@@ -202,6 +206,15 @@ AperturaGrupoCB LeerGrupo(pugi::xml_node grupo, CodigoTexto codigo) {
 // Why a text cannot be read as a group file before it is parsed; "" when it may be one.
 std::string Exceso(std::string_view bytes) {
     return ExcesoXML(bytes, kMaxBytesFicheroGrupoCB, kMaxPiezasFicheroGrupoCB);
+}
+
+// The same of a file's bytes as they are read: a text in UTF-16 is held to the cap on its
+// bytes here, and its tags and attributes are counted once it is UTF-8 (where no byte of a
+// character can pass for a quote or a "<").
+std::string ExcesoDeFichero(std::string_view bytes) {
+    if (MarcaUtf16De(bytes) == MarcaUtf16::Ninguna) return Exceso(bytes);
+    return bytes.size() > kMaxBytesFicheroGrupoCB ? TextoDemasiadoGrande(kMaxBytesFicheroGrupoCB)
+                                                  : std::string();
 }
 
 }  // namespace
@@ -313,14 +326,20 @@ namespace {
 AperturaGrupoCB LeerGrupoEnSusBytes(std::string& bytes) {
     AperturaGrupoCB r;
     try {
-        r.error = Exceso(bytes);
+        r.error = ExcesoDeFichero(bytes);
         if (!r.error.empty()) return r;
+        if (PasarUtf16AUtf8(bytes)) {
+            r.error = ExcesoXML(bytes, bytes.size(), kMaxPiezasFicheroGrupoCB);
+            if (!r.error.empty()) return r;
+        }
         std::string_view texto(bytes);
         const CodigoTexto codigo = CodigoDeTexto(texto);
+        constexpr unsigned kSinReferencias = pugi::parse_default & ~pugi::parse_escapes;
         pugi::xml_document doc;
-        const pugi::xml_parse_result p =
-            doc.load_buffer_inplace(bytes.data() + (bytes.size() - texto.size()), texto.size(),
-                                    pugi::parse_default, pugi::encoding_utf8);
+        const pugi::xml_parse_result p = doc.load_buffer_inplace(
+            bytes.data() + (bytes.size() - texto.size()), texto.size(),
+            ReferenciasAlAnalizar(codigo) ? pugi::parse_default : kSinReferencias,
+            pugi::encoding_utf8);
         if (!p) {
             r.resultado = AperturaGrupoCB::Resultado::NoAnaliza;
             r.codigo = static_cast<int>(p.status);
@@ -357,7 +376,7 @@ AperturaGrupoCB LeerGrupoEnSusBytes(std::string& bytes) {
 
 AperturaGrupoCB LeerTextoGrupoCB(std::string_view bytes) {
     // A text past the cap is refused before it is copied.
-    if (std::string error = Exceso(bytes); !error.empty()) {
+    if (std::string error = ExcesoDeFichero(bytes); !error.empty()) {
         AperturaGrupoCB r;
         r.error = std::move(error);
         return r;
@@ -373,8 +392,9 @@ AperturaGrupoCB LeerTextoGrupoCB(std::string_view bytes) {
 }
 
 bool LeerApuestasGrupoCB(const std::filesystem::path& ruta, int k,
-                         std::vector<ColumnaGrupoCB>& columnas) {
+                         std::vector<ColumnaGrupoCB>& columnas, std::string& error) {
     columnas.clear();
+    error.clear();
     if (k < 1 || k > 14) return false;
     try {
         LimitesLineas lim;
@@ -385,8 +405,18 @@ bool LeerApuestasGrupoCB(const std::filesystem::path& ruta, int k,
         // hold (k signs and a line end each): a list grown by doubling would cost three times.
         std::vector<ColumnaGrupoCB> r;
         r.reserve(LineasQueCaben(ruta, std::size_t(k) + 1, kGruposCBColumnasMaximo));
-        bool mala = false;  // a line whose first k characters are not all signs
-        const auto linea = [&r, &mala, k](std::string_view l) {
+        bool primera = true;
+        bool utf16 = false;  // the first line opens with a UTF-16 mark: nothing more is read
+        bool mala = false;   // a line whose first k characters are not all signs
+        const auto linea = [&](std::string_view l) {
+            if (primera && MarcaUtf16De(l) != MarcaUtf16::Ninguna) {
+                utf16 = true;
+                return false;
+            }
+            primera = false;
+            // Past a line that is no column nothing is kept, but the file is still read to
+            // its end: one too large is refused as such.
+            if (mala) return true;
             ColumnaGrupoCB c;
             c.signos.fill(3);
             c.AciertosMin = 0;
@@ -395,7 +425,8 @@ bool LeerApuestasGrupoCB(const std::filesystem::path& ruta, int k,
                 const int s = p < static_cast<int>(l.size()) ? CodigoSigno(l[p]) : -1;
                 if (s < 0) {
                     mala = true;
-                    return false;
+                    r = {};
+                    return true;
                 }
                 c.signos[p] = static_cast<std::uint8_t>(s);
             }
@@ -403,15 +434,25 @@ bool LeerApuestasGrupoCB(const std::filesystem::path& ruta, int k,
             return true;
         };
         LineasLeidas leidas;
-        std::string error;
-        // A line that is no column ends the reading: the file is refused.
-        if (!LeerLineas(ruta, lim, linea, leidas, error) || mala || leidas.demasiadoGrande ||
-            r.empty())
+        if (!LeerLineas(ruta, lim, linea, leidas, error)) return false;
+        if (leidas.demasiadoGrande) {
+            error = TextoDemasiadoGrande(kMaxFicheroTexto);
             return false;
+        }
+        if (utf16) {
+            error = kCausaUtf16;
+            return false;
+        }
+        if (primera) {
+            error = "el fichero está vacío";
+            return false;
+        }
+        if (mala) return false;
         columnas = std::move(r);
         return true;
-    } catch (...) {  // out of memory
+    } catch (...) {
         columnas.clear();
+        error = CausaExcepcionActual();
         return false;
     }
 }

@@ -78,9 +78,10 @@ AperturaGrupoCB LeerFicheroGrupoCB(const std::filesystem::path& ruta);
 // Loaded columns from a bets text file: at most 10000 lines, each upper-cased, its first
 // k characters "1", "X" or "2" (the rest of the line ignored); positions past k hold no
 // sign and every range is 0..14. The whole file is read first: false (nothing in
-// `columnas`) when it cannot be read, holds no line, or a line's first k characters are
-// not all signs.
+// `columnas`) when a line's first k characters are not all signs (`error` empty: the
+// window's own words say it), or, with the cause in Spanish in `error`, when it cannot be
+// read, is too large, holds no line or is in UTF-16.
 bool LeerApuestasGrupoCB(const std::filesystem::path& ruta, int k,
-                         std::vector<ColumnaGrupoCB>& columnas);
+                         std::vector<ColumnaGrupoCB>& columnas, std::string& error);
 
 }  // namespace mv

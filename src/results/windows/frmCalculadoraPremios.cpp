@@ -131,6 +131,7 @@ void frmCalculadoraPremios::Construir() {
     pe->addWidget(lblDescargando_, 1, 0, 1, 4);
     picVentanaEspera_->hide();
     v->addWidget(picVentanaEspera_);
+    panelDescarga_ = PanelDesplegable(picVentanaEspera_);
 
     // The line that tells of a query waiting stands beside the return image, in room that row
     // has anyway: shown or hidden, it grows the window by nothing.
@@ -148,8 +149,10 @@ void frmCalculadoraPremios::Construir() {
     v->addLayout(pie);
 
     connect(cmdVolver_, &QToolButton::clicked, this, &frmCalculadoraPremios::Volver);
-    connect(cmdCargarPremiosINTERNET_, &QToolButton::clicked, picVentanaEspera_, &QWidget::show);
-    connect(cmdCerrarCargar_, &QPushButton::clicked, picVentanaEspera_, &QWidget::hide);
+    connect(cmdCargarPremiosINTERNET_, &QToolButton::clicked, this,
+            [this] { panelDescarga_.Mostrar(true); });
+    connect(cmdCerrarCargar_, &QPushButton::clicked, this,
+            [this] { panelDescarga_.Mostrar(false); });
     connect(cmdCargardesdeInternet_, &QPushButton::clicked, this,
             &frmCalculadoraPremios::CargarDesdeInternet);
 }
@@ -470,9 +473,11 @@ void frmCalculadoraPremios::ActualizarCalculadora() {
 }
 
 void frmCalculadoraPremios::LimpiarCalculadora() {
+    // A prize box always reads as an amount, nothing won too, as it does at the opening.
+    const QString ningunPremio = Q(FormatoDinero(0));
     for (int k = 0; k < kCategoriasPremio; ++k) {
         PonerTextoLimitado(txtCalculadoraAciertos_[k], QStringLiteral("0"));
-        PonerTextoLimitado(txtCalculadoraPremios_[k], QStringLiteral("0"));
+        PonerTextoLimitado(txtCalculadoraPremios_[k], ningunPremio);
     }
     ActualizarCalculadora();
 }
@@ -660,7 +665,7 @@ void frmCalculadoraPremios::FinDescarga() {
                                                                      : PremiosSorteoVacios());
     ActualizarCalculadora();
     lblDescargando_->hide();
-    picVentanaEspera_->hide();
+    panelDescarga_.Mostrar(false);
     emit descargaTerminada();
 }
 

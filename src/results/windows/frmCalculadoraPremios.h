@@ -101,6 +101,7 @@ class frmCalculadoraPremios : public VentanaHerramienta {
     QLineEdit* txtFicheroInternet_ = nullptr;
     QPushButton *cmdCargardesdeInternet_ = nullptr, *cmdCerrarCargar_ = nullptr;
     QLabel* lblDescargando_ = nullptr;
+    PanelDesplegable panelDescarga_;  // picVentanaEspera
     QWidget* cuerpo_ = nullptr;
 };
 

@@ -419,9 +419,15 @@ bool frmEscrutinioMultiple::TeclaResultado(int i, QKeyEvent* e) {
 }
 
 bool frmEscrutinioMultiple::eventFilter(QObject* obj, QEvent* ev) {
-    if (ev->type() == QEvent::MouseButtonRelease || ev->type() == QEvent::FocusIn)
-        for (QLineEdit* t : txtCActual_)
-            if (obj == t) QTimer::singleShot(0, t, [t] { t->setSelection(0, 1); });
+    if (ev->type() != QEvent::MouseButtonRelease && ev->type() != QEvent::FocusIn)
+        return VentanaHerramienta::eventFilter(obj, ev);
+    // Later, so that the click's own placing of the cursor comes first. By then the focus may
+    // have gone on (a lock passes it from box to box): a box left behind keeps no selection.
+    for (QLineEdit* t : txtCActual_)
+        if (obj == t)
+            QTimer::singleShot(0, t, [t] {
+                if (t->hasFocus()) t->setSelection(0, 1);
+            });
     return VentanaHerramienta::eventFilter(obj, ev);
 }
 

@@ -400,7 +400,7 @@ class frmCondiciImportarTest : public prueba::VentanaPrincipal {
         QCOMPARE(BaseEnPantalla(), QString(14, '-'));
     }
 
-    void DetenerShowsOnlyWhileATextFileIsRead() {
+    void DetenerShowsWhileEitherKindOfFileIsRead() {
         MensajesGuion guion;
         ModoFichero();
         {
@@ -422,10 +422,12 @@ class frmCondiciImportarTest : public prueba::VentanaPrincipal {
             d.Devolver(Fichero("AD", AD243(1, {{{"11111111111111"}, "00"}})), 3);
             C<QPushButton>("cmdDesdeFichero")->click();
             QVERIFY(w_->EnProceso());
+            // An AD243 file is read with "DETENER" at hand too.
+            QVERIFY(!C<QWidget>("cmdDETENER")->isHidden());
+            QVERIFY(C<QWidget>("cmdCalcularSINReducir")->isHidden());
+            QTRY_VERIFY_WITH_TIMEOUT(!w_->EnProceso(), 30000);
             QVERIFY(C<QWidget>("cmdDETENER")->isHidden());
             QVERIFY(!C<QWidget>("cmdCalcularSINReducir")->isHidden());
-            QVERIFY(!C<QWidget>("cmdCalcularSINReducir")->isEnabled());
-            QTRY_VERIFY_WITH_TIMEOUT(!w_->EnProceso(), 30000);
         }
         QVERIFY(C<QWidget>("cmdCalcularSINReducir")->isEnabled());
     }
@@ -460,28 +462,30 @@ class frmCondiciImportarTest : public prueba::VentanaPrincipal {
         QVERIFY(!w_->Bloqueada());
     }
 
-    // A pipe whose writer sends nothing holds the reading only until "DETENER": the import
-    // ends as stopped, with nothing read, and the window is free again.
+    // A pipe whose writer sends nothing holds the reading of either kind of file only until
+    // "DETENER": the import ends as stopped, with nothing read, and the window is free again.
     void DetenerEndsAWaitForAPipeThatSendsNothing() {
-        MensajesGuion guion;
         ModoFichero();
         // Longer than the test may take: only the stop can end the wait.
         FijarEsperaDatosDePrueba(std::chrono::minutes(10));
-        const QString ruta = dir_.filePath(QStringLiteral("tuberia"));
-        QCOMPARE(::mkfifo(QFile::encodeName(ruta).constData(), 0600), 0);
-        const int escritor = ::open(QFile::encodeName(ruta).constData(), O_RDWR | O_CLOEXEC);
-        QVERIFY(escritor >= 0);
-        DialogosGuion d;
-        d.Devolver(ruta, 1);
-        C<QPushButton>("cmdDesdeFichero")->click();
-        QVERIFY(w_->EnProceso());
-        C<QPushButton>("cmdDETENER")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!w_->EnProceso(), 60000);
-        ::close(escritor);
+        for (const int indice : {1, kIndiceFiltroAD243}) {
+            MensajesGuion guion;
+            const QString ruta = dir_.filePath(QStringLiteral("tuberia%1").arg(indice));
+            QCOMPARE(::mkfifo(QFile::encodeName(ruta).constData(), 0600), 0);
+            const int escritor = ::open(QFile::encodeName(ruta).constData(), O_RDWR | O_CLOEXEC);
+            QVERIFY(escritor >= 0);
+            DialogosGuion d;
+            d.Devolver(ruta, indice);
+            C<QPushButton>("cmdDesdeFichero")->click();
+            QVERIFY(w_->EnProceso());
+            C<QPushButton>("cmdDETENER")->click();
+            QTRY_VERIFY_WITH_TIMEOUT(!w_->EnProceso(), 60000);
+            ::close(escritor);
+            QCOMPARE(guion.Textos(), (QStringList{kDetenido, kCero}));
+            QCOMPARE(modelo_->NumeroApuestas, std::int64_t(0));
+            QVERIFY(!w_->Bloqueada());
+        }
         FijarEsperaDatosDePrueba(std::chrono::milliseconds(0));
-        QCOMPARE(guion.Textos(), (QStringList{kDetenido, kCero}));
-        QCOMPARE(modelo_->NumeroApuestas, std::int64_t(0));
-        QVERIFY(!w_->Bloqueada());
     }
 
     void ImportedColumnsAloneAreConditioned() {

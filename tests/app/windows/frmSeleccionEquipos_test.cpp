@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 #include <atomic>
 #include <fstream>
 #include <memory>
@@ -342,7 +342,9 @@ class frmSeleccionEquiposTest : public QObject {
 
         dialogos.Devolver(Ruta("rota.xml"));
         QTest::mouseClick(j, Qt::LeftButton);
-        QCOMPARE(guion.Textos(), QStringList{"Error al abrir el fichero con los partidos"});
+        QCOMPARE(guion.Textos(),
+                 QStringList{"Error al abrir el fichero con los partidos (el XML no es válido: "
+                             "una etiqueta no se cierra o se cierra fuera de su sitio)"});
         QCOMPARE(Caja(w, 0)->text(), QStringLiteral("Partido1"));
 
         guion.Limpiar();
@@ -360,6 +362,50 @@ class frmSeleccionEquiposTest : public QObject {
             QCOMPARE(Caja(w, i)->text(), QStringLiteral("Local%1-Visitante").arg(i + 1));
         QCOMPARE(m.comb.jornada, 4);
         QCOMPARE(m.comb.base.equipos[0], std::string("Partido1"));
+    }
+
+    // A file that gives no names says why after the system's own words; one saved as
+    // UTF-16 ("Unicode") gives its names as the same file in UTF-8 does.
+    void BaseFileThatGivesNoNamesSaysWhyAndUnicodeIsRead() {
+        MensajesGuion guion;
+        DialogosGuion dialogos;
+        Escribir(Ruta("vacia.xml"), "");
+        Escribir(Ruta("comprimida.xml.gz"), std::string("\x1F\x8B\x08\0\0\0\0\0", 8));
+        Modelo m;
+        frmSeleccionEquipos w(m);
+        auto* j = w.findChild<QPushButton*>("cmdRellenarJornadadesdeXML");
+        const struct {
+            const char* fichero;
+            const char* causa;
+        } casos[] = {
+            {"vacia.xml", "el fichero está vacío"},
+            {"comprimida.xml.gz", "el fichero está comprimido con gzip"},
+        };
+        for (const auto& c : casos) {
+            guion.Limpiar();
+            dialogos.Devolver(Ruta(c.fichero));
+            QTest::mouseClick(j, Qt::LeftButton);
+            QCOMPARE(guion.Textos(),
+                     QStringList{QStringLiteral("Error al abrir el fichero con los partidos (%1)")
+                                     .arg(QString::fromUtf8(c.causa))});
+            QCOMPARE(Caja(w, 0)->text(), QStringLiteral("Partido1"));
+        }
+        // The names in UTF-16, with its mark, little-endian: "Cádiz-Málaga" and the rest.
+        const QString texto =
+            QString::fromStdString(Partidos(1, 15))
+                .replace(QStringLiteral("Local1-Visitante"), QStringLiteral("Cádiz-Málaga"));
+        std::string unicode = "\xFF\xFE";
+        for (const QChar c : texto) {
+            unicode += char(c.unicode() & 0xFF);
+            unicode += char(c.unicode() >> 8);
+        }
+        Escribir(Ruta("unicode.xml"), unicode);
+        guion.Limpiar();
+        dialogos.Devolver(Ruta("unicode.xml"));
+        QTest::mouseClick(j, Qt::LeftButton);
+        QVERIFY(guion.Textos().isEmpty());
+        QCOMPARE(Caja(w, 0)->text(), QStringLiteral("Cádiz-Málaga"));
+        QCOMPARE(Caja(w, 14)->text(), QStringLiteral("Local15-Visitante"));
     }
 
     void LongNamesArriveWholeAndOnlyTypingIsLimited() {

@@ -337,21 +337,23 @@ TEST(FicheroGrupoCB, LosTextosLleganEnUtf8YElNombreSeCortaPorCaracteres) {
 
 TEST_P(FicheroGrupoCBDisco, ApuestasDeUnGrupo) {
     std::vector<ColumnaGrupoCB> cols;
+    std::string error;
     // k = 3: the first three characters, any case; the rest of the line is ignored.
-    ASSERT_TRUE(LeerApuestasGrupoCB(Escribir("a.txt", "1X2XXXX\r\nx12 basura\n222"), 3, cols));
+    ASSERT_TRUE(
+        LeerApuestasGrupoCB(Escribir("a.txt", "1X2XXXX\r\nx12 basura\n222"), 3, cols, error));
     ASSERT_EQ(cols.size(), 3u);
     EXPECT_EQ(cols[0], Col("1X2", 0, 14));
     EXPECT_EQ(cols[1], Col("X12", 0, 14));
     EXPECT_EQ(cols[2], Col("222", 0, 14));
     std::string mil;
     for (int i = 0; i < 12000; ++i) mil += "11111111111111\r\n";
-    ASSERT_TRUE(LeerApuestasGrupoCB(Escribir("b.txt", mil), 14, cols));
+    ASSERT_TRUE(LeerApuestasGrupoCB(Escribir("b.txt", mil), 14, cols, error));
     EXPECT_EQ(cols.size(), 10000u);
     for (const char* malo : {"", "1X\r\n", "1X2\r\n1 2\r\n", "1X2\r\n\r\n1X2", "1D2"}) {
-        EXPECT_FALSE(LeerApuestasGrupoCB(Escribir("c.txt", malo), 3, cols)) << malo;
+        EXPECT_FALSE(LeerApuestasGrupoCB(Escribir("c.txt", malo), 3, cols, error)) << malo;
         EXPECT_TRUE(cols.empty());
     }
-    EXPECT_FALSE(LeerApuestasGrupoCB(dir_ / "no.txt", 3, cols));
+    EXPECT_FALSE(LeerApuestasGrupoCB(dir_ / "no.txt", 3, cols, error));
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QTest>
 #include <memory>
 
 #include "kit/mensajes.h"
@@ -142,8 +144,9 @@ class VentanasEscritorioTest : public QObject {
             const QPoint punto(200, 150);
             if (!sobre) d->move(punto);
             d->show();
-            const prueba::Asiento a = prueba::EsperarAsiento(
-                d.get(), 5000, [v = d.get()] { v->move(v->pos() + QPoint(50, 0)); });
+            const prueba::Asiento a =
+                prueba::EsperarAsiento(d.get(), prueba::kPlazoMarcoMs,
+                                       [v = d.get()] { v->move(v->pos() + QPoint(50, 0)); });
             auto Juicio = [&](const prueba::Asiento& asiento) {
                 return sobre ? prueba::JuicioSobre(d.get(), asiento, sitio)
                              : prueba::JuicioAsiento(d.get(), asiento);
@@ -161,13 +164,53 @@ class VentanasEscritorioTest : public QObject {
         }
     }
 
-    // The kit places a window before the window manager frames it, by the frame it guesses
-    // (the last one it saw), then again by the real one once the window is first exposed. A
-    // window framed otherwise than the last one (the manager gives a window of fixed size no
-    // grip below) is first placed by a wrong guess; with the machine busy, the manager can
-    // frame it without the program being told of a move, and the window would stay where the
-    // guess put it. Windows of each kind in turn, over an opener and of their own, each land
-    // at their place to the half pixel; the machine is kept busy meanwhile.
+    // A window whose least size is below its own (a word-wrapped heading, as the filter
+    // editors have, over a text box) opens at its own size every time, the machine busy: made at
+    // Qt's first size for a dialog (100x30) and sized after, it must reach the desktop at its
+    // size in one step, or the server's answer to the first step, arriving late, shrinks it
+    // to its least width and wraps its heading.
+    void AWindowOpensAtItsOwnSizeEveryTimeUnderLoad() {
+        const prueba::MaquinaOcupada carga(2);
+        auto abridor = Ventana(QSize(900, 600));
+        abridor->move(120, 60);
+        abridor->show();
+        QVERIFY(FallosColocacion(abridor.get()).isEmpty());
+        QSize primera;
+        for (int vez = 0; vez < 60; ++vez) {
+            auto d = std::make_unique<QDialog>(abridor.get());
+            auto* capas = new QVBoxLayout(d.get());
+            auto* titulo = new QLabel(
+                QStringLiteral("DIFERENCIAS DE ACIERTOS DE LA PRIMERA COLUMNA SOBRE LA SEGUNDA"),
+                d.get());
+            titulo->setWordWrap(true);
+            capas->addWidget(titulo);
+            capas->addWidget(new QPlainTextEdit(d.get()));  // its own size above its least
+            MantenerEnPantalla(d.get());
+            d->show();
+            const prueba::Lugar l = prueba::EsperarPrimerMarco(d.get());
+            QVERIFY2(l.marco.isValid(),
+                     "the window manager did not frame the window where the program put it "
+                     "within 20 s");
+            QVERIFY2(d->minimumWidth() < d->width(), "the window's least width is its own");
+            QVERIFY2(d->minimumHeight() < d->height(), "the window's least height is its own");
+            if (primera.isEmpty()) primera = l.cliente.size();
+            QVERIFY2(l.cliente.size() == primera,
+                     qPrintable(QStringLiteral("opening %1 at %2x%3, the first at %4x%5")
+                                    .arg(vez)
+                                    .arg(l.cliente.width())
+                                    .arg(l.cliente.height())
+                                    .arg(primera.width())
+                                    .arg(primera.height())));
+        }
+    }
+
+    // The kit places a window before the window manager frames it, by the frame the manager
+    // foresees for it, else by the last one it saw, then again by the real one once the window
+    // is first exposed. A window framed otherwise than the last one (the manager gives a window
+    // of fixed size no grip below) would be placed by a wrong guess; with the machine busy, the
+    // manager can frame it without the program being told of a move, and the window would stay
+    // where the guess put it. Windows of each kind in turn, over an opener and of their own,
+    // each land at their place to the half pixel; the machine is kept busy meanwhile.
     void AWindowFramedUnlikeTheLastLandsAtItsPlaceUnderLoad() {
         const prueba::MaquinaOcupada carga;
         auto abridor = Ventana(QSize(900, 600));
@@ -190,7 +233,9 @@ class VentanasEscritorioTest : public QObject {
             MantenerEnPantalla(w.get());
             w->show();
             const prueba::Lugar l = prueba::EsperarPrimerMarco(w.get());
-            QVERIFY2(l.marco.isValid(), "the window manager did not frame the window within 5 s");
+            QVERIFY2(
+                l.marco.isValid(),
+                "the window manager did not frame the window where the program put it within 20 s");
             const QString fallos = prueba::JuicioSobre(w.get(), {l, l}, propia ? Zona() : sitio);
             QVERIFY2(fallos.isEmpty(),
                      qPrintable(QStringLiteral("opening %1 (%2, %3): ")

@@ -26,6 +26,7 @@
 #include "support/capturas.h"
 #include "support/controles.h"
 #include "support/locale_jugador.h"
+#include "support/pantalla.h"
 #include "support/servidor_falso.h"
 
 using namespace mv;
@@ -88,6 +89,19 @@ class frmCalculadoraPremiosTest : public QObject {
         for (int i = 0; retener_ && i < 1000; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    // The replies are held while one of these lives. Made after the window, it goes first
+    // when a check fails: the window, which waits for its request as it closes, is not kept
+    // waiting the ten seconds.
+    class Retencion {
+      public:
+        explicit Retencion(std::atomic<bool>& r) : r_(r) { r_ = true; }
+        ~Retencion() { r_ = false; }
+        Retencion(const Retencion&) = delete;
+        Retencion& operator=(const Retencion&) = delete;
+
+      private:
+        std::atomic<bool>& r_;
+    };
     std::string respuesta_ = kSorteo;
 
     Configuracion Config() const {
@@ -116,6 +130,13 @@ class frmCalculadoraPremiosTest : public QObject {
                       r.set_content(kTemporada, "text/xml");
                   });
         });
+    }
+
+    // Every test starts from the same server: whatever one left behind, failing or not,
+    // reaches no other.
+    void init() {
+        retener_ = false;
+        respuesta_ = kSorteo;
     }
 
     void OpensWithTheLastCheckAndTheStoredPrizes() {
@@ -254,6 +275,33 @@ class frmCalculadoraPremiosTest : public QObject {
         QCOMPARE(H<QComboBox>(w, "cboDia")->currentText(), QStringLiteral("D"));  // kept
     }
 
+    // A query that brings no draw empties the calculator: every prize box reads nothing won,
+    // written as the calculator writes an amount, whatever it held before.
+    void AFailedQueryLeavesEveryPrizeBoxAtZeroEuros() {
+        MV_LOCALE_JUGADOR(es);
+        Modelo m;
+        Preparar(m);
+        MensajesGuion guion;
+        frmCalculadoraPremios w(m);
+        w.UsarConfiguracion(Config());
+        QSignalSpy fin(&w, &frmCalculadoraPremios::consultaTerminada);
+        // No draw for the date, and a reply that is no draw data at all.
+        for (const char* respuesta : {"[]", "<html>no disponible</html>"}) {
+            for (int k = 0; k < kCategoriasPremio; ++k)
+                H<QLineEdit>(w, "txtCalculadoraPremios", k)->setText(QStringLiteral("12,5"));
+            guion.Limpiar();
+            respuesta_ = respuesta;
+            Clic(w, "cmdConsultarUltimoSorteo");
+            QVERIFY(fin.wait(10000));
+            QVERIFY2(guion.Textos().size() == 1 && guion.Textos()[0].startsWith("ERROR"),
+                     qPrintable(guion.Textos().join('\n')));
+            for (int k = 0; k < kCategoriasPremio; ++k)
+                QCOMPARE(H<QLineEdit>(w, "txtCalculadoraPremios", k)->text(),
+                         QStringLiteral("0,00"));
+            QCOMPARE(H<QLineEdit>(w, "txtPremiosTOTAL")->text(), QStringLiteral("0,00"));
+        }
+    }
+
     // The lines that tell of a query or a download waiting take no room of their own: the
     // window keeps its size while "Datos Ultimo Sorteo" and "Consultar" wait and after them,
     // and the open download panel keeps its own while it downloads.
@@ -275,12 +323,13 @@ class frmCalculadoraPremiosTest : public QObject {
         QSignalSpy consulta(&w, &frmCalculadoraPremios::consultaTerminada);
         for (const char* boton : {"cmdConsultarUltimoSorteo", "cmdConsultarSorteo"}) {
             respuesta_ = kSorteo;
-            retener_ = true;
-            Clic(w, boton);
-            QVERIFY2(H<QLabel>(w, "lblConsultando")->isVisible(), boton);
-            QCOMPARE(Asentada(), tamano);
-            prueba::Capturar(w, QStringLiteral("calculadora_%1").arg(QLatin1String(boton)));
-            retener_ = false;
+            {
+                const Retencion retenida(retener_);
+                Clic(w, boton);
+                QVERIFY2(H<QLabel>(w, "lblConsultando")->isVisible(), boton);
+                QCOMPARE(Asentada(), tamano);
+                prueba::Capturar(w, QStringLiteral("calculadora_%1").arg(QLatin1String(boton)));
+            }
             QVERIFY(consulta.wait(10000));
             QVERIFY(!H<QLabel>(w, "lblConsultando")->isVisible());
             QCOMPARE(Asentada(), tamano);
@@ -291,14 +340,55 @@ class frmCalculadoraPremiosTest : public QObject {
         Clic(w, "cmdCargarPremiosINTERNET");
         const QSize conPanel = Asentada();
         QSignalSpy descarga(&w, &frmCalculadoraPremios::descargaTerminada);
-        retener_ = true;
-        Clic(w, "cmdCargardesdeInternet");
-        QVERIFY(H<QLabel>(w, "lblDescargando")->isVisible());
-        QCOMPARE(Asentada(), conPanel);
-        prueba::Capturar(w, QStringLiteral("calculadora_descargando"));
-        retener_ = false;
+        {
+            const Retencion retenida(retener_);
+            Clic(w, "cmdCargardesdeInternet");
+            QVERIFY(H<QLabel>(w, "lblDescargando")->isVisible());
+            QCOMPARE(Asentada(), conPanel);
+            prueba::Capturar(w, QStringLiteral("calculadora_descargando"));
+        }
         QVERIFY(descarga.wait(10000));
         QVERIFY(!H<QFrame>(w, "picVentanaEspera")->isVisible());
+    }
+
+    // The download panel makes the window taller while it shows; whichever way it goes,
+    // "Cargar" or "Cerrar", the window is again as it opened, centred over its opener, with no
+    // empty band above the return image.
+    void TheDownloadPanelGivesBackItsRoomWhenItHides() {
+        Modelo m;
+        Preparar(m);
+        MensajesGuion guion;
+        QWidget abridor;
+        abridor.setGeometry(100, 60, 1000, 700);
+        abridor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&abridor));
+        frmCalculadoraPremios w(m, &abridor);
+        w.UsarConfiguracion(Config());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QPoint centro = abridor.geometry().center();
+        QTRY_COMPARE(w.size(), QSize(936, 566));
+        QTRY_COMPARE(w.geometry().center(), centro);
+        auto* panel = H<QFrame>(w, "picVentanaEspera");
+        QSignalSpy descarga(&w, &frmCalculadoraPremios::descargaTerminada);
+        for (const char* boton : {"cmdCargardesdeInternet", "cmdCerrarCargar"}) {
+            Clic(w, "cmdCargarPremiosINTERNET");
+            QVERIFY(panel->isVisible());
+            QTRY_VERIFY2(w.height() > 566, boton);
+            QCOMPARE(w.width(), 936);
+            prueba::Capturar(w, QStringLiteral("calculadora_panel_descarga"));
+            Clic(w, boton);
+            if (QByteArray(boton) == "cmdCargardesdeInternet") QVERIFY(descarga.wait(10000));
+            QVERIFY2(!panel->isVisible(), boton);
+            // (On a desktop the window manager answers a resize a little later.)
+            QTRY_VERIFY2(w.size() == QSize(936, 566), boton);
+            QTRY_VERIFY2(w.geometry().center() == centro, boton);
+            auto* volver = H<QWidget>(w, "cmdVolver");
+            QVERIFY2(w.height() - volver->geometry().bottom() < 20, boton);
+            prueba::Capturar(w, QStringLiteral("calculadora_tras_%1").arg(QLatin1String(boton)));
+        }
+        QCOMPARE(guion.Textos(),
+                 QStringList{"SE HAN CARGADO LOS PREMIOS DE LA JORNADA: 5, TEMPORADA: 2015/2016"});
     }
 
     void DateChecksSendNothing() {

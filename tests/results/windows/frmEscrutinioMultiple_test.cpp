@@ -1,5 +1,6 @@
 #include "results/windows/frmEscrutinioMultiple.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListView>
@@ -201,6 +202,55 @@ class frmEscrutinioMultipleTest : public QObject {
         Click(w, "imgEscrutar");
         QCOMPARE(guion.Textos().last(),
                  QStringLiteral("ERROR: NO HA SELECCIONADO NINGUN PREMIO PARA MOSTRAR"));
+    }
+
+    // A result box shows its sign selected only while the player is in it: a scrutiny
+    // started from a decided box, which hands the focus on from box to box as it locks them,
+    // leaves none of them selected; neither does leaving a box by typing its sign or by a click.
+    void NoResultBoxShowsASelectionOnceTheFocusHasLeftIt() {
+        Modelo m;
+        Preparar(m);
+        MensajesGuion guion;
+        frmEscrutinioMultiple w(m);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const auto caja = [&w](int i) {
+            return Hijo<QLineEdit>(w, qPrintable(QStringLiteral("txtCActual_%1").arg(i)));
+        };
+        // The boxes that show a selection without the focus.
+        const auto seleccionadasFuera = [&] {
+            // The selection a box takes as it gains the focus comes a turn of the loop later.
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            QStringList l;
+            for (int i = 0; i < kPartidos; ++i)
+                if (!caja(i)->hasFocus() && caja(i)->hasSelectedText())
+                    l << QStringLiteral("RES. %1").arg(i + 1);
+            return l.join(QStringLiteral(", "));
+        };
+        // Every decided box the player can click (the singles' are locked), then "Escrutar".
+        for (int i = 0; i < kPartidos; ++i) {
+            auto* dec = Hijo<QCheckBox>(w, qPrintable(QStringLiteral("chkMarcado_%1").arg(i)));
+            if (!dec->isEnabled()) continue;
+            QTest::mouseClick(dec, Qt::LeftButton, {}, QPoint(6, dec->height() / 2));
+            QVERIFY(dec->hasFocus() && dec->isChecked());
+            Click(w, "imgEscrutar");
+            QTRY_VERIFY(!w.EnMarcha());
+            const QString fuera = seleccionadasFuera();
+            QVERIFY2(fuera.isEmpty(), qPrintable(QStringLiteral("DEC. %1: ").arg(i + 1) + fuera));
+            if (i == 0) prueba::Capturar(w, QStringLiteral("frmEscrutinioMultiple_escrutado"));
+        }
+        // A sign typed moves on to the next box, selected; a click elsewhere leaves it.
+        QTest::mouseClick(caja(3), Qt::LeftButton);
+        QTRY_VERIFY(caja(3)->hasSelectedText());
+        QTest::keyClick(caja(3), Qt::Key_2);
+        QTRY_VERIFY(caja(4)->hasFocus() && caja(4)->hasSelectedText());
+        QCOMPARE(seleccionadasFuera(), QString());
+        QTest::mouseClick(Hijo<QCheckBox>(w, "chkMarcado_5"), Qt::LeftButton);
+        QVERIFY(!caja(4)->hasFocus());
+        QCOMPARE(seleccionadasFuera(), QString());
+        QVERIFY2(guion.Textos().isEmpty(), qPrintable(guion.Textos().join('\n')));
     }
 
     void SaveAndLoadTheBetsThroughTheDialogs() {

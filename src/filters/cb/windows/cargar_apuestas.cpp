@@ -19,7 +19,7 @@ int CargarCBsDeApuestas(QWidget* padre, const QString& titulo, const QString& er
     std::vector<FilasCB> leidas;
     std::string causa;
     if (!LeerColumnasDeApuestas(ruta.toStdString(), maximo, leidas, causa)) {
-        Error(padre, error);
+        Error(padre, QStringLiteral("%1 (%2)").arg(error, QString::fromStdString(causa)));
         return -1;
     }
     for (int k = 1; k <= maximo; ++k)

@@ -13,7 +13,8 @@ namespace mv {
 // Asks for a bets file under `titulo` and reads it whole before anything changes; then
 // gives slots k = 1..maximo their column (an empty one for each line the file lacks) to
 // `poner`. Returns the number of lines read; -1 when the player cancels, or when the
-// file cannot be read (after the error box `error`), and then `poner` is never called.
+// file cannot be read (after the error box: `error` and the cause in parentheses), and then
+// `poner` is never called.
 int CargarCBsDeApuestas(QWidget* padre, const QString& titulo, const QString& error, int maximo,
                         const std::function<void(int, const FilasCB&)>& poner);
 

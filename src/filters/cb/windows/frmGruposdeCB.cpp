@@ -418,12 +418,16 @@ void frmGruposdeCB::CargarColumnas() {
     if (ruta.isEmpty()) return;
     std::vector<ColumnaGrupoCB> columnas;
     // The whole file is read before the group changes: a failed load leaves it as it was.
-    if (!LeerApuestasGrupoCB(ruta.toStdString(), k, columnas)) {
-        Error(this,
-              QStringLiteral("Error al cargar algunas columnas.\r\nEl número de signos de las "
-                             "columnas ha de ser mayor o igual que los partidos "
-                             "seleccionados (Tiene %1 partidos seleccionados).")
-                  .arg(k));
+    std::string causa;
+    if (!LeerApuestasGrupoCB(ruta.toStdString(), k, columnas, causa)) {
+        if (!causa.empty())
+            Error(this, QStringLiteral("Error al cargar algunas columnas (%1).").arg(Q(causa)));
+        else
+            Error(this,
+                  QStringLiteral("Error al cargar algunas columnas.\r\nEl número de signos de las "
+                                 "columnas ha de ser mayor o igual que los partidos "
+                                 "seleccionados (Tiene %1 partidos seleccionados).")
+                      .arg(k));
         return;
     }
     DefGruposCB& d = Def();

@@ -245,7 +245,8 @@ void FrmCBRelacionadasTest::ImportFillsTheShownGroupOnlyOnSuccess() {
     dialogos.Devolver(QStringLiteral("/no/existe.txt"));
     Pulsar(&w, "cmdCargarCB");
     QCOMPARE(cajas.Textos(),
-             QStringList{QStringLiteral("ERROR AL CARGAR LAS COLUMNAS BASE EN EL GRUPO")});
+             QStringList{QStringLiteral("ERROR AL CARGAR LAS COLUMNAS BASE EN EL GRUPO (el fichero "
+                                        "o la carpeta no existe)")});
     QCOMPARE(d.CBRelacionadasSignos[16][1], std::string("X"));
     QVERIFY(!m.cambiosFiltros);
     cajas.Limpiar();

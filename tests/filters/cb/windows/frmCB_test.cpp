@@ -186,8 +186,8 @@ void FrmCBTest::PagingAndGoToBox() {
 void FrmCBTest::ReturnRefusesTheFirstInvalidCB() {
     Modelo m = ModeloConBase();
     auto& d = m.comb.filtros.columnasBase;
-    d.CBAciertosSeguidos[9][1] = 1;  // a set without signs
-    d.CBSignos[12][4] = std::string("2");         // signs without a set
+    d.CBAciertosSeguidos[9][1] = 1;        // a set without signs
+    d.CBSignos[12][4] = std::string("2");  // signs without a set
     {
         MensajesGuion cajas;
         frmCB w(m);
@@ -253,14 +253,31 @@ void FrmCBTest::ImportReadsTheWholeFileFirst() {
     DialogosGuion dialogos;
     frmCB w(m);
     Hijo<QLineEdit>(&w, "txtNombreCB_0")->setText(QStringLiteral("sin guardar"));
-    // A file that cannot be read changes nothing.
-    dialogos.Devolver(QStringLiteral("/no/existe/apuestas.txt"));
-    Pulsar(&w, "cmdCargarCB");
-    QCOMPARE(cajas.Textos(), QStringList{QStringLiteral("ERROR AL CARGAR LAS COLUMNAS BASE")});
-    QCOMPARE(d.CBSignos[7][1], std::string("2"));
-    QVERIFY(!m.cambiosFiltros);
-    cajas.Limpiar();
+    // A file that cannot be read, or that holds no signs, changes nothing, and the box says why.
     const QTemporaryDir dir;
+    const struct {
+        QString ruta, causa;
+    } fallidas[] = {
+        {QStringLiteral("/no/existe/apuestas.txt"),
+         QStringLiteral("el fichero o la carpeta no existe")},
+        {dir.path(), QStringLiteral("la ruta es una carpeta, no un fichero")},
+        {Fichero(dir, QStringLiteral("unicode.txt"),
+                 std::string("\xFF\xFE"
+                             "1\0X\0"
+                             "2\0\r\0\n\0",
+                             12)),
+         QStringLiteral("el fichero está en UTF-16 (Unicode); guárdelo como texto ANSI o UTF-8")},
+    };
+    for (const auto& f : fallidas) {
+        cajas.Limpiar();
+        dialogos.Devolver(f.ruta);
+        Pulsar(&w, "cmdCargarCB");
+        QCOMPARE(cajas.Textos(), QStringList{QStringLiteral("ERROR AL CARGAR LAS COLUMNAS BASE (") +
+                                             f.causa + QLatin1Char(')')});
+        QCOMPARE(d.CBSignos[7][1], std::string("2"));
+        QVERIFY(!m.cambiosFiltros);
+    }
+    cajas.Limpiar();
     dialogos.Devolver(
         Fichero(dir, QStringLiteral("apuestas.txt"), "1X2dV3t\r\n\r\nxxxxxxxxxxxxxx1EXTRA"));
     Pulsar(&w, "cmdCargarCB");

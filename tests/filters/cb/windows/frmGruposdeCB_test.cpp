@@ -2,6 +2,8 @@
 // paging, the group files, the checks on leaving and the read-only opening.
 #include "filters/cb/windows/frmGruposdeCB.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCheckBox>
@@ -11,12 +13,14 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
+#include <chrono>
 
 #include "filters/cb/fichero_grupo.h"
 #include "filters/windows/patrones_prueba.h"
 #include "kit/dialogos.h"
 #include "kit/mensajes.h"
 #include "model/combinacion.h"
+#include "platform/lectura_acotada.h"
 #include "support/capturas.h"
 
 using namespace mv;
@@ -70,6 +74,7 @@ class FrmGruposdeCBTest : public QObject {
   private slots:
     void CargaDeColumnasYSalida();
     void CargasFallidasNoCambianNada();
+    void CargaQueNoSePuedeLeerDiceLaCausa();
     void ModificarUnTramo();
     void PartidosQueNoCuadranDetienenElPaso();
     void VolverCompruebaLosGrupos();
@@ -125,7 +130,7 @@ void FrmGruposdeCBTest::CargasFallidasNoCambianNada() {
     const QString error = QStringLiteral(
         "Error al cargar algunas columnas.\r\nEl número de signos de las columnas ha de ser mayor "
         "o igual que los partidos seleccionados (Tiene 14 partidos seleccionados).");
-    const QByteArray malos[] = {QByteArray(), Lineas(3) + "1X2 1X21X21X21X\r\n" + Lineas(2),
+    const QByteArray malos[] = {Lineas(3) + "1X2 1X21X21X21X\r\n" + Lineas(2),
                                 Lineas(2, "1X21X21X21X2")};
     for (const QByteArray& b : malos) {
         cajas.Limpiar();
@@ -144,6 +149,51 @@ void FrmGruposdeCBTest::CargasFallidasNoCambianNada() {
     QCOMPARE(cajas.Textos(),
              QStringList{QStringLiteral(
                  "ERROR GRUPO 1: Ha de seleccionar al menos 1 partido en el grupo")});
+}
+
+// A file that cannot be read, or read as bets, is no file of too few signs: the box keeps
+// the system's first words and names the cause, and the group stays as it was.
+void FrmGruposdeCBTest::CargaQueNoSePuedeLeerDiceLaCausa() {
+    FijarEsperaDatosDePrueba(std::chrono::milliseconds(300));
+    Modelo m;
+    Carpeta c;
+    MensajesGuion cajas;
+    frmGruposdeCB w(m);
+    Cargar(&w, c, Lineas(5));
+    const DefGruposCB antes = m.comb.filtros.gruposCB;
+    // A pipe whose writer, this test, never writes.
+    const QString tuberia = c.Ruta(QStringLiteral("tuberia"));
+    QCOMPARE(::mkfifo(tuberia.toLocal8Bit().constData(), 0600), 0);
+    const int escritor = ::open(tuberia.toLocal8Bit().constData(), O_RDWR | O_CLOEXEC);
+    QVERIFY(escritor >= 0);
+    const struct {
+        QString ruta, causa;
+    } casos[] = {
+        {c.Ruta(QStringLiteral("no_existe.txt")),
+         QStringLiteral("el fichero o la carpeta no existe")},
+        {c.Escribir(QStringLiteral("vacio.txt"), QByteArray()),
+         QStringLiteral("el fichero está vacío")},
+        {c.Escribir(QStringLiteral("unicode.txt"), QByteArray("\xFF\xFE"
+                                                              "1\0X\0"
+                                                              "2\0\r\0\n\0",
+                                                              12)),
+         QStringLiteral("el fichero está en UTF-16 (Unicode); guárdelo como texto ANSI o UTF-8")},
+        {tuberia, QString::fromStdString(TextoSinDatos(false))},
+    };
+    for (const auto& k : casos) {
+        cajas.Limpiar();
+        DialogosGuion d;
+        d.Devolver(k.ruta);
+        Pulsar(&w, "cmdCargarColumnas");
+        QCOMPARE(
+            cajas.Textos(),
+            QStringList{QStringLiteral("Error al cargar algunas columnas (%1).").arg(k.causa)});
+        QCOMPARE(cajas.Cajas()[0].icono, Icono::Error);
+    }
+    ::close(escritor);
+    FijarEsperaDatosDePrueba(std::chrono::milliseconds(0));
+    QVERIFY(m.comb.filtros.gruposCB == antes);
+    QCOMPARE(Lista(&w)->count(), 5);
 }
 
 void FrmGruposdeCBTest::ModificarUnTramo() {

@@ -189,7 +189,8 @@ void FrmSumasEnCBTest::CargaFallidaNoCambiaNada() {
     QVERIFY(cajas.Cajas().empty());
     Pulsar(&w, "cmdCargarCB");
     QCOMPARE(cajas.Textos(),
-             QStringList{QStringLiteral("ERROR AL CARGAR LAS COLUMNAS BASE EN EL GRUPO")});
+             QStringList{QStringLiteral("ERROR AL CARGAR LAS COLUMNAS BASE EN EL GRUPO (el fichero "
+                                        "o la carpeta no existe)")});
     QCOMPARE(cajas.Cajas()[0].icono, Icono::Error);
     QVERIFY(d == antes);
     QVERIFY(Elegida(&w, '1', 2, 1));

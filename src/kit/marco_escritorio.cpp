@@ -1,0 +1,113 @@
+#include "kit/marco_escritorio.h"
+
+#include <xcb/xcb.h>
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QThread>
+#include <QWidget>
+#include <QWindow>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace mv {
+
+namespace {
+
+struct Libera {
+    void operator()(void* p) const { std::free(p); }
+};
+template <class T>
+using Respuesta = std::unique_ptr<T, Libera>;
+
+xcb_connection_t* Conexion() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atomo(xcb_connection_t* c, const char* nombre) {
+    Respuesta<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, quint16(std::strlen(nombre)), nombre), nullptr));
+    return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// The X window of a top-level widget whose native window exists, else 0.
+xcb_window_t VentanaX(const QWidget* ventana) {
+    if (!ventana || !ventana->isWindow()) return 0;
+    const QWindow* w = ventana->windowHandle();
+    if (!w || !w->handle()) return 0;
+    return xcb_window_t(w->winId());
+}
+
+xcb_window_t Raiz(xcb_connection_t* c) {
+    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+}
+
+std::optional<QMargins> Extensiones(xcb_connection_t* c, xcb_window_t v, xcb_atom_t extensiones) {
+    Respuesta<xcb_get_property_reply_t> r(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, v, extensiones, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+    if (!r || r->format != 32 || xcb_get_property_value_length(r.get()) != 16) return std::nullopt;
+    const auto* m = static_cast<const quint32*>(xcb_get_property_value(r.get()));
+    // left, right, top, bottom; a frame wider than any decoration is no frame this code knows.
+    for (int i = 0; i < 4; ++i)
+        if (m[i] > 256) return std::nullopt;
+    return QMargins(int(m[0]), int(m[2]), int(m[1]), int(m[3]));
+}
+
+// Whether the running manager lists `atomo` among what it supports (_NET_SUPPORTED).
+bool Soporta(xcb_connection_t* c, xcb_atom_t atomo) {
+    const xcb_atom_t soportado = Atomo(c, "_NET_SUPPORTED");
+    if (soportado == XCB_ATOM_NONE || atomo == XCB_ATOM_NONE) return false;
+    Respuesta<xcb_get_property_reply_t> r(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, Raiz(c), soportado, XCB_ATOM_ATOM, 0, 1024), nullptr));
+    if (!r || r->format != 32) return false;
+    const auto* a = static_cast<const xcb_atom_t*>(xcb_get_property_value(r.get()));
+    const int n = xcb_get_property_value_length(r.get()) / 4;
+    for (int i = 0; i < n; ++i)
+        if (a[i] == atomo) return true;
+    return false;
+}
+
+}  // namespace
+
+std::optional<QMargins> MarcoDeclarado(const QWidget* ventana) {
+    xcb_connection_t* c = Conexion();
+    const xcb_window_t v = VentanaX(ventana);
+    if (!c || !v) return std::nullopt;
+    return Extensiones(c, v, Atomo(c, "_NET_FRAME_EXTENTS"));
+}
+
+std::optional<QMargins> MarcoPrevisto(const QWidget* ventana, int esperaMs) {
+    xcb_connection_t* c = Conexion();
+    const xcb_window_t v = VentanaX(ventana);
+    if (!c || !v) return std::nullopt;
+    const xcb_atom_t pedir = Atomo(c, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t extensiones = Atomo(c, "_NET_FRAME_EXTENTS");
+    if (extensiones == XCB_ATOM_NONE || !Soporta(c, pedir)) return std::nullopt;
+    // What an earlier showing left declared may not hold for the window as it is now: the
+    // answer must be this request's.
+    xcb_delete_property(c, v, extensiones);
+    xcb_client_message_event_t pregunta;
+    std::memset(&pregunta, 0, sizeof pregunta);
+    pregunta.response_type = XCB_CLIENT_MESSAGE;
+    pregunta.format = 32;
+    pregunta.window = v;
+    pregunta.type = pedir;
+    xcb_send_event(c, 0, Raiz(c),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&pregunta));
+    xcb_flush(c);
+    // The manager answers by setting the property. Its answer is asked for again, not awaited as
+    // an event: the events of this connection are Qt's to read.
+    QElapsedTimer reloj;
+    reloj.start();
+    for (;;) {
+        if (auto m = Extensiones(c, v, extensiones)) return m;
+        if (reloj.elapsed() >= esperaMs) return std::nullopt;
+        QThread::msleep(2);
+    }
+}
+
+}  // namespace mv
