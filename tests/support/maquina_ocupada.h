@@ -11,15 +11,19 @@
 
 namespace mv::prueba {
 
-// The machine kept busy while it lives: two spinning threads per core. With `nucleos` given,
-// the test's own thread and the spinning ones share that many of the cores it may use, as on
+// The machine kept busy while it lives: two spinning threads per core it may use. With `nucleos`
+// given, the test's own thread and the spinning ones share that many of the cores it may use, as on
 // a small machine (CI's has two), where the program waits for the processor behind its load;
 // the test's thread gets its cores back at the end.
 class MaquinaOcupada {
   public:
     explicit MaquinaOcupada(unsigned nucleos = 0) {
+        // The cores this test may run on, not the machine's: a test held to two of eight
+        // cores would otherwise spin sixteen threads on them and starve what it waits for.
         unsigned n = std::max(1u, std::thread::hardware_concurrency());
-        if (nucleos > 0 && sched_getaffinity(0, sizeof antes_, &antes_) == 0) {
+        const bool conMascara = sched_getaffinity(0, sizeof antes_, &antes_) == 0;
+        if (conMascara) n = unsigned(std::max(1, CPU_COUNT(&antes_)));
+        if (nucleos > 0 && conMascara) {
             cpu_set_t pocos;
             CPU_ZERO(&pocos);
             unsigned tomados = 0;
