@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace mv {
 
@@ -15,6 +16,9 @@ std::string Mayusculas(std::string_view s);
 // Mayusculas(s) == mayusculas, without a copy of `s` (a name read from outside may be long).
 bool EsEnMayusculas(std::string_view s, std::string_view mayusculas);
 
+// The UTF-8 character at s[i]: its code point and length, or length 0 where the bytes there
+// are not a well-formed character (an overlong form, a surrogate, past U+10FFFF, cut short).
+std::pair<char32_t, std::size_t> CaracterUtf8(std::string_view s, std::size_t i);
 // The characters of a UTF-8 text (what a player counts), not its bytes.
 std::size_t Caracteres(std::string_view s);
 // The first n characters of a UTF-8 text, never half of one: a text is cut this way.

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/cadenas.h"
+
 namespace mv {
 
 namespace {
@@ -33,32 +35,9 @@ std::size_t LargoCp1252(unsigned char c) {
 
 // Decodes one UTF-8 sequence at i; returns its length, 0 when invalid.
 int Decodificar(std::string_view s, std::size_t i, char32_t& cp) {
-    const unsigned char c = s[i];
-    int n = 0;
-    if (c < 0x80) {
-        cp = c;
-        return 1;
-    }
-    if ((c & 0xE0) == 0xC0) {
-        n = 2;
-        cp = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-        n = 3;
-        cp = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-        n = 4;
-        cp = c & 0x07;
-    } else
-        return 0;
-    if (i + n > s.size()) return 0;
-    for (int k = 1; k < n; ++k) {
-        const unsigned char d = s[i + k];
-        if ((d & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (d & 0x3F);
-    }
-    if ((n == 2 && cp < 0x80) || (n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000)) return 0;
-    if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return 0;
-    return n;
+    const auto [c, n] = CaracterUtf8(s, i);
+    cp = c;
+    return int(n);
 }
 }  // namespace
 
