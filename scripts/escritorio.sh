@@ -41,13 +41,15 @@ terminar() {
   rm -f "${RECURSOS:-}"
 }
 trap terminar EXIT INT TERM
-# Waits up to ten seconds for `condicion` while the process `pid` lives, else fails saying `que`.
+# Waits for `condicion` while the process `pid` lives, else fails saying `que`. A desktop that
+# starts slowly on a busy machine is waited for (up to two minutes): only one that dies, or
+# never comes, fails the run.
 esperar() {
   condicion=$1 pid=$2 que=$3
   i=0
   until sh -c "$condicion" >/dev/null 2>&1; do
     i=$((i + 1))
-    if [ $i -gt 100 ] || ! kill -0 "$pid" 2>/dev/null; then
+    if [ $i -gt 1200 ] || ! kill -0 "$pid" 2>/dev/null; then
       echo "escritorio.sh: $que on $DISPLAY did not start" >&2
       exit 1
     fi
