@@ -83,16 +83,22 @@ if [ "$1" = "--uno" ]; then
   mkdir -p "$MARVENTO_FUZZ_CARPETA"
   if [ "$modo" = fijo ]; then
     corpus="$OUT/fijo/$t"
-    # Without address randomisation (setarch -R), so that what the code does with addresses
-    # (hashes, orders) does not send one run's search elsewhere than the last one's; and
-    # without what libFuzzer does by the clock: reading the corpus folder again every second
+    # What the code compares of an address goes into libFuzzer's table of compared values,
+    # which its mutations draw from: so without address randomisation (setarch -R), and
+    # with an environment of fixed size (env -i), which the stack's addresses follow.
+    # Without what libFuzzer does by the clock: reading the corpus folder again every second
     # (-reload), which runs once more the files it holds beside the corpus (a seed that
     # added nothing, one a shorter input replaced), as many times as seconds went by, and
     # returning memory to the system (-purge_allocator_interval), which moves what is
-    # allocated after it.
+    # allocated after it. And without its leak check after each input (-detect_leaks),
+    # which runs an input once more when the allocations and frees it counts, those of
+    # every thread of the process, do not match: a thread's timing then decides. A leak
+    # still fails the run, by LeakSanitizer's check at the end, naming where it was
+    # allocated; a hunt finds the input.
     # shellcheck disable=SC2046,SC2086
-    setarch "$(uname -m)" -R "$OUT/$t" -seed=1 -runs="$(ejecuciones "$t")" $OPCIONES -print_final_stats=1 \
-      -reload=0 -purge_allocator_interval=-1 \
+    env -i PATH=/usr/local/bin:/usr/bin:/bin MARVENTO_FUZZ_CARPETA="$MARVENTO_FUZZ_CARPETA" \
+      setarch "$(uname -m)" -R "$OUT/$t" -seed=1 -runs="$(ejecuciones "$t")" $OPCIONES \
+      -print_final_stats=1 -reload=0 -purge_allocator_interval=-1 -detect_leaks=0 \
       -artifact_prefix="$OUT/fallos/$t-" $(diccionario "$t") "$corpus" \
       >"$OUT/registros/$t.log" 2>&1 || estado=FALLO
   else
@@ -249,8 +255,10 @@ if [ "$MODO" = comparar ]; then
         echo "  2: $dos"
         busqueda "$OUT/comparar/1/$t.log" >"$OUT/comparar/$t.1"
         busqueda "$OUT/comparar/2/$t.log" >"$OUT/comparar/$t.2"
-        echo "  primera línea distinta de los registros ($OUT/comparar/1 y 2):"
-        diff "$OUT/comparar/$t.1" "$OUT/comparar/$t.2" | grep -E '^[<>]' | head -2 | sed 's/^/    /'
+        echo "  donde se separan sus registros ($OUT/comparar/1 y 2):"
+        diff "$OUT/comparar/$t.1" "$OUT/comparar/$t.2" >"$OUT/comparar/$t.diff" || true
+        grep -m1 '^<' "$OUT/comparar/$t.diff" | sed 's/^</    1:/'
+        grep -m1 '^>' "$OUT/comparar/$t.diff" | sed 's/^>/    2:/'
       } >&2
     fi
   done
