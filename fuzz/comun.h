@@ -41,19 +41,24 @@ inline bool TextoXMLValido(std::string_view s) {
     return ascii || EsUtf8(s);
 }
 
-// One file per process (targets run side by side), in memory when /dev/shm exists, which
-// this process rewrites with each input. The process id takes ten digits whatever its value,
-// so that the path's length, and with it the code a reader runs on it, is the same from one
-// run to the next (scripts/fuzz.sh --fijo gives one result per commit).
+// The file each input is written to, for the readers that take a path. Where
+// MARVENTO_FUZZ_CARPETA names a folder (scripts/fuzz.sh gives each target an empty one of
+// its own), the file is there under a fixed name, and the saves into that folder name their
+// temporaries with a fixed number rather than the process id (no other process saves there):
+// neither the process id nor what other programs keep beside the file reaches the code that
+// reads it, or the saves' clean-up that looks through the folder, so that two fixed runs
+// search alike. Run by hand, it is in memory when /dev/shm exists, named for the process.
 inline const std::filesystem::path& RutaEntrada() {
-    static const std::filesystem::path ruta = [] {
+    static const std::filesystem::path ruta = []() -> std::filesystem::path {
+        if (const char* propia = std::getenv("MARVENTO_FUZZ_CARPETA"); propia && *propia) {
+            FijarGuardadoDePrueba(1, nullptr);
+            return std::filesystem::path(propia) / "entrada.txt";
+        }
         std::error_code ec;
         const std::filesystem::path dir = std::filesystem::is_directory("/dev/shm", ec)
                                               ? std::filesystem::path("/dev/shm")
                                               : std::filesystem::temp_directory_path();
-        std::string pid = std::to_string(::getpid());
-        pid.insert(0, pid.size() < 10 ? 10 - pid.size() : 0, '0');
-        return dir / ("marvento_fuzz_" + pid + ".txt");
+        return dir / ("marvento_fuzz_" + std::to_string(::getpid()) + ".txt");
     }();
     return ruta;
 }

@@ -1,8 +1,8 @@
 // libFuzzer target of the base file's loader: every input is loaded whole and as one
 // filter (replacing it or adding to it). A failed load changes nothing, whatever set-up it
-// meets; a set-up that loaded is saved (the save takes it) as a text that loads back to the
-// same set-up, checked at every input that loads. Each mode's
-// set-up goes on from file to file as the player's does, so a failed load meets the set-ups
+// meets; a set-up that loaded is saved (the save takes it) as a text that loads back without
+// a report line and saves again as the same text, checked at every input that loads. Each
+// mode's set-up goes on from file to file as the player's does, so a failed load meets the set-ups
 // that the corpus's files loaded; a copy of it is kept aside only when it is to be checked,
 // so that an input costs what the loader costs.
 #include <cstdio>
@@ -27,15 +27,14 @@ struct Estado {
     // failures meanwhile having to leave it as it was).
     Combinacion antes[2];
     bool guardada[2] = {false, false};
-    // Where each mode's saved text is loaded back, and that one's saved text again when it
-    // is another text. Never copied back: a whole load resets all that the writer writes,
-    // and the rest stays as the mode's opening set-up had it.
-    Combinacion otra[2], otra2[2];
+    // Where each mode's saved text is loaded back. Never copied back: a whole load resets all
+    // that the writer writes, and the rest stays as the mode's opening set-up had it.
+    Combinacion otra[2];
     Estado() {
         for (int i = 0; i < 2; ++i) {
             comb[i].temporada = "2024/2025";  // the window always shows a season
             comb[i].desdeFichero = i == 1;
-            otra[i] = otra2[i] = comb[i];
+            otra[i] = comb[i];
         }
     }
 };
@@ -65,7 +64,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
     Combinacion& antes = e.antes[modo];
     bool& guardada = e.guardada[modo];
     Combinacion& otra = e.otra[modo];
-    Combinacion& otra2 = e.otra2[modo];
     // A copy of a whole set-up costs as much as a load: a failed load is checked to change
     // nothing for one input in four (the same inputs every run, as the input's bytes choose
     // them), which keeps the target near a thousand inputs a second. A load that applies is
@@ -100,21 +98,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
     if (!exceso.empty()) fuzz::Falla(("el guardado se rechaza: " + exceso).c_str());
     const ResultadoCarga r2 = CargarQuinielaBase(texto, otra, kEntera);
     fuzz::Exigir(r2.aplicado && r2.informe.empty(), "el fichero guardado no carga limpio");
-    // The set-up a saved file gives loads back from its own saved file as it is. (The
-    // first save may not keep all that a damaged file loaded: it does not keep states no
-    // editor makes, such as an empty subgroup before a filled one. The texts it keeps
-    // whole: the loader keeps a text as a save writes it.)
-    // When that file is the same text, it gives the same set-up again, by what a load
-    // of the same text does; else the two set-ups are compared.
-    const std::string texto2 = GenerarXMLQuinielaBase(otra, "01/01/2025", "00:00:00");
-    if (texto2 != texto) {
-        const ResultadoCarga r3 = CargarQuinielaBase(texto2, otra2, kEntera);
-        fuzz::Exigir(r3.aplicado && r3.informe.empty() && otra2 == otra,
-                     "el fichero guardado no carga la misma combinacion");
-        // A file read without a report line leaves a set-up the editors could have
-        // made, which its saved file gives back whole, saved again as the same text.
-        fuzz::Exigir(!r.informe.empty(), "el fichero guardado se guarda distinto");
-    }
+    // Whatever the file held, a second save is the first one's text: the first save may not
+    // keep all that a damaged file loaded (states no editor makes, such as an empty
+    // subgroup before a filled one), but what it writes it writes as its own load gives it
+    // back. The same text loads to the same set-up, by what a load of one text does.
+    fuzz::Exigir(GenerarXMLQuinielaBase(otra, "01/01/2025", "00:00:00") == texto,
+                 "el fichero guardado se guarda distinto");
 
     // The filter over what the whole load left (the file parses: this load applies).
     CargarQuinielaBase(bytes, comb, unFiltro);

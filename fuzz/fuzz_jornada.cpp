@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
     using namespace mv;
     const std::string_view texto = fuzz::Texto(datos, n);
     Comprobar(LeerPartidosDeFichero(fuzz::EscribirEntrada(texto)));
-    const ResultadoPartidos r = DescargarJornada(fuzz::Servidor().Responder(texto), "web");
+    const ResultadoPartidos r = DescargarJornada(fuzz::Responder(texto), "web");
+    fuzz::EsperarServidor();
     Comprobar(r);
     if (r.estado != ResultadoPartidos::Estado::Correcto)
         for (const auto& nombre : r.nombres) fuzz::Exigir(!nombre, "un error deja nombres");

@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
                      "una lectura fallida deja premios");
     }
     const ResultadoPremios t =
-        DescargarPremiosTemporada(fuzz::Servidor().Responder(texto), "5", "2024/2025", "web");
+        DescargarPremiosTemporada(fuzz::Responder(texto), "5", "2024/2025", "web");
+    fuzz::EsperarServidor();
     if (t.estado != ResultadoPremios::Estado::Cargado)
         fuzz::Exigir(t.premios.acertantes == PremiosSorteoVacios().acertantes,
                      "una descarga fallida deja premios");

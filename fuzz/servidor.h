@@ -1,40 +1,20 @@
 #pragma once
 // The download targets' server: the tests' fake server on 127.0.0.1, started once, whose
-// one address answers with the body the target set last (each input in turn).
-#include <mutex>
+// one address answers with the body the target set last (each input in turn). It is built
+// without coverage (servidor.cpp): its threads and its port, which differ from run to run,
+// never reach what libFuzzer sees.
 #include <string>
 #include <string_view>
 
-#include "support/servidor_falso.h"
-
 namespace mv::fuzz {
 
-class ServidorRespuesta {
-  public:
-    ServidorRespuesta()
-        : srv_([this](httplib::Server& s) {
-              s.Get("/respuesta", [this](const httplib::Request&, httplib::Response& res) {
-                  std::lock_guard<std::mutex> l(m_);
-                  res.set_content(cuerpo_, "text/xml");
-              });
-          }) {}
-    // The address that answers `cuerpo` from now on.
-    std::string Responder(std::string_view cuerpo) {
-        std::lock_guard<std::mutex> l(m_);
-        cuerpo_.assign(cuerpo);
-        return srv_.Url("/respuesta");
-    }
+// The address that answers `cuerpo` from now on.
+std::string Responder(std::string_view cuerpo);
 
-  private:
-    std::mutex m_;
-    std::string cuerpo_;
-    prueba::ServidorFalso srv_;
-};
-
-// One server for the life of the process.
-inline ServidorRespuesta& Servidor() {
-    static ServidorRespuesta& s = *new ServidorRespuesta;
-    return s;
-}
+// Waits (five seconds at most) until the server has done with every request made so far,
+// down to the last byte it allocated for them, so that what an input allocates and frees
+// is all done within the input: libFuzzer's leak check, which runs an input once more when
+// it ends with more allocations than frees, then runs the same inputs every time.
+void EsperarServidor();
 
 }  // namespace mv::fuzz

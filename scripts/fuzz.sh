@@ -13,7 +13,14 @@
 #   scripts/fuzz.sh --fijo
 #     The test command's run, with one result per commit: each target from seed 1 for a
 #     fixed number of executions (ejecuciones, below) over a copy of its committed corpus
-#     and the writers' seeds. It writes nothing into fuzz/corpus.
+#     and the writers' seeds. It writes nothing into fuzz/corpus. Two such runs on one
+#     build search alike: the same inputs found, the same corpus, coverage and features.
+#
+#   scripts/fuzz.sh --comparar [targets...]
+#     The fixed run twice, one after the other, which fails naming each target whose two
+#     runs differ in a count (executions, new inputs, corpus, files, coverage, features)
+#     and the first line where its two logs part (both logs are kept in
+#     build-fuzz/comparar/1 and 2). The test command runs this.
 #
 #   scripts/fuzz.sh --reducir
 #     The committed corpus minimised (libFuzzer's -merge=1) together with what hunts have
@@ -24,7 +31,10 @@
 #   FUZZ_TARGETS=".." only these targets (names as in fuzz/, e.g. "fuzz_carga fuzz_cajas")
 # A failing input's log is in build-fuzz/registros/<target>.log, and the run ends with a
 # non-zero status. One line per target sums its run up: executions, executions per second,
-# corpus size.
+# corpus size; build-fuzz/registros/<target>.cuentas holds a fixed run's counts.
+# Each target writes its files (the input for the readers that take a path, and what those
+# that save write) in a folder of its own, build-fuzz/carpetas/<target>, emptied before it
+# starts (MARVENTO_FUZZ_CARPETA, fuzz/comun.h).
 set -e
 cd "$(dirname "$0")/.."
 OUT=build-fuzz
@@ -66,12 +76,29 @@ if [ "$1" = "--uno" ]; then
   segundos=$4
   shift 4
   estado=bien
+  # A relative path: the same in every run, wherever the repository is.
+  MARVENTO_FUZZ_CARPETA="$OUT/carpetas/$t"
+  export MARVENTO_FUZZ_CARPETA
+  rm -rf "$MARVENTO_FUZZ_CARPETA"
+  mkdir -p "$MARVENTO_FUZZ_CARPETA"
   if [ "$modo" = fijo ]; then
     corpus="$OUT/fijo/$t"
-    # Without address randomisation (setarch -R), so that what the code does with addresses
-    # (hashes, orders) does not send one run's search elsewhere than the last one's.
+    # What the code compares of an address goes into libFuzzer's table of compared values,
+    # which its mutations draw from: so without address randomisation (setarch -R), and
+    # with an environment of fixed size (env -i), which the stack's addresses follow.
+    # Without what libFuzzer does by the clock: reading the corpus folder again every second
+    # (-reload), which runs once more the files it holds beside the corpus (a seed that
+    # added nothing, one a shorter input replaced), as many times as seconds went by, and
+    # returning memory to the system (-purge_allocator_interval), which moves what is
+    # allocated after it. And without its leak check after each input (-detect_leaks),
+    # which runs an input once more when the allocations and frees it counts, those of
+    # every thread of the process, do not match: a thread's timing then decides. A leak
+    # still fails the run, by LeakSanitizer's check at the end, naming where it was
+    # allocated; a hunt finds the input.
     # shellcheck disable=SC2046,SC2086
-    setarch "$(uname -m)" -R "$OUT/$t" -seed=1 -runs="$(ejecuciones "$t")" $OPCIONES -print_final_stats=1 \
+    env -i PATH=/usr/local/bin:/usr/bin:/bin MARVENTO_FUZZ_CARPETA="$MARVENTO_FUZZ_CARPETA" \
+      setarch "$(uname -m)" -R "$OUT/$t" -seed=1 -runs="$(ejecuciones "$t")" $OPCIONES \
+      -print_final_stats=1 -reload=0 -purge_allocator_interval=-1 -detect_leaks=0 \
       -artifact_prefix="$OUT/fallos/$t-" $(diccionario "$t") "$corpus" \
       >"$OUT/registros/$t.log" 2>&1 || estado=FALLO
   else
@@ -101,6 +128,15 @@ if [ "$1" = "--uno" ]; then
   tam=$(find "$corpus" -type f | wc -l)
   printf '%-20s %-5s %11s ejecuciones %6s/s  corpus %5s\n' "$t" "$estado" "${ejec:-?}" \
     "${porSeg:-?}" "$tam"
+  if [ "$modo" = fijo ]; then
+    # The counts two fixed runs must share: from libFuzzer's last line ("#N DONE cov: C
+    # ft: F corp: K/...") and its final statistics.
+    fin=$(grep -E '^#[0-9]+[[:space:]]+DONE ' "$OUT/registros/$t.log" | tail -1)
+    cuenta() { printf '%s\n' "$fin" | sed -n "s/.* $1: *\([0-9]*\).*/\1/p"; }
+    nuevas=$(sed -n 's/^stat::new_units_added: *//p' "$OUT/registros/$t.log")
+    echo "$estado ejecuciones ${ejec:-?} nuevas ${nuevas:-?} corpus $(cuenta corp) ficheros $tam" \
+      "cobertura $(cuenta cov) rasgos $(cuenta ft)" >"$OUT/registros/$t.cuentas"
+  fi
   if [ "$estado" != bien ]; then
     tail -60 "$OUT/registros/$t.log" >&2
     exit 1
@@ -111,12 +147,17 @@ fi
 MODO=caza
 case "$1" in
   --fijo) MODO=fijo; shift ;;
+  --comparar) MODO=comparar; shift ;;
   --reducir) MODO=reducir; shift ;;
 esac
 SEGUNDOS=60
 if [ "$MODO" = caza ] && [ $# -gt 0 ]; then
   SEGUNDOS=$1
   shift
+fi
+# The targets to compare may follow --comparar, as FUZZ_TARGETS names them.
+if [ "$MODO" = comparar ] && [ $# -gt 0 ]; then
+  FUZZ_TARGETS="$*"
 fi
 JOBS=${FUZZ_JOBS:-$(nproc)}
 LANZADOR=
@@ -174,14 +215,62 @@ if [ "$MODO" = reducir ]; then
   exit 0
 fi
 
-if [ "$MODO" = fijo ]; then
-  # A fresh copy every time: what one run adds never changes the next one's start.
-  rm -rf "$OUT/fijo"
+# The fixed run of every target, side by side (xargs fails when any of them fails), from a
+# fresh copy of the corpus: what one run adds never changes the next one's start.
+fijo() {
+  rm -rf "$OUT/fijo" "$OUT/registros"/*.cuentas
   sembrar "$OUT/fijo"
-else
-  sembrar "$OUT/corpus"
+  # shellcheck disable=SC2086
+  printf '%s\n' $OBJETIVOS | xargs -P "$JOBS" -I{} "$0" --uno fijo {} 0
+}
+
+if [ "$MODO" = fijo ]; then
+  fijo
+  exit 0
 fi
 
+if [ "$MODO" = comparar ]; then
+  rm -rf "$OUT/comparar"
+  for vuelta in 1 2; do
+    echo "Pasada $vuelta de 2:"
+    fijo
+    mkdir -p "$OUT/comparar/$vuelta"
+    for t in $OBJETIVOS; do
+      cp "$OUT/registros/$t.log" "$OUT/registros/$t.cuentas" "$OUT/comparar/$vuelta/"
+    done
+  done
+  # The search's lines of a log, without what the clock gives (speed) or the memory.
+  busqueda() {
+    grep -E '^#[0-9]+' "$1" | sed -E 's/ exec\/s: [0-9]+//; s/ rss: [0-9]+Mb//'
+  }
+  distintos=0
+  for t in $OBJETIVOS; do
+    uno=$(cat "$OUT/comparar/1/$t.cuentas")
+    dos=$(cat "$OUT/comparar/2/$t.cuentas")
+    if [ "$uno" != "$dos" ]; then
+      distintos=$((distintos + 1))
+      {
+        echo "$t: las dos pasadas buscan distinto"
+        echo "  1: $uno"
+        echo "  2: $dos"
+        busqueda "$OUT/comparar/1/$t.log" >"$OUT/comparar/$t.1"
+        busqueda "$OUT/comparar/2/$t.log" >"$OUT/comparar/$t.2"
+        echo "  donde se separan sus registros ($OUT/comparar/1 y 2):"
+        diff "$OUT/comparar/$t.1" "$OUT/comparar/$t.2" >"$OUT/comparar/$t.diff" || true
+        grep -m1 '^<' "$OUT/comparar/$t.diff" | sed 's/^</    1:/'
+        grep -m1 '^>' "$OUT/comparar/$t.diff" | sed 's/^>/    2:/'
+      } >&2
+    fi
+  done
+  if [ "$distintos" -gt 0 ]; then
+    echo "ERROR: $distintos objetivos no buscan igual en dos pasadas fijas" >&2
+    exit 1
+  fi
+  echo "Las dos pasadas fijas buscan igual en cada objetivo."
+  exit 0
+fi
+
+sembrar "$OUT/corpus"
 # xargs runs them side by side and fails when any of them fails.
 # shellcheck disable=SC2086
 printf '%s\n' $OBJETIVOS | xargs -P "$JOBS" -I{} "$0" --uno "$MODO" {} "$SEGUNDOS" "$@"

@@ -43,14 +43,16 @@ void EscribirColumnasBase(const DefColumnasBase& d, Escritor& out) {
     }
 }
 
-// The `cb` lines of a group's filled CBs (numbered as in the table).
+// The `cb` lines of a group's filled CBs, each numbered as in the table by the slot the
+// loader puts it in (the k-th one written goes to the group's k-th), so that a group with
+// an empty CB before a filled one saves the text its load saves again.
 void EscribirColumnas(const std::vector<FilasCB>& signos, int g, Escritor& out) {
     out.Linea("<columnas>");
-    for (int s = 1; s <= kCBPorGrupo; ++s) {
-        const int n = kCBPorGrupo * (g - 1) + s;
-        const FilasCB& f = signos[std::size_t(n)];
+    for (int s = 1, k = 0; s <= kCBPorGrupo; ++s) {
+        const FilasCB& f = signos[std::size_t(kCBPorGrupo * (g - 1) + s)];
         if (!FilasConSignos(f)) continue;
-        out.Linea(Unir({"<cb numero='", Num(n), "' pronosticos='", ListaCeldas(f), "' />"}));
+        out.Linea(Unir({"<cb numero='", Num(kCBPorGrupo * (g - 1) + ++k), "' pronosticos='",
+                        ListaCeldas(f), "' />"}));
     }
     out.Linea("</columnas>");
 }

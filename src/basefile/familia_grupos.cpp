@@ -81,10 +81,15 @@ void EscribirRelacionados(const DefGruposRelacionados& d, Escritor& out) {
         out.Linea("<grupo numero='" + Num(g) + "' descripcion='' RESERVAS='" +
                   LetraReserva(d.GruposRelacionadosReserva[std::size_t(g)]) + "' >");
         out.Linea("<subgrupos>");
-        for (int s = 1; s <= 4; ++s) {
+        // The filled subgroups only, each numbered by the slot the loader puts it in (the
+        // k-th one written goes to slot k), so that a set-up with an empty subgroup before
+        // a filled one saves the text its load saves again; the check takes the filled
+        // subgroups wherever they stand.
+        for (int s = 1, k = 0; s <= 4; ++s) {
             const int f = DefGruposRelacionados::Fila(g, s);
             if (!d.SubgrupoLleno(f)) continue;
-            out.Linea("<subgrupo numero='" + Num(f) + "' partidosActivos='" +
+            out.Linea("<subgrupo numero='" + Num(DefGruposRelacionados::Fila(g, ++k)) +
+                      "' partidosActivos='" +
                       ListaFlags(d.GruposRelacionadosSubgrupos[std::size_t(f)], 1, 15) + "' />");
         }
         out.Linea("</subgrupos>");

@@ -128,6 +128,42 @@ TEST_F(FamiliaCBBase, RelacionadasPlacesByPositionAndReadsTheReserveLetter) {
     EXPECT_EQ(BuscarUltimoBloqueFiltro(c_.filtros, "CBRELACIONADAS"), "5");
 }
 
+// The loader places a group's CBs by position: a save numbers them so, and a group with an
+// empty CB before a filled one (an editor's, or a file's whose CB lacked its prognosis, as
+// the fault was found) saves the text that its load saves again.
+TEST_F(FamiliaCBBase, AGroupsCBsAreWrittenAsTheLoaderPlacesThemSoTwoSavesAreOneText) {
+    Combinacion editor;
+    for (auto* signos : {&editor.filtros.cbRelacionadas.CBRelacionadasSignos,
+                         &editor.filtros.sumasCB.SumasCBSignos}) {
+        (*signos)[10][1] = "1";
+        (*signos)[12][1] = "X";
+    }
+    editor.filtros.cbRelacionadas.CBRelacionadasAciertos[9][3] = 1;
+    const std::string grupo =
+        "<grupo numero='2'><columnas><cb numero='9'/><cb numero='10' pronosticos='1'/>"
+        "<cb numero='11' pronosticos=''/><cb numero='12' pronosticos='X'/></columnas>"
+        "<aciertos><aciertosCB valores='3'/></aciertos></grupo>";
+    Combinacion fichero;
+    const ResultadoCarga r =
+        CargarQuinielaBase(prueba::DocumentoFiltros(prueba::SeccionFiltro("CBRELACIONADAS", grupo) +
+                                                    prueba::SeccionFiltro("SUMASENCB", grupo)),
+                           fichero, {});
+    ASSERT_TRUE(r.aplicado);
+    ASSERT_NE(r.informe, "");
+    const std::string resto = ",---,---,---,---,---,---,---,---,---,---,---,---,---,---' />\r\n";
+    const std::string columnas = "<columnas>\r\n<cb numero='9' pronosticos='1" + resto +
+                                 "<cb numero='10' pronosticos='X" + resto + "</columnas>";
+    for (const Combinacion* c : {&editor, &fichero}) {
+        const std::string primero = GenerarXMLQuinielaBase(*c, "f", "h");
+        const auto en = primero.find(columnas);
+        ASSERT_NE(en, std::string::npos) << primero;
+        EXPECT_NE(primero.find(columnas, en + 1), std::string::npos) << primero;
+        Combinacion leida;
+        ASSERT_EQ(CargarQuinielaBase(primero, leida, {}).informe, "");
+        EXPECT_EQ(GenerarXMLQuinielaBase(leida, "f", "h"), primero);
+    }
+}
+
 TEST_F(FamiliaCBBase, SumasIntervalsByNumberAndOnlyWhenTwoParts) {
     auto& d = c_.filtros.sumasCB;
     const std::string columnas = "<columnas><cb numero='99' pronosticos='1'/></columnas>";
@@ -358,7 +394,8 @@ TEST_F(FamiliaCBBase, RandomSetUpsConditionAlikeAfterASaveAndALoad) {
                 EXPECT_EQ(antes.filtros.columnasBase.CBNombre[cb],
                           despues.filtros.columnasBase.CBNombre[cb]);
             }
-        // A loaded set-up is a fixed point of the save.
+        // Loaded, it saves the same text again; and so does a loaded set-up.
+        EXPECT_EQ(GenerarXMLQuinielaBase(despues, "f", "h"), texto) << caso;
         Combinacion otra;
         CargarQuinielaBase(GenerarXMLQuinielaBase(despues, "f", "h"), otra, {});
         EXPECT_EQ(GenerarXMLQuinielaBase(otra, "f", "h"), GenerarXMLQuinielaBase(despues, "f", "h"))

@@ -114,12 +114,8 @@ TEST_P(BaseGruposLocale, ASavedAndReloadedSetUpConditionsExactlyAsBefore) {
         ASSERT_EQ(a.marcas, b.marcas);
         ASSERT_EQ(a.eliminadas, b.eliminadas);
         ASSERT_EQ(a.grupos, b.grupos);
-        // Once read, a set-up is written the same way again (the first reading closes the
-        // gaps between subgroups, whose numbers the file does not keep).
-        const std::string segundo = GenerarXMLQuinielaBase(despues, "01/01/2025", "00:00:00");
-        Combinacion otra;
-        CargarQuinielaBase(segundo, otra, {});
-        ASSERT_EQ(GenerarXMLQuinielaBase(otra, "01/01/2025", "00:00:00"), segundo);
+        // Read, it is written the same way again, gaps between subgroups and all.
+        ASSERT_EQ(GenerarXMLQuinielaBase(despues, "01/01/2025", "00:00:00"), texto);
         eliminan += a.supervivientes < std::int64_t(a.marcas.size());
     }
     EXPECT_GE(eliminan, 50);
@@ -291,6 +287,38 @@ TEST(BaseGrupos, AListOfBlanksAloneIsAFailureWhereItIsReadWithoutTheEmptyTest) {
                   limpio.gruposRelacionados.GruposRelacionadosSubgrupos);
         EXPECT_EQ(c.filtros.gruposGenerales.GruposGeneralesPartidos,
                   limpio.gruposGenerales.GruposGeneralesPartidos);
+    }
+}
+
+// The loader places subgroups by position: a save numbers them so, and a set-up with an
+// empty subgroup before a filled one (an editor's, or a file's whose subgroup lacked its
+// matches, as the fault was found) saves the text that its load saves again.
+TEST(BaseGrupos, SubgroupsAreWrittenAsTheLoaderPlacesThemSoTwoSavesAreOneText) {
+    Combinacion editor;
+    auto& d = editor.filtros.gruposRelacionados;
+    d.GruposRelacionadosSubgrupos[DefGruposRelacionados::Fila(4, 2)][5] = 1;
+    d.GruposRelacionadosSubgrupos[DefGruposRelacionados::Fila(4, 4)][15] = 1;
+    d.GruposRelacionadosUnos[DefGruposRelacionados::Fila(4, 1)][1] = 1;
+    Combinacion fichero;
+    const ResultadoCarga r = CargarQuinielaBase(
+        prueba::DocumentoFiltros(
+            "<Filtro orden='18' nombre='GRUPOSRELACIONADOS' activado='0'>"
+            "<grupo numero='4' RESERVAS='B'><subgrupos><subgrupo numero='13' partidosEctivos='1'/>"
+            "<subgrupo numero='14' partidosActivos='5'/><subgrupo numero='15' partidosActivos=''/>"
+            "<subgrupo numero='16' partidosActivos='15'/></subgrupos><condiciones>"
+            "<unos bloque='1' valores='1'/></condiciones></grupo></Filtro>"),
+        fichero, {});
+    ASSERT_TRUE(r.aplicado);
+    ASSERT_NE(r.informe, "");
+    for (const Combinacion* c : {&editor, &fichero}) {
+        const std::string primero = GenerarXMLQuinielaBase(*c, "f", "h");
+        EXPECT_NE(primero.find("<subgrupos>\r\n<subgrupo numero='13' partidosActivos='5' />\r\n"
+                               "<subgrupo numero='14' partidosActivos='15' />\r\n</subgrupos>"),
+                  std::string::npos)
+            << primero;
+        Combinacion leida;
+        ASSERT_EQ(CargarQuinielaBase(primero, leida, {}).informe, "");
+        EXPECT_EQ(GenerarXMLQuinielaBase(leida, "f", "h"), primero);
     }
 }
 

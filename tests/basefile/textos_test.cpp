@@ -25,6 +25,16 @@ bool Utf8Valido(std::string_view s) {
 
 std::string Guardar(const Combinacion& c) { return GenerarXMLQuinielaBase(c, "f", "h"); }
 
+// The first line where two saved texts differ, in both ("" when they are the same text).
+std::string PrimeraDiferencia(const std::string& a, const std::string& b) {
+    const auto la = PartirLineas(a), lb = PartirLineas(b);
+    for (std::size_t i = 0; i < std::max(la.size(), lb.size()); ++i) {
+        const std::string x = i < la.size() ? la[i] : "(fin)", y = i < lb.size() ? lb[i] : "(fin)";
+        if (x != y) return x + "\n  en vez de\n" + y;
+    }
+    return "";
+}
+
 // The text a field of `ancho` characters keeps of `texto`.
 std::string Ajustado(const std::string& texto, std::size_t ancho) {
     if (ancho == 0) return texto;
@@ -113,6 +123,47 @@ TEST(TextosBase, WhatAFileHoldsInATextIsSavedOneWay) {
             EXPECT_EQ(t.campo(b), texto);
             EXPECT_EQ(b, a);
             EXPECT_EQ(Guardar(b), primera);
+        }
+    }
+}
+
+// The writer's half: a set-up may hold in a text what no file can (an editor or the import
+// put it there, no load does), and a save writes that text as it writes it without what it
+// cannot hold, in every text the file has: one writing per text, whichever way it came.
+TEST(TextosBase, WhatNoFileCanHoldIsWrittenAsTheTextWithoutIt) {
+    using namespace std::string_view_literals;
+    const struct {
+        const char* caso;
+        std::string_view bytes;
+    } piezas[] = {
+        {"U+FFFE", "\xEF\xBF\xBE"sv},
+        {"U+FFFF", "\xEF\xBF\xBF"sv},
+        {"a NUL byte", "\0"sv},
+        {"a control byte", "\x01\x1F"sv},
+        {"a broken byte", "\xFF"sv},
+        {"a lone continuation byte", "\x80"sv},
+        {"an overlong form", "\xC0\xAF"sv},
+        {"a surrogate", "\xED\xA0\x80"sv},
+    };
+    // Each text in two halves, the piece put between them: plain, beyond ASCII, and with
+    // what XML must escape.
+    const struct { const char *antes, *despues; } textos[] = {{"1", "X"}, {"Ñ", "1X"}, {"1'", "X"}};
+    for (const prueba::TextoBase& t : prueba::TextosBase()) {
+        const bool pareja = t.ancho == 6;  // a pair of COINCIDENCIAS is "a->b"
+        for (const auto& x : textos) {
+            const std::string antes = x.antes + std::string(pareja ? "-" : "");
+            const std::string despues = (pareja ? ">" : "") + std::string(x.despues);
+            Combinacion limpia;
+            limpia.temporada = "2024/2025";
+            t.enUso(limpia);
+            t.campo(limpia) = antes + despues;
+            const std::string esperado = Guardar(limpia);
+            for (const auto& k : piezas) {
+                SCOPED_TRACE(std::string(t.nombre) + ", " + k.caso + ", " + x.antes + x.despues);
+                Combinacion c = limpia;
+                t.campo(c) = antes + std::string(k.bytes) + despues;
+                EXPECT_EQ(PrimeraDiferencia(Guardar(c), esperado), "");
+            }
         }
     }
 }
