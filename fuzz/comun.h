@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/codigo_pagina.h"
+#include "platform/guardado_atomico.h"
 
 namespace mv::fuzz {
 
