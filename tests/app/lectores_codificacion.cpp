@@ -22,6 +22,7 @@
 #include "results/lista_escrutinio.h"
 #include "submission/sellado.h"
 #include "support/carpeta_temporal.h"
+#include "support/premios_muestra.h"
 
 namespace mv {
 namespace {
@@ -84,14 +85,7 @@ std::string GrupoConNombre(const std::string& fichero, const std::string& marca)
 
 std::string PremiosConValores(const std::string& temporada, const std::string& ganadores,
                               const std::string& marca) {
-    DatosFicheroPremios d;
-    d.fecha = "01/01/2025";
-    d.hora = "00:00:00";
-    d.jornada = "20";
-    d.temporada = "2024/2025";
-    d.combinacion = "11111111111111";
-    d.premios = PremiosSorteoVacios();
-    std::string t = CambiarMuestra(TextoFicheroPremios(d), "2024/2025", temporada);
+    std::string t = CambiarMuestra(prueba::TextoPremiosDeMuestra(), "2024/2025", temporada);
     t = CambiarMuestra(t, "numeroPremios='0'", "numeroPremios='" + ganadores + "'");
     return CambiarMuestra(t, "<QuinielaBASE>", "<QuinielaBASE><!--" + marca + "-->");
 }

@@ -44,6 +44,7 @@
 #include "support/carpeta_temporal.h"
 #include "support/contador_memoria.h"
 #include "support/montaje_maximo.h"
+#include "support/premios_muestra.h"
 
 namespace mv {
 namespace {
@@ -95,16 +96,7 @@ std::string GrupoDeDos() {
     return TextoFicheroGrupoCB(Grupo("dos.txt", 2), 1, 15, true, "01/01/2025", "00:00:00");
 }
 
-std::string Premios() {
-    DatosFicheroPremios d;
-    d.fecha = "01/01/2025";
-    d.hora = "00:00:00";
-    d.jornada = "20";
-    d.temporada = "2024/2025";
-    d.combinacion = "11111111111111";
-    d.premios = PremiosSorteoVacios();
-    return TextoFicheroPremios(d);
-}
+std::string Premios() { return prueba::TextoPremiosDeMuestra(); }
 
 // `texto` with the first `buscado` replaced by `puesto`.
 std::string Cambiar(std::string texto, std::string_view buscado, std::string_view puesto) {
