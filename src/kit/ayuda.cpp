@@ -12,14 +12,10 @@ namespace mv {
 
 namespace {
 QString RutaAyuda() { return QString::fromStdString(RutaPrograma(kFicheroAyuda).string()); }
-}  // namespace
 
-void AbrirAyuda(QWidget* owner) {
-    const QString ruta = RutaAyuda();
-    const QFileInfo manual(ruta);
-    if (manual.isFile() && AbrirFicheroConEscritorio(ruta)) return;
-    // The player can still open the manual by hand: the message says which file it is
-    // and where it lies (or where it was looked for).
+// The player can still open the manual by hand: the message says which file it is and where
+// it lies (or where it was looked for).
+void NoSeAbre(QWidget* owner, const QFileInfo& manual) {
     QString texto = QStringLiteral("ERROR: FICHERO DE AYUDA(") + QLatin1String(kFicheroAyuda) +
                     QStringLiteral(") NO ENCONTRADO O ERRONEO\r\n\r\n");
     const QString carpeta = QDir::toNativeSeparators(manual.absolutePath());
@@ -32,6 +28,17 @@ void AbrirAyuda(QWidget* owner) {
         texto += QStringLiteral("Se ha buscado el fichero ") + QLatin1String(kFicheroAyuda) +
                  QStringLiteral(" en la carpeta ") + carpeta;
     Error(owner, texto);
+}
+}  // namespace
+
+void AbrirAyuda(QWidget* owner) {
+    const QString ruta = RutaAyuda();
+    const QFileInfo manual(ruta);
+    if (!manual.isFile()) {
+        NoSeAbre(owner, manual);
+        return;
+    }
+    AbrirFicheroConEscritorio(ruta, owner, [owner, manual] { NoSeAbre(owner, manual); });
 }
 
 QString CarpetaDelManual(const QString& carpetaDelPrograma, const QString& datosRelativos) {

@@ -1,10 +1,18 @@
 #include "kit/escritorio.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
+#include <QFuture>
+#include <QFutureWatcher>
+#include <QHash>
 #include <QMimeDatabase>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThreadPool>
+#include <QWidget>
+#include <QtConcurrentRun>
 
 namespace mv {
 
@@ -60,6 +68,37 @@ bool NecesitaTerminal(const QString& aplicacion) {
     }
     return false;
 }
+
+// What the desktop answered about a kind of file (AplicacionPara).
+struct AplicacionDelTipo {
+    QString aplicacion;
+    bool sinDetector = false;
+};
+
+// The desktop's answers of this run, by kind of file; one still coming is there too, so
+// that a second opening waits for it instead of asking again. Touched on the window thread
+// only.
+QHash<QString, QFuture<AplicacionDelTipo>>& Respuestas() {
+    static QHash<QString, QFuture<AplicacionDelTipo>> r;
+    return r;
+}
+
+// The threads that ask the desktop, of their own: a long job of a window (the reduction)
+// never holds a question behind it. They go with the application.
+QThreadPool* HilosDePreguntas() {
+    static QPointer<QThreadPool> p;
+    if (!p) p = new QThreadPool(qApp);
+    return p;
+}
+
+// Asks the desktop which application opens files of the kind of `ruta`, off the window thread.
+QFuture<AplicacionDelTipo> PreguntarAlEscritorio(const QString& ruta) {
+    return QtConcurrent::run(HilosDePreguntas(), [ruta] {
+        AplicacionDelTipo r;
+        r.aplicacion = AplicacionPara(ruta, &r.sinDetector);
+        return r;
+    });
+}
 }  // namespace
 
 bool AbrirConEscritorio(const QUrl& url) {
@@ -84,14 +123,44 @@ QString AplicacionPara(const QString& ruta, bool* sinDetector) {
     return QString();
 }
 
-bool AbrirFicheroConEscritorio(const QString& ruta) {
+void AbrirFicheroConEscritorio(const QString& ruta, QWidget* owner,
+                               std::function<void()> sinAplicacion) {
     const QUrl url = QUrl::fromLocalFile(ruta);  // the path travels whole, never on a command line
-    if (Abridor()) return Abridor()(url);
-    bool sinDetector = false;
-    if (AplicacionPara(ruta, &sinDetector).isEmpty() && !sinDetector) return false;
-    return QDesktopServices::openUrl(url);
+    // The application, once found, takes the file even where the window has gone; our own
+    // way of showing it needs the window.
+    const QPointer<QWidget> ventana(owner);
+    const auto ninguna = [ventana, conVentana = owner != nullptr, sinAplicacion] {
+        if (sinAplicacion && (ventana || !conVentana)) sinAplicacion();
+    };
+    if (Abridor()) {
+        if (!Abridor()(url)) ninguna();
+        return;
+    }
+    const auto abrir = [url, ninguna](const AplicacionDelTipo& r) {
+        if ((r.aplicacion.isEmpty() && !r.sinDetector) || !QDesktopServices::openUrl(url))
+            ninguna();
+    };
+    const QString tipo = QMimeDatabase().mimeTypeForFile(ruta).name();
+    auto pedida = Respuestas().constFind(tipo);
+    if (pedida == Respuestas().cend())
+        pedida = Respuestas().insert(tipo, PreguntarAlEscritorio(ruta));
+    const QFuture<AplicacionDelTipo> respuesta = *pedida;
+    if (respuesta.isFinished()) {
+        abrir(respuesta.result());
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    auto* vigilante = new QFutureWatcher<AplicacionDelTipo>(qApp);
+    QObject::connect(vigilante, &QFutureWatcherBase::finished, vigilante, [vigilante, abrir] {
+        QApplication::restoreOverrideCursor();
+        vigilante->deleteLater();
+        abrir(vigilante->result());
+    });
+    vigilante->setFuture(respuesta);
 }
 
 void FijarAbridorUrl(AbridorUrl abridor) { Abridor() = std::move(abridor); }
+
+void OlvidarAplicaciones() { Respuestas().clear(); }
 
 }  // namespace mv

@@ -42,7 +42,7 @@ frmVisorTexto::frmVisorTexto(QWidget* owner, const QString& titulo, const QStrin
 
 QString frmVisorTexto::Texto() const { return txtTexto_->toPlainText(); }
 
-frmVisorTexto* VerEnBlocdeNotas(QWidget* owner, const QString& texto, const QString& ruta) {
+void VerEnBlocdeNotas(QWidget* owner, const QString& texto, const QString& ruta) {
     // Reports are read on this desktop, so they are written in its own encoding (UTF-8);
     // the line ends the report uses are kept.
     QString contenido = texto;
@@ -52,17 +52,16 @@ frmVisorTexto* VerEnBlocdeNotas(QWidget* owner, const QString& texto, const QStr
     if (!EscribirFicheroSeguro(ruta.toStdString(), contenido.toStdString(), error)) {
         Error(owner, QStringLiteral("ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (") +
                          QString::fromStdString(error) + QStringLiteral(")"));
-        return nullptr;
+        return;
     }
-    if (AbrirFicheroConEscritorio(ruta)) return nullptr;
-    auto* visor = new frmVisorTexto(owner, QFileInfo(ruta).fileName(), texto);
-    visor->show();
-    return visor;
+    AbrirFicheroConEscritorio(ruta, owner, [owner, texto, ruta] {
+        (new frmVisorTexto(owner, QFileInfo(ruta).fileName(), texto))->show();
+    });
 }
 
-frmVisorTexto* VerInforme(QWidget* owner, const QString& texto, const QString& nombre) {
-    return VerEnBlocdeNotas(owner, texto,
-                            QString::fromStdString(RutaPrograma(nombre.toStdString()).string()));
+void VerInforme(QWidget* owner, const QString& texto, const QString& nombre) {
+    VerEnBlocdeNotas(owner, texto,
+                     QString::fromStdString(RutaPrograma(nombre.toStdString()).string()));
 }
 
 }  // namespace mv

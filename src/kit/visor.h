@@ -21,11 +21,12 @@ class frmVisorTexto : public QDialog {
     QPlainTextEdit* txtTexto_;
 };
 
-// Writes `texto` to `ruta` and opens it. Returns our viewer window when it had to show
-// the text itself (it deletes itself on close), nullptr otherwise. A failure to write
-// shows "ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (<error>)".
-frmVisorTexto* VerEnBlocdeNotas(QWidget* owner, const QString& texto, const QString& ruta);
+// Writes `texto` to `ruta` and opens it; where nothing opens it, our viewer window, a
+// child of `owner`, shows the text (it deletes itself on close). The desktop is asked off
+// the window thread (AbrirFicheroConEscritorio): the viewer may show after this returns. A
+// failure to write shows "ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (<error>)".
+void VerEnBlocdeNotas(QWidget* owner, const QString& texto, const QString& ruta);
 // The same for a report of the program folder, by its fixed name ("marvento_X.txt").
-frmVisorTexto* VerInforme(QWidget* owner, const QString& texto, const QString& nombre);
+void VerInforme(QWidget* owner, const QString& texto, const QString& nombre);
 
 }  // namespace mv

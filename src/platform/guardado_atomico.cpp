@@ -147,6 +147,19 @@ bool Protegido(const std::filesystem::path& destino, const struct stat& st) {
     return errno == EACCES || errno == EPERM;
 }
 
+// Whether the existing target of the save to `ruta`, as `st` shows it, is one a file may not
+// replace, and then why, in `error`: all but a regular file. A named pipe, a device or a
+// socket belongs to the programs that use it: the rename would take it from them (a program
+// waiting on the pipe would get nothing) and writing into it would save nothing, so it is
+// refused as a folder is.
+bool Rechazado(const std::filesystem::path& ruta, const struct stat& st, std::string& error) {
+    if (S_ISREG(st.st_mode)) return false;
+    error = S_ISDIR(st.st_mode)
+                ? TextoErrorSistema(EISDIR)
+                : "el fichero " + ruta.filename().string() + " no es un fichero normal";
+    return true;
+}
+
 // The file a path names once its symbolic links are followed (a dangling link names
 // the file it would point to).
 std::filesystem::path SeguirEnlaces(std::filesystem::path p) {
@@ -297,12 +310,15 @@ bool EscribirFicheroSeguro(const std::filesystem::path& ruta, std::string_view b
         const std::filesystem::path destino = SeguirEnlaces(ruta);
         const std::filesystem::path carpeta =
             destino.has_parent_path() ? destino.parent_path() : std::filesystem::path(".");
+        // Looked at, never opened: opening a named pipe waits for a program to read it.
         struct stat actual {};
         const bool existe = ::stat(destino.c_str(), &actual) == 0;
-        if (existe && S_ISDIR(actual.st_mode)) {
-            error = TextoErrorSistema(EISDIR);
+        // A target that cannot be looked at (a loop of links) is not taken for a new one.
+        if (!existe && errno != ENOENT) {
+            error = TextoErrorSistema(errno);
             return false;
         }
+        if (existe && Rechazado(ruta, actual, error)) return false;
         if (existe && Protegido(destino, actual)) {
             error = "no tiene permiso para escribir en el fichero " + ruta.filename().string();
             return false;
@@ -326,6 +342,13 @@ bool EscribirFicheroSeguro(const std::filesystem::path& ruta, std::string_view b
         // program that knows nothing of the lock.
         if (SinNombre(t.f.fd)) {
             error = kTemporalBorrado;
+            return false;
+        }
+        // The target may have become what may not be replaced while the file was written (a
+        // pipe made in its place): looked at again as late as can be, just before the rename.
+        struct stat ahora {};
+        if (::lstat(destino.c_str(), &ahora) == 0 && Rechazado(ruta, ahora, error)) {
+            ::unlink(t.ruta.c_str());
             return false;
         }
         if (::rename(t.ruta.c_str(), destino.c_str()) != 0) {

@@ -18,7 +18,10 @@ namespace mv {
 // for reading and writing stays). A target that is a symbolic
 // link has the file it points to written; an existing target's permissions are kept. An
 // existing target this user may not write, or that has no write permission for anyone (a
-// file its owner made read-only, even when saving as root), is refused and stays as it was.
+// file its owner made read-only, even when saving as root), is refused and stays as it was;
+// so is one that is not a regular file (a folder, a named pipe, a device, a socket, or a link
+// to one of them), looked at without opening it, before the save and again just before the
+// rename: it is neither replaced nor written into.
 // On failure, false and the cause in Spanish (disk full, no permission, the temporary removed
 // by another program...).
 bool EscribirFicheroSeguro(const std::filesystem::path& ruta, std::string_view bytes,

@@ -4,8 +4,8 @@
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "kit/ayuda.h"
 #include "kit/botones.h"
@@ -44,6 +44,18 @@ QString Teclear(int modo, const QString& inicial, const QList<QPair<int, QString
         QApplication::sendEvent(&caja, &e);
     }
     return caja.text();
+}
+// Our viewer showing a report, a top-level window or a child of `owner`; nullptr when none.
+frmVisorTexto* Visor(QWidget* owner = nullptr) {
+    const QList<frmVisorTexto*> visores = owner ? owner->findChildren<frmVisorTexto*>() : [] {
+        QList<frmVisorTexto*> l;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* v = qobject_cast<frmVisorTexto*>(w)) l << v;
+        return l;
+    }();
+    for (frmVisorTexto* v : visores)
+        if (v->isVisible()) return v;
+    return nullptr;
 }
 QList<QPair<int, QString>> Chars(const QString& s) {
     QList<QPair<int, QString>> l;
@@ -132,7 +144,8 @@ class ServiciosTest : public QObject {
         // A folder with blanks travels whole.
         QDir(dir_.path()).mkpath("con blancos");
         const QString ruta = dir_.path() + "/con blancos/marvento_PRUEBA.txt";
-        QCOMPARE(VerEnBlocdeNotas(nullptr, "línea 1\r\nlínea 2", ruta), nullptr);
+        VerEnBlocdeNotas(nullptr, "línea 1\r\nlínea 2", ruta);
+        QCOMPARE(Visor(), nullptr);
         QCOMPARE(abierta.toLocalFile(), ruta);
         QCOMPARE(Leer(ruta), QString("línea 1\r\nlínea 2\r\n"));
     }
@@ -140,7 +153,8 @@ class ServiciosTest : public QObject {
     void TextViewerFallsBackToItsOwnWindow() {
         FijarAbridorUrl([](const QUrl&) { return false; });
         MensajesGuion guion;
-        frmVisorTexto* v = VerInforme(nullptr, "INFORME\nfin", "marvento_TEMP.txt");
+        VerInforme(nullptr, "INFORME\nfin", "marvento_TEMP.txt");
+        frmVisorTexto* v = Visor();
         QVERIFY(v);
         QCOMPARE(v->Texto(), QString("INFORME\nfin"));
         QVERIFY(v->findChild<QPlainTextEdit*>("txtTexto")->isReadOnly());
@@ -153,7 +167,8 @@ class ServiciosTest : public QObject {
         bool abierto = false;
         FijarAbridorUrl([&](const QUrl&) { return abierto = true; });
         MensajesGuion guion;
-        QCOMPARE(VerEnBlocdeNotas(nullptr, "x", dir_.path() + "/no/existe/a.txt"), nullptr);
+        VerEnBlocdeNotas(nullptr, "x", dir_.path() + "/no/existe/a.txt");
+        QCOMPARE(Visor(), nullptr);
         QCOMPARE(guion.Cajas().size(), size_t(1));
         QVERIFY(
             guion.Cajas()[0].texto.startsWith("ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS ("));
@@ -263,8 +278,10 @@ class ServiciosTest : public QObject {
         // No application for text: the report shows in our own viewer, nothing is started.
         MensajesGuion guion;
         QCOMPARE(AplicacionPara(dir_.path() + "/marvento_X.txt"), QString());
-        frmVisorTexto* v = VerInforme(nullptr, "INFORME", "marvento_X.txt");
-        QVERIFY(v);
+        OlvidarAplicaciones();
+        VerInforme(nullptr, "INFORME", "marvento_X.txt");
+        frmVisorTexto* v = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(v = Visor(), 30000);
         QCOMPARE(v->Texto(), QString("INFORME"));
         delete v;
         QVERIFY(guion.Cajas().empty());
@@ -304,11 +321,78 @@ class ServiciosTest : public QObject {
         }
         Escribir(xdg.path() + "/config/mimeapps.list",
                  "[Default Applications]\ntext/plain=editor-de-consola.desktop\n");
-        v = VerInforme(nullptr, "INFORME 2", "marvento_X.txt");
-        QVERIFY(v);
+        OlvidarAplicaciones();
+        VerInforme(nullptr, "INFORME 2", "marvento_X.txt");
+        QTRY_VERIFY_WITH_TIMEOUT(v = Visor(), 30000);
         QCOMPARE(v->Texto(), QString("INFORME 2"));
         delete v;
         QVERIFY(guion.Cajas().empty());
+    }
+
+    void TheDesktopIsAskedOffTheWindowThreadOnceARun() {
+        // A desktop helper that answers only when the test lets it, and then that no application
+        // opens the file: each run adds a line to `cuenta`, then waits for `responder`.
+        QTemporaryDir bin;
+        const QString cuenta = bin.path() + "/cuenta";
+        const QString responder = bin.path() + "/responder";
+        const QString ayudante = bin.path() + "/xdg-mime";
+        Escribir(ayudante, ("#!/bin/sh\necho \"$*\" >> '" + cuenta + "'\nwhile [ ! -e '" +
+                            responder + "' ]; do sleep 0.01; done\n")
+                               .toUtf8());
+        QVERIFY(QFile::setPermissions(
+            ayudante, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther));
+        struct Camino {
+            const QByteArray antes = qgetenv("PATH");
+            ~Camino() { qputenv("PATH", antes); }
+        } camino;
+        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + camino.antes);
+        QCOMPARE(QStandardPaths::findExecutable("xdg-mime"), ayudante);
+        const auto veces = [&] { return Leer(cuenta).count(QLatin1Char('\n')); };
+        OlvidarAplicaciones();
+        Escribir(dir_.path() + "/ayudaMarvento.pdf", "%PDF-1");
+
+        QWidget ventana;
+        MensajesGuion guion;
+        const struct {
+            const char* nombre;
+            std::function<void()> abrir;
+            std::function<bool()> mostrado;  // the box, or our viewer
+        } aperturas[] = {
+            {"manual", [&] { AbrirAyuda(&ventana); },
+             [&] {
+                 return guion.Textos().size() == 1 &&
+                        guion.Textos()[0].contains("No hay ninguna aplicación");
+             }},
+            {"report", [&] { VerInforme(&ventana, "INFORME", "marvento_X.txt"); },
+             [&] { return Visor(&ventana) != nullptr; }},
+        };
+        for (const auto& a : aperturas) {
+            QFile::remove(responder);
+            guion.Limpiar();
+            const int antes = veces();
+            a.abrir();
+            // Back at once, the helper still asked, and the window thread answers meanwhile.
+            QVERIFY2(!a.mostrado(), a.nombre);
+            QTRY_VERIFY_WITH_TIMEOUT(veces() > antes, 30000);
+            bool atendido = false;
+            QTimer::singleShot(0, &ventana, [&] { atendido = true; });
+            QTRY_VERIFY_WITH_TIMEOUT(atendido, 30000);
+            QVERIFY2(!a.mostrado(), a.nombre);
+            // The player sees that the program is looking.
+            QVERIFY(QApplication::overrideCursor());
+            QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+            Escribir(responder, "");
+            QTRY_VERIFY_WITH_TIMEOUT(a.mostrado(), 30000);
+            QCOMPARE(QApplication::overrideCursor(), nullptr);
+            // A second opening knows the answer: at once, the helper not run again.
+            const int preguntas = veces();
+            if (Visor(&ventana)) delete Visor(&ventana);
+            guion.Limpiar();
+            a.abrir();
+            QVERIFY2(a.mostrado(), a.nombre);
+            QCOMPARE(veces(), preguntas);
+            QCOMPARE(QApplication::overrideCursor(), nullptr);
+        }
     }
 
     void SaverFixesTheFileNameOnlyAndAsksBeforeReplacingAnotherFile() {

@@ -259,6 +259,15 @@ TEST_F(TextoFicheros, FailedSaveSaysWhyInSpanishAndLeavesNothingBehind) {
     EXPECT_EQ(e, "una parte de la ruta no es una carpeta");
     EXPECT_FALSE(EscribirFicheroSeguro(dir_, "x", e));
     EXPECT_EQ(e, "la ruta es una carpeta, no un fichero");
+    // A loop of links names no file to write; it stays a loop.
+    std::filesystem::create_symlink("bucle2.txt", dir_ / "bucle1.txt");
+    std::filesystem::create_symlink("bucle1.txt", dir_ / "bucle2.txt");
+    EXPECT_FALSE(EscribirFicheroSeguro(dir_ / "bucle1.txt", "x", e));
+    EXPECT_EQ(e, "la ruta tiene demasiados enlaces simbólicos");
+    for (const char* enlace : {"bucle1.txt", "bucle2.txt"}) {
+        EXPECT_TRUE(std::filesystem::is_symlink(dir_ / enlace));
+        std::filesystem::remove(dir_ / enlace);
+    }
 
     // A write that fails part-way (here the file size limit, as a full disk would)
     // removes its temporary file and keeps the old file.

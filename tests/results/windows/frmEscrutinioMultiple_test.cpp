@@ -1,5 +1,7 @@
 #include "results/windows/frmEscrutinioMultiple.h"
 
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -9,8 +11,8 @@
 #include <QPushButton>
 #include <QStringListModel>
 #include <QTemporaryDir>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "kit/dialogos.h"
 #include "kit/mensajes.h"
@@ -266,6 +268,18 @@ class frmEscrutinioMultipleTest : public QObject {
         dialogos.Devolver(dir + QStringLiteral("/apuestas.ASC"));
         Click(w, "cmdGuardarColumnas");
         QVERIFY(QFile::exists(dir + QStringLiteral("/apuestas.txt")));
+        // A named pipe as the target: refused as an error, the pipe left as it was.
+        const QByteArray tubo = QFile::encodeName(dir + QStringLiteral("/tubo.txt"));
+        QCOMPARE(::mkfifo(tubo.constData(), 0666), 0);
+        guion.Limpiar();
+        dialogos.Devolver(dir + QStringLiteral("/tubo.txt"));
+        Click(w, "cmdGuardarColumnas");
+        QCOMPARE(guion.Textos(), QStringList{QStringLiteral(
+                                     "ERROR AL GUARDAR LAS APUESTAS (el fichero tubo.txt no es "
+                                     "un fichero normal)")});
+        QCOMPARE(guion.Cajas()[0].icono, Icono::Error);
+        struct stat st {};
+        QVERIFY(::lstat(tubo.constData(), &st) == 0 && S_ISFIFO(st.st_mode));
         Click(w, "cmdDELTodas");
         dialogos.Devolver(dir + QStringLiteral("/apuestas.txt"));
         Click(w, "cmdCargarColumnas");

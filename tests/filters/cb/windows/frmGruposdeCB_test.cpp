@@ -334,6 +334,22 @@ void FrmGruposdeCBTest::FicherosDeGrupo() {
     QVERIFY(xml.contains("<partidosActivos valores='3,5,7' />"));
     QVERIFY(xml.contains("<columna n='2' valor='X11' aciertos='0-14'/>"));
 
+    // A named pipe as the target: refused as an error, the pipe left as it was.
+    const QString tubo = c.Ruta(QStringLiteral("tubo.xml"));
+    QCOMPARE(::mkfifo(QFile::encodeName(tubo).constData(), 0666), 0);
+    {
+        DialogosGuion dlg;
+        dlg.Devolver(tubo);
+        Pulsar(&w, "cmdGuardarColumnasXML");
+    }
+    QCOMPARE(cajas.Textos(),
+             QStringList{QStringLiteral("ERROR AL GUARDAR EL GRUPO EN XML (el "
+                                        "fichero tubo.xml no es un fichero normal)")});
+    QCOMPARE(cajas.Cajas()[0].icono, Icono::Error);
+    struct stat st {};
+    QVERIFY(::lstat(QFile::encodeName(tubo).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+    cajas.Limpiar();
+
     // Unticking a match: the save refuses, as stepping would.
     Marcar(&w, 7, false);
     {
