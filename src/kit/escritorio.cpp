@@ -25,8 +25,10 @@ AbridorUrl& Abridor() {
 QString PorDefecto(const QString& xdgMime, const QString& tipo) {
     QProcess p;
     p.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), tipo});
-    // The desktop answers at once; a hung helper must not hang the program.
-    if (!p.waitForFinished(3000)) {
+    // The desktop answers at once, but its helper is a shell script that a loaded machine may
+    // keep for seconds: asked off the window thread, a slow answer only keeps the busy cursor
+    // a while, and is still the answer. Only a hung helper is given up.
+    if (!p.waitForFinished(15000)) {
         p.kill();
         p.waitForFinished(1000);
         return QString();

@@ -34,7 +34,7 @@ void OlvidarAplicaciones();
 // (xdg-mime) tell; "" when none does, or when the one it names runs only in a terminal
 // (Terminal=true: a console editor shows nothing to a window program's player).
 // `sinDetector` is set when the desktop offers no way to ask (no xdg-mime), so that the
-// caller can only try the opener. It waits for the desktop's helper (up to 3 s for each kind
+// caller can only try the opener. It waits for the desktop's helper (up to 15 s for each kind
 // it asks about): never on the window thread.
 QString AplicacionPara(const QString& ruta, bool* sinDetector = nullptr);
 

@@ -395,6 +395,23 @@ class ServiciosTest : public QObject {
         }
     }
 
+    void ASlowDesktopHelperIsStillWaitedFor() {
+        // Off the window thread, a helper that a loaded machine keeps a few seconds costs the
+        // player nothing; taking its silence for "no application" would show our viewer where
+        // the desktop has one.
+        QTemporaryDir bin;
+        const QString ayudante = bin.path() + "/xdg-mime";
+        Escribir(ayudante, "#!/bin/sh\nsleep 4\necho visor.desktop\n");
+        QVERIFY(QFile::setPermissions(
+            ayudante, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther));
+        struct Camino {
+            const QByteArray antes = qgetenv("PATH");
+            ~Camino() { qputenv("PATH", antes); }
+        } camino;
+        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + camino.antes);
+        QCOMPARE(AplicacionPara(dir_.path() + "/ayudaMarvento.pdf"), QString("visor.desktop"));
+    }
+
     void SaverFixesTheFileNameOnlyAndAsksBeforeReplacingAnotherFile() {
         MensajesGuion guion;
         DialogosGuion dialogos;
