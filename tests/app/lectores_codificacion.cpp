@@ -183,6 +183,29 @@ std::vector<LectorPropio> LectoresXML(const fs::path& dir, std::string* respuest
                                .mensaje,
                            "el número de acertantes '", "' no es un número");
          }},
+        {"point-of-sale directory",
+         [](const std::string& v, const std::string& m) {
+             const ConsultaDirectorio c =
+                 BuscarPuntoVenta("<directorio><!--" + m +
+                                      "--><puntos><receptor numero='&#x000031;2345' fecha='1' "
+                                      "url='http://portal.example/" +
+                                      v +
+                                      "' juegosactivados='QUINIGOL,LA&#0000081;UINIELA' />"
+                                      "</puntos></directorio>",
+                                  "12345", "LAQUINIELA");
+             EXPECT_EQ(c.estado, ConsultaDirectorio::Estado::Validado);
+             return Citado(c.url, "http://portal.example/", "");
+         }},
+        {"portal reply",
+         [](const std::string& v, const std::string& m) {
+             const RespuestaPortal p = LeerRespuestaPortal(
+                 "<respuesta><!--" + m + "--><datos><ESTADO codigo='O&#x00004B;' descripcion='" +
+                 v + "' /><FICHERO nombre='f&#00046;txt' /></datos></respuesta>");
+             EXPECT_TRUE(p.xml && p.completa);
+             EXPECT_EQ(p.codigo, "OK");
+             EXPECT_EQ(p.nombre, "f.txt");
+             return p.descripcion;
+         }},
     };
 }
 
