@@ -44,7 +44,7 @@ pugi::xml_parse_result AnalizarPartidos(std::string& bytes, pugi::xml_document& 
     std::string_view texto(bytes);
     CodigoDeTexto(texto);  // a UTF-8 mark is no part of the document
     return doc.load_buffer_inplace(bytes.data() + (bytes.size() - texto.size()), texto.size(),
-                                   pugi::parse_default & ~pugi::parse_escapes, pugi::encoding_utf8);
+                                   kAnalisisSinReferencias, pugi::encoding_utf8);
 }
 
 bool LeerNumero(std::string_view texto, int& n) {

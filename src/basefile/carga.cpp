@@ -190,8 +190,8 @@ ResultadoCarga NoEsBase(const std::string& causa = {}) {
 // Parses the bytes into `doc`, in place in `texto` (which must outlive it); a text past the
 // caps is refused whole, with its cause, before anything is copied. The tree holds the
 // file's own bytes: a text in the code page is converted a piece at a time, only what the
-// set-up keeps (cut to its room first), so it never costs a copy three times its size; its
-// references are left for that conversion, as they stand for characters, not bytes.
+// set-up keeps (cut to its room first), so it never costs a copy three times its size; the
+// references of a text in any code are left for that conversion, one reading for all.
 ResultadoCarga Analizar(std::string_view bytes, std::string& texto, pugi::xml_document& doc,
                         CodigoTexto& codigo) {
     if (MarcaUtf16De(bytes) != MarcaUtf16::Ninguna) {
@@ -209,7 +209,7 @@ ResultadoCarga Analizar(std::string_view bytes, std::string& texto, pugi::xml_do
     std::string_view sinMarca(texto);
     codigo = CodigoDeTexto(sinMarca);
     texto.erase(0, texto.size() - sinMarca.size());
-    if (!AnalizarXMLEnSitio(texto, doc, nullptr, ReferenciasAlAnalizar(codigo))) return NoEsBase();
+    if (!AnalizarXMLEnSitio(texto, doc)) return NoEsBase();
     ResultadoCarga r;
     r.aplicado = true;
     return r;

@@ -12,20 +12,12 @@ namespace mv {
 std::string NombreMayusculas(pugi::xml_node n) { return Mayusculas(n.name()); }
 
 std::string LecturaValores::Texto(std::string_view v, std::size_t caracteres) const {
-    if (codigo_ == CodigoTexto::Utf8) return TextoEscribibleXML(v, caracteres);
     return ValorXMLDePaginaAUtf8(v, codigo_, caracteres, CaracterEscribibleXML);
 }
 
 std::string LecturaValores::Valor(std::string_view v) const {
-    bool entero = true;
     std::string r;
-    if (codigo_ == CodigoTexto::Utf8) {
-        r = PrimerosCaracteres(v, kCaracteresValor);
-        entero = r.size() == v.size();
-    } else {
-        r = ValorXMLDePaginaAUtf8(v, codigo_, kCaracteresValor, nullptr, &entero);
-    }
-    if (!entero) r += "…";
+    ValorXMLComparado(v, codigo_, kCaracteresValor, r);
     return r;
 }
 

@@ -21,8 +21,8 @@ namespace mv {
 std::string NombreMayusculas(pugi::xml_node n);
 
 // The failure state of one section and the readings of single values, in a document kept in
-// its file's own bytes (`codigo`): UTF-8 as the parser gives it, or a code page whose values
-// still hold their references, converted here a piece at a time.
+// its file's own bytes (`codigo`), whose values still hold their references: each is
+// converted here a piece at a time (ValorXMLAUtf8), the same way in every code.
 class LecturaValores {
   public:
     explicit LecturaValores(CodigoTexto codigo = CodigoTexto::Utf8) : codigo_(codigo) {}

@@ -1,5 +1,6 @@
 #include "platform/codigo_pagina.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "common/cadenas.h"
+#include "common/texto_xml.h"
 
 namespace mv {
 
@@ -171,31 +173,41 @@ std::string PiezaAUtf8(std::string_view pieza, CodigoTexto codigo) {
 
 namespace {
 
-// The character a reference at the start of `v` stands for ("&lt;", "&#233;", "&#xE9;"...)
-// and the reference's length; length 0 when `v` starts with none.
+// Whether a reference may name `c`: a character XML 1.0 holds. A reference to anything else
+// (NUL, another control, a surrogate, U+FFFE, U+FFFF, past U+10FFFF) names no character.
+bool CaracterDeReferencia(char32_t c) {
+    return CaracterEscribibleXML(c) && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+}
+
+// What a reference at the start of `v` stands for ("&lt;", "&#233;", "&#x000E9;"...) and the
+// reference's length; length 0 when `v` starts with none. A number is read whatever its
+// leading zeros, past the largest character without overflowing; one that names no character
+// stands for U+FFFD. Each digit is looked at once, so a value of digits costs its length.
 std::pair<char32_t, std::size_t> Referencia(std::string_view v) {
-    const std::size_t fin = v.substr(0, 12).find(';');
-    if (v.empty() || v[0] != '&' || fin == std::string_view::npos) return {0, 0};
-    const std::string_view n = v.substr(1, fin - 1);
-    static constexpr std::pair<std::string_view, char32_t> kNombres[] = {
-        {"lt", '<'}, {"gt", '>'}, {"amp", '&'}, {"apos", '\''}, {"quot", '"'}};
-    for (const auto& [nombre, c] : kNombres)
-        if (n == nombre) return {c, fin + 1};
-    if (n.size() < 2 || n[0] != '#') return {0, 0};
-    const bool hex = n[1] == 'x';
-    const std::string_view cifras = n.substr(hex ? 2 : 1);
-    if (cifras.empty()) return {0, 0};
-    char32_t c = 0;
-    for (const char d : cifras) {
-        int x = -1;
-        if (d >= '0' && d <= '9') x = d - '0';
-        if (hex && d >= 'a' && d <= 'f') x = d - 'a' + 10;
-        if (hex && d >= 'A' && d <= 'F') x = d - 'A' + 10;
-        if (x < 0) return {0, 0};
-        c = c * (hex ? 16 : 10) + char32_t(x);
-        if (c > 0x10FFFF) return {0, 0};
+    if (v.size() < 4 || v[0] != '&') return {0, 0};
+    if (v[1] != '#') {
+        static constexpr std::pair<std::string_view, char32_t> kNombres[] = {
+            {"lt;", '<'}, {"gt;", '>'}, {"amp;", '&'}, {"apos;", '\''}, {"quot;", '"'}};
+        for (const auto& [nombre, c] : kNombres)
+            if (v.substr(1, nombre.size()) == nombre) return {c, nombre.size() + 1};
+        return {0, 0};
     }
-    return {c, fin + 1};
+    const bool hex = v[2] == 'x';
+    const std::size_t primera = hex ? 3 : 2;
+    constexpr char32_t kFuera = 0x110000;  // any number past the last character
+    char32_t c = 0;
+    std::size_t i = primera;
+    for (; i < v.size(); ++i) {
+        const char d = v[i];
+        char32_t x = 16;
+        if (d >= '0' && d <= '9') x = char32_t(d - '0');
+        if (hex && d >= 'a' && d <= 'f') x = char32_t(d - 'a' + 10);
+        if (hex && d >= 'A' && d <= 'F') x = char32_t(d - 'A' + 10);
+        if (x == 16) break;
+        c = c >= kFuera ? kFuera : std::min<char32_t>(c * (hex ? 16 : 10) + x, kFuera);
+    }
+    if (i == primera || i == v.size() || v[i] != ';') return {0, 0};
+    return {CaracterDeReferencia(c) ? c : U'\uFFFD', i + 1};
 }
 
 // The character at v[i] of a text in `codigo` and its length: after a mark a whole UTF-8
@@ -222,9 +234,8 @@ std::string ValorXMLDePaginaAUtf8(std::string_view v, CodigoTexto codigo, std::s
         else
             n = CaracterDePagina(v, i, codigo, c);
         i += n;
-        const bool valido = c < 0xD800 || (c > 0xDFFF && c <= 0x10FFFF);
-        if (admitido && !(valido && admitido(c))) continue;
-        PonerUtf8(r, valido ? c : U'\uFFFD');
+        if (admitido && !admitido(c)) continue;
+        PonerUtf8(r, c);
         ++cuenta;
     }
     if (entero) *entero = i >= v.size();
@@ -233,20 +244,11 @@ std::string ValorXMLDePaginaAUtf8(std::string_view v, CodigoTexto codigo, std::s
 
 std::string ValorXMLAUtf8(std::string_view v, CodigoTexto codigo, std::size_t caracteres,
                           bool* entero) {
-    if (!ReferenciasAlAnalizar(codigo))
-        return ValorXMLDePaginaAUtf8(v, codigo, caracteres, nullptr, entero);
-    std::size_t i = 0;
-    for (std::size_t cuenta = 0; i < v.size() && cuenta < caracteres; ++cuenta) {
-        ++i;
-        while (i < v.size() && (static_cast<unsigned char>(v[i]) & 0xC0) == 0x80) ++i;
-    }
-    if (entero) *entero = i == v.size();
-    return std::string(v.substr(0, i));
+    return ValorXMLDePaginaAUtf8(v, codigo, caracteres, nullptr, entero);
 }
 
 std::string_view ValorXMLComparado(std::string_view v, CodigoTexto codigo, std::size_t caracteres,
                                    std::string& guardado) {
-    if (ReferenciasAlAnalizar(codigo)) return v;
     bool entero = false;
     guardado = ValorXMLDePaginaAUtf8(v, codigo, caracteres, nullptr, &entero);
     if (!entero) guardado += "…";

@@ -26,29 +26,27 @@ enum class CodigoTexto { Utf8, ConMarca, PaginaWindows };
 CodigoTexto CodigoDeTexto(std::string_view& bytes);
 // A piece of such a text (taken whole characters at a time) in UTF-8.
 std::string PiezaAUtf8(std::string_view pieza, CodigoTexto codigo);
-// A value of an XML document kept in its file's own bytes (not UTF-8, `codigo` ConMarca or
-// PaginaWindows) and parsed without decoding its references (AnalizarXMLEnSitio with
-// `referencias` false), in UTF-8: each reference ("&lt;", "&#233;", "&#x20AC;") becomes its
-// character, and only the bytes between references are converted from `codigo`, so that a
-// character a reference names is never read as bytes of the page. A reference the parser
-// would not take (an unknown name, no digits, past U+10FFFF) stays as written. At most
-// `caracteres` characters are made; `admitido`, when given, leaves out each character it
-// refuses (uncounted); `entero`, when given, says whether the whole value was read. A
-// reference to a character that no text can hold (a surrogate) gives U+FFFD, or nothing
-// when `admitido` is given.
+// A value of an XML document kept in its file's own bytes (`codigo` as CodigoDeTexto found
+// it) and parsed without decoding its references (every reader parses so: the parser's own
+// decoding cuts a value at "&#0;" and writes bytes that are not UTF-8 for a surrogate), in
+// UTF-8: each reference ("&lt;", "&#233;", "&#x20AC;", with any number of leading zeros)
+// becomes its character, and only the bytes between references are converted from `codigo`,
+// so that a character a reference names is never read as bytes of the page. One reading for
+// every code and every reader: a reference to what XML 1.0 holds no character for (NUL or
+// another control but TAB, LF and CR, a surrogate, U+FFFE, U+FFFF, past U+10FFFF) gives
+// U+FFFD, which any file can hold, so a load, a save and a load keep the value; what is no
+// reference (an unknown name, no digits, no ";") stays as written. At most `caracteres`
+// characters are made; `admitido`, when given, leaves out each character it refuses
+// (uncounted); `entero`, when given, says whether the whole value was read.
 std::string ValorXMLDePaginaAUtf8(std::string_view valor, CodigoTexto codigo,
                                   std::size_t caracteres = std::size_t(-1),
                                   bool (*admitido)(char32_t) = nullptr, bool* entero = nullptr);
-// Whether a document in `codigo` is parsed with its references decoded: only a UTF-8 one;
-// the values of any other go through ValorXMLDePaginaAUtf8.
-inline bool ReferenciasAlAnalizar(CodigoTexto codigo) { return codigo == CodigoTexto::Utf8; }
-// A value of a document in `codigo`, parsed as ReferenciasAlAnalizar says, in UTF-8: at most
-// `caracteres` characters of it; `entero` (when given) says whether it was taken whole.
+// The same, at most `caracteres` characters of it; `entero` (when given) says whether it was
+// taken whole.
 std::string ValorXMLAUtf8(std::string_view valor, CodigoTexto codigo, std::size_t caracteres,
                           bool* entero = nullptr);
-// Such a value as a reader compares it (a number, a sign, a season): a UTF-8 one as the
-// parser gave it, one of another code decoded into `guardado`, where a value cut at
-// `caracteres` ends in "…", which no number or key holds.
+// Such a value as a reader compares it (a number, a sign, a season), decoded into
+// `guardado`, where a value cut at `caracteres` ends in "…", which no number or key holds.
 std::string_view ValorXMLComparado(std::string_view valor, CodigoTexto codigo,
                                    std::size_t caracteres, std::string& guardado);
 

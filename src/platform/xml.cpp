@@ -34,9 +34,10 @@ const char* FaltaDeDocumento(const pugi::xml_document& doc) {
     return elementos == 0 ? "No hay elemento raíz" : nullptr;
 }
 
-// As a fragment the parser keeps what lies beside the root, so that it can be judged.
+// As a fragment the parser keeps what lies beside the root, so that it can be judged; the
+// values keep their references, as every reader's do.
 constexpr unsigned kOpciones =
-    pugi::parse_default | pugi::parse_fragment | pugi::parse_declaration | pugi::parse_doctype;
+    kAnalisisSinReferencias | pugi::parse_fragment | pugi::parse_declaration | pugi::parse_doctype;
 
 template <class Cargar>
 bool Analizar(pugi::xml_document& doc, std::string* motivo, Cargar&& cargar) {
@@ -61,11 +62,9 @@ bool AnalizarXML(std::string_view texto, pugi::xml_document& doc, std::string* m
     });
 }
 
-bool AnalizarXMLEnSitio(std::string& texto, pugi::xml_document& doc, std::string* motivo,
-                        bool referencias) {
-    const unsigned opciones = referencias ? kOpciones : kOpciones & ~pugi::parse_escapes;
+bool AnalizarXMLEnSitio(std::string& texto, pugi::xml_document& doc, std::string* motivo) {
     return Analizar(doc, motivo, [&] {
-        return doc.load_buffer_inplace(texto.data(), texto.size(), opciones, pugi::encoding_utf8);
+        return doc.load_buffer_inplace(texto.data(), texto.size(), kOpciones, pugi::encoding_utf8);
     });
 }
 

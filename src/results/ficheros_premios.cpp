@@ -13,6 +13,7 @@
 #include "platform/guardado_atomico.h"
 #include "platform/http.h"
 #include "platform/lectura_acotada.h"
+#include "platform/xml.h"
 
 namespace mv {
 
@@ -169,7 +170,8 @@ bool RecorrerJornadas(const pugi::xml_document& doc, F&& f) {
     return true;
 }
 
-constexpr unsigned kOpcionesLectura = pugi::parse_default | pugi::parse_comments | pugi::parse_pi;
+constexpr unsigned kOpcionesLectura =
+    kAnalisisSinReferencias | pugi::parse_comments | pugi::parse_pi;
 
 // The most bytes TextoAUtf8 can make of `bytes`: a byte of the Windows code page becomes up
 // to three in UTF-8. Known before the conversion, so that a file of such bytes never costs
@@ -211,10 +213,9 @@ bool AnalizarPremios(std::string_view bytes, std::string& texto, pugi::xml_docum
     const bool propios = bytes.data() == texto.data() && bytes.size() == texto.size();
     codigo = CodigoDeTexto(bytes);
     if (!propios) texto.assign(bytes);
-    const unsigned opciones =
-        ReferenciasAlAnalizar(codigo) ? kOpcionesLectura : kOpcionesLectura & ~pugi::parse_escapes;
-    const pugi::xml_parse_result p = doc.load_buffer_inplace(
-        texto.data() + (texto.size() - bytes.size()), bytes.size(), opciones, pugi::encoding_utf8);
+    const pugi::xml_parse_result p =
+        doc.load_buffer_inplace(texto.data() + (texto.size() - bytes.size()), bytes.size(),
+                                kOpcionesLectura, pugi::encoding_utf8);
     estado = p.status;
     return bool(p);
 }

@@ -8,7 +8,9 @@
 #include "common/cadenas.h"
 #include "common/texto_xml.h"
 #include "platform/aleatorio.h"
+#include "platform/codigo_pagina.h"
 #include "platform/http.h"
+#include "platform/xml.h"
 #include "submission/codificacion_sellado.h"
 
 namespace mv {
@@ -18,16 +20,18 @@ namespace {
 constexpr const char* kFinConexion = "Fin conexión ... ";
 constexpr const char* kUrlDesconocida = "URL desconocida";
 
-// At most `maximo` characters of a UTF-8 text, never cutting one in two; only they are copied.
-std::string Acortar(std::string_view s, std::size_t maximo) {
-    // No character is longer than four bytes: stray bytes that start none are not kept beyond.
-    s = s.substr(0, 4 * maximo);
-    std::size_t caracteres = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) continue;
-        if (caracteres++ == maximo) return std::string(s.substr(0, i));
-    }
-    return std::string(s);
+// A value of a reply, parsed with its references as written (kAnalisisSinReferencias), in
+// UTF-8 and at most `caracteres` characters of it (`entero`, when given, says whether it was
+// taken whole): its references decoded as every reader of the program decodes them (never a
+// cut, a NUL or bytes that are not UTF-8), its UTF-8 text as it is, a byte that begins no
+// character read as the code page's character.
+std::string Leido(std::string_view valor, std::size_t caracteres, bool* entero = nullptr) {
+    return ValorXMLAUtf8(valor, CodigoTexto::ConMarca, caracteres, entero);
+}
+
+// Whether a value of a reply is `texto` once read.
+bool Es(std::string_view valor, std::string_view texto, std::string& guardado) {
+    return ValorXMLComparado(valor, CodigoTexto::ConMarca, texto.size() + 1, guardado) == texto;
 }
 
 bool EnBlanco(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
@@ -79,15 +83,20 @@ void RecorrerNietos(const pugi::xml_document& doc, F&& visitar) {
                 if (n3.type() == pugi::node_element && !visitar(n3)) return;
 }
 
-// Walks the list where it stands: a list of millions of items costs nothing to read.
+// Walks the list where it stands, each item read alone: a list of millions of items costs
+// nothing to read.
 bool JuegoActivado(std::string_view lista, const std::string& juego) {
     const std::string buscado = Mayusculas(juego);
+    std::string leido;
     std::size_t inicio = 0;
     while (true) {
         const std::size_t coma = lista.find(',', inicio);
         const std::string_view pieza =
             lista.substr(inicio, coma == std::string::npos ? std::string::npos : coma - inicio);
-        if (EsEnMayusculas(pieza, buscado)) return true;
+        if (EsEnMayusculas(
+                ValorXMLComparado(pieza, CodigoTexto::ConMarca, buscado.size() + 1, leido),
+                buscado))
+            return true;
         if (coma == std::string::npos) return false;
         inicio = coma + 1;
     }
@@ -125,13 +134,14 @@ ConsultaDirectorio BuscarPuntoVenta(std::string_view xml, const std::string& cod
         return c;
     }
     pugi::xml_document doc;
-    if (!doc.load_buffer(xml.data(), xml.size())) return c;
+    if (!doc.load_buffer(xml.data(), xml.size(), kAnalisisSinReferencias)) return c;
+    std::string leido;
     c.estado = ConsultaDirectorio::Estado::NoActivado;
     RecorrerNietos(doc, [&](pugi::xml_node n) {
         if (!EsEnMayusculas(n.name(), "RECEPTOR")) return true;
         // An entry without a number is not this point of sale's, whatever else it lacks.
         const pugi::xml_attribute numero = n.attribute("numero");
-        if (!numero || codigo != numero.value()) return true;
+        if (!numero || !Es(numero.value(), codigo, leido)) return true;
         for (const char* a : {"fecha", "url", "juegosactivados"})
             if (!n.attribute(a)) {
                 c.estado = ConsultaDirectorio::Estado::ErrorEntrada;
@@ -139,14 +149,16 @@ ConsultaDirectorio BuscarPuntoVenta(std::string_view xml, const std::string& cod
                 c.error = FaltaAtributo(a, "la entrada del punto de venta");
                 return false;
             }
-        const std::string_view url = n.attribute("url").value();
-        if (!EsDireccionWeb(url))
+        // Only an address of its room is read: a byte of the code page is three in UTF-8.
+        bool entera = false;
+        std::string url = Leido(n.attribute("url").value(), kDireccionMaxima, &entera);
+        if (!entera || !EsDireccionWeb(url))
             c.estado = ConsultaDirectorio::Estado::NoActivado;
         else if (!JuegoActivado(n.attribute("juegosactivados").value(), juego))
             c.estado = ConsultaDirectorio::Estado::JuegoNoActivado;
         else {
             c.estado = ConsultaDirectorio::Estado::Validado;
-            c.url = std::string(url);
+            c.url = std::move(url);
         }
         return false;
     });
@@ -160,7 +172,8 @@ RespuestaPortal LeerRespuestaPortal(std::string_view xml) {
         return r;
     }
     pugi::xml_document doc;
-    const pugi::xml_parse_result p = doc.load_buffer(xml.data(), xml.size());
+    const pugi::xml_parse_result p =
+        doc.load_buffer(xml.data(), xml.size(), kAnalisisSinReferencias);
     if (!p) {
         r.codigoXml = static_cast<long>(p.status);
         return r;
@@ -176,7 +189,7 @@ RespuestaPortal LeerRespuestaPortal(std::string_view xml) {
             r.error = FaltaAtributo(atributo, donde);
             return false;
         }
-        destino = Acortar(a.value(), kDescripcionMaxima);
+        destino = Leido(a.value(), kDescripcionMaxima);
         return true;
     };
     RecorrerNietos(doc, [&](pugi::xml_node n) {

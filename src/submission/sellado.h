@@ -41,6 +41,9 @@ inline constexpr std::size_t kEtiquetasDirectorioMaximas = 200000;
 inline constexpr std::size_t kEtiquetasRespuestaMaximas = 10000;
 // A description longer than this is cut where the player reads it (log and boxes).
 inline constexpr std::size_t kDescripcionMaxima = 500;
+// The longest portal address the directory may give, in characters: far beyond any real one,
+// and the address is read into UTF-8 within it (a directory of the code page triples it).
+inline constexpr std::size_t kDireccionMaxima = 64 * 1024;
 
 // Our own error numbers, for failures no library reports.
 inline constexpr long kErrorAtributoDirectorio = 901;
@@ -74,7 +77,9 @@ struct ConsultaDirectorio {
 // The first RECEPTOR grandchild of the root (any case) whose `numero` is exactly `codigo`;
 // entries without `numero` are passed over. Its `juegosactivados`, split at ",", must hold
 // `juego` (compared upper-cased, items untrimmed) and its `url` be an absolute http or
-// https address.
+// https address of at most kDireccionMaxima characters. Each value is read as every reader
+// reads one (ValorXMLAUtf8): its references decoded, a byte that begins no UTF-8 character
+// read as the Windows code page's; the portal's reply alike.
 ConsultaDirectorio BuscarPuntoVenta(std::string_view xml, const std::string& codigo,
                                     const std::string& juego);
 

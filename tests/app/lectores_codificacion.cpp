@@ -5,24 +5,30 @@
 // with nothing taken from it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "app/equipos.h"
 #include "app/importacion.h"
 #include "basefile/carga.h"
+#include "basefile/escritura.h"
 #include "filters/cb/apuestas_cb.h"
 #include "filters/cb/fichero_grupo.h"
 #include "model/combinacion.h"
 #include "model/porcentajes.h"
+#include "platform/codigo_pagina.h"
 #include "results/ficheros_premios.h"
 #include "results/lista_escrutinio.h"
 #include "submission/sellado.h"
 #include "support/carpeta_temporal.h"
 #include "support/premios_muestra.h"
+#include "support/servidor_falso.h"
 
 namespace mv {
 namespace {
@@ -92,47 +98,130 @@ std::string PremiosConValores(const std::string& temporada, const std::string& g
 
 class LectoresCodificacion : public prueba::CarpetaTemporal {};
 
+// The text that a refusal quotes between `antes` and `despues` ("(mensaje)" when it quotes none).
+std::string Citado(const std::string& mensaje, const std::string& antes,
+                   const std::string& despues) {
+    const std::size_t a = mensaje.find(antes), b = mensaje.rfind(despues);
+    if (a == std::string::npos || b == std::string::npos || b < a + antes.size())
+        return "(" + mensaje + ")";
+    return mensaje.substr(a + antes.size(), b - a - antes.size());
+}
+
+// Valid UTF-8 and no NUL: what every text the program takes from a file must be.
+bool TextoLimpio(const std::string& s) {
+    const bool ascii = std::all_of(s.begin(), s.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return (ascii || EsUtf8(s)) && s.find('\0') == std::string::npos;
+}
+
 // A reader that parses its own bytes, given a value to hold: what it reads of it, in UTF-8.
 struct LectorPropio {
     const char* nombre;
-    std::function<std::string(const fs::path&, const std::string& valor, const std::string& marca)>
-        leer;
+    std::function<std::string(const std::string& valor, const std::string& marca)> leer;
 };
 
-TEST_F(LectoresCodificacion, EveryReaderOfItsOwnBytesReadsAReferenceOnceAsItsCharacter) {
-    const LectorPropio lectores[] = {
+// Every reader of an XML document from a file or a server: its own bytes (`marca`, put in a
+// comment, sets the document's code: a byte of the code page, or a UTF-8 character), and
+// what it reads of a value it holds. The numbers and the season are quoted by a refusal.
+// The two downloads ask `servidor`, which answers with `*respuesta` (set under `*cerrojo`).
+std::vector<LectorPropio> LectoresXML(const fs::path& dir, std::string* respuesta,
+                                      std::mutex* cerrojo, const prueba::ServidorFalso* servidor) {
+    const auto servir = [respuesta, cerrojo](const std::string& cuerpo) {
+        std::lock_guard<std::mutex> l(*cerrojo);
+        *respuesta = cuerpo;
+    };
+    // Longer than the test's own limit: the server's answer is the event waited for.
+    const std::chrono::milliseconds sinPrisa = std::chrono::minutes(10);
+    const fs::path f = dir / "f.xml";
+    const auto escribir = [f](const std::string& t) { std::ofstream(f, std::ios::binary) << t; };
+    return {
         {"base file",
-         [this](const fs::path& r, const std::string& v, const std::string& m) {
-             std::ofstream(r, std::ios::binary) << BaseConEquipos(v, m);
+         [=](const std::string& v, const std::string& m) {
+             escribir(BaseConEquipos(v, m));
              Combinacion c;
-             EXPECT_TRUE(CargarQuinielaBaseDeFichero(r, c, {}).aplicado);
+             EXPECT_TRUE(CargarQuinielaBaseDeFichero(f, c, {}).aplicado);
              return c.base.equipos[0];
          }},
         {"match list",
-         [](const fs::path& r, const std::string& v, const std::string& m) {
-             std::ofstream(r, std::ios::binary) << BaseConEquipos(v, m);
-             const ResultadoPartidos p = LeerPartidosDeFichero(r);
+         [=](const std::string& v, const std::string& m) {
+             escribir(BaseConEquipos(v, m));
+             const ResultadoPartidos p = LeerPartidosDeFichero(f);
+             EXPECT_EQ(p.mensaje, "");
+             return p.nombres[0].value_or("(ninguno)");
+         }},
+        {"round file download",
+         [=](const std::string& v, const std::string& m) {
+             servir(BaseConEquipos(v, m));
+             const ResultadoPartidos p =
+                 DescargarJornada(servidor->Url("/respuesta"), "http://web.invalid/", sinPrisa);
              EXPECT_EQ(p.mensaje, "");
              return p.nombres[0].value_or("(ninguno)");
          }},
         {"group file",
-         [](const fs::path& r, const std::string& v, const std::string& m) {
-             std::ofstream(r, std::ios::binary) << GrupoConNombre(v, m);
-             const AperturaGrupoCB a = LeerFicheroGrupoCB(r);
+         [=](const std::string& v, const std::string& m) {
+             escribir(GrupoConNombre(v, m));
+             const AperturaGrupoCB a = LeerFicheroGrupoCB(f);
              EXPECT_EQ(a.error, "");
              return a.grupo.fichero;
          }},
-        // Its values are numbers and a season: one it cannot take is quoted in its message.
-        {"prize file",
-         [](const fs::path& r, const std::string& v, const std::string& m) {
-             std::ofstream(r, std::ios::binary) << PremiosConValores("2024/2025", v, m);
-             const std::string t = LeerFicheroPremios(r).mensaje;
-             const std::string antes = "el número de acertantes '", despues = "' no es un número";
-             const std::size_t a = t.find(antes), b = t.rfind(despues);
-             if (a == std::string::npos || b == std::string::npos) return "(" + t + ")";
-             return t.substr(a + antes.size(), b - a - antes.size());
+        {"prize file, a count",
+         [=](const std::string& v, const std::string& m) {
+             escribir(PremiosConValores("2024/2025", v, m));
+             return Citado(LeerFicheroPremios(f).mensaje, "el número de acertantes '",
+                           "' no es un número");
+         }},
+        {"prize file, the season",
+         [=](const std::string& v, const std::string& m) {
+             escribir(PremiosConValores(v, "0", m));
+             return Citado(LeerFicheroPremios(f).mensaje, "la temporada '", "' no es válida");
+         }},
+        {"season download",
+         [=](const std::string& v, const std::string& m) {
+             servir(PremiosConValores("2024/2025", v, m));
+             return Citado(DescargarPremiosTemporada(servidor->Url("/respuesta"), "20", "2024/2025",
+                                                     "http://web.invalid/", sinPrisa)
+                               .mensaje,
+                           "el número de acertantes '", "' no es un número");
+         }},
+        {"point-of-sale directory",
+         [](const std::string& v, const std::string& m) {
+             const ConsultaDirectorio c =
+                 BuscarPuntoVenta("<directorio><!--" + m +
+                                      "--><puntos><receptor numero='&#x000031;2345' fecha='1' "
+                                      "url='http://portal.example/" +
+                                      v +
+                                      "' juegosactivados='QUINIGOL,LA&#0000081;UINIELA' />"
+                                      "</puntos></directorio>",
+                                  "12345", "LAQUINIELA");
+             EXPECT_EQ(c.estado, ConsultaDirectorio::Estado::Validado);
+             return Citado(c.url, "http://portal.example/", "");
+         }},
+        {"portal reply",
+         [](const std::string& v, const std::string& m) {
+             const RespuestaPortal p = LeerRespuestaPortal(
+                 "<respuesta><!--" + m + "--><datos><ESTADO codigo='O&#x00004B;' descripcion='" +
+                 v + "' /><FICHERO nombre='f&#00046;txt' /></datos></respuesta>");
+             EXPECT_TRUE(p.xml && p.completa);
+             EXPECT_EQ(p.codigo, "OK");
+             EXPECT_EQ(p.nombre, "f.txt");
+             return p.descripcion;
          }},
     };
+}
+
+// One reading of a reference for every reader and both codes: a reference is decoded once, as
+// the character it names, however many leading zeros it has; one that names no character XML
+// can hold (NUL, a control, a surrogate, U+FFFE, past U+10FFFF) is U+FFFD, never a cut, a NUL
+// or bytes that are not UTF-8; what is no reference stays as written.
+TEST_F(LectoresCodificacion, EveryReaderOfItsOwnBytesReadsAReferenceOnceAsItsCharacter) {
+    std::mutex cerrojo;
+    std::string respuesta;
+    const prueba::ServidorFalso servidor([&](httplib::Server& srv) {
+        srv.Get("/respuesta", [&](const httplib::Request&, httplib::Response& res) {
+            std::lock_guard<std::mutex> l(cerrojo);
+            res.set_content(respuesta, "text/xml");
+        });
+    });
     struct Caso {
         const char* nombre;
         std::string pagina, utf8;  // the value in a file of the code page, and of UTF-8
@@ -148,16 +237,129 @@ TEST_F(LectoresCodificacion, EveryReaderOfItsOwnBytesReadsAReferenceOnceAsItsCha
          "&#x20AC;&#x41F;&#x1D11E;", "€П𝄞"},
         {"named references", "&lt;&amp;&gt;&quot;\xE9", "&lt;&amp;&gt;&quot;\xC3\xA9", "<&>\"é"},
         {"an invalid reference", "a&#xZZ;\xE9", "a&#xZZ;\xC3\xA9", "a&#xZZ;é"},
+        {"what is no reference", "a&#;&#x;&#12&amp\xE9", "a&#;&#x;&#12&amp\xC3\xA9",
+         "a&#;&#x;&#12&ampé"},
+        {"NUL, decimal", "caf&#0;\xE9-B", "caf&#0;\xC3\xA9-B", "caf\uFFFDé-B"},
+        {"NUL, hexadecimal", "caf&#x0;\xE9-B", "caf&#x0;\xC3\xA9-B", "caf\uFFFDé-B"},
+        {"NUL with leading zeros", "caf&#x0000;&#000;\xE9", "caf&#x0000;&#000;\xC3\xA9",
+         "caf\uFFFD\uFFFDé"},
+        {"past U+10FFFF", "caf&#x110000;\xE9", "caf&#x110000;\xC3\xA9", "caf\uFFFDé"},
+        {"past any number", "caf&#99999999999999999999999;\xE9",
+         "caf&#99999999999999999999999;\xC3\xA9", "caf\uFFFDé"},
+        {"surrogates", "caf&#xD800;&#xDFFF;&#55296;\xE9", "caf&#xD800;&#xDFFF;&#55296;\xC3\xA9",
+         "caf\uFFFD\uFFFD\uFFFDé"},
+        {"controls and non-characters", "c&#1;&#x1F;&#xFFFE;&#65535;\xE9",
+         "c&#1;&#x1F;&#xFFFE;&#65535;\xC3\xA9", "c\uFFFD\uFFFD\uFFFD\uFFFDé"},
+        {"leading zeros, decimal", "caf&#00000000233;", "caf&#00000000233;", "café"},
+        {"leading zeros, hexadecimal", "caf&#x00000E9;&#x00000000000000000000000000001D11E;",
+         "caf&#x00000E9;&#x00000000000000000000000000001D11E;", "café𝄞"},
     };
-    for (const LectorPropio& l : lectores)
+    for (const LectorPropio& l : LectoresXML(dir_, &respuesta, &cerrojo, &servidor))
         for (const Caso& c : casos)
             for (const bool pagina : {true, false}) {
                 SCOPED_TRACE(std::string(l.nombre) + ", " + c.nombre + ", " +
                              (pagina ? "code page" : "UTF-8"));
-                EXPECT_EQ(l.leer(dir_ / "f.xml", pagina ? c.pagina : c.utf8,
-                                 pagina ? "\xE9" : "\xC3\xA9"),
-                          c.leido);
+                const std::string leido =
+                    l.leer(pagina ? c.pagina : c.utf8, pagina ? "\xE9" : "\xC3\xA9");
+                EXPECT_EQ(leido, c.leido);
+                EXPECT_TRUE(TextoLimpio(leido));
             }
+}
+
+// A file that holds such references loads, saves and loads again to the same values, and
+// its second save is its first, in either code: the base file (a team name, the note and the
+// round), the group file (its columns' file name and counts) and the prize file (the season
+// and a count, whose references name legal characters: any other is refused).
+TEST_F(LectoresCodificacion, AFileOfReferencesLoadsSavesAndLoadsToItsValues) {
+    const struct {
+        const char* nombre;
+        std::string valor;  // the references, between a byte of the file's code and "-B"
+        std::string leido;
+    } casos[] = {
+        {"NUL", "&#0;&#x0;", "\uFFFD\uFFFD"},
+        {"past U+10FFFF", "&#x110000;", "\uFFFD"},
+        {"a surrogate", "&#xD800;", "\uFFFD"},
+        {"a control", "&#1;", "\uFFFD"},
+        {"leading zeros", "&#00000000233;&#x00000E9;", "éé"},
+        {"what the writer escapes", "&#00039;&#x00026;&lt;&#9;", "'&<\t"},
+    };
+    const std::string uno = "&#x000000000031;", dos = "&#0000000000050;";  // "1" and "2"
+    // Each file's turn ends at its first failed load, and the next one's is still taken.
+    const auto base = [&](const std::string& valor, const std::string& leido,
+                          const std::string& marca) {
+        const std::string fichero = CambiarMuestra(
+            BaseConEquipos(valor, marca), "<Partidos>",
+            "<Nota texto='" + valor + "'/><NumeroJornada valor='" + uno + dos + "'/><Partidos>");
+        Combinacion a, b;
+        ASSERT_EQ(CargarQuinielaBase(fichero, a, {}).informe, "");
+        EXPECT_EQ(a.base.equipos[0], leido);
+        EXPECT_EQ(a.nota, leido);
+        EXPECT_EQ(a.jornada, 12);
+        const std::string primera = GenerarXMLQuinielaBase(a, "f", "h");
+        ASSERT_EQ(CargarQuinielaBase(primera, b, {}).informe, "");
+        EXPECT_EQ(b.base.equipos[0], leido);
+        EXPECT_EQ(b.nota, leido);
+        EXPECT_EQ(b, a);
+        EXPECT_EQ(GenerarXMLQuinielaBase(b, "f", "h"), primera);
+    };
+    const auto grupo = [&](const std::string& valor, const std::string& leido,
+                           const std::string& marca) {
+        const std::string fichero =
+            CambiarMuestra(GrupoConNombre(valor, marca), "valor='2'", "valor='" + dos + "'");
+        const AperturaGrupoCB a = LeerTextoGrupoCB(fichero);
+        ASSERT_EQ(a.resultado, AperturaGrupoCB::Resultado::Leido) << a.error;
+        EXPECT_EQ(a.grupo.fichero, leido);
+        EXPECT_EQ(a.grupo.columnas.size(), 2u);
+        const auto guardar = [](const GrupoCBFichero& g) {
+            return TextoFicheroGrupoCB(g, 1, 15, true, "01/01/2025", "00:00:00");
+        };
+        const std::string primera = guardar(a.grupo);
+        const AperturaGrupoCB b = LeerTextoGrupoCB(primera);
+        ASSERT_EQ(b.resultado, AperturaGrupoCB::Resultado::Leido) << b.error;
+        EXPECT_EQ(b.grupo.fichero, leido);
+        EXPECT_EQ(guardar(b.grupo), primera);
+    };
+    const auto premios = [&](const std::string& marca) {
+        const std::string fichero =
+            PremiosConValores("&#x0000000032;&#0000000048;2&#x00000000034;&#x000000002F;2025",
+                              uno + "." + dos + "3" + dos, marca);
+        const ResultadoPremios a = LeerTextoPremios(fichero);
+        ASSERT_EQ(a.estado, ResultadoPremios::Estado::Cargado) << a.mensaje;
+        EXPECT_EQ(a.temporada, "2024/2025");
+        EXPECT_EQ(a.premios.acertantes[0], "1.232");
+        const auto guardar = [](const ResultadoPremios& r) {
+            DatosFicheroPremios d;
+            d.fecha = "01/01/2025";
+            d.hora = "00:00:00";
+            d.jornada = r.jornada;
+            d.temporada = r.temporada;
+            d.combinacion = "11111111111111";
+            d.premios = r.premios;
+            return TextoFicheroPremios(d);
+        };
+        const std::string primera = guardar(a);
+        const ResultadoPremios b = LeerTextoPremios(primera);
+        ASSERT_EQ(b.estado, ResultadoPremios::Estado::Cargado) << b.mensaje;
+        EXPECT_EQ(b.temporada, a.temporada);
+        EXPECT_EQ(b.premios.acertantes, a.premios.acertantes);
+        EXPECT_EQ(guardar(b), primera);
+    };
+    for (const bool pagina : {true, false}) {
+        const std::string marca = pagina ? "\xE9" : "\xC3\xA9";
+        const std::string codigo = pagina ? "code page" : "UTF-8";
+        for (const auto& c : casos) {
+            const std::string valor = marca + c.valor + "-B", leido = "é" + c.leido + "-B";
+            SCOPED_TRACE(std::string(c.nombre) + ", " + codigo);
+            {
+                SCOPED_TRACE("base file");
+                base(valor, leido, marca);
+            }
+            SCOPED_TRACE("group file");
+            grupo(valor, leido, marca);
+        }
+        SCOPED_TRACE("prize file, " + codigo);
+        premios(marca);
+    }
 }
 
 // What a reader gives of a file: for an XML reader, what it read (compared between the

@@ -186,8 +186,9 @@ TEST_P(FicherosPremios, WhatCannotBeReadForSureIsNamedAndNothingLoads) {
         // A byte of the Windows code page is read as its character, not dropped.
         {"numero='5' Temporada='2015/2016'", "3\xB3", "1",
          "el número de acertantes '3\xC2\xB3' no es un número"},
+        // A reference to a character no XML text holds is quoted as U+FFFD, never as a control.
         {"numero='5' Temporada='2015/2016'", "3&#1;", "1",
-         "el número de acertantes '3\x01' no es un número"},
+         "el número de acertantes '3\uFFFD' no es un número"},
         {"numero='5' Temporada='2015/2016'", "1,5", "1",
          "el número de acertantes '1,5' no es un número"},
         {"numero='5' Temporada='2015/2016'", "", "1", "el número de acertantes '' no es un número"},

@@ -351,11 +351,14 @@ TEST_F(SelladoTest, OversizedRepliesAndDescriptionsAreCut) {
     ASSERT_EQ(r.cajas.size(), 1u);
     EXPECT_EQ(r.cajas[0].first, "ERROR: " + cortada);
 
-    // Bytes that begin no character are kept no further than 500 characters could reach.
+    // Bytes that begin no character are read as the code page's characters, as every reader
+    // reads them, and cut at 500 of them.
     portal_.PonerRespuesta(PortalFalso::RespuestaCon("KO", std::string(3000, '\x80')));
     r = Sellar();
     ASSERT_EQ(r.cajas.size(), 1u);
-    EXPECT_EQ(r.cajas[0].first, "ERROR: " + std::string(4 * kDescripcionMaxima, '\x80'));
+    std::string euros;
+    for (std::size_t i = 0; i < kDescripcionMaxima; ++i) euros += "€";
+    EXPECT_EQ(r.cajas[0].first, "ERROR: " + euros);
 
     // A reply beyond the cap is not read: the submission's error path.
     portal_.PonerRespuesta(PortalFalso::RespuestaCon("OK", std::string(kRespuestaMaxima, 'x')));
@@ -369,6 +372,29 @@ TEST_F(SelladoTest, OversizedRepliesAndDescriptionsAreCut) {
 // Replies of many tiny elements would take the parser's tree many times their size: they
 // are refused before they are parsed, the directory through the look-up's error path and
 // the portal's reply as one that does not parse.
+// The directory's address is read into UTF-8 within its room, a byte of the code page as its
+// character (three bytes in UTF-8): an address of its room is taken whole, one past it is no
+// address, whatever its bytes are.
+TEST_F(SelladoTest, AnAddressIsTakenWithinItsRoomOnly) {
+    const std::string inicio = "http://portal.example/";
+    const std::size_t resto = kDireccionMaxima - inicio.size();
+    for (const bool pagina : {false, true}) {
+        SCOPED_TRACE(pagina ? "code page" : "ASCII");
+        const char byte = pagina ? '\x80' : 'x';
+        std::string leida = inicio;
+        for (std::size_t i = 0; i < resto; ++i) leida += pagina ? "€" : "x";
+        const std::string url = inicio + std::string(resto, byte);
+        ConsultaDirectorio c = BuscarPuntoVenta(
+            PortalFalso::DirectorioCon({{kCodigo, url, "quiniela"}}), kCodigo, "quiniela");
+        EXPECT_EQ(c.estado, ConsultaDirectorio::Estado::Validado);
+        EXPECT_EQ(c.url, leida);
+        c = BuscarPuntoVenta(PortalFalso::DirectorioCon({{kCodigo, url + byte, "quiniela"}}),
+                             kCodigo, "quiniela");
+        EXPECT_EQ(c.estado, ConsultaDirectorio::Estado::NoActivado);
+        EXPECT_EQ(c.url, "");
+    }
+}
+
 TEST_F(SelladoTest, RepliesOfTooManyElementsAreRefusedUnparsed) {
     std::string vacios;
     for (int i = 0; i < 4'000'000; ++i) vacios += "<a/>";

@@ -12,6 +12,7 @@
 #include "platform/codigo_pagina.h"
 #include "platform/guardado_atomico.h"
 #include "platform/lectura_acotada.h"
+#include "platform/xml.h"
 
 namespace mv {
 
@@ -48,6 +49,12 @@ std::string Corto(std::string_view s, CodigoTexto codigo) {
     bool entero = false;
     const std::string r = ValorXMLAUtf8(s, codigo, 20, &entero);
     return entero ? r : r + "...";
+}
+
+// The same of a piece of a value already read (its references decoded once, not again).
+std::string Corto(std::string_view leido) {
+    const std::string r = PrimerosCaracteres(leido, 20);
+    return r.size() == leido.size() ? r : r + "...";
 }
 
 // Reads the `grupo` element; the match count s comes from `partidosActivos`, which
@@ -126,7 +133,7 @@ AperturaGrupoCB LeerGrupo(pugi::xml_node grupo, CodigoTexto codigo) {
                         lista.substr(inicio, coma == std::string_view::npos ? std::string_view::npos
                                                                             : coma - inicio);
                     if (!Entero(item, 1, 14, v))
-                        return fallo("partido incorrecto '" + Corto(item, CodigoTexto::Utf8) +
+                        return fallo("partido incorrecto '" + Corto(item) +
                                      "' en 'partidosActivos'");
                     if (g.partidos[v] == 1) return fallo("partido repetido en 'partidosActivos'");
                     g.partidos[v] = 1;
@@ -186,8 +193,7 @@ AperturaGrupoCB LeerGrupo(pugi::xml_node grupo, CodigoTexto codigo) {
                     long long a = 0, b = 0;
                     if (!Entero(rango.substr(0, guion), 0, 255, a) ||
                         !Entero(rango.substr(guion + 1), 0, 255, b))
-                        return fallo("aciertos incorrectos '" + Corto(rango, CodigoTexto::Utf8) +
-                                     "' en 'columna'");
+                        return fallo("aciertos incorrectos '" + Corto(rango) + "' en 'columna'");
                     col.AciertosMin = static_cast<std::uint8_t>(a);
                     col.AciertosMax = static_cast<std::uint8_t>(b);
                 }
@@ -334,12 +340,10 @@ AperturaGrupoCB LeerGrupoEnSusBytes(std::string& bytes) {
         }
         std::string_view texto(bytes);
         const CodigoTexto codigo = CodigoDeTexto(texto);
-        constexpr unsigned kSinReferencias = pugi::parse_default & ~pugi::parse_escapes;
         pugi::xml_document doc;
-        const pugi::xml_parse_result p = doc.load_buffer_inplace(
-            bytes.data() + (bytes.size() - texto.size()), texto.size(),
-            ReferenciasAlAnalizar(codigo) ? pugi::parse_default : kSinReferencias,
-            pugi::encoding_utf8);
+        const pugi::xml_parse_result p =
+            doc.load_buffer_inplace(bytes.data() + (bytes.size() - texto.size()), texto.size(),
+                                    kAnalisisSinReferencias, pugi::encoding_utf8);
         if (!p) {
             r.resultado = AperturaGrupoCB::Resultado::NoAnaliza;
             r.codigo = static_cast<int>(p.status);
@@ -353,8 +357,11 @@ AperturaGrupoCB LeerGrupoEnSusBytes(std::string& bytes) {
                     if (c.type() != pugi::node_element || !EsEnMayusculas(c.name(), "FILTROS"))
                         continue;
                     for (pugi::xml_node f : c.children()) {
+                        std::string nombre;
                         if (f.type() != pugi::node_element ||
-                            !EsEnMayusculas(f.attribute("nombre").value(), "GRUPODECB"))
+                            !EsEnMayusculas(ValorXMLComparado(f.attribute("nombre").value(), codigo,
+                                                              32, nombre),
+                                            "GRUPODECB"))
                             continue;
                         pugi::xml_node primero = f.first_child();
                         while (primero && primero.type() != pugi::node_element)

@@ -300,6 +300,11 @@ TEST(FicheroGrupoCB, LosTextosLleganEnUtf8YElNombreSeCortaPorCaracteres) {
         std::string g = Grupo("1", partidos, c1);
         return Fichero(g.replace(g.find("a.txt"), 5, nombre));
     };
+    // The filter's name as references: read as the base file reads it, in either code.
+    const auto nombreEnReferencias = [](std::string t) {
+        const std::string nombre = "nombre='GRUPODECB'";
+        return t.replace(t.find(nombre), nombre.size(), "nombre='GRUPODE&#x0000043;B'");
+    };
     std::string enie1030;
     for (int i = 0; i < 1030; ++i) enie1030 += "\xC3\xB1";
     const struct {
@@ -326,6 +331,26 @@ TEST(FicheroGrupoCB, LosTextosLleganEnUtf8YElNombreSeCortaPorCaracteres) {
          "partido incorrecto '\xC3\xB1' en 'partidosActivos'"},
         {"partido largo", conNombre("a", "1," + enie1030),
          "partido incorrecto '" + enie1030.substr(0, 2 * 20) + "...' en 'partidosActivos'"},
+        {"filtro en referencias, página de códigos",
+         nombreEnReferencias(conNombre("Pe\xF1"
+                                       "a.txt",
+                                       "1,2")),
+         "Pe\xC3\xB1"
+         "a.txt"},
+        {"filtro en referencias, UTF-8",
+         nombreEnReferencias(conNombre("Pe\xC3\xB1"
+                                       "a.txt",
+                                       "1,2")),
+         "Pe\xC3\xB1"
+         "a.txt"},
+        // A reference is read once: what it names is quoted, never read again as a reference.
+        {"partido en referencias, página de códigos", conNombre("\xF1", "1,&amp;lt;"),
+         "partido incorrecto '&lt;' en 'partidosActivos'"},
+        {"partido en referencias, UTF-8", conNombre("\xC3\xB1", "1,&amp;lt;"),
+         "partido incorrecto '&lt;' en 'partidosActivos'"},
+        {"aciertos en referencias",
+         Fichero(Grupo("1", "1,2", "<columna n='1' valor='1X' aciertos='1-&amp;lt;'/>")),
+         "aciertos incorrectos '1-&lt;' en 'columna'"},
     };
     for (const auto& c : casos) {
         const AperturaGrupoCB a = LeerTextoGrupoCB(c.texto);
