@@ -56,9 +56,9 @@ ejecuciones() {
     fuzz_escrutinio) echo 3000 ;;
     fuzz_grupo_cb) echo 5000 ;;
     fuzz_importacion) echo 120 ;;
-    fuzz_jornada) echo 60 ;;
+    fuzz_jornada) echo 1500 ;;
     fuzz_porcentajes) echo 4000 ;;
-    fuzz_premios) echo 130 ;;
+    fuzz_premios) echo 5000 ;;
     fuzz_sellado) echo 60000 ;;
     fuzz_sorteos) echo 35000 ;;
     *) echo 5000 ;;
