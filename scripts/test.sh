@@ -22,8 +22,8 @@ ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_stack_use_after_return=1 LANG
   scripts/ctest_entero.sh --test-dir build-asan --output-on-failure -j "$JOBS" -LE escritorio
 # Every fuzz target (clang and libFuzzer from Debian), side by side, over its committed corpus
 # and regression cases, from a fixed seed for a fixed number of executions: one result per
-# commit. Twice, one run after the other, so that a target whose two runs search differently
-# (another input found, another corpus, coverage or features) fails by its name: a fault one
-# search reaches and the other does not would give one commit two results. The hunt from
-# random seeds is scripts/fuzz.sh SECONDS.
+# commit. Twice, one run after the other, the second called with a larger environment, so
+# that a target whose two runs search differently (another input found, another corpus,
+# coverage or features) fails by its name: a fault one search reaches and the other does not
+# would give one commit two results. The hunt from random seeds is scripts/fuzz.sh SECONDS.
 scripts/fuzz.sh --comparar
