@@ -3,7 +3,7 @@
 #include "app/equipos.h"
 #include "common/cadenas.h"
 #include "fuzz/comun.h"
-#include "fuzz/servidor.h"
+#include "fuzz/red_falsa.h"
 #include "platform/codigo_pagina.h"
 
 namespace {
@@ -28,7 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
     const std::string_view texto = fuzz::Texto(datos, n);
     Comprobar(LeerPartidosDeFichero(fuzz::EscribirEntrada(texto)));
     const ResultadoPartidos r = DescargarJornada(fuzz::Responder(texto), "web");
-    fuzz::EsperarServidor();
     Comprobar(r);
     if (r.estado != ResultadoPartidos::Estado::Correcto)
         for (const auto& nombre : r.nombres) fuzz::Exigir(!nombre, "un error deja nombres");

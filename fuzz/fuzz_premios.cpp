@@ -3,7 +3,7 @@
 // to the same round, season and prizes; a failed read leaves the cleared block.
 #include "common/formato.h"
 #include "fuzz/comun.h"
-#include "fuzz/servidor.h"
+#include "fuzz/red_falsa.h"
 #include "results/ficheros_premios.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) {
@@ -40,9 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
                          "el fichero guardado cambia los acertantes");
             for (int k = 0; k < kCategoriasPremio; ++k) {
                 const bool falta = r.premios.premios[k] == PremiosSorteoVacios().premios[k];
-                fuzz::Exigir(otra.premios.premios[k] ==
-                                 (falta ? FormatoDinero(0) : r.premios.premios[k]),
-                             "el fichero guardado cambia los premios");
+                fuzz::Exigir(
+                    otra.premios.premios[k] == (falta ? FormatoDinero(0) : r.premios.premios[k]),
+                    "el fichero guardado cambia los premios");
             }
             fuzz::Exigir(guardado(otra) == primero, "el fichero guardado se guarda distinto");
         }
@@ -53,7 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
     }
     const ResultadoPremios t =
         DescargarPremiosTemporada(fuzz::Responder(texto), "5", "2024/2025", "web");
-    fuzz::EsperarServidor();
     if (t.estado != ResultadoPremios::Estado::Cargado)
         fuzz::Exigir(t.premios.acertantes == PremiosSorteoVacios().acertantes,
                      "una descarga fallida deja premios");

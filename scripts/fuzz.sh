@@ -17,10 +17,10 @@
 #     build search alike: the same inputs found, the same corpus, coverage and features.
 #
 #   scripts/fuzz.sh --comparar [targets...]
-#     The fixed run twice, one after the other, which fails naming each target whose two
-#     runs differ in a count (executions, new inputs, corpus, files, coverage, features)
-#     and the first line where its two logs part (both logs are kept in
-#     build-fuzz/comparar/1 and 2). The test command runs this.
+#     The fixed run twice, one after the other, the second called with a larger environment,
+#     which fails naming each target whose two runs differ in a count (executions, new
+#     inputs, corpus, files, coverage, features) and the first line where its two logs part
+#     (both logs are kept in build-fuzz/comparar/1 and 2). The test command runs this.
 #
 #   scripts/fuzz.sh --reducir
 #     The committed corpus minimised (libFuzzer's -merge=1) together with what hunts have
@@ -56,9 +56,9 @@ ejecuciones() {
     fuzz_escrutinio) echo 3000 ;;
     fuzz_grupo_cb) echo 5000 ;;
     fuzz_importacion) echo 120 ;;
-    fuzz_jornada) echo 60 ;;
+    fuzz_jornada) echo 1500 ;;
     fuzz_porcentajes) echo 4000 ;;
-    fuzz_premios) echo 130 ;;
+    fuzz_premios) echo 5000 ;;
     fuzz_sellado) echo 60000 ;;
     fuzz_sorteos) echo 35000 ;;
     *) echo 5000 ;;
@@ -160,6 +160,8 @@ if [ "$MODO" = comparar ] && [ $# -gt 0 ]; then
   FUZZ_TARGETS="$*"
 fi
 JOBS=${FUZZ_JOBS:-$(nproc)}
+# Only the comparison's second pass sets it (below).
+unset FUZZ_RELLENO
 LANZADOR=
 command -v ccache >/dev/null 2>&1 && LANZADOR=-DCMAKE_CXX_COMPILER_LAUNCHER=ccache
 cmake -S fuzz -B "$OUT" -G Ninja -DCMAKE_CXX_COMPILER="${CXX_FUZZ:-clang++-14}" $LANZADOR >/dev/null
@@ -233,6 +235,14 @@ if [ "$MODO" = comparar ]; then
   rm -rf "$OUT/comparar"
   for vuelta in 1 2; do
     echo "Pasada $vuelta de 2:"
+    # The second pass is called with an environment a few kilobytes larger (not a whole
+    # number of pages), as two machines or two shells call the script: a fixed run that
+    # took its caller's environment, whose size the stack's addresses follow, would then
+    # search otherwise and fail the comparison.
+    if [ "$vuelta" = 2 ]; then
+      FUZZ_RELLENO=$(printf '%3001s' '' | tr ' ' x)
+      export FUZZ_RELLENO
+    fi
     fijo
     mkdir -p "$OUT/comparar/$vuelta"
     for t in $OBJETIVOS; do

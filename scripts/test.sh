@@ -22,22 +22,8 @@ ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_stack_use_after_return=1 LANG
   scripts/ctest_entero.sh --test-dir build-asan --output-on-failure -j "$JOBS" -LE escritorio
 # Every fuzz target (clang and libFuzzer from Debian), side by side, over its committed corpus
 # and regression cases, from a fixed seed for a fixed number of executions: one result per
-# commit. Twice, one run after the other, so that a target whose two runs search differently
-# (another input found, another corpus, coverage or features) fails by its name: a fault one
-# search reaches and the other does not would give one commit two results. The hunt from
-# random seeds is scripts/fuzz.sh SECONDS.
-# The two targets that also read through the fake server (fuzz_jornada, fuzz_premios) run once:
-# with every target side by side on a busy machine, their two runs can still part by a few
-# features along the download's path, a cause not yet found (fuzz/README.md), and a commit must
-# not go red by chance. `scripts/fuzz.sh --comparar fuzz_jornada fuzz_premios` shows it.
-COMPARADOS=
-for f in fuzz/fuzz_*.cpp; do
-  t=$(basename "$f" .cpp)
-  case "$t" in
-    fuzz_jornada | fuzz_premios) ;;
-    *) COMPARADOS="$COMPARADOS $t" ;;
-  esac
-done
-# shellcheck disable=SC2086
-scripts/fuzz.sh --comparar $COMPARADOS
-FUZZ_TARGETS="fuzz_jornada fuzz_premios" scripts/fuzz.sh --fijo
+# commit. Twice, one run after the other, the second called with a larger environment, so
+# that a target whose two runs search differently (another input found, another corpus,
+# coverage or features) fails by its name: a fault one search reaches and the other does not
+# would give one commit two results. The hunt from random seeds is scripts/fuzz.sh SECONDS.
+scripts/fuzz.sh --comparar
