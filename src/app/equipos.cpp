@@ -33,13 +33,12 @@ std::string ValorLeido(std::string_view bytes, std::size_t caracteres) {
                                  caracteres);
 }
 
-// Parses a round file's or a base file's bytes into `doc`, in place in `bytes` (which must
-// outlive `doc`), without decoding references (ValorLeido does): a text with a UTF-16 mark is
-// first put in UTF-8 in their place, and its tags and attributes counted there (more than
-// `piezas`: `exceso` says so and nothing is parsed).
+// Parses a round file's or a base file's text (as TextoDeDocumento makes it) into `doc`, in
+// place in `bytes` (which must outlive `doc`), without decoding references (ValorLeido does);
+// its tags and attributes are counted first (more than `piezas`: `exceso` says so and nothing
+// is parsed).
 pugi::xml_parse_result AnalizarPartidos(std::string& bytes, pugi::xml_document& doc,
                                         std::size_t piezas, std::string& exceso) {
-    PasarUtf16AUtf8(bytes);
     if (exceso = ExcesoXML(bytes, bytes.size(), piezas); !exceso.empty()) return {};
     std::string_view texto(bytes);
     CodigoDeTexto(texto);  // a UTF-8 mark is no part of the document
@@ -111,12 +110,7 @@ ListaEquipos CargarListaEquipos(const std::filesystem::path& fichero) {
     // whole text, nor a second copy of the lines.
     l.equipos.reserve(LineasQueCaben(fichero, 1, kMaxEquipos));
     bool utf8 = true;
-    bool utf16 = false;  // the first line opens with a UTF-16 mark: nothing more is read
-    const auto linea = [&l, &utf8, &utf16](std::string_view b) {
-        if (l.equipos.empty() && MarcaUtf16De(b) != MarcaUtf16::Ninguna) {
-            utf16 = true;
-            return false;
-        }
+    const auto linea = [&l, &utf8](std::string_view b) {
         std::string_view resto = b;
         utf8 = utf8 && CodigoDeTexto(resto) == CodigoTexto::Utf8;
         l.equipos.emplace_back(b);
@@ -129,15 +123,11 @@ ListaEquipos CargarListaEquipos(const std::filesystem::path& fichero) {
         l.equipos = {};
         return fallar(error);
     }
-    if (utf16) return fallar(kCausaUtf16);
     try {
-        // A byte-order mark opens the first line, and the text.
-        constexpr std::string_view kMarca = "\xEF\xBB\xBF";
-        const bool marca = !l.equipos.empty() && l.equipos.front().starts_with(kMarca);
-        if (marca) l.equipos.front().erase(0, kMarca.size());
-        const CodigoTexto codigo = utf8    ? CodigoTexto::Utf8
-                                   : marca ? CodigoTexto::ConMarca
-                                           : CodigoTexto::PaginaWindows;
+        // After a byte-order mark (the reading passes it over) a stray byte is the code page's.
+        const CodigoTexto codigo = utf8               ? CodigoTexto::Utf8
+                                   : leidas.marcaUtf8 ? CodigoTexto::ConMarca
+                                                      : CodigoTexto::PaginaWindows;
         for (std::string& e : l.equipos) e = PrimerosCaracteres(PiezaAUtf8(e, codigo), 14);
     } catch (const std::exception&) {
         l.equipos.clear();
@@ -195,6 +185,11 @@ ResultadoPartidos DescargarJornada(const std::string& url, const std::string& we
         r.mensaje = TextoNoDisponible(resp.estado, web);
         return r;
     }
+    // A reply in UTF-16 is read in UTF-8, its bytes let go first.
+    if (std::string causa; !TextoDeDocumento(resp.cuerpo, kMaxRespuestaJornada, causa, true)) {
+        r.mensaje = TextoErrorJornada(causa);
+        return r;
+    }
     // The parser reports a lack of memory as a status, never as an exception.
     pugi::xml_document doc;
     std::string exceso;
@@ -233,7 +228,7 @@ ResultadoPartidos LeerPartidosDeFichero(const std::filesystem::path& fichero) {
         std::error_code ec;
         if (std::filesystem::file_size(fichero, ec) > kMaxFicheroPartidos && !ec)
             return fallar(TextoDemasiadoGrande(kMaxFicheroPartidos));
-        if (!LeerFichero(fichero, bytes, error, kMaxFicheroPartidos)) return fallar(error);
+        if (!LeerDocumento(fichero, bytes, error, kMaxFicheroPartidos)) return fallar(error);
         // Parsed in place and in the file's own bytes: the tree refers to the bytes read, no
         // copy of them is made, and only the names kept are converted.
         pugi::xml_document doc;

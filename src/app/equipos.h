@@ -37,7 +37,8 @@ inline constexpr const char* kFiltroFicheroBase =
     "Fichero BASE (*.XML)|*.XML|Todos los archivos (*.*)|*.*|";
 inline constexpr const char* kTituloPartidosDeFichero = "Cargar partidos de la quiniela";
 // The list of teams: the first 14 characters of each line, in file order (a UTF-8 file
-// is taken as such; bytes that are not UTF-8 are read as Windows-1252). At most
+// is taken as such; bytes that are not UTF-8 are read as Windows-1252; a file that is no
+// text of one byte a character is refused, as LeerLineas refuses it). At most
 // kMaxEquipos lines are read: a longer list, or one whose lines run past
 // kMaxFicheroEquipos bytes, is an error that keeps the teams read.
 inline constexpr std::size_t kMaxEquipos = 1000;
@@ -101,7 +102,7 @@ ResultadoPartidos DescargarJornada(
 // parentheses after kErrorPartidosDeFichero, as is why a file does not parse (empty,
 // compressed, the kind of fault). Both caps are the base file loader's own. The file is
 // parsed in its own bytes, and only the names kept become UTF-8; a file in UTF-16 with its
-// mark is read in UTF-8 (the cap on bytes is the file's).
+// mark is read in UTF-8 (LeerDocumento: the cap holds for its bytes and for its UTF-8 text).
 inline constexpr std::size_t kMaxFicheroPartidos = std::size_t{16} << 20;
 inline constexpr std::size_t kMaxPiezasPartidos = 200000;
 inline constexpr const char* kErrorPartidosDeFichero = "Error al abrir el fichero con los partidos";

@@ -67,7 +67,7 @@ constexpr TablaSignos kSignos;
 constexpr std::uint64_t kMaxBytesNoNormal = kMaxFicheroTexto;
 
 // The bytes read so far are within what the file may hold; else the cause in `error`.
-bool DentroDelPresupuesto(const FicheroLectura& f, std::uint64_t leidos, std::string& error) {
+bool DentroDelPresupuesto(const FicheroTexto& f, std::uint64_t leidos, std::string& error) {
     if (f.Normal() || leidos <= kMaxBytesNoNormal) return true;
     error = TextoDemasiadoGrande(kMaxBytesNoNormal);
     return false;
@@ -119,7 +119,9 @@ constexpr std::uint32_t kInvalido = 0xFFFFFFFFu;
 bool LeerFicheroTextoApuestas(const std::filesystem::path& ruta, const Trabajo& trabajo,
                               LecturaApuestas& l, std::string& error, std::int64_t limite) {
     l.Limpiar();
-    FicheroLectura f;
+    // A text of two or four bytes a character, or holding NUL bytes, is no bets file: each of
+    // its bytes would be read as a sign. The reading refuses it, and passes a UTF-8 mark over.
+    FicheroTexto f;
     if (!f.Abrir(ruta, error)) return false;
 
     // The table is sized from the file length, and grows should the lines be shorter.
@@ -133,7 +135,7 @@ bool LeerFicheroTextoApuestas(const std::filesystem::path& ruta, const Trabajo& 
     char linea[16];
     std::size_t largo = 0;  // characters of the current line (only the first 16 kept)
     bool trasCR = false;
-    bool inicio = true;
+    bool inicio = true;  // before the first block
     std::int64_t i = 0;
     std::int64_t lineas = 0;  // lines ended, bets or not
     bool fin = false;
@@ -193,22 +195,9 @@ bool LeerFicheroTextoApuestas(const std::filesystem::path& ruta, const Trabajo& 
             break;
         }
         iPrevio = i;
-        std::size_t p = 0;
-        if (inicio) {
-            inicio = false;
-            // A text in UTF-16 is no bets file: each of its bytes would be read as a sign.
-            if (MarcaUtf16De(std::string_view(buf.get(), leidos)) != MarcaUtf16::Ninguna) {
-                error = kCausaUtf16;
-                l.Limpiar();
-                return false;
-            }
-            if (leidos >= 3 && static_cast<unsigned char>(buf[0]) == 0xEF &&
-                static_cast<unsigned char>(buf[1]) == 0xBB &&
-                static_cast<unsigned char>(buf[2]) == 0xBF)
-                p = 3;
-        }
+        inicio = false;
         const char* b = buf.get();
-        for (; p < leidos; ++p) {
+        for (std::size_t p = 0; p < leidos; ++p) {
             const char c = b[p];
             if (c == '\n' || c == '\r') {
                 const bool esLFtrasCR = (c == '\n' && trasCR);
@@ -246,7 +235,9 @@ bool LeerFicheroAD243(const std::filesystem::path& ruta, const Trabajo& trabajo,
         l.Limpiar();
         return false;
     };
-    FicheroLectura f;
+    // Records of characters, read as a text is: after a UTF-8 mark, and never of two or four
+    // bytes a character or with NUL bytes.
+    FicheroTexto f;
     if (!f.Abrir(ruta, error)) return fallar(error);
 
     unsigned char reg[kRegistro];

@@ -194,18 +194,14 @@ ResultadoCarga NoEsBase(const std::string& causa = {}) {
 // references of a text in any code are left for that conversion, one reading for all.
 ResultadoCarga Analizar(std::string_view bytes, std::string& texto, pugi::xml_document& doc,
                         CodigoTexto& codigo) {
-    if (MarcaUtf16De(bytes) != MarcaUtf16::Ninguna) {
-        // The cap is on the file's bytes; its tags and attributes are counted once it is UTF-8,
-        // where no byte of a character can pass for a quote or a "<".
-        if (bytes.size() > kMaxBytesBase) return NoEsBase(TextoDemasiadoGrande(kMaxBytesBase));
-        texto = Utf16AUtf8(bytes);
-        if (const std::string exceso = ExcesoXML(texto, texto.size(), kMaxPiezasBase);
-            !exceso.empty())
-            return NoEsBase(exceso);
-    } else {
-        if (const std::string exceso = ExcesoBase(bytes); !exceso.empty()) return NoEsBase(exceso);
-        texto.assign(bytes);
-    }
+    // The cap is on the bytes, and on the UTF-8 a UTF-16 text becomes; its tags and attributes
+    // are counted once it is UTF-8, where no byte of a character can pass for a quote or a "<".
+    if (bytes.size() > kMaxBytesBase) return NoEsBase(TextoDemasiadoGrande(kMaxBytesBase));
+    std::string_view documento;
+    std::string causa;
+    if (!TextoDeDocumento(bytes, documento, texto, kMaxBytesBase, causa)) return NoEsBase(causa);
+    if (const std::string exceso = ExcesoBase(documento); !exceso.empty()) return NoEsBase(exceso);
+    if (documento.data() != texto.data()) texto.assign(documento);
     std::string_view sinMarca(texto);
     codigo = CodigoDeTexto(sinMarca);
     texto.erase(0, texto.size() - sinMarca.size());
@@ -367,7 +363,7 @@ ResultadoCarga CargarQuinielaBaseDeFichero(const std::filesystem::path& ruta, Co
     if (std::filesystem::file_size(ruta, ec) > kMaxBytesBase && !ec)
         return NoEsBase(TextoDemasiadoGrande(kMaxBytesBase));
     std::string bytes, error;
-    if (!LeerFichero(ruta, bytes, error, kMaxBytesBase)) return NoEsBase(error);
+    if (!LeerDocumento(ruta, bytes, error, kMaxBytesBase)) return NoEsBase(error);
     return CargarQuinielaBase(bytes, comb, peticion);
 }
 

@@ -38,7 +38,6 @@ Configuracion LeerConfiguracion(const std::filesystem::path& fichero) {
     try {
         std::string bytes;
         for (const std::string& linea : l.lineas) bytes += linea + '\n';
-        // A byte-order mark stays part of the first line: such a price line is not read.
         const auto lineas = PartirLineas(EsUtf8(bytes) ? bytes : Cp1252AUtf8(bytes));
         Configuracion c;
         for (std::size_t i = 0; i < lineas.size(); ++i) {

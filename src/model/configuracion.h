@@ -40,7 +40,8 @@ struct Configuracion {
 double PrecioDeLinea(const std::string& linea);
 
 // A missing or unreadable file gives the defaults, and so does a file of another kind:
-// one with a line longer than kMaxLineaConfiguracion bytes. Only the first
+// one with a line longer than kMaxLineaConfiguracion bytes, or no text of one byte a
+// character (LeerLineas). A UTF-8 mark is no part of the first line. Only the first
 // kMaxLineasConfiguracion lines are read.
 Configuracion LeerConfiguracion(const std::filesystem::path& fichero);
 // The file of the program folder.

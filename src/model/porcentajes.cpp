@@ -158,19 +158,12 @@ ResultadoCargarPorcentajes CargarPorcentajes(const std::string& ruta) {
         r.mensaje += " (" + causa + ")";  // a file that cannot be read says why
         return r;
     }
-    if (!l.lineas.empty() && MarcaUtf16De(l.lineas.front()) != MarcaUtf16::Ninguna) {
-        ResultadoCargarPorcentajes r = error();
-        r.mensaje += std::string(" (") + kCausaUtf16 + ")";
-        return r;
-    }
     try {
         // A line longer than any table line is bad where it stands; the lines before it
         // are read as usual.
         LineasTabla lineas;
         const std::size_t n = std::min({l.lineas.size(), l.primeraCortada, lineas.size()});
         for (std::size_t i = 0; i < n; ++i) lineas[i] = l.lineas[i];
-        // A UTF-8 mark is no part of the first line.
-        if (n > 0 && lineas[0].substr(0, 3) == "\xEF\xBB\xBF") lineas[0].remove_prefix(3);
         return LeerTabla(lineas, n);
     } catch (const std::exception&) {
         return error();

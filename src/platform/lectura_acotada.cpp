@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <exception>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -145,6 +147,55 @@ long FicheroLectura::Leer(char* datos, std::size_t n, std::string& error,
     }
 }
 
+bool FicheroTexto::Abrir(const std::filesystem::path& ruta, std::string& error) {
+    principio_ = PrincipioTexto{};
+    entregados_ = 0;
+    decidido_ = marcaUtf8_ = false;
+    return f_.Abrir(ruta, error);
+}
+
+long FicheroTexto::Leer(char* datos, std::size_t n, std::string& error,
+                        const std::atomic<bool>* detener) {
+    if (!decidido_) {
+        // The first bytes, whatever pieces they come in; a stop or a failure here leaves them
+        // taken for the next call.
+        while (!principio_.Decidido()) {
+            char trozo[PrincipioTexto::kBytes];
+            const long k =
+                f_.Leer(trozo, PrincipioTexto::kBytes - principio_.Vistos().size(), error, detener);
+            if (k < 0) return k;
+            if (k == 0)
+                principio_.Terminar();
+            else
+                principio_.Anadir(std::string_view(trozo, std::size_t(k)));
+        }
+        const Codificacion c = principio_.Leida();
+        error = CausaCodificacion(c, false);
+        if (error.empty() && principio_.Vistos().find('\0') != std::string_view::npos)
+            error = kCausaNulos;
+        if (!error.empty()) return -1;
+        decidido_ = true;
+        marcaUtf8_ = c == Codificacion::Utf8;
+        entregados_ = LargoMarca(c);
+    }
+    const std::string_view vistos = principio_.Vistos();
+    std::size_t dados = 0;
+    if (entregados_ < vistos.size()) {
+        dados = vistos.copy(datos, n, entregados_);
+        entregados_ += dados;
+        // A regular file's first piece is as large as any other (the import counts its pieces),
+        // and reading it never waits; a pipe's is what has come.
+        if (dados == n || !f_.Normal()) return long(dados);
+    }
+    const long k = f_.Leer(datos + dados, n - dados, error, detener);
+    if (k < 0) return k;
+    if (std::memchr(datos + dados, 0, std::size_t(k)) != nullptr) {
+        error = kCausaNulos;
+        return -1;
+    }
+    return long(dados) + k;
+}
+
 bool LeerFichero(const std::filesystem::path& ruta, std::string& bytes, std::string& error,
                  std::size_t maximo) {
     try {
@@ -172,12 +223,108 @@ bool LeerFichero(const std::filesystem::path& ruta, std::string& bytes, std::str
     }
 }
 
+bool LeerDocumento(const std::filesystem::path& ruta, std::string& texto, std::string& error,
+                   std::size_t maximo) {
+    try {
+        FicheroLectura f;
+        if (!f.Abrir(ruta, error)) return false;
+        PrincipioTexto principio;
+        std::optional<Utf16AUtf8Piezas> conversor;
+        std::string leido;
+        std::uint64_t bytes = 0;
+        // Takes a piece of the text: as it is, or made UTF-8; false past the cap.
+        const auto tomar = [&](std::string_view pieza) {
+            if (!conversor) {
+                if (leido.size() + pieza.size() > maximo) {
+                    error = TextoDemasiadoGrande(maximo);
+                    return false;
+                }
+                leido.append(pieza);
+                return true;
+            }
+            // Counted before it is made: the text never passes its cap, not even for a piece.
+            Utf16AUtf8Piezas cuenta = *conversor;
+            cuenta.Anadir(pieza, nullptr);
+            if (cuenta.Largo() > maximo) {
+                error = TextoUtf8DemasiadoGrande(maximo);
+                return false;
+            }
+            conversor->Anadir(pieza, &leido);
+            return true;
+        };
+        // What the first bytes say decides how the rest is taken.
+        const auto decidir = [&] {
+            const Codificacion c = principio.Leida();
+            error = CausaCodificacion(c, true);
+            if (!error.empty()) return false;
+            std::string_view vistos = principio.Vistos();
+            const std::size_t tamano = std::size_t(std::min<std::uint64_t>(f.Tamano(), maximo));
+            if (c == Codificacion::Utf16LE || c == Codificacion::Utf16BE) {
+                conversor.emplace(c == Codificacion::Utf16LE);
+                vistos.remove_prefix(2);
+                // Three bytes of UTF-8 for two of UTF-16 at the most, never past the cap.
+                if (tamano > 0) leido.reserve(std::min(maximo, tamano / 2 * 3 + 4));
+            } else if (tamano > 0) {
+                leido.reserve(tamano + 1);
+            }
+            return tomar(vistos);
+        };
+        char buf[1 << 16];
+        for (;;) {
+            const long n = f.Leer(buf, sizeof buf, error);
+            if (n < 0) return false;
+            bytes += std::uint64_t(n);
+            if (bytes > maximo) {
+                error = TextoDemasiadoGrande(maximo);
+                return false;
+            }
+            std::string_view pieza(buf, std::size_t(n));
+            if (!principio.Decidido()) {
+                pieza.remove_prefix(principio.Anadir(pieza));
+                if (n == 0) principio.Terminar();
+                if (principio.Decidido() && !decidir()) return false;
+            }
+            if (!tomar(pieza)) return false;
+            if (n == 0) break;
+        }
+        if (conversor) {
+            Utf16AUtf8Piezas cuenta = *conversor;
+            cuenta.Terminar(nullptr);
+            if (cuenta.Largo() > maximo) {
+                error = TextoUtf8DemasiadoGrande(maximo);
+                return false;
+            }
+            conversor->Terminar(&leido);
+        }
+        texto = std::move(leido);
+        return true;
+    } catch (const std::exception&) {  // bad_alloc, length_error
+        error = TextoErrorSistema(ENOMEM);
+        return false;
+    }
+}
+
 bool LeerTexto(const std::filesystem::path& ruta, std::string& utf8, std::string& error,
                std::size_t maximo) {
-    std::string bytes;
-    if (!LeerFichero(ruta, bytes, error, maximo)) return false;
     try {
-        utf8 = TextoAUtf8(bytes);
+        FicheroTexto f;
+        if (!f.Abrir(ruta, error)) return false;
+        std::string bytes;
+        if (f.Tamano() > 0)
+            bytes.reserve(std::size_t(std::min<std::uint64_t>(f.Tamano(), maximo)) + 1);
+        char buf[1 << 16];
+        for (;;) {
+            const long n = f.Leer(buf, sizeof buf, error);
+            if (n < 0) return false;
+            if (n == 0) break;
+            if (bytes.size() + std::size_t(n) > maximo) {
+                error = TextoDemasiadoGrande(maximo);
+                return false;
+            }
+            bytes.append(buf, std::size_t(n));
+        }
+        // After a mark, UTF-8 with the code page for a stray byte, as TextoAUtf8 reads it.
+        utf8 = f.MarcaUtf8() ? PiezaAUtf8(bytes, CodigoTexto::ConMarca) : TextoAUtf8(bytes);
     } catch (const std::exception&) {
         error = TextoErrorSistema(ENOMEM);
         return false;
@@ -201,7 +348,7 @@ bool LeerLineas(const std::filesystem::path& ruta, const LimitesLineas& lim,
                 std::string& error) {
     leidas = LineasLeidas{};
     try {
-        FicheroLectura f;
+        FicheroTexto f;
         if (!f.Abrir(ruta, error)) return false;
         // One buffer for every line: a line is handed over, not moved out with its capacity.
         std::string linea;
@@ -259,6 +406,7 @@ bool LeerLineas(const std::filesystem::path& ruta, const LimitesLineas& lim,
                 leidas = LineasLeidas{};
                 return false;
             }
+            leidas.marcaUtf8 = f.MarcaUtf8();
             if (n == 0) break;
             total += std::size_t(n);
             for (long i = 0; i < n; ++i) {

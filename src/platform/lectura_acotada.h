@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/codigo_pagina.h"
+
 namespace mv {
 
 // Largest file the whole-file readers take unless told otherwise.
@@ -56,6 +58,31 @@ class FicheroLectura {
     std::chrono::steady_clock::time_point limite_{};
 };
 
+// A file of plain text (bets, columns, names, percentages, settings) read as FicheroLectura
+// reads it, its first bytes looked at before any is handed over (PrincipioTexto), whatever
+// pieces they come in: a UTF-8 mark is passed over; a text in UTF-16 or UTF-32, with its mark
+// or without, or one whose first bytes hold a NUL, fails its first reading with the cause
+// (CausaCodificacion, kCausaNulos), nothing of it handed over; a NUL byte further on fails the
+// reading where it comes (no bet, column or name holds one). Never throws.
+class FicheroTexto {
+  public:
+    bool Abrir(const std::filesystem::path& ruta, std::string& error);
+    bool Normal() const { return f_.Normal(); }
+    std::uint64_t Tamano() const { return f_.Tamano(); }
+    // As FicheroLectura::Leer, the text's bytes after its mark.
+    long Leer(char* datos, std::size_t n, std::string& error,
+              const std::atomic<bool>* detener = nullptr);
+    // The text opened with a UTF-8 mark (known after the first reading).
+    bool MarcaUtf8() const { return marcaUtf8_; }
+
+  private:
+    FicheroLectura f_;
+    PrincipioTexto principio_;
+    std::size_t entregados_ = 0;  // bytes of principio_ handed over, or passed over as a mark
+    bool decidido_ = false;
+    bool marcaUtf8_ = false;
+};
+
 // Why the reading of a pipe or a device ended without all its data: kSegundosEsperaDatos
 // passed with nothing read (`algo` false), or with some read and the rest still to come.
 std::string TextoSinDatos(bool algo);
@@ -68,7 +95,14 @@ void FijarEsperaDatosDePrueba(std::chrono::milliseconds espera);
 // FicheroLectura reads it. Never throws.
 bool LeerFichero(const std::filesystem::path& ruta, std::string& bytes, std::string& error,
                  std::size_t maximo = kMaxFicheroTexto);
-// Reads a text file as UTF-8 (TextoAUtf8), with the same limit.
+// Reads a whole document (XML) as LeerFichero reads a file, into the text TextoDeDocumento
+// makes of it: its bytes as they are, or a UTF-16 text's UTF-8, made a piece at a time as the
+// bytes come, so that the UTF-16 bytes are never held whole, and refused once it would pass
+// `maximo` (as are the bytes read); a text in an encoding no document is read in fails with
+// its cause. Never throws.
+bool LeerDocumento(const std::filesystem::path& ruta, std::string& texto, std::string& error,
+                   std::size_t maximo = kMaxFicheroTexto);
+// Reads a text file (FicheroTexto) as UTF-8 (TextoAUtf8), with the same limit.
 bool LeerTexto(const std::filesystem::path& ruta, std::string& utf8, std::string& error,
                std::size_t maximo = kMaxFicheroTexto);
 
@@ -86,10 +120,12 @@ struct LineasLeidas {
     bool demasiadoGrande = false;     // bytesFichero ran out before the lines wanted did
     // The first line longer than bytesLinea (its start is kept), npos when none.
     std::size_t primeraCortada = std::string::npos;
+    bool marcaUtf8 = false;  // the text opened with a UTF-8 mark, which no line holds
 };
-// Reads the first lines of a file (ends CR LF, LF or CR); a last line without an end
-// counts. False (and the cause, in Spanish) when the file cannot be opened or read, or is
-// a pipe or a device whose data do not end in time (FicheroLectura). Never throws.
+// Reads the first lines of a text file (ends CR LF, LF or CR) as FicheroTexto reads it; a
+// last line without an end counts. False (and the cause, in Spanish) when the file cannot be
+// opened or read, is a pipe or a device whose data do not end in time (FicheroLectura), or is
+// no text of one byte a character (FicheroTexto): then nothing is kept. Never throws.
 bool LeerLineas(const std::filesystem::path& ruta, const LimitesLineas& limites,
                 LineasLeidas& leidas, std::string& error);
 // The same reading with each line given to `linea` as it ends (its bytes live only during the

@@ -186,32 +186,42 @@ std::size_t LargoUtf8Maximo(std::string_view bytes) {
 // may be the string `bytes` views: then no copy of them is made at all): its
 // cost is bounded before it begins, the text at most kTamanoMaximoPremios bytes once in UTF-8
 // and at most kElementosMaximosPremios tags and attributes (a text in UTF-16 with its mark is
-// held to the cap on its own bytes and read in UTF-8). The tree holds the text's own bytes;
-// `codigo` says how its values become UTF-8 (ValorXMLAUtf8, ValorXMLComparado). False with the
-// cause of a refusal, or with an empty cause and the parser's status.
+// held to the cap on its own bytes and on its UTF-8, TextoDeDocumento, and read in UTF-8; a
+// `respuesta` is named so in the cause). The tree holds the text's own bytes; `codigo` says
+// how its values become UTF-8 (ValorXMLAUtf8, ValorXMLComparado). False with the cause of a
+// refusal, or with an empty cause and the parser's status.
 bool AnalizarPremios(std::string_view bytes, std::string& texto, pugi::xml_document& doc,
-                     CodigoTexto& codigo, std::string& causa, pugi::xml_parse_status& estado) {
-    if (MarcaUtf16De(bytes) != MarcaUtf16::Ninguna) {
-        // The cap is on the bytes as they come; the text is then read as any UTF-8 one, its
-        // tags and attributes counted where no byte of a character passes for a "<".
-        if (bytes.size() > kTamanoMaximoPremios) {
-            causa = TextoDemasiadoGrande(kTamanoMaximoPremios);
-            return false;
-        }
-        std::string utf8 = Utf16AUtf8(bytes);
+                     CodigoTexto& codigo, std::string& causa, pugi::xml_parse_status& estado,
+                     bool respuesta = false) {
+    if (bytes.size() > kTamanoMaximoPremios) {
+        causa = TextoDemasiadoGrande(kTamanoMaximoPremios);
+        return false;
+    }
+    std::string_view documento;
+    std::string utf8;
+    if (!TextoDeDocumento(bytes, documento, utf8, kTamanoMaximoPremios, causa, respuesta))
+        return false;
+    if (documento.data() == utf8.data()) {
+        // The UTF-16 bytes are let go where they are the text's own; the UTF-8 is read as any
+        // UTF-8 text, its tags and attributes counted where no byte of a character passes for a
+        // "<".
         texto = std::move(utf8);
         bytes = texto;
-    } else if (LargoUtf8Maximo(bytes) > kTamanoMaximoPremios) {
+    }
+    // The text as the program's other files are read: UTF-8, or the Windows code page
+    // where the bytes are not UTF-8, so that no byte is lost on the way to a save. Only a text
+    // that is not UTF-8 grows once in UTF-8.
+    std::string_view sinMarca = bytes;
+    codigo = CodigoDeTexto(sinMarca);
+    if (codigo != CodigoTexto::Utf8 && LargoUtf8Maximo(bytes) > kTamanoMaximoPremios) {
         causa = TextoDemasiadoGrande(kTamanoMaximoPremios);
         return false;
     }
     causa =
         ExcesoXML(bytes, std::max(bytes.size(), kTamanoMaximoPremios), kElementosMaximosPremios);
     if (!causa.empty()) return false;
-    // The text as the program's other files are read: UTF-8, or the Windows code page
-    // where the bytes are not UTF-8, so that no byte is lost on the way to a save.
     const bool propios = bytes.data() == texto.data() && bytes.size() == texto.size();
-    codigo = CodigoDeTexto(bytes);
+    bytes = sinMarca;
     if (!propios) texto.assign(bytes);
     const pugi::xml_parse_result p =
         doc.load_buffer_inplace(texto.data() + (texto.size() - bytes.size()), bytes.size(),
@@ -378,7 +388,7 @@ ResultadoPremios LeerFicheroPremios(const std::filesystem::path& fichero) {
         return r;
     }
     std::string bytes, error;
-    if (!LeerFichero(fichero, bytes, error, kTamanoMaximoPremios)) {
+    if (!LeerDocumento(fichero, bytes, error, kTamanoMaximoPremios)) {
         ResultadoPremios r;
         r.premios = PremiosSorteoVacios();
         r.estado = ResultadoPremios::Estado::Error;
@@ -417,7 +427,7 @@ ResultadoPremios DescargarPremiosTemporada(const std::string& url, const std::st
         pugi::xml_document doc;
         CodigoTexto codigo = CodigoTexto::Utf8;
         pugi::xml_parse_status estado = pugi::status_ok;
-        if (!AnalizarPremios(resp.cuerpo, resp.cuerpo, doc, codigo, causa, estado)) {
+        if (!AnalizarPremios(resp.cuerpo, resp.cuerpo, doc, codigo, causa, estado, true)) {
             r.mensaje = causa.empty()
                             ? errorPremios + std::to_string(int(estado)) +
                                   ")\r\nPUEDE QUE EL FICHERO NO ESTE DISPONIBLE, CONSULTE EN " + web

@@ -6,7 +6,6 @@
 #include "common/formato.h"
 #include "platform/aleatorio.h"
 #include "platform/causa.h"
-#include "platform/codigo_pagina.h"
 #include "platform/guardado_atomico.h"
 #include "platform/lectura_acotada.h"
 
@@ -97,13 +96,8 @@ LecturaApuestasComprobar LeerApuestasComprobar(const std::filesystem::path& ruta
                                           std::size_t(kMaximoApuestasComprobar)));
         std::size_t numero = 0;  // lines read
         bool mala = false;       // a line that is no bet was met: nothing after it is kept
-        bool utf16 = false;      // the first line opens with a UTF-16 mark: nothing more is read
         const auto linea = [&](std::string_view l) {
             ++numero;
-            if (numero == 1 && MarcaUtf16De(l) != MarcaUtf16::Ninguna) {
-                utf16 = true;
-                return false;
-            }
             if (mala) return true;
             if (l.size() < std::size_t(kPartidos) ||
                 !std::all_of(l.begin(), l.begin() + kPartidos,
@@ -122,11 +116,6 @@ LecturaApuestasComprobar LeerApuestasComprobar(const std::filesystem::path& ruta
             r = LecturaApuestasComprobar{};
             r.error = true;
             r.causa = causa;
-            return r;
-        }
-        if (utf16) {
-            r.error = true;
-            r.causa = kCausaUtf16;
             return r;
         }
         if (leidas.demasiadoGrande && !mala) {

@@ -10,6 +10,7 @@
 
 #include "common/cadenas.h"
 #include "common/formato.h"
+#include "platform/codigo_pagina.h"
 #include "platform/http.h"
 
 namespace mv {
@@ -395,6 +396,13 @@ ResultadoSorteo LeerRespuestaSorteo(const std::string& cuerpo, ModoSorteo modo, 
     r.idSorteo = "0";
     r.premios = PremiosSorteoVacios();
     try {
+        // JSON is read in UTF-8 alone (a UTF-8 mark the parser passes over): a reply in
+        // another encoding is named as such, not as a fault at its first byte.
+        if (const std::string causa = CausaCodificacion(CodificacionDe(cuerpo), false, true);
+            !causa.empty()) {
+            r.mensaje = std::string(kErrorLectura) + causa + ")";
+            return r;
+        }
         if (const std::string falta = FaltaDeRespuesta(cuerpo); !falta.empty()) {
             r.mensaje = std::string(kErrorLectura) + "la respuesta del servicio " + falta + ")";
             return r;

@@ -36,6 +36,17 @@ bool Es(std::string_view valor, std::string_view texto, std::string& guardado) {
 
 bool EnBlanco(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
+// A reply's text (TextoDeDocumento) parsed into `doc`: one made in `propio` (a UTF-16 reply's
+// UTF-8) is parsed in place, so that the reply, its UTF-8 and the parser's copy are never
+// held at once.
+pugi::xml_parse_result AnalizarRespuesta(std::string_view texto, std::string& propio,
+                                         pugi::xml_document& doc) {
+    if (texto.data() == propio.data())
+        return doc.load_buffer_inplace(propio.data(), propio.size(), kAnalisisSinReferencias,
+                                       pugi::encoding_utf8);
+    return doc.load_buffer(texto.data(), texto.size(), kAnalisisSinReferencias);
+}
+
 std::string CajaError(long numero, const std::string& descripcion) {
     return "ERROR " + std::to_string(numero) + ": " + descripcion;
 }
@@ -127,14 +138,21 @@ bool EsDireccionWeb(std::string_view url) {
 ConsultaDirectorio BuscarPuntoVenta(std::string_view xml, const std::string& codigo,
                                     const std::string& juego) {
     ConsultaDirectorio c;
-    if (DemasiadosElementosXML(xml, kEtiquetasDirectorioMaximas)) {
+    std::string_view texto;
+    std::string propio;
+    if (!TextoDeDocumento(xml, texto, propio, kDirectorioMaximo, c.error, true)) {
+        c.estado = ConsultaDirectorio::Estado::ErrorEntrada;
+        c.numeroError = kErrorCodificacion;
+        return c;
+    }
+    if (DemasiadosElementosXML(texto, kEtiquetasDirectorioMaximas)) {
         c.estado = ConsultaDirectorio::Estado::ErrorEntrada;
         c.numeroError = kErrorDemasiadosElementos;
         c.error = "el directorio de puntos de venta tiene demasiados elementos";
         return c;
     }
     pugi::xml_document doc;
-    if (!doc.load_buffer(xml.data(), xml.size(), kAnalisisSinReferencias)) return c;
+    if (!AnalizarRespuesta(texto, propio, doc)) return c;
     std::string leido;
     c.estado = ConsultaDirectorio::Estado::NoActivado;
     RecorrerNietos(doc, [&](pugi::xml_node n) {
@@ -167,13 +185,18 @@ ConsultaDirectorio BuscarPuntoVenta(std::string_view xml, const std::string& cod
 
 RespuestaPortal LeerRespuestaPortal(std::string_view xml) {
     RespuestaPortal r;
-    if (DemasiadosElementosXML(xml, kEtiquetasRespuestaMaximas)) {
+    std::string_view texto;
+    std::string propio;
+    if (!TextoDeDocumento(xml, texto, propio, kRespuestaMaxima, r.error, true)) {
+        r.codigoXml = kErrorCodificacion;
+        return r;
+    }
+    if (DemasiadosElementosXML(texto, kEtiquetasRespuestaMaximas)) {
         r.codigoXml = kErrorDemasiadosElementos;
         return r;
     }
     pugi::xml_document doc;
-    const pugi::xml_parse_result p =
-        doc.load_buffer(xml.data(), xml.size(), kAnalisisSinReferencias);
+    const pugi::xml_parse_result p = AnalizarRespuesta(texto, propio, doc);
     if (!p) {
         r.codigoXml = static_cast<long>(p.status);
         return r;
@@ -322,7 +345,9 @@ void EnviarApuestasPortal(const PeticionSellado& p, const std::string& url, Sali
 
         const RespuestaPortal rp = LeerRespuestaPortal(r.cuerpo);
         if (!rp.xml) {
-            const std::string codigo = std::to_string(rp.codigoXml);
+            // A reply refused for its encoding says which it is.
+            const std::string codigo =
+                std::to_string(rp.codigoXml) + (rp.error.empty() ? "" : ": " + rp.error);
             salida.Mostrar("ERROR DE RESPUESTA DEL PORTAL (" + codigo + ")",
                            SalidaSellado::Caja::Error);
             salida.Registrar("ERROR: " + codigo + "\r\n", false);

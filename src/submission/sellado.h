@@ -51,6 +51,7 @@ inline constexpr long kErrorAtributoRespuesta = 902;
 inline constexpr long kErrorApuestas = 903;
 inline constexpr long kErrorInterno = 904;
 inline constexpr long kErrorDemasiadosElementos = 905;
+inline constexpr long kErrorCodificacion = 906;  // a reply in an encoding no reply is read in
 
 // The question before a large set.
 inline bool MasDeCincoMil(std::int64_t apuestas) { return apuestas > kApuestasSinPregunta; }
@@ -63,8 +64,9 @@ std::string DireccionDirectorio(const std::string& servidor);
 struct ConsultaDirectorio {
     enum class Estado {
         NoXml,            // the text does not parse
-        ErrorEntrada,     // the matching entry lacks an attribute, or the text has more
-                          // than kEtiquetasDirectorioMaximas tags: `numeroError`, `error`
+        ErrorEntrada,     // the matching entry lacks an attribute, the text has more than
+                          // kEtiquetasDirectorioMaximas tags, or is in an encoding no reply
+                          // is read in (TextoDeDocumento): `numeroError`, `error`
         NoActivado,       // no entry for the point of sale, or its address is not http(s)
         JuegoNoActivado,  // the entry does not list the game
         Validado,         // found: `url`
@@ -90,7 +92,9 @@ bool EsDireccionWeb(std::string_view url);
 struct RespuestaPortal {
     bool xml = false;           // the text parsed
     long codigoXml = 0;         // the parser's error code when it did not, or
-                                // kErrorDemasiadosElementos for a text of too many tags
+                                // kErrorDemasiadosElementos for a text of too many tags, or
+                                // kErrorCodificacion (the cause in `error`) for one in an
+                                // encoding no reply is read in (TextoDeDocumento)
     std::string codigo = "KO";  // ESTADO/@codigo of the last ESTADO
     std::string descripcion;    // ESTADO/@descripcion
     std::string nombre;         // FICHERO/@nombre of the last FICHERO

@@ -9,6 +9,7 @@
 
 #include "app/importacion.h"
 #include "common/formato.h"
+#include "platform/codigo_pagina.h"
 #include "support/carpeta_temporal.h"
 
 namespace mv {
@@ -292,8 +293,9 @@ TEST_F(ImportTexto, AFileGrowingWhileImportedIsReadAsFarAsItsSizeAtTheOpening) {
     EXPECT_EQ(Textos(r), std::vector<std::string>{TextoAvisoRepetidas(99999)});
 }
 
-// An endless input without a line break (a device, a pipe) ends by itself at a line longer
-// than any bet, with its message and nothing imported; a line up to that length is read.
+// An endless input without a line break (a pipe) ends by itself at a line longer than any
+// bet, with its message and nothing imported; a line up to that length is read. A device of
+// NUL bytes is no text at all, and says so.
 TEST_F(ImportTexto, ALineFarLongerThanABetEndsTheReadingWithItsMessage) {
     const fs::path tuberia = dir_ / "tuberia";
     ASSERT_EQ(::mkfifo(tuberia.c_str(), 0600), 0) << "mkfifo";
@@ -303,8 +305,11 @@ TEST_F(ImportTexto, ALineFarLongerThanABetEndsTheReadingWithItsMessage) {
                                                  << std::string(kMaxBytesLineaApuestas * 2, '1');
     });
     const auto mensaje = [](int linea) {
-        return "ERROR AL CARGAR EL FICHERO, FICHERO NO CARGADO (la línea " + std::to_string(linea) +
-               " es demasiado larga (más de 4.096 bytes): no es un fichero de apuestas)";
+        return linea == 0 ? TextoErrorCarga(kCausaNulos)
+                          : "ERROR AL CARGAR EL FICHERO, FICHERO NO CARGADO (la línea " +
+                                std::to_string(linea) +
+                                " es demasiado larga (más de 4.096 bytes): no es un fichero de "
+                                "apuestas)";
     };
     for (const fs::path& ruta : {tuberia, fs::path("/dev/zero")}) {
         SCOPED_TRACE(ruta.string());
@@ -312,7 +317,7 @@ TEST_F(ImportTexto, ALineFarLongerThanABetEndsTheReadingWithItsMessage) {
         const auto r = ImportarApuestas(m, ruta, false, {});
         EXPECT_TRUE(r.fallo);
         ASSERT_EQ(Textos(r).size(), 1u);
-        EXPECT_EQ(Textos(r)[0], mensaje(ruta == tuberia ? 2 : 1));
+        EXPECT_EQ(Textos(r)[0], mensaje(ruta == tuberia ? 2 : 0));
         EXPECT_EQ(m.NumeroApuestas, 0);
         EXPECT_EQ(m.comb.ficheroImportado, "Sin cargar");
     }

@@ -1,8 +1,10 @@
-// How every reader of a file a player can point at takes the file's encoding: a reader that
-// parses its own bytes reads a character reference as the character it names, once, whatever
-// the file's code; a file saved as UTF-16 with its mark is read by the XML readers as the same
-// text in UTF-8, and refused by the readers of plain text in words that name the encoding,
-// with nothing taken from it.
+// How every reader of a file a player can point at, and of a reply from outside, takes the
+// text's encoding: a reader that parses its own bytes reads a character reference as the
+// character it names, once, whatever the file's code; every reader passes a UTF-8 mark over,
+// from a file or from a pipe that hands its bytes over one at a time; a text saved as UTF-16
+// with its mark is read by the XML readers as the same text in UTF-8, and refused by the other
+// readers in words that name the encoding, as is a text in UTF-32, or of two or four bytes a
+// character without its mark, and a text of lines with a NUL byte anywhere: nothing is taken.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,17 +20,23 @@
 #include "app/importacion.h"
 #include "basefile/carga.h"
 #include "basefile/escritura.h"
+#include "common/formato.h"
 #include "filters/cb/apuestas_cb.h"
 #include "filters/cb/fichero_grupo.h"
 #include "model/combinacion.h"
+#include "model/configuracion.h"
 #include "model/porcentajes.h"
 #include "platform/codigo_pagina.h"
+#include "platform/lectura_acotada.h"
 #include "results/ficheros_premios.h"
 #include "results/lista_escrutinio.h"
+#include "results/sorteos.h"
 #include "submission/sellado.h"
 #include "support/carpeta_temporal.h"
+#include "support/codificaciones.h"
 #include "support/premios_muestra.h"
 #include "support/servidor_falso.h"
+#include "support/tuberia_goteo.h"
 
 namespace mv {
 namespace {
@@ -44,30 +52,6 @@ std::string CambiarMuestra(std::string texto, const std::string& buscado,
         return texto;
     }
     return texto.replace(p, buscado.size(), puesto);
-}
-
-// A text in UTF-8 as an editor saves it in "Unicode": UTF-16 after its mark.
-std::string Utf16(std::string_view utf8, bool le) {
-    std::string r = le ? "\xFF\xFE" : "\xFE\xFF";
-    const auto unidad = [&](char32_t u) {
-        const char alto = char(u >> 8), bajo = char(u & 0xFF);
-        r += le ? bajo : alto;
-        r += le ? alto : bajo;
-    };
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        const std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-        char32_t c = n == 1 ? b : n == 2 ? b & 0x1F : n == 3 ? b & 0x0F : b & 0x07;
-        for (std::size_t k = 1; k < n; ++k) c = c << 6 | (utf8[i + k] & 0x3F);
-        i += n;
-        if (c < 0x10000) {
-            unidad(c);
-        } else {
-            unidad(0xD800 + ((c - 0x10000) >> 10));
-            unidad(0xDC00 + ((c - 0x10000) & 0x3FF));
-        }
-    }
-    return r;
 }
 
 // A base file naming match 1 with `equipos`; `marca` goes into a comment, to set the file's
@@ -362,126 +346,349 @@ TEST_F(LectoresCodificacion, AFileOfReferencesLoadsSavesAndLoadsToItsValues) {
     }
 }
 
-// What a reader gives of a file: for an XML reader, what it read (compared between the
-// UTF-8 text and the same text in UTF-16); for a reader of plain text, its message and
-// whether it took anything.
-struct LecturaCodificada {
-    std::string leido;
-    bool tomado = false;
+// What a reader took of a text and what it said: two readings of one text give the same.
+struct Toma {
+    std::string leido;    // what it keeps of the text, all of it (values, lines, signs)
+    std::string dicho;    // its message, "" when it says nothing
+    bool tomado = false;  // it took something
 };
 
-struct LectorCodificado {
+// A reader, with a text it takes (in UTF-8, no mark) and how it is given one.
+struct LectorTexto {
     const char* nombre;
-    bool xml;
-    std::string texto;  // a file it takes, in UTF-8
-    std::function<LecturaCodificada(const fs::path&)> leer;
+    enum class Clase {
+        Lineas,  // plain text: bets, columns, names, percentages, settings
+        Xml,     // reads UTF-16 with its mark
+        Json,    // a reply read in UTF-8 alone
+    } clase;
+    std::string texto;
+    // Given a path (the file, or a pipe of its bytes), or else the bytes themselves.
+    std::function<Toma(const fs::path&)> deRuta{};
+    std::function<Toma(const std::string&)> deBytes{};
+    bool tuberia = true;     // it reads a pipe too (the settings are read from a regular file)
+    bool respuesta = false;  // a reply from a server: its causes say "la respuesta"
+    bool dice = true;        // it names a cause (the settings give the defaults in silence)
 };
 
-TEST_F(LectoresCodificacion, AUtf16FileIsReadByTheXmlReadersAndRefusedByThePlainTextOnes) {
-    std::string bets;
-    for (int i = 0; i < 3; ++i) bets += "1X21X21X21X21X\r\n";
+std::string MensajesImportacion(const ResultadoImportacion& r) {
+    std::string t;
+    for (const auto& x : r.mensajes) t += x.texto + "\n";
+    return t;
+}
+
+// The import of a file, with the base it derives: a sign read wrong shows in it.
+Toma Importar(const fs::path& r, bool ad243) {
+    Modelo m;
+    const ResultadoImportacion i = ImportarApuestas(m, r, ad243, {});
+    Toma t{i.textoApuImportadas + "|" + m.comb.base.plenoGoles + "|", MensajesImportacion(i),
+           i.apuestas > 0 || m.NumeroApuestas > 0};
+    for (const auto& s : m.comb.base.signos)
+        for (const bool b : s) t.leido += b ? '1' : '0';
+    return t;
+}
+
+// An AD243 file of `apuestas`, one to a record, under its header.
+std::string FicheroAD243(const std::vector<std::string>& apuestas) {
+    std::string h(124, ' ');
+    h.replace(0, 9, "CABECERA1");
+    const std::string n = std::to_string(apuestas.size());
+    h.replace(27 - n.size(), n.size(), n);
+    h.replace(35 - n.size(), n.size(), n);
+    for (const std::string& a : apuestas) {
+        std::string r(124, ' ');
+        r[9] = '1';
+        r.replace(10, 14, a);
+        r.replace(122, 2, "01");
+        h += r;
+    }
+    return h;
+}
+
+// A reply served once by a fake server, and the reader that downloads it.
+Toma Descargado(const std::string& cuerpo, const std::function<Toma(const std::string&)>& bajar) {
+    prueba::ServidorFalso s([&](httplib::Server& srv) {
+        srv.Get("/r.xml", [&](const httplib::Request&, httplib::Response& res) {
+            res.set_content(cuerpo, "text/xml");
+        });
+    });
+    return bajar(s.Url("/r.xml"));
+}
+
+std::vector<LectorTexto> TodosLosLectores() {
+    using Clase = LectorTexto::Clase;
+    std::string apuestas;  // twelve bets, a NUL in the middle falls past the first bytes
+    for (int i = 0; i < 12; ++i) apuestas += i % 2 ? "1X21X21X21X21X\r\n" : "2X12X12X12X12X\r\n";
     std::string porcentajes;
     for (int i = 0; i < 14; ++i) porcentajes += "50 30 20\r\n";
-    const auto desdeBytes = [](const fs::path& r) {
-        std::ifstream f(r, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(f), {});
+    const std::string equipos =
+        "Athletic\r\nAtlético\r\nBarcelona\r\nBetis\r\nCádiz\r\nCelta\r\nGetafe\r\nGirona\r\n"
+        "Málaga\r\nOsasuna\r\n";
+    const std::string configuracion =
+        "PRECIOAPUESTA=1,5\r\nSERVIDORDESCARGAS=http://descargas.example/\r\n"
+        "WEB=http://web.example/\r\nCODIGOPUNTOVENTA=12345\r\n";
+    const std::string base = "<?xml version='1.0'?>\r\n" + BaseConEquipos("Cádiz-Málaga 𝄞", "€");
+    const std::string grupo = GrupoConNombre("Cádiz €.txt", "€");
+    const std::string premios = PremiosConValores("2024/2025", "1.234", "€");
+    const std::string jornada = BaseConEquipos("Cádiz-Málaga 𝄞", "€");
+    const std::string directorio =
+        "<directorio><puntos><receptor numero='12345' fecha='1' url='http://portal.example/ñ' "
+        "juegosactivados='LAQUINIELA' /></puntos></directorio>";
+    const std::string portal =
+        "<respuesta><datos><ESTADO codigo='OK' descripcion='Envío correcto €' />"
+        "<FICHERO nombre='f.txt' /></datos></respuesta>";
+    const std::string sorteo =
+        R"([{"dia_semana":"miércoles","fecha_sorteo":"2015-09-16 00:00:00",)"
+        R"("id_sorteo":"1234567","recaudacion":null,"apuestas":1000000,"premio_bote":0,)"
+        R"("combinacion":"1 - X - 2 - 1 - 1 - X - 2 - 2 - 1 - X - 1 - 1 - 2 - X - M2",)"
+        R"("escrutinio":[{"premio":1005.005,"ganadores":1}]}])";
+    const auto base16 = [](const Combinacion& c, const ResultadoCarga& a) {
+        return Toma{c.base.equipos[0] + "|" + c.nota, a.informe, a.aplicado};
     };
-    const LectorCodificado lectores[] = {
-        {"base file", true, "<?xml version='1.0'?>\r\n" + BaseConEquipos("Cádiz-Málaga 𝄞", "€"),
-         [](const fs::path& r) {
-             Combinacion c;
-             const ResultadoCarga a = CargarQuinielaBaseDeFichero(r, c, {});
-             return LecturaCodificada{a.informe + "|" + c.base.equipos[0], a.aplicado};
-         }},
-        {"match list", true, BaseConEquipos("Cádiz-Málaga 𝄞", "€"),
-         [](const fs::path& r) {
-             const ResultadoPartidos p = LeerPartidosDeFichero(r);
-             return LecturaCodificada{p.mensaje + "|" + p.nombres[0].value_or(""),
-                                      p.nombres[0].has_value()};
-         }},
-        {"group file", true, GrupoConNombre("Cádiz €.txt", "€"),
-         [](const fs::path& r) {
-             const AperturaGrupoCB a = LeerFicheroGrupoCB(r);
-             return LecturaCodificada{
-                 a.error + "|" + a.grupo.fichero + "|" + std::to_string(a.grupo.columnas.size()),
-                 a.resultado == AperturaGrupoCB::Resultado::Leido};
-         }},
-        {"prize file", true, PremiosConValores("2024/2025", "1.234", "€"),
-         [](const fs::path& r) {
-             const ResultadoPremios p = LeerFicheroPremios(r);
-             return LecturaCodificada{p.mensaje + "|" + p.temporada + "|" + p.premios.acertantes[0],
-                                      p.estado == ResultadoPremios::Estado::Cargado};
-         }},
-        {"directory", true,
-         "<directorio><puntos><receptor numero='12345' fecha='1' url='http://portal.example/ñ' "
-         "juegosactivados='LAQUINIELA' /></puntos></directorio>",
-         [&](const fs::path& r) {
-             const ConsultaDirectorio c = BuscarPuntoVenta(desdeBytes(r), "12345", "LAQUINIELA");
-             return LecturaCodificada{c.url, c.estado == ConsultaDirectorio::Estado::Validado};
-         }},
-        {"portal reply", true,
-         "<respuesta><datos><ESTADO codigo='OK' descripcion='Envío correcto €' />"
-         "<FICHERO nombre='f.txt' /></datos></respuesta>",
-         [&](const fs::path& r) {
-             const RespuestaPortal p = LeerRespuestaPortal(desdeBytes(r));
-             return LecturaCodificada{p.descripcion, p.xml && p.completa};
-         }},
-        {"percentages", false, porcentajes,
+    const auto grupoCB = [](const AperturaGrupoCB& a) {
+        std::string t = a.grupo.fichero + "|" + std::to_string(a.grupo.columnas.size());
+        return Toma{t, a.error, a.resultado == AperturaGrupoCB::Resultado::Leido};
+    };
+    const auto premio = [](const ResultadoPremios& p) {
+        return Toma{p.temporada + "|" + p.premios.acertantes[0], p.mensaje,
+                    p.estado == ResultadoPremios::Estado::Cargado};
+    };
+    return {
+        {"percentages", Clase::Lineas, porcentajes,
          [](const fs::path& r) {
              const ResultadoCargarPorcentajes p = CargarPorcentajes(r.string());
-             return LecturaCodificada{
-                 p.mensaje,
+             std::string t;
+             for (const auto& m : p.textos)
+                 for (const auto& v : m) t += v + " ";
+             return Toma{
+                 t, p.mensaje,
                  p.estado != ResultadoCargarPorcentajes::Estado::Error || p.partidosLeidos > 0};
          }},
-        {"scrutiny list", false, bets,
+        {"scrutiny list", Clase::Lineas, apuestas,
          [](const fs::path& r) {
              const LecturaApuestasComprobar l = LeerApuestasComprobar(r);
-             return LecturaCodificada{l.causa, !l.error || !l.apuestas.empty()};
-         }},
-        {"bets import", false, bets,
-         [](const fs::path& r) {
-             Modelo m;
-             const ResultadoImportacion i = ImportarApuestas(m, r, false, {});
              std::string t;
-             for (const auto& x : i.mensajes) t += x.texto + "\n";
-             return LecturaCodificada{t, !i.fallo || i.apuestas > 0 || m.NumeroApuestas > 0};
+             for (const std::string& a : l.apuestas) t += a + " ";
+             return Toma{t, l.causa, !l.error || !l.apuestas.empty()};
          }},
-        {"CB columns", false, bets,
+        {"bets import", Clase::Lineas, apuestas,
+         [](const fs::path& r) { return Importar(r, false); }},
+        {"AD243 import", Clase::Lineas,
+         FicheroAD243({"1X21X21X21X21X", "2X12X12X12X12X", "1X21X21X21X21X", "2X12X12X12X12X"}),
+         [](const fs::path& r) { return Importar(r, true); }},
+        {"CB columns", Clase::Lineas, apuestas,
          [](const fs::path& r) {
              std::vector<FilasCB> c;
              std::string error;
              const bool bien = LeerColumnasDeApuestas(r, 1000, c, error);
-             return LecturaCodificada{error, bien || !c.empty()};
+             std::string t;
+             for (const FilasCB& f : c)
+                 for (const std::string& celda : f) t += celda + ",";
+             return Toma{t, error, bien || !c.empty()};
          }},
-        {"group bets", false, bets,
+        {"group bets", Clase::Lineas, apuestas,
          [](const fs::path& r) {
              std::vector<ColumnaGrupoCB> c;
              std::string error;
              const bool bien = LeerApuestasGrupoCB(r, 14, c, error);
-             return LecturaCodificada{error, bien || !c.empty()};
+             std::string t;
+             for (const ColumnaGrupoCB& col : c)
+                 for (const auto s : col.signos) t += char('0' + s);
+             return Toma{t, error, bien || !c.empty()};
          }},
-        {"list of teams", false, "Betis\r\nOsasuna\r\n",
+        {"list of teams", Clase::Lineas, equipos,
          [](const fs::path& r) {
              const ListaEquipos l = CargarListaEquipos(r);
-             return LecturaCodificada{l.mensaje, !l.esError || !l.equipos.empty()};
+             std::string t;
+             for (const std::string& e : l.equipos) t += e + "|";
+             return Toma{t, l.mensaje, !l.esError || !l.equipos.empty()};
          }},
+        {"configuration",
+         Clase::Lineas,
+         configuracion,
+         [](const fs::path& r) {
+             const auto texto = [](const Configuracion& c) {
+                 return TextoDecimales(c.precioApuesta, 2) + "|" + c.servidorDescargas + "|" +
+                        c.web + "|" + c.codigoPuntoVenta;
+             };
+             const std::string t = texto(LeerConfiguracion(r));
+             return Toma{t, "", t != texto(Configuracion{})};
+         },
+         {},
+         false,
+         false,
+         false},
+        {"base file", Clase::Xml, base,
+         [=](const fs::path& r) {
+             Combinacion c;
+             const ResultadoCarga a = CargarQuinielaBaseDeFichero(r, c, {});
+             return base16(c, a);
+         }},
+        {"base file held",
+         Clase::Xml,
+         base,
+         {},
+         [=](const std::string& b) {
+             Combinacion c;
+             const ResultadoCarga a = CargarQuinielaBase(b, c, {});
+             return base16(c, a);
+         }},
+        {"match list", Clase::Xml, jornada,
+         [](const fs::path& r) {
+             const ResultadoPartidos p = LeerPartidosDeFichero(r);
+             return Toma{p.nombres[0].value_or(""), p.mensaje, p.nombres[0].has_value()};
+         }},
+        {"round file download",
+         Clase::Xml,
+         jornada,
+         {},
+         [](const std::string& b) {
+             return Descargado(b, [](const std::string& url) {
+                 const ResultadoPartidos p =
+                     DescargarJornada(url, "http://web.invalid/", std::chrono::seconds(60));
+                 return Toma{p.nombres[0].value_or(""), p.mensaje, p.nombres[0].has_value()};
+             });
+         },
+         false,
+         true},
+        {"group file", Clase::Xml, grupo,
+         [=](const fs::path& r) { return grupoCB(LeerFicheroGrupoCB(r)); }},
+        {"group file held",
+         Clase::Xml,
+         grupo,
+         {},
+         [=](const std::string& b) { return grupoCB(LeerTextoGrupoCB(b)); }},
+        {"prize file", Clase::Xml, premios,
+         [=](const fs::path& r) { return premio(LeerFicheroPremios(r)); }},
+        {"prize file held",
+         Clase::Xml,
+         premios,
+         {},
+         [=](const std::string& b) { return premio(LeerTextoPremios(b)); }},
+        {"prize download",
+         Clase::Xml,
+         premios,
+         {},
+         [=](const std::string& b) {
+             return Descargado(b, [&](const std::string& url) {
+                 return premio(DescargarPremiosTemporada(url, "20", "2024/2025", "http://w/",
+                                                         std::chrono::seconds(60)));
+             });
+         },
+         false,
+         true},
+        {"directory",
+         Clase::Xml,
+         directorio,
+         {},
+         [](const std::string& b) {
+             const ConsultaDirectorio c = BuscarPuntoVenta(b, "12345", "LAQUINIELA");
+             return Toma{c.url, c.error, c.estado == ConsultaDirectorio::Estado::Validado};
+         },
+         false,
+         true},
+        {"portal reply",
+         Clase::Xml,
+         portal,
+         {},
+         [](const std::string& b) {
+             const RespuestaPortal p = LeerRespuestaPortal(b);
+             return Toma{p.descripcion + "|" + p.nombre, p.error, p.xml && p.completa};
+         },
+         false,
+         true},
+        {"draw reply",
+         Clase::Json,
+         sorteo,
+         {},
+         [](const std::string& b) {
+             const ResultadoSorteo r = LeerRespuestaSorteo(b, ModoSorteo::Ultimo, 0.75);
+             return Toma{r.combinacion + "|" + r.idSorteo, r.mensaje,
+                         r.estado == ResultadoSorteo::Estado::Correcto};
+         },
+         false,
+         true},
     };
-    for (const LectorCodificado& l : lectores) {
+}
+
+// A shape of a text: `texto` written in `codificacion`, or (`nulo`) with a NUL in its middle.
+struct FormaTexto {
+    Codificacion codificacion;
+    bool nulo = false;
+};
+
+std::string NombreForma(const FormaTexto& f) {
+    return f.nulo ? "a NUL in the middle" : prueba::NombreCodificacion(f.codificacion);
+}
+
+class LectoresMarca : public prueba::CarpetaTemporal {
+  protected:
+    void SetUp() override {
+        CarpetaTemporal::SetUp();
+        // A pipe fed a byte at a time is read for as long as the test may take.
+        FijarEsperaDatosDePrueba(std::chrono::minutes(10));
+    }
+    void TearDown() override {
+        FijarEsperaDatosDePrueba(std::chrono::milliseconds(0));
+        CarpetaTemporal::TearDown();
+    }
+};
+
+// Every reader crossed with every shape a text may come in, from a file and from a pipe that
+// hands it over a byte at a time: what it takes after a UTF-8 mark is what it takes without
+// one; what it takes of UTF-16 with its mark is that too for an XML reader, and nothing for
+// any other, as of every other encoding and (a reader of lines) of a text with a NUL byte, its
+// message naming the cause.
+TEST_F(LectoresMarca, EveryReaderTakesEveryEncodingAlikeFromAFileOrAPipe) {
+    std::vector<FormaTexto> formas;
+    for (const Codificacion c :
+         {Codificacion::Utf8, Codificacion::Utf16LE, Codificacion::Utf16BE, Codificacion::Utf32LE,
+          Codificacion::Utf32BE, Codificacion::Utf16LESinMarca, Codificacion::Utf16BESinMarca,
+          Codificacion::Utf32LESinMarca, Codificacion::Utf32BESinMarca})
+        formas.push_back({c});
+    formas.push_back({Codificacion::Bytes, true});
+    for (const LectorTexto& l : TodosLosLectores()) {
         SCOPED_TRACE(l.nombre);
-        const LecturaCodificada comoUtf8 = l.leer(Escribir("utf8.txt", l.texto));
-        ASSERT_TRUE(comoUtf8.tomado) << comoUtf8.leido;
-        for (const bool le : {true, false}) {
-            SCOPED_TRACE(le ? "UTF-16 LE" : "UTF-16 BE");
-            const LecturaCodificada r = l.leer(Escribir("utf16.txt", Utf16(l.texto, le)));
-            if (l.xml) {
-                EXPECT_TRUE(r.tomado) << r.leido;
-                EXPECT_EQ(r.leido, comoUtf8.leido);
-            } else {
-                EXPECT_FALSE(r.tomado);
-                EXPECT_NE(r.leido.find("el fichero está en UTF-16 (Unicode); guárdelo como texto "
-                                       "ANSI o UTF-8"),
-                          std::string::npos)
-                    << r.leido;
+        const auto leer = [&](const std::string& bytes, bool tuberia) {
+            if (l.deBytes) return l.deBytes(bytes);
+            if (!tuberia) return l.deRuta(Escribir("texto.txt", bytes));
+            const prueba::TuberiaGoteo t(dir_ / "tuberia", bytes);
+            return l.deRuta(t.Ruta());
+        };
+        const Toma llano = leer(l.texto, false);
+        ASSERT_TRUE(llano.tomado) << llano.dicho;
+        for (const bool tuberia : {false, true}) {
+            if (tuberia && (!l.deRuta || !l.tuberia)) continue;
+            SCOPED_TRACE(tuberia ? "a pipe, a byte at a time" : "a file");
+            if (tuberia) {
+                const Toma t = leer(l.texto, true);
+                EXPECT_EQ(t.leido, llano.leido);
+                EXPECT_EQ(t.dicho, llano.dicho);
+            }
+            for (const FormaTexto& f : formas) {
+                if (f.nulo && l.clase != LectorTexto::Clase::Lineas) continue;
+                SCOPED_TRACE(NombreForma(f));
+                std::string bytes = prueba::Codificado(l.texto, f.codificacion);
+                if (f.nulo) bytes.insert(bytes.size() / 2, 1, '\0');
+                const Toma t = leer(bytes, tuberia);
+                const bool utf16 = f.codificacion == Codificacion::Utf16LE ||
+                                   f.codificacion == Codificacion::Utf16BE;
+                const bool igual = f.codificacion == Codificacion::Utf8 ||
+                                   (utf16 && l.clase == LectorTexto::Clase::Xml);
+                if (igual) {
+                    EXPECT_TRUE(t.tomado) << t.dicho;
+                    EXPECT_EQ(t.leido, llano.leido);
+                    EXPECT_EQ(t.dicho, llano.dicho);
+                    continue;
+                }
+                EXPECT_FALSE(t.tomado) << t.leido;
+                if (!l.dice) continue;
+                const std::string causa =
+                    f.nulo ? kCausaNulos
+                           : CausaCodificacion(f.codificacion, l.clase == LectorTexto::Clase::Xml,
+                                               l.respuesta);
+                ASSERT_FALSE(causa.empty());
+                // The base file's report starts the cause with a capital.
+                EXPECT_NE(t.dicho.find(causa.substr(1)), std::string::npos) << t.dicho;
             }
         }
     }

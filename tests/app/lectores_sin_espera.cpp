@@ -178,6 +178,8 @@ std::vector<Lector> Lectores() {
     static const std::string grande16 = TextoDemasiadoGrande(std::size_t{16} << 20);
     static const std::string grande8 = TextoDemasiadoGrande(std::size_t{8} << 20);
     static const std::string noApuesta = "la línea 1 no es una apuesta";
+    // A device of NUL bytes is no text: every reader of plain text says so.
+    static const std::string nulos = kCausaNulos;
     return {
         {"base file",
          [](const fs::path& r) {
@@ -196,19 +198,19 @@ std::vector<Lector> Lectores() {
         {"group file", [](const fs::path& r) { return LeerFicheroGrupoCB(r).error; },
          grande8.c_str(), grande8.c_str(), grande8.c_str()},
         {"scrutiny list", [](const fs::path& r) { return LeerApuestasComprobar(r).causa; },
-         noApuesta.c_str(), noApuesta.c_str(), grande16.c_str()},
+         noApuesta.c_str(), noApuesta.c_str(), nulos.c_str()},
         {"bets import",
          [](const fs::path& r) {
              Modelo m;
              return Mensajes(ImportarApuestas(m, r, false, {}));
          },
-         grande16.c_str(), grande16.c_str(), "es demasiado larga (más de 4.096 bytes)"},
+         grande16.c_str(), grande16.c_str(), nulos.c_str()},
         {"AD243 import",
          [](const fs::path& r) {
              Modelo m;
              return Mensajes(ImportarApuestas(m, r, true, {}));
          },
-         "la cabecera no indica", "la cabecera no indica", "la cabecera no indica"},
+         "la cabecera no indica", "la cabecera no indica", nulos.c_str()},
         // The first lines a window asks for, whatever they hold: nothing to tell.
         {"CB columns",
          [](const fs::path& r) {
@@ -217,7 +219,7 @@ std::vector<Lector> Lectores() {
              LeerColumnasDeApuestas(r, 1000, columnas, error);
              return error;
          },
-         nullptr, nullptr, grande16.c_str()},
+         nullptr, nullptr, nulos.c_str()},
         // Lines too short for the group's signs are told in the window's own words.
         {"group bets",
          [](const fs::path& r) {
@@ -226,7 +228,7 @@ std::vector<Lector> Lectores() {
              EXPECT_FALSE(LeerApuestasGrupoCB(r, 14, columnas, error));
              return error;
          },
-         nullptr, nullptr, grande16.c_str()},
+         nullptr, nullptr, nulos.c_str()},
         // This tells nothing of its own: the window has its fixed words.
         {"configuration",
          [](const fs::path& r) {
@@ -236,7 +238,7 @@ std::vector<Lector> Lectores() {
          nullptr, nullptr, nullptr, false},
         {"list of teams", [](const fs::path& r) { return CargarListaEquipos(r).mensaje; },
          "la lista tiene más de 1.000 equipos", "la lista tiene más de 1.000 equipos",
-         "el fichero es demasiado grande (más de 1.024 KB)"},
+         nulos.c_str()},
     };
 }
 

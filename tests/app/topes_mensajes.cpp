@@ -40,7 +40,8 @@ TEST_F(TopesMensajes, EveryMessageThatNamesACapGroupsItsThousands) {
                              lineaLarga);
     std::vector<FilasCB> filas;
     std::string columnasCB;
-    LeerColumnasDeApuestas("/dev/zero", 10, filas, columnasCB);
+    LeerColumnasDeApuestas(Escribir("sin_fin.txt", std::string((16 << 20) + 1, '1')), 10, filas,
+                           columnasCB);
 
     struct Caso {
         const char* nombre;
@@ -56,7 +57,7 @@ TEST_F(TopesMensajes, EveryMessageThatNamesACapGroupsItsThousands) {
          LeerPartidosDeFichero(Escribir("p.xml", std::string((16 << 20) + 1, ' '))).mensaje,
          "16.384 KB"},
         {"a line of the bets import", lineaLarga, "4.096 bytes"},
-        {"the CB columns of a device", columnasCB, "16.384 KB"},
+        {"the CB columns of a line past the bytes", columnasCB, "16.384 KB"},
         {"the list of teams", CargarListaEquipos(Escribir("equipos.txt", equipos)).mensaje,
          "1.000 equipos"},
         {"a group file of too many columns", LeerTextoGrupoCB(grupo).error, "10.000 columnas"},

@@ -42,6 +42,7 @@
 #include "results/sorteos.h"
 #include "submission/sellado.h"
 #include "support/carpeta_temporal.h"
+#include "support/codificaciones.h"
 #include "support/contador_memoria.h"
 #include "support/montaje_maximo.h"
 #include "support/premios_muestra.h"
@@ -189,6 +190,7 @@ struct Fila {
     std::string noAplica;
     bool aceptable = true;  // false: the input passes a cap and must be refused
     bool alTope = false;    // it holds the most pieces the reader allows: it is taken
+    bool utf16 = false;     // the input made is given in UTF-16 after its mark
 };
 
 // `bytes` in mebibytes, rounded up to a tenth.
@@ -293,14 +295,42 @@ std::string RegistroAD243(int columnas) {
 // The most bets an AD243 header declares: six digits.
 constexpr std::size_t kApuestasAD243 = 999999;
 
+// How far a text in UTF-16 goes: its UTF-8 to the reader's cap of bytes (or one character
+// past it), or its own bytes to the cap.
+enum class Tope16 { Utf8, Utf8Pasado, Bytes };
+
+// The costliest texts in UTF-16 for a reader of it: the most pieces it allows (or, without
+// `piezas`, none beside its sample's) and a comment of characters of three bytes in UTF-8 and
+// two in UTF-16, as many as `tope` allows: with its UTF-8 at the cap, the UTF-16 bytes are
+// fewest; with those at the cap, the UTF-8 is half as large again.
+std::string Utf16AlTope(const Lector& l, Tope16 tope, bool piezas = true) {
+    std::string t = piezas ? Items(l, "", "<a/>", "", false) : Poner(l, kSitioRelleno, "<a/>");
+    const std::size_t donde = t.find("<a/>");
+    t.insert(donde, "<!---->");
+    // Where the comment counts as a piece, one piece fewer.
+    if (piezas && PiezasXml(t) > l.piezas) t.erase(t.find("<a/>", donde), 4);
+    const std::size_t falta = l.bytes - t.size();
+    const std::string relleno =
+        tope == Tope16::Bytes
+            ? Repetir("€", (l.bytes - 2) / 2 - t.size())
+            : Texto({Repetir("€", falta / 3 + (tope == Tope16::Utf8Pasado ? 1 : 0)),
+                     std::string(falta % 3, 'x')});
+    return t.insert(donde + 4, relleno);
+}
+
 // The shapes of a file or reply that cost a reader most for their bytes, each at the
 // reader's caps, or why one does not apply. A shape of one kind of text is put in the
 // words of another where they mean the same (a line of a text is an item, as a tag is).
+// Each reader is given UTF-16 too: a reader of XML reads it, any other refuses it at once.
 std::vector<Fila> Formas(const Lector& l) {
     std::vector<Fila> r;
     const auto fila = [&r](std::string forma, std::function<std::string()> hacer,
                            bool aceptable = true, bool alTope = false) {
         r.push_back({std::move(forma), std::move(hacer), {}, aceptable, alTope});
+    };
+    const auto fila16 = [&r](std::string forma, std::function<std::string()> hacer,
+                             bool aceptable = true, bool alTope = false) {
+        r.push_back({std::move(forma), std::move(hacer), {}, aceptable, alTope, true});
     };
     // A reader lacking a place says why: a shape is never left out silently.
     const auto no = [&r, &l](std::string forma, const char* porQue) {
@@ -334,6 +364,26 @@ std::vector<Fila> Formas(const Lector& l) {
             fila(
                 "elements at the cap, blanks to the bytes'",
                 [=, &l] { return Items(l, "", "<a/>", "", false, true); }, true, true);
+            // The same in UTF-16, its UTF-8 text at the cap of bytes: what a reader of UTF-16
+            // would hold beside its bytes, were it to hold them; and its bytes at the cap.
+            fila16(
+                "UTF-16: elements at the cap, UTF-8 to the bytes'",
+                [=, &l] { return Utf16AlTope(l, Tope16::Utf8); }, true, true);
+            fila16(
+                "UTF-16: its UTF-8 past the cap of bytes",
+                [=, &l] { return Utf16AlTope(l, Tope16::Utf8Pasado); }, false);
+            // A text half as large again as the cap: refused before it is all made.
+            fila16(
+                "UTF-16: elements at the cap, bytes to the cap",
+                [=, &l] { return Utf16AlTope(l, Tope16::Bytes); }, false);
+            fila16(
+                "UTF-16: a comment to the cap of bytes",
+                [=, &l] { return Utf16AlTope(l, Tope16::Bytes, false); }, false);
+            // Two bytes a blank after the mark: as many as the cap of bytes holds.
+            fila16("UTF-16: blanks to the cap of bytes", [=, &l] {
+                const std::size_t usado = Poner(l, kSitioRelleno, "").size();
+                return Lleno(l, kSitioRelleno, "\r\n", ((l.bytes - 2) / 2 - usado) / 2);
+            });
             if (lista)
                 fila("a long list value", [=, &l] { return Lleno(l, kSitioLista, ","); });
             else
@@ -385,6 +435,14 @@ std::vector<Fila> Formas(const Lector& l) {
             fila("code-page bytes, a third",
                  [=, &l] { return Lleno(l, kSitioTexto, "\x80", Libre(l, kSitioTexto) / 3); });
             no("character references", "a text of lines reads no character references");
+            // As many of its lines as UTF-16 holds within its cap: refused at its first bytes.
+            fila16(
+                "UTF-16 lines at the cap",
+                [&l] {
+                    const std::size_t linea = 2 * (l.linea.size() + 1);
+                    return Repetir(l.linea + "\n", std::min(l.piezas, (l.bytes - 2) / linea));
+                },
+                false);
             break;
         }
         case Clase::Json: {
@@ -430,6 +488,13 @@ std::vector<Fila> Formas(const Lector& l) {
             });
             fila("code-page bytes", [=] { return textos(0, "\x80"); });
             fila("character references", [=] { return textos(0, "\\u003d"); });
+            // JSON is read in UTF-8 alone: refused at its first bytes.
+            fila16(
+                "UTF-16 values at the cap",
+                [&l] {
+                    return Texto({"[", Repetir("[0],", (l.bytes / 2 - 8) / 4), "0]"});
+                },
+                false);
             break;
         }
         case Clase::Registros: {
@@ -452,6 +517,15 @@ std::vector<Fila> Formas(const Lector& l) {
             fila(
                 "records of more bets than the header's",
                 [] { return CabeceraAD243(1, 1) + RegistroAD243(8); }, false);
+            // Characters of two bytes: refused at its first bytes.
+            fila16(
+                "UTF-16 records",
+                [] {
+                    const std::size_t registros = kApuestasAD243 / 16 - 1;
+                    return CabeceraAD243(registros * 8, registros) +
+                           Repetir(RegistroAD243(8), registros);
+                },
+                false);
             for (const char* f : {"elements", "attributes", "a long list value", "a long text",
                                   "code-page bytes", "character references"})
                 no(f, "an AD243 file is fixed records of signs: no tags, lists or free texts");
@@ -813,7 +887,10 @@ TEST_F(MemoriaLectores, EveryShapeAtEachReadersCapsPeaksWithinTheBoundItsRowName
                 continue;
             }
             SCOPED_TRACE(std::string(l.nombre) + ", " + f.forma);
-            const std::string entrada = f.hacer();
+            // The pieces are counted in the text made, before it is put in UTF-16.
+            const std::string hecho = f.hacer();
+            const std::string entrada =
+                f.utf16 ? prueba::Codificado(hecho, Codificacion::Utf16LE) : hecho;
             EXPECT_LE(entrada.size(), l.bytes);
             bool tomada = false;
             const std::size_t pico = Medir(l, entrada, ruta, tomada);
@@ -832,10 +909,14 @@ TEST_F(MemoriaLectores, EveryShapeAtEachReadersCapsPeaksWithinTheBoundItsRowName
             }
             // The shapes of pieces are what they say, as the readers count pieces.
             if (l.clase == Clase::Xml && f.alTope) {
-                EXPECT_FALSE(DemasiadosElementosXML(entrada, l.piezas));
+                EXPECT_FALSE(DemasiadosElementosXML(hecho, l.piezas));
             }
-            if (l.clase == Clase::Xml && !f.aceptable) {
-                EXPECT_TRUE(DemasiadosElementosXML(entrada, l.piezas));
+            // A UTF-16 text is refused for its UTF-8's bytes, not for its pieces.
+            if (l.clase == Clase::Xml && !f.aceptable && !f.utf16) {
+                EXPECT_TRUE(DemasiadosElementosXML(hecho, l.piezas));
+            }
+            if (f.utf16 && !f.aceptable && l.clase == Clase::Xml) {
+                EXPECT_GT(hecho.size(), l.bytes);
             }
         }
     }

@@ -182,6 +182,7 @@ TEST_P(Porcentajes, FilesOfAnotherKindEndAsABadTableWithoutReadingThemWhole) {
         std::string bytes;
         int leidos;  // matches read before the bad line
         bool correcto;
+        const char* causa = nullptr;  // named after the message, when the file is no text
     };
     const std::string tabla = Lineas(Relleno(14));
     const Caso casos[] = {
@@ -199,7 +200,7 @@ TEST_P(Porcentajes, FilesOfAnotherKindEndAsABadTableWithoutReadingThemWhole) {
         {"truncada", tabla.substr(0, tabla.size() / 2), 7, false},
         {"una linea sin fin", "50 30 20\r\n" + std::string(3u << 20, '7'), 1, false},
         {"binario", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + std::string(4096, '\0'), 0,
-         false},
+         false, kCausaNulos},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -207,7 +208,9 @@ TEST_P(Porcentajes, FilesOfAnotherKindEndAsABadTableWithoutReadingThemWhole) {
         EXPECT_EQ(r.estado == ResultadoCargarPorcentajes::Estado::Correcto, c.correcto);
         EXPECT_EQ(r.partidosLeidos, c.leidos);
         if (!c.correcto) {
-            EXPECT_EQ(r.mensaje, kErrorCargarPorcentajes);
+            EXPECT_EQ(r.mensaje, c.causa
+                                     ? std::string(kErrorCargarPorcentajes) + " (" + c.causa + ")"
+                                     : std::string(kErrorCargarPorcentajes));
         }
     }
 }

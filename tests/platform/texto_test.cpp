@@ -52,17 +52,33 @@ TEST(Texto, Utf16WithItsMarkBecomesUtf8InEitherByteOrder) {
         {"nothing after the mark", "", "", ""},
     };
     for (const auto& c : casos) {
-        EXPECT_EQ(Utf16AUtf8("\xFF\xFE" + c.le), c.utf8) << c.caso;
-        EXPECT_EQ(Utf16AUtf8("\xFE\xFF" + c.be), c.utf8) << c.caso;
-        std::string enSitio = "\xFF\xFE" + c.le;
-        EXPECT_TRUE(PasarUtf16AUtf8(enSitio)) << c.caso;
-        EXPECT_EQ(enSitio, c.utf8) << c.caso;
+        for (const bool le : {true, false}) {
+            SCOPED_TRACE(std::string(c.caso) + (le ? ", LE" : ", BE"));
+            const std::string texto = (le ? "\xFF\xFE" : "\xFE\xFF") + (le ? c.le : c.be);
+            EXPECT_EQ(Utf16AUtf8(texto), c.utf8);
+            EXPECT_EQ(LargoUtf8DeUtf16(texto), c.utf8.size());
+            std::string enSitio = texto, causa;
+            EXPECT_TRUE(TextoDeDocumento(enSitio, 100, causa)) << causa;
+            EXPECT_EQ(enSitio, c.utf8);
+            // However the units are cut into pieces (a byte, half a pair of surrogates), the
+            // same text.
+            for (std::size_t corte = 0; corte <= texto.size() - 2; ++corte) {
+                Utf16AUtf8Piezas piezas(le);
+                std::string r;
+                piezas.Anadir(std::string_view(texto).substr(2, corte), &r);
+                for (const char b : texto.substr(2 + corte)) piezas.Anadir({&b, 1}, &r);
+                piezas.Terminar(&r);
+                EXPECT_EQ(r, c.utf8) << "cut at " << corte;
+                EXPECT_EQ(piezas.Largo(), c.utf8.size());
+            }
+        }
     }
-    // Without the mark nothing is converted.
-    std::string sinMarca("a\0b\0", 4);
-    EXPECT_FALSE(PasarUtf16AUtf8(sinMarca));
+    // Without the mark nothing is converted; a text of two bytes a character is no document.
+    std::string sinMarca("a\0b\0", 4), causa;
+    EXPECT_FALSE(TextoDeDocumento(sinMarca, 100, causa));
     EXPECT_EQ(sinMarca, std::string("a\0b\0", 4));
-    EXPECT_EQ(MarcaUtf16De("\xEF\xBB\xBFx"), MarcaUtf16::Ninguna);
+    EXPECT_EQ(Utf16AUtf8(sinMarca), sinMarca);
+    EXPECT_EQ(CodificacionDe("\xEF\xBB\xBFx"), Codificacion::Utf8);
 }
 
 TEST(Texto, SplitsEveryLineEnd) {
@@ -217,9 +233,28 @@ TEST_F(TextoFicheros, LineReaderKeepsOnlyWhatItWasAskedFor) {
     EXPECT_FALSE(LeerLineas(dir_, {1, 1, 1}, l, e));
     EXPECT_FALSE(LeerLineas(dir_ / "no.txt", {1, 1, 1}, l, e));
     EXPECT_EQ(e, "el fichero o la carpeta no existe");
-    // A device that never ends stops at the byte budget.
-    ASSERT_TRUE(LeerLineas("/dev/zero", {14, 256, 1 << 16}, l, e));
+    // A pipe that never ends stops at the byte budget.
+    const auto tuberia = dir_ / "sin_fin";
+    ASSERT_EQ(::mkfifo(tuberia.c_str(), 0600), 0);
+    const pid_t hijo = ::fork();
+    if (hijo == 0) {
+        // Writes until the reader closes (SIGPIPE ends this process).
+        const int fd = ::open(tuberia.c_str(), O_WRONLY);
+        char bloque[4096];
+        for (char& c : bloque) c = 'x';
+        while (fd >= 0 && ::write(fd, bloque, sizeof bloque) > 0) {
+        }
+        ::_exit(0);
+    }
+    ASSERT_GT(hijo, 0);
+    EXPECT_TRUE(LeerLineas(tuberia, {14, 256, 1 << 16}, l, e)) << e;
     EXPECT_TRUE(l.demasiadoGrande);
+    ::kill(hijo, SIGKILL);
+    ::waitpid(hijo, nullptr, 0);
+    // A device of NUL bytes is no text: refused before its first line.
+    EXPECT_FALSE(LeerLineas("/dev/zero", {14, 256, 1 << 16}, l, e));
+    EXPECT_EQ(e, kCausaNulos);
+    EXPECT_TRUE(l.lineas.empty());
 }
 
 TEST_F(TextoFicheros, SaveOverASymbolicLinkWritesTheFileItPointsTo) {

@@ -2,7 +2,6 @@
 
 #include "common/cadenas.h"
 #include "platform/causa.h"
-#include "platform/codigo_pagina.h"
 #include "platform/lectura_acotada.h"
 
 namespace mv {
@@ -52,18 +51,12 @@ bool LeerColumnasDeApuestas(const std::filesystem::path& ruta, int maximo,
         // bytes hold (a blank line is a column): no list of the lines besides.
         columnas.reserve(LineasQueCaben(ruta, 1, lim.lineas));
         LineasLeidas leidas;
-        bool utf16 = false;  // the first line opens with a UTF-16 mark: nothing more is read
-        const auto linea = [&columnas, &utf16](std::string_view l) {
-            if (columnas.empty() && MarcaUtf16De(l) != MarcaUtf16::Ninguna) {
-                utf16 = true;
-                return false;
-            }
+        const auto linea = [&columnas](std::string_view l) {
             columnas.push_back(ColumnaDeLinea(l));
             return true;
         };
-        if (!LeerLineas(ruta, lim, linea, leidas, error) || leidas.demasiadoGrande || utf16) {
+        if (!LeerLineas(ruta, lim, linea, leidas, error) || leidas.demasiadoGrande) {
             if (leidas.demasiadoGrande) error = TextoDemasiadoGrande(kMaxFicheroTexto);
-            if (utf16) error = kCausaUtf16;
             columnas = {};
             return false;
         }

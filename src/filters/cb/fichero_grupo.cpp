@@ -214,13 +214,14 @@ std::string Exceso(std::string_view bytes) {
     return ExcesoXML(bytes, kMaxBytesFicheroGrupoCB, kMaxPiezasFicheroGrupoCB);
 }
 
-// The same of a file's bytes as they are read: a text in UTF-16 is held to the cap on its
-// bytes here, and its tags and attributes are counted once it is UTF-8 (where no byte of a
-// character can pass for a quote or a "<").
-std::string ExcesoDeFichero(std::string_view bytes) {
-    if (MarcaUtf16De(bytes) == MarcaUtf16::Ninguna) return Exceso(bytes);
-    return bytes.size() > kMaxBytesFicheroGrupoCB ? TextoDemasiadoGrande(kMaxBytesFicheroGrupoCB)
-                                                  : std::string();
+// The same of bytes held whole before they are copied: a text in UTF-16 is held to the cap
+// on its bytes here, and its tags and attributes are counted once it is UTF-8 (where no byte
+// of a character can pass for a quote or a "<").
+std::string ExcesoDeBytes(std::string_view bytes) {
+    if (bytes.size() > kMaxBytesFicheroGrupoCB)
+        return TextoDemasiadoGrande(kMaxBytesFicheroGrupoCB);
+    const Codificacion c = CodificacionDe(bytes);
+    return c == Codificacion::Utf16LE || c == Codificacion::Utf16BE ? std::string() : Exceso(bytes);
 }
 
 }  // namespace
@@ -328,16 +329,14 @@ bool GuardarFicheroGrupoCB(const std::filesystem::path& ruta, const std::string&
 namespace {
 
 // Reads a group file's bytes, parsed where they are (the tree refers to them): no copy of
-// the text is made, and of a file in the code page only what is kept is converted.
+// the text is made, and of a file in the code page only what is kept is converted. A text
+// in UTF-16 is put in UTF-8 in their place first (TextoDeDocumento).
 AperturaGrupoCB LeerGrupoEnSusBytes(std::string& bytes) {
     AperturaGrupoCB r;
     try {
-        r.error = ExcesoDeFichero(bytes);
+        if (!TextoDeDocumento(bytes, kMaxBytesFicheroGrupoCB, r.error)) return r;
+        r.error = Exceso(bytes);
         if (!r.error.empty()) return r;
-        if (PasarUtf16AUtf8(bytes)) {
-            r.error = ExcesoXML(bytes, bytes.size(), kMaxPiezasFicheroGrupoCB);
-            if (!r.error.empty()) return r;
-        }
         std::string_view texto(bytes);
         const CodigoTexto codigo = CodigoDeTexto(texto);
         pugi::xml_document doc;
@@ -383,13 +382,18 @@ AperturaGrupoCB LeerGrupoEnSusBytes(std::string& bytes) {
 
 AperturaGrupoCB LeerTextoGrupoCB(std::string_view bytes) {
     // A text past the cap is refused before it is copied.
-    if (std::string error = ExcesoDeFichero(bytes); !error.empty()) {
+    if (std::string error = ExcesoDeBytes(bytes); !error.empty()) {
         AperturaGrupoCB r;
         r.error = std::move(error);
         return r;
     }
     try {
-        std::string copia(bytes);
+        // A UTF-16 text is copied as its UTF-8 only, any other as it is.
+        AperturaGrupoCB r;
+        std::string_view texto;
+        std::string copia;
+        if (!TextoDeDocumento(bytes, texto, copia, kMaxBytesFicheroGrupoCB, r.error)) return r;
+        if (texto.data() != copia.data()) copia.assign(texto);
         return LeerGrupoEnSusBytes(copia);
     } catch (...) {
         AperturaGrupoCB r;
@@ -413,13 +417,8 @@ bool LeerApuestasGrupoCB(const std::filesystem::path& ruta, int k,
         std::vector<ColumnaGrupoCB> r;
         r.reserve(LineasQueCaben(ruta, std::size_t(k) + 1, kGruposCBColumnasMaximo));
         bool primera = true;
-        bool utf16 = false;  // the first line opens with a UTF-16 mark: nothing more is read
-        bool mala = false;   // a line whose first k characters are not all signs
+        bool mala = false;  // a line whose first k characters are not all signs
         const auto linea = [&](std::string_view l) {
-            if (primera && MarcaUtf16De(l) != MarcaUtf16::Ninguna) {
-                utf16 = true;
-                return false;
-            }
             primera = false;
             // Past a line that is no column nothing is kept, but the file is still read to
             // its end: one too large is refused as such.
@@ -446,10 +445,6 @@ bool LeerApuestasGrupoCB(const std::filesystem::path& ruta, int k,
             error = TextoDemasiadoGrande(kMaxFicheroTexto);
             return false;
         }
-        if (utf16) {
-            error = kCausaUtf16;
-            return false;
-        }
         if (primera) {
             error = "el fichero está vacío";
             return false;
@@ -466,7 +461,7 @@ bool LeerApuestasGrupoCB(const std::filesystem::path& ruta, int k,
 
 AperturaGrupoCB LeerFicheroGrupoCB(const std::filesystem::path& ruta) {
     std::string bytes, error;
-    if (!LeerFichero(ruta, bytes, error, kMaxBytesFicheroGrupoCB)) {
+    if (!LeerDocumento(ruta, bytes, error, kMaxBytesFicheroGrupoCB)) {
         AperturaGrupoCB r;
         r.error = error;
         return r;
