@@ -1,16 +1,25 @@
 #!/bin/sh
 # The placement stage and the Release build's other tests under load, as CI meets them on a
-# machine of two cores: runs scripts/escritorio.sh N times in a row, then every other test
-# repeated (ctest --repeat until-fail:3), all on two cores while every other core is kept busy.
-# A test that waits for a window, a desktop or a search must stay green here.
+# machine of two cores: runs scripts/escritorio.sh N times in a row, then every other test R
+# times in a row (ctest --repeat until-fail:R), all on two cores while every other core is kept
+# busy. A test that waits for a window, a desktop, a server or a search must stay green here.
 #
-# Usage: scripts/estres.sh [N] [build folder]   (default: 20 runs, build)
+# Usage: scripts/estres.sh [N] [build folder] [R]   (default: 20 runs, build, 20 times)
 # Prints one line per run and the counts at the end; the logs are kept in <build>/estres/.
 # Ends with a non-zero status when any run was red.
 set -e
 cd "$(dirname "$0")/.."
 N=${1:-20}
 BUILD=${2:-build}
+R=${3:-20}
+for cuenta in "$N" "$R"; do
+  case "$cuenta" in
+    '' | *[!0-9]* | 0)
+      echo "estres.sh: a count of runs is a whole number above 0, not '$cuenta'" >&2
+      exit 1
+      ;;
+  esac
+done
 for programa in taskset nproc; do
   if ! command -v "$programa" >/dev/null 2>&1; then
     echo "estres.sh: $programa is not installed" >&2
@@ -60,15 +69,17 @@ while [ "$i" -le "$N" ]; do
   i=$((i + 1))
 done
 echo "placement stage: $verdes of $N runs green, $rojas red"
-# The other tests of the Release build, each up to three times, as scripts/test.sh runs them.
+# The other tests of the Release build, each R times in a row unless one run is red, as
+# scripts/test.sh runs them.
 otras=green
 QT_QPA_PLATFORM=offscreen taskset -c "$NUCLEOS" scripts/ctest_entero.sh --test-dir "$BUILD" \
-  --output-on-failure -j 2 --repeat until-fail:3 -E '^wtest_' >"$REG/nucleo.log" 2>&1 || otras=RED
+  --output-on-failure -j 2 --repeat until-fail:"$R" -E '^wtest_' >"$REG/nucleo.log" 2>&1 ||
+  otras=RED
 QT_QPA_PLATFORM=offscreen LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8 taskset -c "$NUCLEOS" \
-  scripts/ctest_entero.sh --test-dir "$BUILD" --output-on-failure -j 2 --repeat until-fail:3 \
+  scripts/ctest_entero.sh --test-dir "$BUILD" --output-on-failure -j 2 --repeat until-fail:"$R" \
   -R '^wtest_' -LE escritorio >"$REG/ventanas.log" 2>&1 || otras=RED
 for f in "$REG/nucleo.log" "$REG/ventanas.log"; do
   grep -E 'tests passed|The following tests FAILED' -A 20 "$f" | grep -vE '^$' | head -n 12
 done
-echo "other tests, each up to three times: $otras"
+echo "other tests, each $R times in a row: $otras"
 [ "$rojas" -eq 0 ] && [ "$otras" = green ]

@@ -32,13 +32,22 @@ if(NOT lineas)
   message(FATAL_ERROR "the menu entry lacks its Spanish comment")
 endif()
 
-# The window program runs until it is closed: a few seconds are enough for its start.
+# The window program runs until it is closed: it is closed once the manual is in the player's
+# folder, or seen to end without it, however long its start takes here (two minutes at most,
+# so that a program that hangs does not outlive the test).
+set(manual ${DESTINO}/datos/Marvento/Marvento/ayudaMarvento.pdf)
 file(MAKE_DIRECTORY ${DESTINO}/otra)
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env HOME=${DESTINO} XDG_DATA_HOME=${DESTINO}/datos
-          XDG_CONFIG_HOME=${DESTINO}/config QT_QPA_PLATFORM=offscreen ${prefijo}/${BINDIR}/marvento
-  WORKING_DIRECTORY ${DESTINO}/otra TIMEOUT 4 RESULT_VARIABLE r OUTPUT_QUIET ERROR_QUIET)
-if(NOT EXISTS ${DESTINO}/datos/Marvento/Marvento/ayudaMarvento.pdf)
+  COMMAND sh -c [[
+    timeout 120 env HOME="$1" XDG_DATA_HOME="$1/datos" XDG_CONFIG_HOME="$1/config" \
+      QT_QPA_PLATFORM=offscreen "$2" >/dev/null 2>&1 &
+    programa=$!
+    until [ -f "$3" ] || ! kill -0 "$programa" 2>/dev/null; do sleep 0.05; done
+    kill "$programa" 2>/dev/null
+    wait "$programa"
+  ]] instalacion ${DESTINO} ${prefijo}/${BINDIR}/marvento ${manual}
+  WORKING_DIRECTORY ${DESTINO}/otra RESULT_VARIABLE r)
+if(NOT EXISTS ${manual})
   message(FATAL_ERROR "the installed program did not find its manual (${r})")
 endif()
 file(REMOVE_RECURSE ${DESTINO})

@@ -55,6 +55,7 @@ struct Reductor::Motor {
     // Buttons.
     std::atomic<bool> detener{false};
     std::atomic<bool> pausa{false};
+    std::atomic<bool> parado{false};  // held at the pause: asked and reached
     std::mutex mPausa;
     std::condition_variable cvPausa;
 
@@ -114,7 +115,7 @@ struct Reductor::Motor {
     EstadoReduccion Instantanea() const {
         EstadoReduccion e = estado;
         e.progreso = progreso.load();
-        e.enPausa = pausa.load();
+        e.enPausa = parado.load();
         return e;
     }
 
@@ -140,7 +141,9 @@ struct Reductor::Motor {
         // Pause is the one-step run's: with several prizes the window disables it.
         if (NumeroPasosPremios == 1 && pausa.load(std::memory_order_relaxed)) {
             std::unique_lock<std::mutex> l(mPausa);
+            parado = true;
             cvPausa.wait(l, [this] { return !pausa.load() || Detenido(); });
+            parado = false;
         }
         return Detenido();
     }

@@ -59,6 +59,8 @@ struct EstadoReduccion {
     int progreso = 0;               // progress bar, percent 0..100
     int paso = 1, pasos = 1;        // lblPasoNPremios "Paso paso/pasos"
     std::int64_t totalPremios = 0;  // lblReduccionTOTALNPremios
+    // Held at its pause: asked and reached, so that nothing moves until the run goes on (a
+    // pause asked takes effect at the run's next pick).
     bool enPausa = false;
     std::int32_t umbral = 0;  // REDOLA: the current gain threshold (txtNRActual)
 };

@@ -269,7 +269,7 @@ void ConsultarDirectorioPuntosVenta(const PeticionSellado& p, SalidaSellado& sal
     try {
         salida.Registrar("Conectando ...\r\n", true);
         OpcionesHttp op;
-        op.tiempoMaximo = p.tiempoMaximo;
+        op.tiempoMaximo = p.tiempoMaximoDirectorio;
         op.cuerpoMaximo = kDirectorioMaximo;
         RespuestaHttp r = HttpGet(p.direccionDirectorio, op);
         if (!r.completada) {
@@ -333,7 +333,7 @@ void EnviarApuestasPortal(const PeticionSellado& p, const std::string& url, Sali
         const std::string cuerpo = CuerpoSellado(p.juego, check.texto, p.apuestas, payload);
         std::string().swap(payload);
         OpcionesHttp op;
-        op.tiempoMaximo = p.tiempoMaximo;
+        op.tiempoMaximo = p.tiempoMaximoPortal;
         op.cuerpoMaximo = kRespuestaMaxima;
         // libcurl writes the length in bytes; no "100-continue" round trip for large sets.
         op.cabeceras = {"Connection: close", "Expect:"};

@@ -142,7 +142,10 @@ struct PeticionSellado {
     std::string juego = kJuegoSellado;
     std::int64_t apuestas = 0;  // N
     const std::vector<Columna>* ApuestasFinales = nullptr;
-    std::chrono::milliseconds tiempoMaximo = kTiempoMaximoSellado;
+    // Each request's own longest wait: a test that times out one of them shortens that one
+    // only, and the other is not raced by a clock.
+    std::chrono::milliseconds tiempoMaximoDirectorio = kTiempoMaximoSellado;
+    std::chrono::milliseconds tiempoMaximoPortal = kTiempoMaximoSellado;
 };
 
 // One attempt from "Conectando ..." on (the question about large sets is the window's):

@@ -5,9 +5,8 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <atomic>
+#include <chrono>
 #include <pugixml.hpp>
-#include <thread>
 
 #include "app/equipos.h"
 #include "common/cadenas.h"
@@ -137,7 +136,6 @@ TEST_F(Equipos, DownloadFillsTheNamedMatchesOnly) {
 }
 
 TEST_F(Equipos, DownloadFailuresGiveTheirMessages) {
-    std::atomic<bool> soltar{false};
     ServidorFalso s([&](httplib::Server& srv) {
         srv.Get("/404", [](const httplib::Request&, httplib::Response& res) {
             res.status = 404;
@@ -160,9 +158,9 @@ TEST_F(Equipos, DownloadFailuresGiveTheirMessages) {
         srv.Get("/sinatributo", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(Jornada("<partido numero=\"2\"/>"), "text/xml");
         });
+        // Never answered while the test runs: only the client's time-out ends it.
         srv.Get("/lento", [&](const httplib::Request&, httplib::Response& res) {
-            for (int i = 0; i < 300 && !soltar; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            s.Retener();
             res.set_content(Jornada(Entradas(1, 15)), "text/xml");
         });
     });
@@ -172,6 +170,9 @@ TEST_F(Equipos, DownloadFailuresGiveTheirMessages) {
         std::string ruta;
         std::string mensaje;  // exact, or the prefix when `prefijo`
         bool prefijo;
+        // The client's longest wait: its own wherever the server answers, so that no answer
+        // of a local server is raced by a clock; a short one where it never answers.
+        std::chrono::milliseconds tiempoMaximo{0};
     };
     const Caso casos[] = {
         {"404", "ERROR AL ABRIR EL FICHERO DE JORNADA (404" + pie, false},
@@ -186,11 +187,13 @@ TEST_F(Equipos, DownloadFailuresGiveTheirMessages) {
          false},
         {"16", "ERROR AL ABRIR EL FICHERO DE JORNADA (", true},
         {"sinatributo", "ERROR AL ABRIR EL FICHERO DE JORNADA (", true},
-        {"lento", "ERROR AL ABRIR EL FICHERO DE JORNADA (", true},
+        {"lento", "ERROR AL ABRIR EL FICHERO DE JORNADA (", true, std::chrono::milliseconds(300)},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.ruta);
-        const auto r = DescargarJornada(s.Base() + c.ruta, web, std::chrono::milliseconds(300));
+        const auto r = c.tiempoMaximo.count() > 0
+                           ? DescargarJornada(s.Base() + c.ruta, web, c.tiempoMaximo)
+                           : DescargarJornada(s.Base() + c.ruta, web);
         EXPECT_EQ(r.estado, ResultadoPartidos::Estado::Error);
         for (const auto& n : r.nombres) EXPECT_FALSE(n.has_value());
         if (c.prefijo) {
@@ -201,7 +204,6 @@ TEST_F(Equipos, DownloadFailuresGiveTheirMessages) {
             EXPECT_EQ(r.mensaje, c.mensaje);
         }
     }
-    soltar = true;
 }
 
 // gzip of the bytes, as a server sends a compressed reply.
@@ -260,8 +262,7 @@ TEST_F(Equipos, RepliesThatInflateOrSwarmWithElementsAreRefused) {
 
 TEST_F(Equipos, NoServerIsAnErrorWithTheSystemsText) {
     // Nothing listens on port 1.
-    const auto r = DescargarJornada("http://127.0.0.1:1/x.xml", "http://web.invalid/",
-                                    std::chrono::milliseconds(2000));
+    const auto r = DescargarJornada("http://127.0.0.1:1/x.xml", "http://web.invalid/");
     EXPECT_EQ(r.estado, ResultadoPartidos::Estado::Error);
     EXPECT_EQ(r.mensaje.rfind("ERROR AL ABRIR EL FICHERO DE JORNADA (", 0), 0u);
     EXPECT_GT(r.mensaje.size(), std::string("ERROR AL ABRIR EL FICHERO DE JORNADA ()").size());

@@ -6,11 +6,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTreeView>
 #include <QTest>
+#include <QTreeView>
 
 #include "kit/dialogos.h"
 #include "kit/traducciones.h"
+#include "support/plazo.h"
 
 using namespace mv;
 
@@ -94,7 +95,7 @@ class MensajesTest : public QObject {
             QVERIFY(QTest::qWaitForWindowExposed(d.get()));
             auto* vista = d->findChild<QTreeView*>("treeView");
             const QAbstractItemModel* m = vista->model();
-            QTRY_COMPARE(m->rowCount(vista->rootIndex()), 2);
+            QTRY_COMPARE_WITH_TIMEOUT(m->rowCount(vista->rootIndex()), 2, prueba::kPlazoEventoMs);
             QMap<QString, QStringList> filas;
             for (int r = 0; r < 2; ++r) {
                 const QModelIndex nombre = m->index(r, 0, vista->rootIndex());

@@ -5,10 +5,11 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QVBoxLayout>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "support/pantalla.h"
+#include "support/plazo.h"
 
 using namespace mv;
 
@@ -60,7 +61,7 @@ class VentanasTest : public QObject {
         const int x = v.d.frameGeometry().left();
         QTest::mouseClick(v.d.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
         v.parte->show();
-        QTRY_VERIFY(v.d.height() >= 700);
+        QTRY_VERIFY_WITH_TIMEOUT(v.d.height() >= 700, prueba::kPlazoEventoMs);
         QVERIFY2(Zona().contains(v.d.frameGeometry()),
                  qPrintable(QStringLiteral("%1,%2 %3x%4")
                                 .arg(v.d.frameGeometry().x())
@@ -78,7 +79,7 @@ class VentanasTest : public QObject {
         v.d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&v.d));
         v.parte->show();
-        QTRY_VERIFY(v.d.height() >= 700);
+        QTRY_VERIFY_WITH_TIMEOUT(v.d.height() >= 700, prueba::kPlazoEventoMs);
         const QRect marco = v.d.frameGeometry();
         QVERIFY(Zona().contains(marco));
         QRect esperado(QPoint(0, 0), marco.size());

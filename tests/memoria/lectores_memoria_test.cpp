@@ -45,6 +45,7 @@
 #include "support/codificaciones.h"
 #include "support/contador_memoria.h"
 #include "support/montaje_maximo.h"
+#include "support/plazo.h"
 #include "support/premios_muestra.h"
 
 namespace mv {
@@ -765,8 +766,8 @@ std::vector<Lector> Lectores() {
          .via = Via::Red,
          .leer =
              [](const std::string& url) {
-                 return DescargarJornada(url, "http://web.invalid/", std::chrono::seconds(5))
-                            .estado == ResultadoPartidos::Estado::Correcto;
+                 return DescargarJornada(url, "http://web.invalid/").estado ==
+                        ResultadoPartidos::Estado::Correcto;
              },
          .sinLista = "its values are a number and a name",
          // The reply as it arrives, grown by doubling to twice its size at most, and the
@@ -789,7 +790,8 @@ std::vector<Lector> Lectores() {
 
 // Serves `cuerpo` once, as an HTTP reply, from a child process on a free port of 127.0.0.1,
 // while `pedir` is given its address: the server's allocations stay out of this process's
-// count. The child waits a few seconds at most for the request and ends after the reply.
+// count. The child waits for the request (kPlazoEventoMs at most, so that a request that
+// never comes does not hold it for ever) and ends after the reply.
 void Servir(const std::string& cuerpo, const std::function<void(const std::string&)>& pedir) {
     const int s = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in dir{};
@@ -805,13 +807,13 @@ void Servir(const std::string& cuerpo, const std::function<void(const std::strin
     const pid_t hijo = fork();
     if (hijo == 0) {
         pollfd p{s, POLLIN, 0};
-        if (poll(&p, 1, 5000) != 1) _exit(1);
+        if (poll(&p, 1, prueba::kPlazoEventoMs) != 1) _exit(1);
         const int c = accept(s, nullptr, nullptr);
         std::string pedido;
         char trozo[4096];
         while (pedido.find("\r\n\r\n") == std::string::npos && pedido.size() < 65536) {
             pollfd q{c, POLLIN, 0};
-            if (poll(&q, 1, 5000) != 1) _exit(1);
+            if (poll(&q, 1, prueba::kPlazoEventoMs) != 1) _exit(1);
             const ssize_t n = recv(c, trozo, sizeof trozo, 0);
             if (n <= 0) _exit(1);
             pedido.append(trozo, std::size_t(n));

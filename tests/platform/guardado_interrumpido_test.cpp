@@ -24,6 +24,7 @@
 #include "results/ficheros_premios.h"
 #include "results/lista_escrutinio.h"
 #include "support/carpeta_temporal.h"
+#include "support/plazo.h"
 
 namespace mv {
 namespace {
@@ -147,7 +148,9 @@ pid_t GuardarYMatar(const Guardado& g, const fs::path& ruta, std::chrono::micros
     if (hijo < 0) return hijo;
     if (hijo == 0) ::_exit(g.guardar(ruta, 1) ? 0 : 1);
     if (alEscribir) {
-        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        // Until it writes or has ended, whatever that takes here.
+        const auto limite =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(prueba::kPlazoEventoMs);
         while (!Escribiendo(hijo, ruta.parent_path()) &&
                std::chrono::steady_clock::now() < limite && ::waitpid(hijo, nullptr, WNOHANG) == 0)
             std::this_thread::sleep_for(std::chrono::microseconds(20));

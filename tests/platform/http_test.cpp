@@ -30,9 +30,9 @@ class HttpTest : public ::testing::Test {
             srv.Get("/grande", [](const httplib::Request&, httplib::Response& res) {
                 res.set_content(std::string(100000, 'a'), "text/plain");
             });
+            // Never answered while the test runs: only the client's time-out ends it.
             srv.Get("/lento", [this](const httplib::Request&, httplib::Response& res) {
-                for (int i = 0; i < 300 && !soltar_; ++i)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                servidor_->Retener();
                 res.set_content("tarde", "text/plain");
             });
             srv.Post("/eco", [](const httplib::Request& req, httplib::Response& res) {
@@ -41,13 +41,9 @@ class HttpTest : public ::testing::Test {
             });
         });
     }
-    void TearDown() override {
-        soltar_ = true;  // a slow handler answers at once, so the server can stop
-        servidor_.reset();
-    }
+    void TearDown() override { servidor_.reset(); }
     std::string Url(const std::string& ruta) const { return servidor_->Url(ruta); }
 
-    std::atomic<bool> soltar_{false};
     std::unique_ptr<prueba::ServidorFalso> servidor_;
 };
 
@@ -88,11 +84,12 @@ TEST_F(HttpTest, FailuresComeBackAsTextNeverAsAnAnswer) {
     EXPECT_TRUE(grande.cuerpo.empty());
     EXPECT_FALSE(grande.error.empty());
 
+    // With the client's own wait: a short one here would race what a local refusal takes.
     for (const std::string& url :
          {std::string("file:///etc/hostname"), std::string("no es una url"),
           std::string("http://127.0.0.1:1/")}) {
         SCOPED_TRACE(url);
-        const auto r = HttpGet(url, corto);
+        const auto r = HttpGet(url);
         EXPECT_FALSE(r.completada);
         EXPECT_FALSE(r.error.empty());
         EXPECT_TRUE(r.cuerpo.empty());
@@ -103,9 +100,8 @@ TEST_F(HttpTest, FailuresAreToldInSpanish) {
     OpcionesHttp corto;
     corto.tiempoMaximo = std::chrono::milliseconds(1200);
     EXPECT_EQ(HttpGet(Url("/lento"), corto).error, "el servidor no ha respondido en 2 segundos");
-    EXPECT_EQ(HttpGet("http://127.0.0.1:1/", corto).error,
-              "no se ha podido conectar con el servidor");
-    EXPECT_EQ(HttpGet("file:///etc/hostname", corto).error,
+    EXPECT_EQ(HttpGet("http://127.0.0.1:1/").error, "no se ha podido conectar con el servidor");
+    EXPECT_EQ(HttpGet("file:///etc/hostname").error,
               "la dirección debe empezar por http:// o https://");
     // What a real network gives and a test cannot reach, by libcurl's codes.
     EXPECT_EQ(TextoErrorHttp(6),  // CURLE_COULDNT_RESOLVE_HOST

@@ -19,6 +19,7 @@
 #include "platform/guardado_atomico.h"
 #include "platform/lectura_acotada.h"
 #include "support/carpeta_temporal.h"
+#include "support/plazo.h"
 
 namespace mv {
 
@@ -338,12 +339,17 @@ std::vector<std::string> Nombres(const std::filesystem::path& carpeta) {
 }
 
 // Waits until process `pid` holds a file of `carpeta` open (a save's temporary, named or
-// not); false when that never showed within two seconds.
+// not); false when the process ended first (it is left for the caller to reap).
 bool EsperarFicheroAbierto(pid_t pid, const std::filesystem::path& carpeta) {
     const std::string prefijo = carpeta.string() + "/";
     const auto fdPid = std::filesystem::path("/proc") / std::to_string(pid) / "fd";
-    const auto hasta = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    const auto hasta =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(prueba::kPlazoEventoMs);
     while (std::chrono::steady_clock::now() < hasta) {
+        siginfo_t acabado{};
+        if (::waitid(P_PID, id_t(pid), &acabado, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+            acabado.si_pid == pid)
+            return false;
         std::error_code ec;
         for (std::filesystem::directory_iterator it(fdPid, ec), fin; !ec && it != fin;
              it.increment(ec)) {

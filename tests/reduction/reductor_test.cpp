@@ -15,6 +15,7 @@
 #include "platform/aleatorio.h"
 #include "reduction/lanzamiento.h"
 #include "reduction/reduccion_prueba.h"
+#include "support/plazo.h"
 #include "support/sistemas_prueba.h"
 
 namespace mv {
@@ -33,8 +34,8 @@ struct ReferenciaMaximo {
 };
 
 ReferenciaMaximo MaximoPlano(const std::string& base, const std::vector<Columna>& cond,
-                       const OpcionesReduccion& o, int ciclos, std::int64_t semilla,
-                       bool hastaSinCandidatos = false) {
+                             const OpcionesReduccion& o, int ciclos, std::int64_t semilla,
+                             bool hastaSinCandidatos = false) {
     const FormaSistema f = FormaSistema::DesdeLetras(Letras(base));
     const auto sis = f.Desarrollar();
     const int r = o.TipoReduccion;
@@ -565,19 +566,24 @@ TEST(ReducirMaximo, PauseHoldsTheRunAndShowsTheBestCover) {
     auto e = Entrada(base, cond, Maximo(1, true));
     Reductor r(e);
     std::atomic<bool> pausado{false};
+    bool enPausaAlPedirla = true;
     r.AlCambiar([&](const EstadoReduccion& s) {
         if (s.hayCobertura && !pausado) {
             r.Pausar();
+            // Asked, not yet reached: the run is here, in its own notice.
+            enPausaAlPedirla = r.Estado().enPausa;
             pausado = true;
         }
     });
     std::thread hilo;
     ResultadoReduccion res;
     hilo = std::thread([&] { res = r.Ejecutar(); });
-    while (!pausado) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Held once the run reaches its next pick, however slowly it gets there.
+    EXPECT_TRUE(prueba::EsperarHasta([&] { return r.Estado().enPausa; }));
+    EXPECT_FALSE(enPausaAlPedirla);
     const auto a = r.Estado();
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::this_thread::sleep_for(
+        std::chrono::milliseconds(100));  // room for a move that must not come
     const auto b = r.Estado();
     EXPECT_TRUE(b.enPausa);
     EXPECT_EQ(a.cicloActual, b.cicloActual);
@@ -585,7 +591,7 @@ TEST(ReducirMaximo, PauseHoldsTheRunAndShowsTheBestCover) {
     const auto mejor = r.MejorCobertura();
     EXPECT_EQ(static_cast<std::int64_t>(mejor.size()), b.apuestas);
     r.Continuar();
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(prueba::EsperarHasta([&] { return !r.Estado().enPausa; }));
     r.Detener();
     hilo.join();
     EXPECT_EQ(res.final, ResultadoReduccion::Final::Cobertura);
@@ -601,8 +607,7 @@ TEST(ReducirMaximo, PauseHoldsTheRunAndShowsTheBestCover) {
         }
     });
     std::thread boton([&] {
-        while (!pausado2) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_TRUE(prueba::EsperarHasta([&] { return r2.Estado().enPausa; }));
         r2.Detener();
     });
     EXPECT_EQ(r2.Ejecutar().final, ResultadoReduccion::Final::Cobertura);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <mutex>
-#include <thread>
 
 #include "common/formato.h"
 #include "results/ficheros_premios.h"
@@ -35,22 +34,22 @@ class DescargaPremios : public ::testing::Test {
     std::string cuerpo_ = kTemporada;
     int estado_ = 200;
     std::string pragma_;
-    std::chrono::milliseconds espera_{0};
+    bool retener_ = false;  // while set, a request gets no answer until the server stops
     std::mutex m_;
     // Last, so that it stops (and its handlers end) before the answers above are gone.
     prueba::ServidorFalso srv_{[this](httplib::Server& s) {
         s.Get("/xml/2015-2016_1X2_premiostotales.xml",
               [this](const httplib::Request& q, httplib::Response& r) {
                   std::string cuerpo;
-                  std::chrono::milliseconds espera;
+                  bool retenida = false;
                   {
                       std::lock_guard<std::mutex> l(m_);
                       pragma_ = q.get_header_value("Pragma");
                       cuerpo = cuerpo_;
-                      espera = espera_;
+                      retenida = retener_;
                       r.status = estado_;
                   }
-                  if (espera.count() > 0) std::this_thread::sleep_for(espera);
+                  if (retenida) srv_.Retener();
                   r.set_content(cuerpo, "text/xml");
               });
     }};
@@ -105,14 +104,13 @@ TEST_F(DescargaPremios, MissingRoundAndFailures) {
               "ERROR AL ABRIR EL FICHERO DE PREMIOS (falta el atributo numeroPremios en "
               "Premios_De12)");
 
-    cuerpo_ = kTemporada;
-    espera_ = 1500ms;
-    EXPECT_EQ(DescargarPremiosTemporada(Url(), "5", "2015/2016", "w", 200ms).mensaje,
-              "ERROR AL ABRIR EL FICHERO DE PREMIOS (tiempo de espera agotado)");
     {
         std::lock_guard<std::mutex> l(m_);
-        espera_ = 0ms;
+        cuerpo_ = kTemporada;
+        retener_ = true;
     }
+    EXPECT_EQ(DescargarPremiosTemporada(Url(), "5", "2015/2016", "w", 200ms).mensaje,
+              "ERROR AL ABRIR EL FICHERO DE PREMIOS (tiempo de espera agotado)");
     EXPECT_EQ(DescargarPremiosTemporada("http://127.0.0.1:1/x.xml", "5", "2015/2016", "w").mensaje,
               "ERROR AL ABRIR EL FICHERO DE PREMIOS (no se pudo conectar con el servidor)");
 }

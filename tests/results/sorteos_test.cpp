@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <mutex>
-#include <thread>
 
 #include "common/formato.h"
 #include "support/locales.h"
@@ -202,18 +201,18 @@ class ServicioFalso {
         : srv_([this](httplib::Server& s) {
               s.Get(R"(/servicios/(\w+))", [this](const httplib::Request& q, httplib::Response& r) {
                   std::string respuesta;
-                  std::chrono::milliseconds pausa;
+                  bool retenida = false;
                   {
                       std::lock_guard<std::mutex> l(m_);
                       std::string consulta = q.path + "?";
                       for (const auto& [k, v] : q.params) consulta += k + "=" + v + ";";
                       consultas.push_back(consulta);
                       cabeceras = q.get_header_value_count("Cache-Control");
-                      pausa = espera;
+                      retenida = retener;
                       respuesta = cuerpo;
                       r.status = estado;
                   }
-                  if (pausa.count() > 0) std::this_thread::sleep_for(pausa);
+                  if (retenida) srv_.Retener();
                   r.set_content(respuesta, "application/json");
               });
           }) {}
@@ -224,7 +223,8 @@ class ServicioFalso {
     std::size_t cabeceras = 0;
     std::string cuerpo = "[]";
     int estado = 200;
-    std::chrono::milliseconds espera{0};
+    // While set, a query gets no answer until the service stops.
+    bool retener = false;
 
   private:
     prueba::ServidorFalso srv_;
@@ -280,14 +280,13 @@ TEST_P(Sorteos, ServiceFailures) {
     s.estado = 503;
     EXPECT_EQ(ConsultarSorteo(s.Base(), ModoSorteo::Ultimo, "", "", 0.75).mensaje,
               "ERROR AL LEER EL FICHERO DE SORTEOS (el servicio respondió con el estado 503)");
-    s.estado = 200;
-    s.espera = 1500ms;
-    const ResultadoSorteo r = ConsultarSorteo(s.Base(), ModoSorteo::Ultimo, "", "", 0.75, 200ms);
-    EXPECT_EQ(r.mensaje, "ERROR AL LEER EL FICHERO DE SORTEOS (tiempo de espera agotado)");
     {
         std::lock_guard<std::mutex> l(s.m_);
-        s.espera = 0ms;
+        s.estado = 200;
+        s.retener = true;
     }
+    const ResultadoSorteo r = ConsultarSorteo(s.Base(), ModoSorteo::Ultimo, "", "", 0.75, 200ms);
+    EXPECT_EQ(r.mensaje, "ERROR AL LEER EL FICHERO DE SORTEOS (tiempo de espera agotado)");
 
     const std::string cerrado = "http://127.0.0.1:1/";
     EXPECT_EQ(ConsultarSorteo(cerrado, ModoSorteo::Ultimo, "", "", 0.75).mensaje,

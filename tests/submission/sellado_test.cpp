@@ -69,7 +69,8 @@ class SelladoTest : public ::testing::Test {
             DireccionDirectorio(servidor_.empty() ? portal_.Servidor() : servidor_);
         p.apuestas = n;
         p.ApuestasFinales = &apuestas;
-        p.tiempoMaximo = tiempo_;
+        p.tiempoMaximoDirectorio = tiempoDirectorio_;
+        p.tiempoMaximoPortal = tiempoPortal_;
         Registro r;
         ConsultarDirectorioPuntosVenta(p, r);
         return r;
@@ -82,7 +83,10 @@ class SelladoTest : public ::testing::Test {
     PortalFalso portal_;
     std::vector<Columna> apuestas_;
     std::string servidor_;
-    std::chrono::milliseconds tiempo_{5000};
+    // The exchange's own waits, but where a test times a request out: that one only, its
+    // server never answering.
+    std::chrono::milliseconds tiempoDirectorio_ = kTiempoMaximoSellado;
+    std::chrono::milliseconds tiempoPortal_ = kTiempoMaximoSellado;
 };
 
 TEST_F(SelladoTest, SuccessfulSubmissionLogsEveryStepAndOpensThePortalPage) {
@@ -423,7 +427,7 @@ TEST_F(SelladoTest, RepliesOfTooManyElementsAreRefusedUnparsed) {
 }
 
 TEST_F(SelladoTest, BothRequestsTimeOutThroughTheirErrorPaths) {
-    tiempo_ = std::chrono::milliseconds(300);
+    tiempoDirectorio_ = std::chrono::milliseconds(300);
     servidor_ = portal_.Servidor() + "lento/";
     Registro r = Sellar();
     EXPECT_EQ(r.log, "Conectando ...\r\nFin conexión ... tiempo de espera agotado");
@@ -431,6 +435,8 @@ TEST_F(SelladoTest, BothRequestsTimeOutThroughTheirErrorPaths) {
     EXPECT_EQ(r.cajas[0].first, "ERROR 28: tiempo de espera agotado");
 
     servidor_.clear();
+    tiempoDirectorio_ = kTiempoMaximoSellado;
+    tiempoPortal_ = std::chrono::milliseconds(300);
     portal_.PonerDirectorio(Entrada(kCodigo, portal_.Portal("/lento"), "quiniela"));
     r = Sellar();
     EXPECT_EQ(r.log, kEnvio + "ERROR: URL desconocida");

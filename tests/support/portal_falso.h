@@ -5,13 +5,10 @@
 #include <httplib.h>
 
 #include <array>
-#include <atomic>
-#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "common/columna.h"
@@ -88,8 +85,9 @@ inline std::vector<std::pair<std::string, std::string>> CamposFormulario(const s
 }
 
 // The two servers. The directory is served at Servidor() + "xml/registrosveltor.xml"
-// (and slowly under Servidor() + "lento/"); the portal answers at Portal("/sellar") (and
-// slowly at "/lento"). What they answer can change between attempts.
+// (and never under Servidor() + "lento/"); the portal answers at Portal("/sellar") (and
+// never at "/lento": a request there is held until the servers stop). What they answer can
+// change between attempts.
 class PortalFalso {
   public:
     struct Peticion {
@@ -108,7 +106,7 @@ class PortalFalso {
                     });
             srv.Get("/lento/xml/registrosveltor.xml",
                     [this](const httplib::Request&, httplib::Response& res) {
-                        Esperar();
+                        descargas_->Retener();
                         res.set_content(Directorio(), "text/xml");
                     });
         });
@@ -129,13 +127,12 @@ class PortalFalso {
                 res.set_content(respuesta_, "text/xml");
             });
             srv.Post("/lento", [this](const httplib::Request&, httplib::Response& res) {
-                Esperar();
+                portal_->Retener();
                 res.set_content(Respuesta(), "text/xml");
             });
         });
     }
     ~PortalFalso() {
-        soltar_ = true;  // a slow handler answers at once, so the servers can stop
         portal_.reset();
         descargas_.reset();
     }
@@ -191,18 +188,12 @@ class PortalFalso {
     }
 
   private:
-    void Esperar() {
-        for (int i = 0; i < 500 && !soltar_; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-
     std::mutex m_;
     std::string directorio_;
     int estadoDirectorio_ = 200;
     std::string respuesta_;
     std::vector<Peticion> peticiones_;
     int consultas_ = 0;
-    std::atomic<bool> soltar_{false};
     std::unique_ptr<ServidorFalso> descargas_;
     std::unique_ptr<ServidorFalso> portal_;
 };

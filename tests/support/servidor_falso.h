@@ -4,7 +4,9 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -20,6 +22,7 @@ class ServidorFalso {
         while (!srv_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     ~ServidorFalso() {
+        Abrir();  // a held handler answers now, so that the server can stop
         srv_.stop();
         hilo_.join();
     }
@@ -32,7 +35,31 @@ class ServidorFalso {
         return "http://127.0.0.1:" + std::to_string(puerto_) + ruta;
     }
 
+    // Holds the calling handler, with no answer, while the server's gate is closed: a server
+    // that never answers, so that a client's own time-out ends the exchange however slow the
+    // machine is (one that answered late would race the client's clock). The gate is closed
+    // from the start and opens for good as the server stops.
+    void Retener() {
+        std::unique_lock<std::mutex> l(m_);
+        cv_.wait(l, [this] { return abierta_; });
+    }
+    // A test that looks at a client while it waits closes the gate for that while.
+    void Abrir() {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            abierta_ = true;
+        }
+        cv_.notify_all();
+    }
+    void Cerrar() {
+        std::lock_guard<std::mutex> l(m_);
+        abierta_ = false;
+    }
+
   private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool abierta_ = false;
     httplib::Server srv_;
     int puerto_ = 0;
     std::thread hilo_;

@@ -18,6 +18,7 @@
 #include "common/formato.h"
 #include "kit/escritorio.h"
 #include "platform/carpeta.h"
+#include "support/plazo.h"
 
 namespace mv::prueba {
 
@@ -109,7 +110,7 @@ class VentanaPrincipal : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(w_));
     }
     // Until a run or an import in the background has ended.
-    void Esperar(int ms = 30000) { QTRY_VERIFY_WITH_TIMEOUT(!w_->EnProceso(), ms); }
+    void Esperar() { QTRY_VERIFY_WITH_TIMEOUT(!w_->EnProceso(), kPlazoEventoMs); }
 };
 
 }  // namespace mv::prueba

@@ -204,7 +204,7 @@ void frmVELTORConexionSellado::Sellar() {
     p.juego = tipojuego_VELTOR;
     p.apuestas = apuestas_VELTOR;
     p.ApuestasFinales = &modelo_.ApuestasFinales;
-    p.tiempoMaximo = tiempoMaximo_;
+    p.tiempoMaximoPortal = tiempoMaximoPortal_;
     intento_.setFuture(QtConcurrent::run([this, p] {
         Salida salida(this);
         ConsultarDirectorioPuntosVenta(p, salida);

@@ -31,8 +31,9 @@ class frmVELTORConexionSellado : public VentanaHerramienta {
     double importe_VELTOR = 0;         // the amount shown, in euros
     std::string tipojuego_VELTOR = kJuegoSellado;
 
-    // Longest wait for each request (30 s unless a test names a shorter one).
-    void FijarTiempoMaximo(std::chrono::milliseconds t) { tiempoMaximo_ = t; }
+    // Longest wait for the portal's answer (30 s unless a test names a shorter one); the
+    // directory is always waited for 30 s.
+    void FijarTiempoMaximoPortal(std::chrono::milliseconds t) { tiempoMaximoPortal_ = t; }
     bool Enviando() const { return intento_.isRunning(); }
     // The status log as the exchange wrote it, lines ending in CR LF.
     const QString& Estado() const { return estado_; }
@@ -55,7 +56,7 @@ class frmVELTORConexionSellado : public VentanaHerramienta {
     bool cargada_ = false;
     std::string codigoPuntoVenta_;
     std::string servidorDescargas_;
-    std::chrono::milliseconds tiempoMaximo_ = kTiempoMaximoSellado;
+    std::chrono::milliseconds tiempoMaximoPortal_ = kTiempoMaximoSellado;
     QFutureWatcher<void> intento_;
     QString estado_;
 

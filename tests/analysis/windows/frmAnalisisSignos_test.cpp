@@ -14,6 +14,7 @@
 #include "model/combinacion.h"
 #include "support/capturas.h"
 #include "support/controles.h"
+#include "support/plazo.h"
 
 using namespace mv;
 
@@ -70,7 +71,7 @@ class frmAnalisisSignosTest : public QObject {
         m.ApuestasFinales = {Col("11111111111111")};
         frmAnalisisSignos w(m);
         Hijo<QComboBox>(w, "cboTipo")->setCurrentIndex(2);
-        QTRY_VERIFY(!w.EnMarcha());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.EnMarcha(), prueba::kPlazoEventoMs);
         auto* pares = Hijo<QListWidget>(w, "lstParejasNOSolapadas");
         QCOMPARE(pares->count(), 9);
         QCOMPARE(pares->item(0)->text(), QStringLiteral("11->1"));
@@ -82,7 +83,7 @@ class frmAnalisisSignosTest : public QObject {
             QStringLiteral("CUARTETOS(NºAPUESTAS DONDE APARECEN)\r\n"
                            "------------------------------------\r\n1111->1\r\n")));
         Hijo<QComboBox>(w, "cboTipo")->setCurrentIndex(3);
-        QTRY_VERIFY(!w.EnMarcha());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.EnMarcha(), prueba::kPlazoEventoMs);
         QCOMPARE(Hijo<QListWidget>(w, "lstSeptetos")->count(), 2187);
         QCOMPARE(Hijo<QListWidget>(w, "lstSeptetos")->item(2186)->text(),
                  QStringLiteral("2222222->0"));

@@ -4,13 +4,14 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "kit/escritorio.h"
 #include "platform/carpeta.h"
 #include "support/capturas.h"
 #include "support/controles.h"
+#include "support/plazo.h"
 
 using namespace mv;
 using prueba::Capturar;
@@ -49,13 +50,13 @@ class frmInformeTest : public QObject {
         QCOMPARE(Control<QToolButton>(w, "imgVolver_0")->toolTip(),
                  QString::fromUtf8("Volver al menú anterior"));
         w.show();
-        QTRY_VERIFY(caja->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(caja->isVisible(), prueba::kPlazoEventoMs);
         QVERIFY(!etiqueta->isVisible());
         QCOMPARE(caja->toPlainText(), w.TextoInforme().replace("\r\n", "\n"));
         QVERIFY(caja->toPlainText().startsWith("INFORME REALIZADO CON MARVENTOGOLES 10Di4\n\n"));
         QVERIFY(caja->toPlainText().contains("Combinación : 0 Triples y 2 Dobles\n"));
-        QVERIFY(caja->toPlainText().endsWith(
-            "\n\nFILTRO CUARTETOS\n----------------\n1111 : 3\n\n\n"));
+        QVERIFY(
+            caja->toPlainText().endsWith("\n\nFILTRO CUARTETOS\n----------------\n1111 : 3\n\n\n"));
         if (qEnvironmentVariableIsSet("MARVENTO_CAPTURAS")) {
             c.chkCondicionar.fill(true);
             c.filtros.columnasBase.CBSignos[1][1] = "1X";
@@ -64,7 +65,9 @@ class frmInformeTest : public QObject {
             frmInforme grande(c, kCab);
             grande.resize(1280, 800);
             grande.show();
-            QTRY_VERIFY(Control<QPlainTextEdit>(grande, "txtInformeModoTexto")->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(
+                Control<QPlainTextEdit>(grande, "txtInformeModoTexto")->isVisible(),
+                prueba::kPlazoEventoMs);
             Capturar(grande, QStringLiteral("frmInforme"));
         }
         Control<QToolButton>(w, "imgVolver_0")->click();
@@ -82,7 +85,7 @@ class frmInformeTest : public QObject {
         frmInforme w(c, kCab);
         w.show();
         auto* caja = Control<QPlainTextEdit>(w, "txtInformeModoTexto");
-        QTRY_VERIFY(caja->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(caja->isVisible(), prueba::kPlazoEventoMs);
         caja->setPlainText(QStringLiteral("cambiado por el jugador"));
         Control<QToolButton>(w, "imgVerBlocNotas_0")->click();
         QFile f(dir_.path() + "/marvento_INFORME.txt");

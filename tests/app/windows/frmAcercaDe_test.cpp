@@ -3,11 +3,12 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
 
 #include "platform/carpeta.h"
+#include "support/plazo.h"
 
 using namespace mv;
 
@@ -158,8 +159,9 @@ class frmAcercaDeTest : public QObject {
         QCOMPARE(timer->interval(), 20);
         const float y0 = burbujas->Burbujas()[0].y;
         const int s0 = scroll->y();
-        QTRY_VERIFY(burbujas->Burbujas()[0].y != y0);  // the event loop keeps turning
-        QTRY_VERIFY(scroll->y() < s0);
+        QTRY_VERIFY_WITH_TIMEOUT(burbujas->Burbujas()[0].y != y0,
+                                 prueba::kPlazoEventoMs);  // the event loop keeps turning
+        QTRY_VERIFY_WITH_TIMEOUT(scroll->y() < s0, prueba::kPlazoEventoMs);
         for (const auto& b : burbujas->Burbujas()) {
             QVERIFY(b.A >= 3 && b.A < 23);
             QVERIFY(b.v >= 0.5f && b.v < 2.5f);

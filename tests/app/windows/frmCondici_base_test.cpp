@@ -11,9 +11,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QTest>
 
 #include "app/windows/frmCondici.h"
 #include "basefile/escritura.h"
@@ -21,6 +21,7 @@
 #include "kit/mensajes.h"
 #include "model/registro.h"
 #include "support/ventana_principal.h"
+#include "support/ventanas_modales.h"
 
 using namespace mv;
 
@@ -328,13 +329,17 @@ class frmCondiciBaseCapturas : public prueba::VentanaPrincipal {
         DialogosGuion d;
         d.Devolver(ruta);
         Exponer();
-        QTimer::singleShot(300, [] {
-            QWidget* caja = QApplication::activeModalWidget();
-            if (!caja) return;
-            caja->grab().save(qEnvironmentVariable("MARVENTO_CAPTURAS") + "/informe_carga.png");
-            caja->close();
-        });
+        bool visto = false;
+        prueba::AlAbrirse(
+            "QMessageBox",
+            [](QDialog* caja) {
+                QVERIFY(QTest::qWaitForWindowExposed(caja));
+                caja->grab().save(qEnvironmentVariable("MARVENTO_CAPTURAS") + "/informe_carga.png");
+                caja->close();
+            },
+            &visto);
         C<QToolButton>("cmdCargarQuinielaBase")->click();
+        QVERIFY(visto);
     }
 };
 

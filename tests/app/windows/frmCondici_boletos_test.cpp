@@ -3,11 +3,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "kit/mensajes.h"
 #include "results/windows/Form2.h"
+#include "support/plazo.h"
 #include "support/ventana_principal.h"
 
 using namespace mv;
@@ -61,7 +62,7 @@ class frmCondiciBoletosTest : public prueba::VentanaPrincipal {
         QVERIFY(w_->isVisible());
         QCOMPARE(C<QLineEdit>("txtJornada_3")->text(), QStringLiteral("2"));
         QCOMPARE(L("lblJornadaPLENOGOLES")->text(), QStringLiteral("0-0"));
-        QTRY_VERIFY(vivo.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(vivo.isNull(), prueba::kPlazoEventoMs);
     }
 
     // The desktop may place a window it shows again anywhere (here it is moved while

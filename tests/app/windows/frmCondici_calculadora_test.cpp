@@ -8,12 +8,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "app/windows/frmCondici.h"
 #include "results/windows/Form2.h"
 #include "support/locale_jugador.h"
+#include "support/plazo.h"
 #include "support/ventana_principal.h"
 #include "support/ventanas_modales.h"
 
@@ -184,7 +185,7 @@ class frmCondiciCalculadoraTest : public prueba::VentanaPrincipal {
         QCOMPARE(reabierto.porcentaje, QStringLiteral("1981,89%"));
         QPointer<Form2> vivo(visor);
         QTest::mouseClick(visor->findChild<QWidget*>("imgVolver_0"), Qt::LeftButton);
-        QTRY_VERIFY(vivo.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(vivo.isNull(), prueba::kPlazoEventoMs);
     }
 };
 

@@ -1,7 +1,10 @@
 // The base source of the main window: the mode switch with its question, and the import
 // of bets files through "Abrir" with every message, in order, and what each path leaves.
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QAction>
@@ -19,6 +22,7 @@
 #include "kit/dialogos.h"
 #include "kit/mensajes.h"
 #include "platform/lectura_acotada.h"
+#include "support/plazo.h"
 #include "support/ventana_principal.h"
 
 using namespace mv;
@@ -58,6 +62,52 @@ QByteArray AD243(int total, const QList<QPair<QStringList, QByteArray>>& registr
     }
     return out;
 }
+
+// A named pipe fed by a child process: the child sends `bytes` once a reader opens the pipe,
+// tells so, then holds the pipe open sending nothing more until this ends.
+class TuberiaRetenida {
+  public:
+    TuberiaRetenida(const QString& ruta, const QByteArray& bytes) {
+        const QByteArray nombre = QFile::encodeName(ruta);
+        int aviso[2];
+        if (::mkfifo(nombre.constData(), 0600) != 0 || ::pipe2(aviso, O_CLOEXEC) != 0) return;
+        hijo_ = ::fork();
+        if (hijo_ == 0) {
+            const int fd = ::open(nombre.constData(), O_WRONLY);
+            for (qsizetype hecho = 0; fd >= 0 && hecho < bytes.size();) {
+                const ssize_t n =
+                    ::write(fd, bytes.constData() + hecho, std::size_t(bytes.size() - hecho));
+                if (n <= 0) ::_exit(1);
+                hecho += n;
+            }
+            if (::write(aviso[1], "1", 1) != 1) ::_exit(1);
+            for (;;) ::pause();
+        }
+        ::close(aviso[1]);
+        aviso_ = aviso[0];
+    }
+    ~TuberiaRetenida() {
+        if (hijo_ > 0) {
+            ::kill(hijo_, SIGKILL);
+            ::waitpid(hijo_, nullptr, 0);
+        }
+        if (aviso_ >= 0) ::close(aviso_);
+    }
+    TuberiaRetenida(const TuberiaRetenida&) = delete;
+    TuberiaRetenida& operator=(const TuberiaRetenida&) = delete;
+
+    bool Creada() const { return hijo_ > 0 && aviso_ >= 0; }
+    // Whether the pipe has taken every byte: the reader has read all but what the pipe
+    // holds.
+    bool Enviada() const {
+        pollfd p{aviso_, POLLIN, 0};
+        return ::poll(&p, 1, 0) == 1;
+    }
+
+  private:
+    pid_t hijo_ = -1;
+    int aviso_ = -1;
+};
 }  // namespace
 
 class frmCondiciImportarTest : public prueba::VentanaPrincipal {
@@ -74,7 +124,7 @@ class frmCondiciImportarTest : public prueba::VentanaPrincipal {
         DialogosGuion dialogos;
         dialogos.Devolver(ruta, indice);
         C<QPushButton>("cmdDesdeFichero")->click();
-        Esperar(60000);
+        Esperar();
         QCOMPARE(dialogos.Llamadas().size(), size_t(1));
         QCOMPARE(dialogos.Llamadas()[0].titulo, QString("Abrir Fichero"));
         QCOMPARE(dialogos.Llamadas()[0].filtros,
@@ -413,7 +463,7 @@ class frmCondiciImportarTest : public prueba::VentanaPrincipal {
             QVERIFY(C<QWidget>("cmdCalcularSINReducir")->isHidden());
             QVERIFY(!C<QWidget>("cmdDesdeFichero")->isEnabled());
             QVERIFY(!C<QWidget>("lblfiltro_0")->isEnabled());
-            QTRY_VERIFY_WITH_TIMEOUT(!w_->EnProceso(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(!w_->EnProceso(), prueba::kPlazoEventoMs);
         }
         QVERIFY(C<QWidget>("cmdDETENER")->isHidden());
         QVERIFY(!C<QWidget>("cmdCalcularSINReducir")->isHidden());
@@ -425,7 +475,7 @@ class frmCondiciImportarTest : public prueba::VentanaPrincipal {
             // An AD243 file is read with "DETENER" at hand too.
             QVERIFY(!C<QWidget>("cmdDETENER")->isHidden());
             QVERIFY(C<QWidget>("cmdCalcularSINReducir")->isHidden());
-            QTRY_VERIFY_WITH_TIMEOUT(!w_->EnProceso(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(!w_->EnProceso(), prueba::kPlazoEventoMs);
             QVERIFY(C<QWidget>("cmdDETENER")->isHidden());
             QVERIFY(!C<QWidget>("cmdCalcularSINReducir")->isHidden());
         }
@@ -435,22 +485,30 @@ class frmCondiciImportarTest : public prueba::VentanaPrincipal {
     void DetenerKeepsTheBetsReadSoFar() {
         MensajesGuion guion;
         ModoFichero();
-        // Half a million distinct bets over six triples: far more than one stop test.
+        // Half a million distinct bets over six triples, of which a pipe sends the first
+        // hundred thousand and holds the rest back: the stop comes while the import reads,
+        // however fast this machine reads (a file could be read whole before the click).
+        // Only the stop ends the wait for the rest.
+        FijarEsperaDatosDePrueba(std::chrono::minutes(10));
         QByteArray contenido;
         const int total = 500000;
-        contenido.reserve(total * 17);
-        for (int i = 0; i < total; ++i) {
+        const int enviadas = 100000;
+        contenido.reserve(enviadas * 17);
+        for (int i = 0; i < enviadas; ++i) {
             QByteArray linea(14, '1');
             int x = i % 729;
             for (int m = 0; m < 6; ++m, x /= 3) linea[m] = "1X2"[x % 3];
             contenido += linea + "00\n";
         }
-        const QString ruta = Fichero("grande.txt", contenido);
+        const TuberiaRetenida tuberia(dir_.filePath(QStringLiteral("grande")), contenido);
+        QVERIFY(tuberia.Creada());
         DialogosGuion d;
-        d.Devolver(ruta, 1);
+        d.Devolver(dir_.filePath(QStringLiteral("grande")), 1);
         C<QPushButton>("cmdDesdeFichero")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(tuberia.Enviada(), prueba::kPlazoEventoMs);
         C<QPushButton>("cmdDETENER")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!w_->EnProceso(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w_->EnProceso(), prueba::kPlazoEventoMs);
+        FijarEsperaDatosDePrueba(std::chrono::milliseconds(0));
         QVERIFY(!guion.Textos().isEmpty());
         QCOMPARE(guion.Textos()[0], kDetenido);
         const std::int64_t n = modelo_->NumeroApuestas;
@@ -479,7 +537,7 @@ class frmCondiciImportarTest : public prueba::VentanaPrincipal {
             C<QPushButton>("cmdDesdeFichero")->click();
             QVERIFY(w_->EnProceso());
             C<QPushButton>("cmdDETENER")->click();
-            QTRY_VERIFY_WITH_TIMEOUT(!w_->EnProceso(), 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(!w_->EnProceso(), prueba::kPlazoEventoMs);
             ::close(escritor);
             QCOMPARE(guion.Textos(), (QStringList{kDetenido, kCero}));
             QCOMPARE(modelo_->NumeroApuestas, std::int64_t(0));
@@ -504,7 +562,7 @@ class frmCondiciImportarTest : public prueba::VentanaPrincipal {
         guion.Limpiar();
         guion.Responder(true);  // no filter switched on: go on
         C<QPushButton>("cmdCalcularSINReducir")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!w_->EnProceso(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w_->EnProceso(), prueba::kPlazoEventoMs);
         QCOMPARE(guion.Textos(),
                  QStringList({"NO HA SELECCIONADO NINGUN FILTRO, ¿ DESEA CONTINUAR ?"}));
         QCOMPARE(L("lblApuCondicionadas")->text(), QString("3"));
@@ -523,7 +581,7 @@ class frmCondiciImportarTest : public prueba::VentanaPrincipal {
         guion.Limpiar();
         guion.Responder(true);
         C<QPushButton>("cmdCalcularSINReducir")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!w_->EnProceso(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w_->EnProceso(), prueba::kPlazoEventoMs);
         QCOMPARE(L("lblApuImportadas")->text(), QString("4"));
         QCOMPARE(modelo_->ApuestasCondicionadas.size(), size_t(3));
     }

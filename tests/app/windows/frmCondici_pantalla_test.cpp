@@ -6,12 +6,13 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QTest>
 
 #include "kit/mensajes.h"
 #include "support/pantalla.h"
+#include "support/plazo.h"
 #include "support/ventana_principal.h"
 #include "support/ventanas_modales.h"
 
@@ -42,7 +43,8 @@ class frmCondiciPantallaTest : public prueba::VentanaPrincipal {
 
     void MainWindowFits() {
         Mostrar();
-        QTRY_VERIFY2(Zona().contains(w_->frameGeometry()), qPrintable(Texto(w_->frameGeometry())));
+        QTRY_VERIFY2_WITH_TIMEOUT(Zona().contains(w_->frameGeometry()),
+                                  qPrintable(Texto(w_->frameGeometry())), prueba::kPlazoEventoMs);
     }
 
     // The report opens small while its text is built, then shows the text: the window
@@ -70,19 +72,19 @@ class frmCondiciPantallaTest : public prueba::VentanaPrincipal {
                 QElapsedTimer desde;
                 desde.start();
                 // The timer outlives this call: what it counts lives in the lambda itself.
-                QObject::connect(reloj, &QTimer::timeout, d,
-                                 [&, d, caja, reloj, desde, quieto = 0]() mutable {
-                    const bool listo = caja->isVisible() && !caja->toPlainText().isEmpty();
-                    if (!listo && desde.elapsed() < 60000) return;
-                    if (listo && ++quieto < 3) return;  // what the window does once it shows
-                    reloj->stop();
-                    conTexto = listo;
-                    marco = d->frameGeometry();
-                    conElTexto = d->size();
-                    volver = EnPantalla(d->findChild<QWidget*>("imgVolver_0"));
-                    bloc = EnPantalla(d->findChild<QWidget*>("imgVerBlocNotas_0"));
-                    d->accept();
-                });
+                QObject::connect(
+                    reloj, &QTimer::timeout, d, [&, d, caja, reloj, desde, quieto = 0]() mutable {
+                        const bool listo = caja->isVisible() && !caja->toPlainText().isEmpty();
+                        if (!listo && desde.elapsed() < prueba::kPlazoEventoMs) return;
+                        if (listo && ++quieto < 3) return;  // what the window does once it shows
+                        reloj->stop();
+                        conTexto = listo;
+                        marco = d->frameGeometry();
+                        conElTexto = d->size();
+                        volver = EnPantalla(d->findChild<QWidget*>("imgVolver_0"));
+                        bloc = EnPantalla(d->findChild<QWidget*>("imgVerBlocNotas_0"));
+                        d->accept();
+                    });
                 reloj->start(20);
             },
             &visto);

@@ -8,10 +8,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
-#include <QToolButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -20,6 +20,7 @@
 #include "kit/mensajes.h"
 #include "model/registro.h"
 #include "support/locale_jugador.h"
+#include "support/plazo.h"
 #include "support/ventana_principal.h"
 
 using namespace mv;
@@ -612,12 +613,11 @@ class frmCondiciTest : public prueba::VentanaPrincipal {
         C<QCheckBox>("chkCondicionar_0")->setChecked(true);
         for (int v = 0; v <= 5; ++v) modelo_->comb.filtros.numeroSignos.NumeroSignosUnos[v] = 1;
         modelo_->ApuestasCondicionadas.resize(4);
-        // The real engine, started only once the player has pressed the stop: a run of
-        // a few milliseconds could otherwise end before the click.
+        // The real engine, started only once the player has pressed the stop, however long
+        // the click takes to come: a run of a few milliseconds could otherwise end before it.
         frmCondici::FijarMotor([](const Combinacion& c, const std::vector<std::uint8_t>* m,
                                   const Trabajo& t, double precio) {
-            for (int i = 0; i < 2000 && !t.Detenido(); ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            prueba::EsperarHasta([&t] { return t.Detenido(); });
             return mv::Condicionar(c, m, t, precio);
         });
         C<QPushButton>("cmdCalcularSINReducir")->click();

@@ -12,15 +12,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <memory>
-#include <thread>
 
 #include "kit/dialogos.h"
 #include "kit/mensajes.h"
 #include "model/combinacion.h"
 #include "platform/carpeta.h"
+#include "support/plazo.h"
 #include "support/servidor_falso.h"
 
 using namespace mv;
@@ -63,7 +63,6 @@ void Elegir(QComboBox* c, int indice) {
 class frmSeleccionEquiposTest : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
-    std::atomic<bool> soltar_{false};
     std::unique_ptr<prueba::ServidorFalso> servidor_;
 
     QString Ruta(const char* nombre) const { return QDir(dir_.path()).filePath(nombre); }
@@ -86,10 +85,10 @@ class frmSeleccionEquiposTest : public QObject {
             srv.Get("/xml/2009-2010_j09.xml", xml("<XML><QuinielaBASE><Partidos>"));
             srv.Get("/xml/2009-2010_j10.xml",
                     xml(Partidos(1, 3, "<partido numero=\"16\" equipos=\"Fuera-Rango\"/>")));
+            // Never answered while the test runs: only the window's time-out ends it.
             srv.Get("/xml/2009-2010_j11.xml",
                     [this](const httplib::Request&, httplib::Response& res) {
-                        for (int i = 0; i < 300 && !soltar_; ++i)
-                            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                        servidor_->Retener();
                         res.set_content(Partidos(1, 15), "text/xml");
                     });
             srv.Get("/otra/jornada.xml", xml(Partidos(15, 15)));
@@ -99,10 +98,7 @@ class frmSeleccionEquiposTest : public QObject {
                  "PRECIOAPUESTA=0,75\r\nSERVIDORDESCARGAS=http://127.0.0.1:" +
                      std::to_string(servidor_->Puerto()) + "\r\nWEB=" + kWeb + "\r\n");
     }
-    void cleanupTestCase() {
-        soltar_ = true;  // a slow handler answers at once, so the server can stop
-        servidor_.reset();
-    }
+    void cleanupTestCase() { servidor_.reset(); }
     void init() { QFile::remove(Ruta("equipos.txt")); }
 
     void TeamListIsCutTo14CharactersAndFillsEveryList() {
@@ -198,38 +194,46 @@ class frmSeleccionEquiposTest : public QObject {
         QTest::addColumn<int>("jornada");
         QTest::addColumn<bool>("correcta");
         QTest::addColumn<QString>("mensaje");  // exact, or the beginning when it ends in "("
-        QTest::newRow("entries 1..14") << 7 << true << QString();
+        // The window's longest wait, in ms: its own (0) wherever the server answers, so that
+        // no answer of a local server is raced by a clock; a short one only where the server
+        // never answers.
+        QTest::addColumn<int>("tiempoMaximo");
+        QTest::newRow("entries 1..14") << 7 << true << QString() << 0;
         QTest::newRow("404") << 12 << false
                              << QStringLiteral(
                                     "ERROR AL ABRIR EL FICHERO DE JORNADA (404)\r\n"
                                     "PUEDE QUE EL FICHERO NO ESTE DISPONIBLE, CONSULTE "
                                     "EN ") +
-                                    kWeb;
+                                    kWeb
+                             << 0;
         QTest::newRow("500") << 8 << false
                              << QStringLiteral(
                                     "ERROR AL ABRIR EL FICHERO DE JORNADA (500)\r\n"
                                     "PUEDE QUE EL FICHERO NO ESTE DISPONIBLE, CONSULTE "
                                     "EN ") +
-                                    kWeb;
+                                    kWeb
+                             << 0;
         QTest::newRow("malformed XML")
-            << 9 << false << QStringLiteral("ERROR AL ABRIR EL FICHERO DE JORNADA (");
+            << 9 << false << QStringLiteral("ERROR AL ABRIR EL FICHERO DE JORNADA (") << 0;
         QTest::newRow("match 16") << 10 << false
-                                  << QStringLiteral("ERROR AL ABRIR EL FICHERO DE JORNADA (");
+                                  << QStringLiteral("ERROR AL ABRIR EL FICHERO DE JORNADA (") << 0;
         QTest::newRow("time-out") << 11 << false
                                   << QStringLiteral(
                                          "ERROR AL ABRIR EL FICHERO DE JORNADA (el "
-                                         "servidor no ha respondido en 1 segundo)");
+                                         "servidor no ha respondido en 1 segundo)")
+                                  << 400;
     }
     void DownloadOfTheRoundFile() {
         QFETCH(int, jornada);
         QFETCH(bool, correcta);
         QFETCH(QString, mensaje);
+        QFETCH(int, tiempoMaximo);
         MensajesGuion guion;
         Modelo m;
         m.comb.jornada = 3;
         m.comb.temporada = "2015/2016";
         frmSeleccionEquipos w(m);
-        w.FijarTiempoMaximo(std::chrono::milliseconds(400));
+        if (tiempoMaximo > 0) w.FijarTiempoMaximo(std::chrono::milliseconds(tiempoMaximo));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         guion.Limpiar();
@@ -259,7 +263,7 @@ class frmSeleccionEquiposTest : public QObject {
         QVERIFY(!w.findChild<QToolButton*>("cmdVolver")->isEnabled());
         w.close();
         QVERIFY(w.isVisible());
-        QVERIFY(fin.wait(5000));
+        QVERIFY(fin.wait(prueba::kPlazoEventoMs));
         QCOMPARE(fin.first().first().toBool(), correcta);
 
         QVERIFY(!panel->isVisible());
@@ -271,7 +275,7 @@ class frmSeleccionEquiposTest : public QObject {
         auto* marco = w.findChild<QWidget*>("ShapeBorde_0");
         // (2 pixels of margin and 2 of border on each side), also in a window made taller.
         w.resize(w.width(), w.height() + 200);
-        QTRY_COMPARE(w.height(), tamano.height() + 200);
+        QTRY_COMPARE_WITH_TIMEOUT(w.height(), tamano.height() + 200, prueba::kPlazoEventoMs);
         QVERIFY(marco->height() <= globo->height() + 8);
         QVERIFY(marco->width() <= globo->width() + 8);
         w.resize(tamano);
@@ -313,7 +317,7 @@ class frmSeleccionEquiposTest : public QObject {
                           .arg(servidor_->Puerto()));
         QSignalSpy fin(&w, &frmSeleccionEquipos::descargaTerminada);
         QTest::mouseClick(w.findChild<QPushButton*>("cmdConectar"), Qt::LeftButton);
-        QVERIFY(fin.wait(5000));
+        QVERIFY(fin.wait(prueba::kPlazoEventoMs));
         QVERIFY(fin.first().first().toBool());
         QVERIFY(guion.Textos().isEmpty());
         QCOMPARE(Caja(w, 14)->text(), QStringLiteral("Local15-Visitante"));

@@ -17,6 +17,7 @@
 #include "kit/visor.h"
 #include "support/colocacion.h"
 #include "support/maquina_ocupada.h"
+#include "support/plazo.h"
 
 using namespace mv;
 using prueba::FallosColocacion;
@@ -121,7 +122,9 @@ class VentanasEscritorioTest : public QObject {
         QVERIFY(antes.marco.isValid());
         for (int vez = 0; vez < 3; ++vez) {
             w->hide();
-            QTest::qWait(50);
+            // Until the X server has taken it off the screen.
+            QVERIFY(QTest::qWaitFor([&w] { return !w->windowHandle()->isExposed(); },
+                                    prueba::kPlazoEventoMs));
             w->show();
             const prueba::Lugar despues = prueba::EsperarMarco(w.get());
             QCOMPARE(despues.marco, antes.marco);

@@ -5,10 +5,11 @@
 #include <QStackedWidget>
 #include <QTest>
 
-#include "kit/mensajes.h"
 #include "common/formato.h"
+#include "kit/mensajes.h"
 #include "reduction/windows/sistema_prueba.h"
 #include "support/controles.h"
+#include "support/plazo.h"
 
 using namespace mv;
 using prueba::Control;
@@ -95,17 +96,20 @@ class frmVentanaProcesoTest : public QObject {
         w.show();
 
         // The best cover so far reaches the labels while the run goes on.
-        QTRY_VERIFY_WITH_TIMEOUT(Texto(w, "lblApuestasVP") != QStringLiteral("81"), 10000);
-        QTRY_VERIFY(Texto(w, "lblEnlaPasada") != QStringLiteral("(Obtenida en el ciclo Nº: 0)"));
+        QTRY_VERIFY_WITH_TIMEOUT(Texto(w, "lblApuestasVP") != QStringLiteral("81"),
+                                 prueba::kPlazoEventoMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            Texto(w, "lblEnlaPasada") != QStringLiteral("(Obtenida en el ciclo Nº: 0)"),
+            prueba::kPlazoEventoMs);
 
         QTest::mouseClick(pausa, Qt::LeftButton);
         QVERIFY(!detener->isEnabled());
         QCOMPARE(pila->currentWidget(), continuar);
         QVERIFY(porcentajes->isVisible());
-        // Paused: the cycles wait.
-        QTest::qWait(150);
+        // Paused once the run reaches its next pick: then the cycles wait.
+        QTRY_VERIFY_WITH_TIMEOUT(w.reductor().Estado().enPausa, prueba::kPlazoEventoMs);
         const double ciclo = w.reductor().Estado().cicloActual;
-        QTest::qWait(300);
+        QTest::qWait(300);  // room for a cycle that must not come
         QCOMPARE(w.reductor().Estado().cicloActual, ciclo);
         QVERIFY(w.isVisible());
 
@@ -126,10 +130,10 @@ class frmVentanaProcesoTest : public QObject {
         QVERIFY(detener->isEnabled());
         QCOMPARE(pila->currentWidget(), pausa);
         QVERIFY(!porcentajes->isVisible());
-        QTRY_VERIFY(w.reductor().Estado().cicloActual > ciclo);
+        QTRY_VERIFY_WITH_TIMEOUT(w.reductor().Estado().cicloActual > ciclo, prueba::kPlazoEventoMs);
 
         QTest::mouseClick(detener, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(w.Terminada(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(w.Terminada(), prueba::kPlazoEventoMs);
         QVERIFY(!w.isVisible());
         QCOMPARE(w.result(), int(QDialog::Accepted));
         const ResultadoReduccion& r = w.Resultado();
@@ -153,7 +157,7 @@ class frmVentanaProcesoTest : public QObject {
         frmVentanaProceso w(EntradaDesdeModelo(m), 81);
         w.reductor().Detener();
         w.show();
-        QTRY_VERIFY_WITH_TIMEOUT(w.Terminada(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(w.Terminada(), prueba::kPlazoEventoMs);
         QCOMPARE(w.Resultado().final, ResultadoReduccion::Final::SinCobertura);
         QCOMPARE(w.ApuestasFinalesVP(), std::int64_t{81});
         QCOMPARE(Texto(w, "lblApuestasVP"), QStringLiteral("81"));
@@ -164,7 +168,7 @@ class frmVentanaProcesoTest : public QObject {
         Modelo m = Sistema81(false);
         frmVentanaProceso w(EntradaDesdeModelo(m), 81);
         w.show();
-        QTRY_VERIFY_WITH_TIMEOUT(w.Terminada(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(w.Terminada(), prueba::kPlazoEventoMs);
         QCOMPARE(w.Resultado().final, ResultadoReduccion::Final::Cobertura);
         QCOMPARE(Texto(w, "lblPasadasVP"), QStringLiteral("1"));
         QCOMPARE(Texto(w, "lblEnlaPasada"), QStringLiteral("(Obtenida en el ciclo Nº: 1)"));
@@ -176,7 +180,7 @@ class frmVentanaProcesoTest : public QObject {
         m.comb.opciones.NumeroPremiosReduccion = 3;
         frmVentanaProceso w(EntradaDesdeModelo(m), 81);
         w.show();
-        QTRY_VERIFY_WITH_TIMEOUT(w.Terminada(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(w.Terminada(), prueba::kPlazoEventoMs);
         const ResultadoReduccion& r = w.Resultado();
         QCOMPARE(r.final, ResultadoReduccion::Final::Cobertura);
         const int pasos = r.NumeroPasosPremios;

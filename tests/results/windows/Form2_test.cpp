@@ -15,8 +15,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 #include <deque>
 
 #include "common/formato.h"
@@ -25,6 +25,7 @@
 #include "model/combinacion.h"
 #include "platform/carpeta.h"
 #include "support/controles.h"
+#include "support/plazo.h"
 
 using namespace mv;
 using prueba::Control;
@@ -501,7 +502,7 @@ class Form2Test : public QObject {
         QTest::mouseClick(w->findChild<QWidget*>("imgVolver_0"), Qt::LeftButton);
         QCOMPARE(cerrado.count(), 1);
         QCOMPARE(m.comb.ColumnaGanadora[14], 10);  // "2-1"
-        QTRY_VERIFY(vivo.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(vivo.isNull(), prueba::kPlazoEventoMs);
     }
 
     void CountNeverReadsPastTheBets() {

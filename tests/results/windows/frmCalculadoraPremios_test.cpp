@@ -11,12 +11,11 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 #include <atomic>
 #include <chrono>
 #include <memory>
-#include <thread>
 
 #include "common/formato.h"
 #include "kit/dialogos.h"
@@ -27,6 +26,7 @@
 #include "support/controles.h"
 #include "support/locale_jugador.h"
 #include "support/pantalla.h"
+#include "support/plazo.h"
 #include "support/servidor_falso.h"
 
 using namespace mv;
@@ -82,25 +82,18 @@ class frmCalculadoraPremiosTest : public QObject {
     QTemporaryDir dir_;
     std::unique_ptr<prueba::ServidorFalso> srv_;
     std::atomic<int> consultas_{0};
-    // While set, the fake server holds its replies (for ten seconds at most): the window is
-    // seen while it waits.
-    std::atomic<bool> retener_{false};
-    void Retener() const {
-        for (int i = 0; retener_ && i < 1000; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    // The replies are held while one of these lives. Made after the window, it goes first
-    // when a check fails: the window, which waits for its request as it closes, is not kept
-    // waiting the ten seconds.
+    // The fake server holds its replies while one of these lives: the window is seen while
+    // it waits, however long the looking takes. Made after the window, it goes first when a
+    // check fails: the window, which waits for its request as it closes, gets its answer.
     class Retencion {
       public:
-        explicit Retencion(std::atomic<bool>& r) : r_(r) { r_ = true; }
-        ~Retencion() { r_ = false; }
+        explicit Retencion(prueba::ServidorFalso& s) : s_(s) { s_.Cerrar(); }
+        ~Retencion() { s_.Abrir(); }
         Retencion(const Retencion&) = delete;
         Retencion& operator=(const Retencion&) = delete;
 
       private:
-        std::atomic<bool>& r_;
+        prueba::ServidorFalso& s_;
     };
     std::string respuesta_ = kSorteo;
 
@@ -121,12 +114,12 @@ class frmCalculadoraPremiosTest : public QObject {
         srv_ = std::make_unique<prueba::ServidorFalso>([this](httplib::Server& s) {
             s.Get(R"(/servicios/(\w+))", [this](const httplib::Request&, httplib::Response& r) {
                 ++consultas_;
-                Retener();
+                srv_->Retener();
                 r.set_content(respuesta_, "application/json");
             });
             s.Get("/xml/2015-2016_1X2_premiostotales.xml",
                   [this](const httplib::Request&, httplib::Response& r) {
-                      Retener();
+                      srv_->Retener();
                       r.set_content(kTemporada, "text/xml");
                   });
         });
@@ -135,7 +128,7 @@ class frmCalculadoraPremiosTest : public QObject {
     // Every test starts from the same server: whatever one left behind, failing or not,
     // reaches no other.
     void init() {
-        retener_ = false;
+        srv_->Abrir();
         respuesta_ = kSorteo;
     }
 
@@ -241,7 +234,7 @@ class frmCalculadoraPremiosTest : public QObject {
         QSignalSpy fin(&w, &frmCalculadoraPremios::consultaTerminada);
         Clic(w, "cmdConsultarUltimoSorteo");
         QVERIFY(!H<QWidget>(w, "cmdVolver")->isEnabled());  // locked while it waits
-        QVERIFY(fin.wait(10000));
+        QVERIFY(fin.wait(prueba::kPlazoEventoMs));
         QVERIFY(guion.Textos().isEmpty());
         QCOMPARE(H<QComboBox>(w, "cboDia")->currentText(), QStringLiteral("D"));
         QCOMPARE(H<QComboBox>(w, "cboDias")->currentText(), QStringLiteral("13"));
@@ -264,7 +257,7 @@ class frmCalculadoraPremiosTest : public QObject {
         // No draw for the date asked: the message and the reset.
         respuesta_ = "[]";
         Clic(w, "cmdConsultarSorteoSiguiente");
-        QVERIFY(fin.wait(10000));
+        QVERIFY(fin.wait(prueba::kPlazoEventoMs));
         QCOMPARE(
             guion.Textos(),
             QStringList{"ERROR: NO HAY DATOS DISPONIBLES DEL SORTEO PARA LA FECHA INTRODUCIDA"});
@@ -292,7 +285,7 @@ class frmCalculadoraPremiosTest : public QObject {
             guion.Limpiar();
             respuesta_ = respuesta;
             Clic(w, "cmdConsultarUltimoSorteo");
-            QVERIFY(fin.wait(10000));
+            QVERIFY(fin.wait(prueba::kPlazoEventoMs));
             QVERIFY2(guion.Textos().size() == 1 && guion.Textos()[0].startsWith("ERROR"),
                      qPrintable(guion.Textos().join('\n')));
             for (int k = 0; k < kCategoriasPremio; ++k)
@@ -324,13 +317,13 @@ class frmCalculadoraPremiosTest : public QObject {
         for (const char* boton : {"cmdConsultarUltimoSorteo", "cmdConsultarSorteo"}) {
             respuesta_ = kSorteo;
             {
-                const Retencion retenida(retener_);
+                const Retencion retenida(*srv_);
                 Clic(w, boton);
                 QVERIFY2(H<QLabel>(w, "lblConsultando")->isVisible(), boton);
                 QCOMPARE(Asentada(), tamano);
                 prueba::Capturar(w, QStringLiteral("calculadora_%1").arg(QLatin1String(boton)));
             }
-            QVERIFY(consulta.wait(10000));
+            QVERIFY(consulta.wait(prueba::kPlazoEventoMs));
             QVERIFY(!H<QLabel>(w, "lblConsultando")->isVisible());
             QCOMPARE(Asentada(), tamano);
         }
@@ -341,13 +334,13 @@ class frmCalculadoraPremiosTest : public QObject {
         const QSize conPanel = Asentada();
         QSignalSpy descarga(&w, &frmCalculadoraPremios::descargaTerminada);
         {
-            const Retencion retenida(retener_);
+            const Retencion retenida(*srv_);
             Clic(w, "cmdCargardesdeInternet");
             QVERIFY(H<QLabel>(w, "lblDescargando")->isVisible());
             QCOMPARE(Asentada(), conPanel);
             prueba::Capturar(w, QStringLiteral("calculadora_descargando"));
         }
-        QVERIFY(descarga.wait(10000));
+        QVERIFY(descarga.wait(prueba::kPlazoEventoMs));
         QVERIFY(!H<QFrame>(w, "picVentanaEspera")->isVisible());
     }
 
@@ -367,22 +360,24 @@ class frmCalculadoraPremiosTest : public QObject {
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const QPoint centro = abridor.geometry().center();
-        QTRY_COMPARE(w.size(), QSize(936, 566));
-        QTRY_COMPARE(w.geometry().center(), centro);
+        QTRY_COMPARE_WITH_TIMEOUT(w.size(), QSize(936, 566), prueba::kPlazoEventoMs);
+        QTRY_COMPARE_WITH_TIMEOUT(w.geometry().center(), centro, prueba::kPlazoEventoMs);
         auto* panel = H<QFrame>(w, "picVentanaEspera");
         QSignalSpy descarga(&w, &frmCalculadoraPremios::descargaTerminada);
         for (const char* boton : {"cmdCargardesdeInternet", "cmdCerrarCargar"}) {
             Clic(w, "cmdCargarPremiosINTERNET");
             QVERIFY(panel->isVisible());
-            QTRY_VERIFY2(w.height() > 566, boton);
+            QTRY_VERIFY2_WITH_TIMEOUT(w.height() > 566, boton, prueba::kPlazoEventoMs);
             QCOMPARE(w.width(), 936);
             prueba::Capturar(w, QStringLiteral("calculadora_panel_descarga"));
             Clic(w, boton);
-            if (QByteArray(boton) == "cmdCargardesdeInternet") QVERIFY(descarga.wait(10000));
+            if (QByteArray(boton) == "cmdCargardesdeInternet")
+                QVERIFY(descarga.wait(prueba::kPlazoEventoMs));
             QVERIFY2(!panel->isVisible(), boton);
             // (On a desktop the window manager answers a resize a little later.)
-            QTRY_VERIFY2(w.size() == QSize(936, 566), boton);
-            QTRY_VERIFY2(w.geometry().center() == centro, boton);
+            QTRY_VERIFY2_WITH_TIMEOUT(w.size() == QSize(936, 566), boton, prueba::kPlazoEventoMs);
+            QTRY_VERIFY2_WITH_TIMEOUT(w.geometry().center() == centro, boton,
+                                      prueba::kPlazoEventoMs);
             auto* volver = H<QWidget>(w, "cmdVolver");
             QVERIFY2(w.height() - volver->geometry().bottom() < 20, boton);
             prueba::Capturar(w, QStringLiteral("calculadora_tras_%1").arg(QLatin1String(boton)));
@@ -468,7 +463,7 @@ class frmCalculadoraPremiosTest : public QObject {
         QVERIFY(H<QFrame>(w, "picVentanaEspera")->isVisibleTo(&w));
         QSignalSpy fin(&w, &frmCalculadoraPremios::descargaTerminada);
         Clic(w, "cmdCargardesdeInternet");
-        QVERIFY(fin.wait(10000));
+        QVERIFY(fin.wait(prueba::kPlazoEventoMs));
         QCOMPARE(guion.Textos(),
                  QStringList{"SE HAN CARGADO LOS PREMIOS DE LA JORNADA: 5, TEMPORADA: 2015/2016"});
         QCOMPARE(H<QLineEdit>(w, "txtSorteoPremios", 1)->text(), QStringLiteral("3.000,50"));
@@ -536,11 +531,11 @@ class frmCalculadoraPremiosTest : public QObject {
         respuesta_ = kSorteo;
         QSignalSpy fin(&w, &frmCalculadoraPremios::consultaTerminada);
         Clic(w, "cmdConsultarUltimoSorteo");
-        QVERIFY(fin.wait(10000));
+        QVERIFY(fin.wait(prueba::kPlazoEventoMs));
         Clic(w, "cmdCargarPremiosINTERNET");
         QSignalSpy fin2(&w, &frmCalculadoraPremios::descargaTerminada);
         Clic(w, "cmdCargardesdeInternet");
-        QVERIFY(fin2.wait(10000));
+        QVERIFY(fin2.wait(prueba::kPlazoEventoMs));
         Clic(w, "cmdCargarPremiosINTERNET");
         QVERIFY(w.width() <= 1280 && w.height() <= 800);
         const QString destino = qEnvironmentVariable("MARVENTO_CAPTURA");

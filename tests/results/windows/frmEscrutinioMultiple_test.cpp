@@ -19,6 +19,7 @@
 #include "model/combinacion.h"
 #include "support/capturas.h"
 #include "support/controles.h"
+#include "support/plazo.h"
 #include "support/ventanas_modales.h"
 
 using namespace mv;
@@ -178,7 +179,7 @@ class frmEscrutinioMultipleTest : public QObject {
         Hijo<QLineEdit>(w, "txtADD")->setText(QStringLiteral("X1111111111111"));
         Click(w, "cmdADD");
         Click(w, "imgEscrutar");
-        QTRY_VERIFY(!w.EnMarcha());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.EnMarcha(), prueba::kPlazoEventoMs);
         auto* premios = Hijo<QListView>(w, "lstPremios");
         const QStringList lineas = static_cast<QStringListModel*>(premios->model())->stringList();
         QCOMPARE(
@@ -238,16 +239,17 @@ class frmEscrutinioMultipleTest : public QObject {
             QTest::mouseClick(dec, Qt::LeftButton, {}, QPoint(6, dec->height() / 2));
             QVERIFY(dec->hasFocus() && dec->isChecked());
             Click(w, "imgEscrutar");
-            QTRY_VERIFY(!w.EnMarcha());
+            QTRY_VERIFY_WITH_TIMEOUT(!w.EnMarcha(), prueba::kPlazoEventoMs);
             const QString fuera = seleccionadasFuera();
             QVERIFY2(fuera.isEmpty(), qPrintable(QStringLiteral("DEC. %1: ").arg(i + 1) + fuera));
             if (i == 0) prueba::Capturar(w, QStringLiteral("frmEscrutinioMultiple_escrutado"));
         }
         // A sign typed moves on to the next box, selected; a click elsewhere leaves it.
         QTest::mouseClick(caja(3), Qt::LeftButton);
-        QTRY_VERIFY(caja(3)->hasSelectedText());
+        QTRY_VERIFY_WITH_TIMEOUT(caja(3)->hasSelectedText(), prueba::kPlazoEventoMs);
         QTest::keyClick(caja(3), Qt::Key_2);
-        QTRY_VERIFY(caja(4)->hasFocus() && caja(4)->hasSelectedText());
+        QTRY_VERIFY_WITH_TIMEOUT(caja(4)->hasFocus() && caja(4)->hasSelectedText(),
+                                 prueba::kPlazoEventoMs);
         QCOMPARE(seleccionadasFuera(), QString());
         QTest::mouseClick(Hijo<QCheckBox>(w, "chkMarcado_5"), Qt::LeftButton);
         QVERIFY(!caja(4)->hasFocus());

@@ -4,13 +4,14 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "kit/etiqueta.h"
 #include "kit/mensajes.h"
 #include "model/combinacion.h"
 #include "support/controles.h"
+#include "support/plazo.h"
 
 using namespace mv;
 
@@ -67,7 +68,7 @@ class frmGarantiasTOTALNUEVOTest : public QObject {
         QCOMPARE(guion.Textos().last(),
                  QString::fromUtf8("ERROR: No se han calculado los porcentajes ni las garantías"));
         Click(w, "imgCalcularGarantias_Y_Porcentajes");
-        QTRY_VERIFY(!w.EnMarcha());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.EnMarcha(), prueba::kPlazoEventoMs);
         QVERIFY(w.InformeCondicionado().startsWith(
             QStringLiteral("1-DESGLOSE POR CATEGORIAS DE PREMIOS\r\n")));
         QVERIFY(w.InformeCondicionado().contains(QStringLiteral("% al14")));
@@ -86,7 +87,7 @@ class frmGarantiasTOTALNUEVOTest : public QObject {
         // Yes runs the TOTAL kind at once.
         guion.Responder(true);
         Hijo<QComboBox>(w, "cboTipoGarantias")->setCurrentIndex(0);
-        QTRY_VERIFY(!w.EnMarcha());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.EnMarcha(), prueba::kPlazoEventoMs);
         QVERIFY(!w.InformeTotal().isEmpty());
         // Running again asks first.
         guion.Limpiar();
@@ -118,7 +119,7 @@ class frmGarantiasTOTALNUEVOTest : public QObject {
         Click(w, "cmdIgualar");
         QCOMPARE(Hijo<QLabel>(w, "lblApuNUEVO")->text(), QStringLiteral("(3)"));
         Click(w, "imgCalcularGarantias_Y_Porcentajes");
-        QTRY_VERIFY(!w.EnMarcha());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.EnMarcha(), prueba::kPlazoEventoMs);
         QVERIFY(!w.InformeTotal().isEmpty());
     }
 };

@@ -17,6 +17,7 @@
 #include "model/combinacion.h"
 #include "platform/carpeta.h"
 #include "support/controles.h"
+#include "support/plazo.h"
 #include "support/portal_falso.h"
 
 using namespace mv;
@@ -75,7 +76,7 @@ class frmVELTORConexionSelladoTest : public QObject {
     static void Sellar(frmVELTORConexionSellado& w) {
         QSignalSpy fin(&w, &frmVELTORConexionSellado::intentoTerminado);
         QTest::mouseClick(Control<QPushButton>(w, "cmdSellar"), Qt::LeftButton);
-        QVERIFY(fin.count() == 1 || fin.wait(10000));
+        QVERIFY(fin.count() == 1 || fin.wait(prueba::kPlazoEventoMs));
     }
     // A picture of the window for a look by eye, when MARVENTO_CAPTURAS names a folder.
     static void Capturar(QWidget& w, const char* nombre) {
@@ -236,7 +237,7 @@ class frmVELTORConexionSelladoTest : public QObject {
         portal_->PonerDirectorio(
             PortalFalso::DirectorioCon({{"28001", portal_->Portal("/lento"), "quiniela"}}));
         auto w = Ventana(4);
-        w->FijarTiempoMaximo(std::chrono::milliseconds(400));
+        w->FijarTiempoMaximoPortal(std::chrono::milliseconds(400));
         QSignalSpy fin(w.get(), &frmVELTORConexionSellado::intentoTerminado);
         QTest::mouseClick(Control<QPushButton>(*w, "cmdSellar"), Qt::LeftButton);
         QVERIFY(w->Enviando());
@@ -244,9 +245,10 @@ class frmVELTORConexionSelladoTest : public QObject {
         QVERIFY(!Control<QPushButton>(*w, "cmdSalir")->isEnabled());
         QVERIFY(!w->close());  // the title bar cannot end it
         QVERIFY(w->isVisible());
-        QTRY_VERIFY(w->Estado().contains(QStringLiteral("Enviando")));
+        QTRY_VERIFY_WITH_TIMEOUT(w->Estado().contains(QStringLiteral("Enviando")),
+                                 prueba::kPlazoEventoMs);
         Capturar(*w, "sellado_en_curso.png");
-        QVERIFY(fin.count() == 1 || fin.wait(10000));
+        QVERIFY(fin.count() == 1 || fin.wait(prueba::kPlazoEventoMs));
         QCOMPARE(w->Estado(), QStringLiteral("Conectando ...\r\nObteniendo datos ...\r\nDatos "
                                              "validados\r\nGenerando ...\r\nEnviando "
                                              "Combinación ...\r\nERROR: URL desconocida"));

@@ -15,14 +15,15 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include "app/windows/arranque.h"
 #include "kit/mensajes.h"
 #include "model/registro.h"
 #include "results/windows/Form2.h"
 #include "support/maquina_ocupada.h"
+#include "support/plazo.h"
 #include "support/ventana_principal.h"
 #include "support/ventanas_modales.h"
 
@@ -56,7 +57,7 @@ class ColocacionTest : public prueba::VentanaPrincipal {
         if (!f) return {};
         const QRect marco = prueba::EsperarMarco(f).marco;
         QTest::mouseClick(f->findChild<QWidget*>("imgVolver_0"), Qt::LeftButton);
-        if (!QTest::qWaitFor([this] { return w_->isVisible(); })) return {};
+        if (!QTest::qWaitFor([this] { return w_->isVisible(); }, prueba::kPlazoEventoMs)) return {};
         return marco;
     }
     // Opens VALORACIONES from the filter panel's entry and tells what is wrong with its place.
@@ -249,7 +250,7 @@ class ColocacionTest : public prueba::VentanaPrincipal {
         QVERIFY(visto);
         QVERIFY2(fallos.isEmpty(), qPrintable(fallos));
         QTest::mouseClick(f->findChild<QWidget*>("imgVolver_0"), Qt::LeftButton);
-        QTRY_VERIFY(w_->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(w_->isVisible(), prueba::kPlazoEventoMs);
     }
 
     void ValoracionesShowsItsTitleBarAtFirstAndAfterTheViewer() {
@@ -281,7 +282,7 @@ class ColocacionTest : public prueba::VentanaPrincipal {
                 desde.start();
                 QObject::connect(reloj, &QTimer::timeout, d, [&fallos, d, caja, reloj, desde] {
                     const bool listo = caja->isVisible() && !caja->toPlainText().isEmpty();
-                    if (!listo && desde.elapsed() < 60000) return;
+                    if (!listo && desde.elapsed() < prueba::kPlazoEventoMs) return;
                     reloj->stop();
                     fallos = listo ? FallosColocacion(d)
                                    : QStringLiteral("the report's text did not show");

@@ -1,6 +1,7 @@
 // The VALORACIONES editor: figures, presets, validation, the result row and read-only.
 #include "filters/groups/windows/frmValoraciones.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -38,15 +39,21 @@ void Poner(QWidget* w, const QString& n, const QString& t) {
     c->selectAll();
     QTest::keyClicks(c, t);
 }
-// Records every box like the scripted service, but also puts a real modal box on screen
-// (closed at once), so the window loses its focus to it as it does for the player.
+// Records every box like the scripted service, but also puts a real modal box on screen,
+// closed as soon as it has taken the focus, so the window loses its focus to it as it does
+// for the player.
 class MensajesEnPantalla : public MensajesGuion {
   public:
     void Mostrar(QWidget* owner, const QString& texto, Icono icono,
                  const QString& titulo) override {
         MensajesGuion::Mostrar(owner, texto, icono, titulo);
         QMessageBox box(QMessageBox::Critical, titulo, texto, QMessageBox::Ok, owner);
-        QTimer::singleShot(50, &box, &QMessageBox::accept);
+        QTimer vigia;
+        vigia.setInterval(5);
+        QObject::connect(&vigia, &QTimer::timeout, &box, [&box] {
+            if (QApplication::activeWindow() == &box) box.accept();
+        });
+        vigia.start();
         box.exec();
     }
 };

@@ -11,6 +11,7 @@
 #include "filters/windows/patrones_prueba.h"
 #include "kit/mensajes.h"
 #include "model/combinacion.h"
+#include "support/plazo.h"
 
 using namespace mv;
 using namespace mv::prueba;
@@ -311,7 +312,7 @@ void FrmRangosTest::KeysOfTheBoxes() {
     QCoreApplication::processEvents();
     j0->deselect();
     QTest::mouseClick(j0, Qt::LeftButton);
-    QTRY_COMPARE(j0->selectedText(), QStringLiteral("X"));
+    QTRY_COMPARE_WITH_TIMEOUT(j0->selectedText(), QStringLiteral("X"), prueba::kPlazoEventoMs);
 }
 
 void FrmRangosTest::AnalysisNeedsConditionedColumnsAndValidPercentages() {
