@@ -196,25 +196,33 @@ long FicheroTexto::Leer(char* datos, std::size_t n, std::string& error,
     return long(dados) + k;
 }
 
+namespace {
+// The whole of what an open reader (FicheroLectura, FicheroTexto) hands over, at most `maximo`
+// bytes, in room sized from the file. May throw bad_alloc.
+template <class Lector>
+bool LeerTodo(Lector& f, std::string& bytes, std::string& error, std::size_t maximo) {
+    if (f.Tamano() > 0) bytes.reserve(std::size_t(std::min<std::uint64_t>(f.Tamano(), maximo)) + 1);
+    char buf[1 << 16];
+    for (;;) {
+        const long n = f.Leer(buf, sizeof buf, error);
+        if (n < 0) return false;
+        if (n == 0) return true;
+        if (bytes.size() + std::size_t(n) > maximo) {
+            error = TextoDemasiadoGrande(maximo);
+            return false;
+        }
+        bytes.append(buf, std::size_t(n));
+    }
+}
+}  // namespace
+
 bool LeerFichero(const std::filesystem::path& ruta, std::string& bytes, std::string& error,
                  std::size_t maximo) {
     try {
         FicheroLectura f;
         if (!f.Abrir(ruta, error)) return false;
         std::string leido;
-        if (f.Tamano() > 0)
-            leido.reserve(std::size_t(std::min<std::uint64_t>(f.Tamano(), maximo)) + 1);
-        char buf[1 << 16];
-        for (;;) {
-            const long n = f.Leer(buf, sizeof buf, error);
-            if (n < 0) return false;
-            if (n == 0) break;
-            if (leido.size() + std::size_t(n) > maximo) {
-                error = TextoDemasiadoGrande(maximo);
-                return false;
-            }
-            leido.append(buf, std::size_t(n));
-        }
+        if (!LeerTodo(f, leido, error, maximo)) return false;
         bytes = std::move(leido);
         return true;
     } catch (const std::exception&) {  // bad_alloc, length_error
@@ -310,19 +318,7 @@ bool LeerTexto(const std::filesystem::path& ruta, std::string& utf8, std::string
         FicheroTexto f;
         if (!f.Abrir(ruta, error)) return false;
         std::string bytes;
-        if (f.Tamano() > 0)
-            bytes.reserve(std::size_t(std::min<std::uint64_t>(f.Tamano(), maximo)) + 1);
-        char buf[1 << 16];
-        for (;;) {
-            const long n = f.Leer(buf, sizeof buf, error);
-            if (n < 0) return false;
-            if (n == 0) break;
-            if (bytes.size() + std::size_t(n) > maximo) {
-                error = TextoDemasiadoGrande(maximo);
-                return false;
-            }
-            bytes.append(buf, std::size_t(n));
-        }
+        if (!LeerTodo(f, bytes, error, maximo)) return false;
         // After a mark, UTF-8 with the code page for a stray byte, as TextoAUtf8 reads it.
         utf8 = f.MarcaUtf8() ? PiezaAUtf8(bytes, CodigoTexto::ConMarca) : TextoAUtf8(bytes);
     } catch (const std::exception&) {

@@ -620,18 +620,7 @@ std::string NombreForma(const FormaTexto& f) {
     return f.nulo ? "a NUL in the middle" : prueba::NombreCodificacion(f.codificacion);
 }
 
-class LectoresMarca : public prueba::CarpetaTemporal {
-  protected:
-    void SetUp() override {
-        CarpetaTemporal::SetUp();
-        // A pipe fed a byte at a time is read for as long as the test may take.
-        FijarEsperaDatosDePrueba(std::chrono::minutes(10));
-    }
-    void TearDown() override {
-        FijarEsperaDatosDePrueba(std::chrono::milliseconds(0));
-        CarpetaTemporal::TearDown();
-    }
-};
+using LectoresMarca = prueba::CarpetaConGoteo;
 
 // Every reader crossed with every shape a text may come in, from a file and from a pipe that
 // hands it over a byte at a time: what it takes after a UTF-8 mark is what it takes without

@@ -20,6 +20,7 @@
 #include "kit/ventanas.h"
 #include "kit/visor.h"
 #include "platform/carpeta.h"
+#include "support/plazo.h"
 
 using namespace mv;
 
@@ -34,6 +35,24 @@ void Escribir(const QString& ruta, const QByteArray& datos) {
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(datos);
 }
+// The desktop's helper (xdg-mime) replaced, for as long as this lives, by a script of the
+// test's own making, found first on the PATH.
+struct AyudanteFalso {
+    QTemporaryDir bin;
+    const QByteArray antes = qgetenv("PATH");
+    explicit AyudanteFalso(const QByteArray& guion) {
+        const QString ayudante = bin.path() + "/xdg-mime";
+        Escribir(ayudante, "#!/bin/sh\n" + guion);
+        QFile::setPermissions(
+            ayudante, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther);
+        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + antes);
+    }
+    ~AyudanteFalso() { qputenv("PATH", antes); }
+    // Whether the program finds this script for the desktop's helper.
+    bool Hallado() const {
+        return QStandardPaths::findExecutable("xdg-mime") == bin.path() + "/xdg-mime";
+    }
+};
 // Types `teclas` (one character per key, or a named key) into a fresh box holding `inicial`.
 QString Teclear(int modo, const QString& inicial, const QList<QPair<int, QString>>& teclas) {
     QLineEdit caja;
@@ -281,7 +300,7 @@ class ServiciosTest : public QObject {
         OlvidarAplicaciones();
         VerInforme(nullptr, "INFORME", "marvento_X.txt");
         frmVisorTexto* v = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT(v = Visor(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(v = Visor(), prueba::kPlazoEventoMs);
         QCOMPARE(v->Texto(), QString("INFORME"));
         delete v;
         QVERIFY(guion.Cajas().empty());
@@ -323,7 +342,7 @@ class ServiciosTest : public QObject {
                  "[Default Applications]\ntext/plain=editor-de-consola.desktop\n");
         OlvidarAplicaciones();
         VerInforme(nullptr, "INFORME 2", "marvento_X.txt");
-        QTRY_VERIFY_WITH_TIMEOUT(v = Visor(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(v = Visor(), prueba::kPlazoEventoMs);
         QCOMPARE(v->Texto(), QString("INFORME 2"));
         delete v;
         QVERIFY(guion.Cajas().empty());
@@ -332,21 +351,13 @@ class ServiciosTest : public QObject {
     void TheDesktopIsAskedOffTheWindowThreadOnceARun() {
         // A desktop helper that answers only when the test lets it, and then that no application
         // opens the file: each run adds a line to `cuenta`, then waits for `responder`.
-        QTemporaryDir bin;
-        const QString cuenta = bin.path() + "/cuenta";
-        const QString responder = bin.path() + "/responder";
-        const QString ayudante = bin.path() + "/xdg-mime";
-        Escribir(ayudante, ("#!/bin/sh\necho \"$*\" >> '" + cuenta + "'\nwhile [ ! -e '" +
-                            responder + "' ]; do sleep 0.01; done\n")
-                               .toUtf8());
-        QVERIFY(QFile::setPermissions(
-            ayudante, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther));
-        struct Camino {
-            const QByteArray antes = qgetenv("PATH");
-            ~Camino() { qputenv("PATH", antes); }
-        } camino;
-        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + camino.antes);
-        QCOMPARE(QStandardPaths::findExecutable("xdg-mime"), ayudante);
+        QTemporaryDir senales;
+        const QString cuenta = senales.path() + "/cuenta";
+        const QString responder = senales.path() + "/responder";
+        const AyudanteFalso ayudante(("echo \"$*\" >> '" + cuenta + "'\nwhile [ ! -e '" +
+                                      responder + "' ]; do sleep 0.01; done\n")
+                                         .toUtf8());
+        QVERIFY(ayudante.Hallado());
         const auto veces = [&] { return Leer(cuenta).count(QLatin1Char('\n')); };
         OlvidarAplicaciones();
         Escribir(dir_.path() + "/ayudaMarvento.pdf", "%PDF-1");
@@ -373,16 +384,16 @@ class ServiciosTest : public QObject {
             a.abrir();
             // Back at once, the helper still asked, and the window thread answers meanwhile.
             QVERIFY2(!a.mostrado(), a.nombre);
-            QTRY_VERIFY_WITH_TIMEOUT(veces() > antes, 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(veces() > antes, prueba::kPlazoEventoMs);
             bool atendido = false;
             QTimer::singleShot(0, &ventana, [&] { atendido = true; });
-            QTRY_VERIFY_WITH_TIMEOUT(atendido, 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(atendido, prueba::kPlazoEventoMs);
             QVERIFY2(!a.mostrado(), a.nombre);
             // The player sees that the program is looking.
             QVERIFY(QApplication::overrideCursor());
             QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
             Escribir(responder, "");
-            QTRY_VERIFY_WITH_TIMEOUT(a.mostrado(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(a.mostrado(), prueba::kPlazoEventoMs);
             QCOMPARE(QApplication::overrideCursor(), nullptr);
             // A second opening knows the answer: at once, the helper not run again.
             const int preguntas = veces();
@@ -399,16 +410,8 @@ class ServiciosTest : public QObject {
         // Off the window thread, a helper that a loaded machine keeps a few seconds costs the
         // player nothing; taking its silence for "no application" would show our viewer where
         // the desktop has one.
-        QTemporaryDir bin;
-        const QString ayudante = bin.path() + "/xdg-mime";
-        Escribir(ayudante, "#!/bin/sh\nsleep 4\necho visor.desktop\n");
-        QVERIFY(QFile::setPermissions(
-            ayudante, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther));
-        struct Camino {
-            const QByteArray antes = qgetenv("PATH");
-            ~Camino() { qputenv("PATH", antes); }
-        } camino;
-        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + camino.antes);
+        const AyudanteFalso ayudante("sleep 4\necho visor.desktop\n");
+        QVERIFY(ayudante.Hallado());
         QCOMPARE(AplicacionPara(dir_.path() + "/ayudaMarvento.pdf"), QString("visor.desktop"));
     }
 

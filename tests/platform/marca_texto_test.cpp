@@ -124,17 +124,8 @@ TEST(MarcaTexto, EveryRefusalNamesTheLikelyEncoding) {
     }
 }
 
-class MarcaTextoFicheros : public prueba::CarpetaTemporal {
+class MarcaTextoFicheros : public prueba::CarpetaConGoteo {
   protected:
-    void SetUp() override {
-        CarpetaTemporal::SetUp();
-        // A pipe fed a byte at a time is read for as long as the test may take.
-        FijarEsperaDatosDePrueba(std::chrono::minutes(10));
-    }
-    void TearDown() override {
-        FijarEsperaDatosDePrueba(std::chrono::milliseconds(0));
-        CarpetaTemporal::TearDown();
-    }
     // `leer` given a file of `bytes`, then a pipe that hands them over a byte at a time.
     template <class F>
     void DeCadaForma(const std::string& bytes, F&& leer) {

@@ -14,8 +14,12 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+
+#include "platform/lectura_acotada.h"
+#include "support/carpeta_temporal.h"
 
 namespace mv::prueba {
 
@@ -66,6 +70,20 @@ class TuberiaGoteo {
     std::filesystem::path ruta_;
     std::string bytes_;
     pid_t hijo_ = -1;
+};
+
+// A test's own folder, where a pipe fed a byte at a time is read for as long as the test may
+// take: the readers' bound on a pipe's wait stands aside.
+class CarpetaConGoteo : public CarpetaTemporal {
+  protected:
+    void SetUp() override {
+        CarpetaTemporal::SetUp();
+        FijarEsperaDatosDePrueba(std::chrono::minutes(10));
+    }
+    void TearDown() override {
+        FijarEsperaDatosDePrueba(std::chrono::milliseconds(0));
+        CarpetaTemporal::TearDown();
+    }
 };
 
 }  // namespace mv::prueba
