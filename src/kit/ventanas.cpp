@@ -236,6 +236,11 @@ class Encaje : public QObject {
         // good). Where the manager does not foresee frames, or not in time, the last frame seen
         // stands for it until the window's exposure tells.
         if (!ventana || !porColocar_) return;
+        // What its showEvent changed (a text set, a control hidden) would be laid out when the
+        // event loop comes to it, after the window was mapped, from the innermost layout out,
+        // and the window would change its size, and its place, before the player's eyes: it is
+        // laid out now, while a change of size does not place it yet.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         porColocar_ = false;
         previsto_ = UltimoMarco();
         // The manager foresees the frame by taking the window in hand for a moment, and sizes it

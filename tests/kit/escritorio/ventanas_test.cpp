@@ -39,6 +39,42 @@ std::unique_ptr<QWidget> Ventana(QSize tamano, QWidget* padre = nullptr) {
     return w;
 }
 
+// A dialog that settles its content in its own showEvent, as the stamping window fills in its
+// summary and the hits picker hides the rows it does not offer: a text of four lines set in a
+// panel of its own, or, in a window of fixed size, a row hidden.
+class AjustadaAlMostrarse : public QDialog {
+  public:
+    AjustadaAlMostrarse(QWidget* padre, bool fija) : QDialog(padre), fija_(fija) {
+        auto* capas = new QVBoxLayout(this);
+        auto* panel = new QWidget(this);
+        auto* filas = new QVBoxLayout(panel);
+        texto_ = new QLabel(QStringLiteral("Código Registro"), panel);
+        filas->addWidget(texto_);
+        capas->addWidget(panel);
+        fila_ = new QLabel(QStringLiteral("Aciertos 16 a 31"), this);
+        fila_->setMinimumHeight(60);
+        capas->addWidget(fila_);
+        if (fija_) capas->setSizeConstraint(QLayout::SetFixedSize);
+        MantenerEnPantalla(this);
+    }
+
+  protected:
+    void showEvent(QShowEvent* e) override {
+        if (fija_)
+            fila_->hide();
+        else
+            texto_->setText(
+                QStringLiteral("Código Registro : 1234567\nTipo de Juego ..: 1\n"
+                               "Apuestas .......: 12\nImporte ........: 9,00 Euros"));
+        QDialog::showEvent(e);
+    }
+
+  private:
+    bool fija_;
+    QLabel* texto_;
+    QLabel* fila_;
+};
+
 }  // namespace
 
 class VentanasEscritorioTest : public QObject {
@@ -151,7 +187,7 @@ class VentanasEscritorioTest : public QObject {
                 return sobre ? prueba::JuicioSobre(d.get(), asiento, sitio)
                              : prueba::JuicioAsiento(d.get(), asiento);
             };
-            const QString primero = Juicio({a.primero, a.primero});
+            const QString primero = Juicio({a.primero, a.primero, a.mapeado});
             qInfo("%s: first settled at %s, still at %s",
                   sobre ? "over its opener" : "asked for a place",
                   qPrintable(TextoRect(a.primero.marco)), qPrintable(TextoRect(a.quieto.marco)));
@@ -162,6 +198,29 @@ class VentanasEscritorioTest : public QObject {
                                      TextoRect(a.primero.marco)),
                      qPrintable(fallos));
         }
+    }
+
+    // A window that settles its content in its own showEvent is mapped at the size and the
+    // place where it settles: laid out only when the event loop came to it, after the window
+    // was mapped, it would be mapped at the size it had before, then grow or shrink and move
+    // before the player's eyes.
+    void AWindowSettledInItsShowEventMapsAtItsPlace_data() {
+        QTest::addColumn<bool>("fija");
+        QTest::newRow("a panel's text grows") << false;
+        QTest::newRow("a fixed-size window hides a row") << true;
+    }
+    void AWindowSettledInItsShowEventMapsAtItsPlace() {
+        QFETCH(bool, fija);
+        auto abridor = Ventana(QSize(900, 600));
+        abridor->move(120, 60);
+        abridor->show();
+        QVERIFY(FallosColocacion(abridor.get()).isEmpty());
+        AjustadaAlMostrarse d(abridor.get(), fija);
+        const QSize antes = d.sizeHint();
+        d.show();
+        const QString fallos = FallosSobre(&d, prueba::LugarReal(abridor.get()).marco);
+        QVERIFY2(fallos.isEmpty(), qPrintable(fallos));
+        QVERIFY2(d.size() != antes, "the window did not change its size in its showEvent");
     }
 
     // A window whose least size is below its own (a word-wrapped heading, as the filter
@@ -236,7 +295,8 @@ class VentanasEscritorioTest : public QObject {
             QVERIFY2(
                 l.marco.isValid(),
                 "the window manager did not frame the window where the program put it within 20 s");
-            const QString fallos = prueba::JuicioSobre(w.get(), {l, l}, propia ? Zona() : sitio);
+            const QString fallos = prueba::JuicioSobre(w.get(), {l, l, prueba::Mapeado(w.get(), l)},
+                                                       propia ? Zona() : sitio);
             QVERIFY2(fallos.isEmpty(),
                      qPrintable(QStringLiteral("opening %1 (%2, %3): ")
                                     .arg(vez)
