@@ -4,12 +4,16 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QRect>
+#include <QSize>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace mv {
 
@@ -70,7 +74,72 @@ bool Soporta(xcb_connection_t* c, xcb_atom_t atomo) {
     return false;
 }
 
+// Asks the manager for the frame it foresees around the X window `v`, not yet mapped.
+void Pedir(xcb_connection_t* c, xcb_window_t v, xcb_atom_t pedir, xcb_atom_t extensiones) {
+    // What an earlier showing left declared may not hold for the window as it is now: the
+    // answer must be this request's.
+    xcb_delete_property(c, v, extensiones);
+    xcb_client_message_event_t pregunta;
+    std::memset(&pregunta, 0, sizeof pregunta);
+    pregunta.response_type = XCB_CLIENT_MESSAGE;
+    pregunta.format = 32;
+    pregunta.window = v;
+    pregunta.type = pedir;
+    xcb_send_event(c, 0, Raiz(c),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&pregunta));
+    xcb_flush(c);
+}
+
+// Pedir, and waits for the answer at most `esperaMs`.
+std::optional<QMargins> Preguntar(xcb_connection_t* c, xcb_window_t v, xcb_atom_t pedir,
+                                  xcb_atom_t extensiones, int esperaMs) {
+    Pedir(c, v, pedir, extensiones);
+    // The manager answers by setting the property. Its answer is asked for again, not awaited as
+    // an event: the events of this connection are Qt's to read.
+    QElapsedTimer reloj;
+    reloj.start();
+    for (;;) {
+        if (auto m = Extensiones(c, v, extensiones)) return m;
+        if (reloj.elapsed() >= esperaMs) return std::nullopt;
+        QThread::msleep(2);
+    }
+}
+
+// A window of this program's own that is never mapped, of the size `tamano`.
+xcb_window_t VentanaSuelta(xcb_connection_t* c, QSize tamano) {
+    const xcb_window_t v = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, v, Raiz(c), 0, 0,
+                      quint16(std::clamp(tamano.width(), 1, 32767)),
+                      quint16(std::clamp(tamano.height(), 1, 32767)), 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    return v;
+}
+
+// Whether the window asks the manager for a title bar, as Qt hands its flags to the manager.
+bool PideTitulo(const QWidget* ventana) {
+    const Qt::WindowFlags f = ventana->windowFlags();
+    const Qt::WindowType tipo = ventana->windowType();
+    if (tipo != Qt::Window && tipo != Qt::Dialog && tipo != Qt::Tool) return false;
+    if (f & Qt::FramelessWindowHint) return false;
+    return !(f & Qt::CustomizeWindowHint) || (f & Qt::WindowTitleHint);
+}
+
 }  // namespace
+
+void PedirGeometria(const QWidget* ventana) {
+    xcb_connection_t* c = Conexion();
+    const xcb_window_t v = VentanaX(ventana);
+    if (!c || !v) return;
+    const QRect r = ventana->geometry();
+    const quint32 valores[] = {quint32(r.x()), quint32(r.y()), quint32(std::max(1, r.width())),
+                               quint32(std::max(1, r.height()))};
+    xcb_configure_window(c, v,
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                             XCB_CONFIG_WINDOW_HEIGHT,
+                         valores);
+    xcb_flush(c);
+}
 
 std::optional<QMargins> MarcoDeclarado(const QWidget* ventana) {
     xcb_connection_t* c = Conexion();
@@ -86,28 +155,18 @@ std::optional<QMargins> MarcoPrevisto(const QWidget* ventana, int esperaMs) {
     const xcb_atom_t pedir = Atomo(c, "_NET_REQUEST_FRAME_EXTENTS");
     const xcb_atom_t extensiones = Atomo(c, "_NET_FRAME_EXTENTS");
     if (extensiones == XCB_ATOM_NONE || !Soporta(c, pedir)) return std::nullopt;
-    // What an earlier showing left declared may not hold for the window as it is now: the
-    // answer must be this request's.
-    xcb_delete_property(c, v, extensiones);
-    xcb_client_message_event_t pregunta;
-    std::memset(&pregunta, 0, sizeof pregunta);
-    pregunta.response_type = XCB_CLIENT_MESSAGE;
-    pregunta.format = 32;
-    pregunta.window = v;
-    pregunta.type = pedir;
-    xcb_send_event(c, 0, Raiz(c),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&pregunta));
-    xcb_flush(c);
-    // The manager answers by setting the property. Its answer is asked for again, not awaited as
-    // an event: the events of this connection are Qt's to read.
-    QElapsedTimer reloj;
-    reloj.start();
-    for (;;) {
-        if (auto m = Extensiones(c, v, extensiones)) return m;
-        if (reloj.elapsed() >= esperaMs) return std::nullopt;
-        QThread::msleep(2);
+    std::optional<QMargins> m = Preguntar(c, v, pedir, extensiones, esperaMs);
+    // Qt tells a manager "a title bar without buttons" (a tool window's) by leaving out the
+    // decorations field of the Motif hints, and metacity, which frames such a window with its
+    // title bar, foresees it by that field alone: no frame. The manager is asked instead for the
+    // frame of a plain window, which it decorates alike.
+    if (m && m->isNull() && PideTitulo(ventana)) {
+        const xcb_window_t suplente = VentanaSuelta(c, ventana->size());
+        m = Preguntar(c, suplente, pedir, extensiones, esperaMs);
+        xcb_destroy_window(c, suplente);
+        xcb_flush(c);
     }
+    return m;
 }
 
 }  // namespace mv

@@ -20,4 +20,9 @@ std::optional<QMargins> MarcoDeclarado(const QWidget* ventana);
 // `esperaMs`; none where the manager does not offer it or does not answer within that time.
 std::optional<QMargins> MarcoPrevisto(const QWidget* ventana, int esperaMs);
 
+// Asks the X server for the native window of the top-level `ventana` where and as large as the
+// widget is: Qt asks for nothing where it believes the window is already, and a window that was
+// hidden may lie elsewhere (the manager, letting go of it, put it back where its frame was).
+void PedirGeometria(const QWidget* ventana);
+
 }  // namespace mv

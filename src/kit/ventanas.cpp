@@ -253,6 +253,10 @@ class Encaje : public QObject {
             m && Sensato(*m))
             previsto_ = UltimoMarco() = *m;
         Colocar(ventana, previsto_);
+        // A window shown again may not lie where Qt believes: the manager, letting go of it
+        // when it hid, put it back where its frame was (metacity), and Qt asks for nothing where
+        // it believes the window is already.
+        if (!ventana->isMaximized() && !ventana->isFullScreen()) PedirGeometria(ventana);
     }
 
     void TrasEnmarcar(QWidget* ventana) {

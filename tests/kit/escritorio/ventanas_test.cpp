@@ -75,6 +75,27 @@ class AjustadaAlMostrarse : public QDialog {
     QLabel* fila_;
 };
 
+// The frame the running window manager puts around a plain window, its title bar included.
+QMargins MarcoDelGestor() {
+    static const QMargins marco = [] {
+        auto w = Ventana(QSize(200, 100));
+        w->move(50, 50);
+        w->show();
+        const prueba::Lugar l = prueba::EsperarPrimerMarco(w.get());
+        return QMargins(l.cliente.left() - l.marco.left(), l.cliente.top() - l.marco.top(),
+                        l.marco.right() - l.cliente.right(), l.marco.bottom() - l.cliente.bottom());
+    }();
+    return marco;
+}
+
+// The height of a window whose frame leaves `holgura` pixels of the free area's height: what is
+// nearly the screen's height under one manager's title bar is taller than the screen under a
+// taller one's.
+int AltoConHolgura(int holgura) {
+    const QMargins m = MarcoDelGestor();
+    return Zona().height() - m.top() - m.bottom() - holgura;
+}
+
 }  // namespace
 
 class VentanasEscritorioTest : public QObject {
@@ -91,14 +112,17 @@ class VentanasEscritorioTest : public QObject {
     void AWindowAskedForTheTopShowsItsTitleBar_data() {
         QTest::addColumn<QPoint>("punto");
         QTest::addColumn<QSize>("tamano");
-        QTest::newRow("top") << QPoint(30, 0) << QSize(700, 500);
-        QTest::newRow("above") << QPoint(30, -40) << QSize(700, 500);
-        QTest::newRow("nearly the screen's height") << QPoint(30, 0) << QSize(700, 760);
-        QTest::newRow("past the bottom right") << QPoint(900, 600) << QSize(700, 500);
+        QTest::addColumn<int>("holgura");  // >= 0: the height leaves that much of the free area
+        QTest::newRow("top") << QPoint(30, 0) << QSize(700, 500) << -1;
+        QTest::newRow("above") << QPoint(30, -40) << QSize(700, 500) << -1;
+        QTest::newRow("nearly the screen's height") << QPoint(30, 0) << QSize(700, 0) << 15;
+        QTest::newRow("past the bottom right") << QPoint(900, 600) << QSize(700, 500) << -1;
     }
     void AWindowAskedForTheTopShowsItsTitleBar() {
         QFETCH(QPoint, punto);
         QFETCH(QSize, tamano);
+        QFETCH(int, holgura);
+        if (holgura >= 0) tamano.setHeight(AltoConHolgura(holgura));
         auto w = Ventana(tamano);
         w->move(punto);
         w->show();
@@ -114,7 +138,7 @@ class VentanasEscritorioTest : public QObject {
         abridor->move(0, 0);
         abridor->show();
         QVERIFY(FallosColocacion(abridor.get()).isEmpty());
-        auto d = Ventana(QSize(700, 760), abridor.get());
+        auto d = Ventana(QSize(700, AltoConHolgura(15)), abridor.get());
         d->show();
         const QString fallos = FallosSobre(d.get(), prueba::LugarReal(abridor.get()).marco);
         QVERIFY2(fallos.isEmpty(), qPrintable(fallos));
@@ -123,16 +147,18 @@ class VentanasEscritorioTest : public QObject {
     // A dialog almost as tall as the free area, over a window as large as the main window: Qt
     // centres it with its own guess of the frame, a little too high for the real one. It
     // is fitted by the frame it gets, its title bar in sight (VALORACIONES with the fonts of
-    // a desktop).
+    // a desktop). Its frame leaves 37, 25 or 5 pixels of the free area's height (with openbox's
+    // frame: 738, 750 and 770 high).
     void ATallDialogOverTheMainWindowShowsItsTitleBar_data() {
-        QTest::addColumn<int>("alto");
-        QTest::newRow("738") << 738;
-        QTest::newRow("750") << 750;
-        QTest::newRow("770") << 770;
+        QTest::addColumn<int>("holgura");
+        QTest::newRow("37") << 37;
+        QTest::newRow("25") << 25;
+        QTest::newRow("5") << 5;
     }
     void ATallDialogOverTheMainWindowShowsItsTitleBar() {
-        QFETCH(int, alto);
-        auto abridor = Ventana(QSize(1270, 760));
+        QFETCH(int, holgura);
+        const int alto = AltoConHolgura(holgura);
+        auto abridor = Ventana(QSize(1270, AltoConHolgura(15)));
         abridor->move(4, 7);
         abridor->show();
         QVERIFY(FallosColocacion(abridor.get()).isEmpty());
@@ -148,8 +174,15 @@ class VentanasEscritorioTest : public QObject {
     }
 
     // Hidden and shown again (the main window while the tickets viewer shows), a window comes
-    // back where it was, to the pixel, however many times.
+    // back where it was, to the pixel, however many times: after a moment, or at once, while the
+    // manager is still letting go of it (metacity then puts it back where its frame was).
+    void AWindowShownAgainKeepsItsPlace_data() {
+        QTest::addColumn<int>("pausaMs");
+        QTest::newRow("after a moment") << 50;
+        QTest::newRow("at once") << 0;
+    }
     void AWindowShownAgainKeepsItsPlace() {
+        QFETCH(int, pausaMs);
         auto w = Ventana(QSize(900, 600));
         w->move(120, 60);
         w->show();
@@ -157,7 +190,7 @@ class VentanasEscritorioTest : public QObject {
         QVERIFY(antes.marco.isValid());
         for (int vez = 0; vez < 3; ++vez) {
             w->hide();
-            QTest::qWait(50);
+            if (pausaMs > 0) QTest::qWait(pausaMs);
             w->show();
             const prueba::Lugar despues = prueba::EsperarMarco(w.get());
             QCOMPARE(despues.marco, antes.marco);
@@ -221,6 +254,30 @@ class VentanasEscritorioTest : public QObject {
         const QString fallos = FallosSobre(&d, prueba::LugarReal(abridor.get()).marco);
         QVERIFY2(fallos.isEmpty(), qPrintable(fallos));
         QVERIFY2(d.size() != antes, "the window did not change its size in its showEvent");
+    }
+
+    // A tool window, whose title bar has no buttons (no close, as every tool window of the
+    // program, the main window first), maps at its place, over its opener or, the first window
+    // of a start, in the middle of the free area: metacity foresees no frame for such a window,
+    // though it frames it with its title bar, and a window placed by no frame is mapped half a
+    // title bar too high.
+    void AToolWindowMapsAtItsPlace_data() {
+        QTest::addColumn<bool>("sobre");
+        QTest::newRow("over its opener") << true;
+        QTest::newRow("of its own") << false;
+    }
+    void AToolWindowMapsAtItsPlace() {
+        QFETCH(bool, sobre);
+        auto abridor = Ventana(QSize(900, 600));
+        abridor->move(120, 60);
+        abridor->show();
+        QVERIFY(FallosColocacion(abridor.get()).isEmpty());
+        const QRect sitio = sobre ? prueba::LugarReal(abridor.get()).marco : Zona();
+        VentanaHerramienta h(sobre ? abridor.get() : nullptr);
+        h.setMinimumSize(400, 250);
+        h.show();
+        const QString fallos = FallosSobre(&h, sitio);
+        QVERIFY2(fallos.isEmpty(), qPrintable(fallos));
     }
 
     // A window whose least size is below its own (a word-wrapped heading, as the filter
