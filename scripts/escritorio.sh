@@ -29,14 +29,18 @@ done
 # The desktops: one a placement test, up to four, for they spend most of their time waiting for
 # windows to settle; a desktop of its own keeps each test's windows out of another's way. ctest
 # hands each test one of them (the "pantallas" resource, tests/CMakeLists.txt) and runs them
-# side by side. Free display numbers from 90 on, or from ESCRITORIO_PANTALLA (a number: 92 for
-# :92), for runs side by side that must not meet on one display.
+# side by side. A test that plays a window manager itself (label "sin_gestor") gets a display
+# without one (the "desnudas" resource). Free display numbers from 90 on, or from
+# ESCRITORIO_PANTALLA (a number: 92 for :92), for runs side by side that must not meet on one
+# display.
 PRUEBAS=$(ctest --test-dir "$BUILD" -N -L escritorio | grep -c '^ *Test *#' || true)
 if [ "$PRUEBAS" -eq 0 ]; then
   echo "escritorio.sh: $BUILD holds no placement test (label escritorio)" >&2
   exit 1
 fi
-ESCRITORIOS=$((PRUEBAS < 4 ? PRUEBAS : 4))
+DESNUDAS=$(ctest --test-dir "$BUILD" -N -L sin_gestor | grep -c '^ *Test *#' || true)
+CON_GESTOR=$((PRUEBAS - DESNUDAS))
+ESCRITORIOS=$((CON_GESTOR < 4 ? CON_GESTOR : 4))
 libre() { [ ! -e "/tmp/.X$1-lock" ] && [ ! -e "/tmp/.X11-unix/X$1" ]; }
 if [ -n "${ESCRITORIO_PANTALLA:-}" ]; then
   PRIMERA=${ESCRITORIO_PANTALLA#:}
@@ -108,13 +112,19 @@ for g in $GESTORES; do
     N=$((N + 1))
     k=$((k + 1))
   done
+  SIN=
+  if [ "$DESNUDAS" -gt 0 ]; then
+    servidor
+    SIN=", \"desnudas\": [{\"id\": \"$N\", \"slots\": 1}]"
+    N=$((N + 1))
+  fi
   RECURSOS=$(mktemp)
-  printf '{"version": {"major": 1, "minor": 0}, "local": [{"pantallas": [%s]}]}\n' "$PANTALLAS" \
-    >"$RECURSOS"
+  printf '{"version": {"major": 1, "minor": 0}, "local": [{"pantallas": [%s]%s}]}\n' \
+    "$PANTALLAS" "$SIN" >"$RECURSOS"
   echo "escritorio.sh: the placement tests under $g"
   if ! LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8 QT_QPA_PLATFORM=xcb \
     scripts/ctest_entero.sh --test-dir "$BUILD" --output-on-failure --no-tests=error -L escritorio \
-    --resource-spec-file "$RECURSOS" -j "$ESCRITORIOS"; then
+    --resource-spec-file "$RECURSOS" -j $((ESCRITORIOS + DESNUDAS)); then
     ROJOS="$ROJOS $g"
   fi
   terminar

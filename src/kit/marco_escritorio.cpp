@@ -74,6 +74,34 @@ bool Soporta(xcb_connection_t* c, xcb_atom_t atomo) {
     return false;
 }
 
+// The window that tells which manager runs (_NET_SUPPORTING_WM_CHECK), or 0 where none does.
+xcb_window_t Gestor(xcb_connection_t* c) {
+    const xcb_atom_t comprobacion = Atomo(c, "_NET_SUPPORTING_WM_CHECK");
+    if (comprobacion == XCB_ATOM_NONE) return 0;
+    Respuesta<xcb_get_property_reply_t> r(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, Raiz(c), comprobacion, XCB_ATOM_WINDOW, 0, 1), nullptr));
+    if (!r || r->format != 32 || xcb_get_property_value_length(r.get()) != 4) return 0;
+    return *static_cast<const xcb_window_t*>(xcb_get_property_value(r.get()));
+}
+
+// A manager that did not answer a request within its time: it is not waited for again (one
+// that never answers would hold every opening for the whole wait) until it answers a probe, a
+// window of this program that is never mapped, asked for when it fell silent: then it was only
+// slow, not silent. Another manager, started later in the run, is asked again.
+struct Silencio {
+    xcb_window_t gestor = 0;  // its _NET_SUPPORTING_WM_CHECK window
+    xcb_window_t sonda = 0;
+};
+std::optional<Silencio>& Mudo() {
+    static std::optional<Silencio> s;
+    return s;
+}
+
+int& Esperas() {
+    static int n = 0;
+    return n;
+}
+
 // Asks the manager for the frame it foresees around the X window `v`, not yet mapped.
 void Pedir(xcb_connection_t* c, xcb_window_t v, xcb_atom_t pedir, xcb_atom_t extensiones) {
     // What an earlier showing left declared may not hold for the window as it is now: the
@@ -95,6 +123,7 @@ void Pedir(xcb_connection_t* c, xcb_window_t v, xcb_atom_t pedir, xcb_atom_t ext
 std::optional<QMargins> Preguntar(xcb_connection_t* c, xcb_window_t v, xcb_atom_t pedir,
                                   xcb_atom_t extensiones, int esperaMs) {
     Pedir(c, v, pedir, extensiones);
+    ++Esperas();
     // The manager answers by setting the property. Its answer is asked for again, not awaited as
     // an event: the events of this connection are Qt's to read.
     QElapsedTimer reloj;
@@ -116,6 +145,25 @@ xcb_window_t VentanaSuelta(xcb_connection_t* c, QSize tamano) {
     return v;
 }
 
+// Whether the manager whose check window is `gestor` is silent: it did not answer in time and
+// has not answered the probe since.
+bool Callado(xcb_connection_t* c, xcb_window_t gestor, xcb_atom_t extensiones) {
+    std::optional<Silencio>& mudo = Mudo();
+    if (!mudo) return false;
+    if (mudo->gestor == gestor && !Extensiones(c, mudo->sonda, extensiones)) return true;
+    xcb_destroy_window(c, mudo->sonda);
+    mudo.reset();
+    return false;
+}
+
+// The manager `gestor` did not answer in time: the probe is asked now, and not waited for.
+void Callar(xcb_connection_t* c, xcb_window_t gestor, xcb_atom_t pedir, xcb_atom_t extensiones) {
+    if (Mudo()) return;
+    const xcb_window_t sonda = VentanaSuelta(c, QSize(1, 1));
+    Mudo() = Silencio{gestor, sonda};
+    Pedir(c, sonda, pedir, extensiones);
+}
+
 // Whether the window asks the manager for a title bar, as Qt hands its flags to the manager.
 bool PideTitulo(const QWidget* ventana) {
     const Qt::WindowFlags f = ventana->windowFlags();
@@ -126,6 +174,8 @@ bool PideTitulo(const QWidget* ventana) {
 }
 
 }  // namespace
+
+int EsperasMarcoPrevisto() { return Esperas(); }
 
 void PedirGeometria(const QWidget* ventana) {
     xcb_connection_t* c = Conexion();
@@ -155,6 +205,8 @@ std::optional<QMargins> MarcoPrevisto(const QWidget* ventana, int esperaMs) {
     const xcb_atom_t pedir = Atomo(c, "_NET_REQUEST_FRAME_EXTENTS");
     const xcb_atom_t extensiones = Atomo(c, "_NET_FRAME_EXTENTS");
     if (extensiones == XCB_ATOM_NONE || !Soporta(c, pedir)) return std::nullopt;
+    const xcb_window_t gestor = Gestor(c);
+    if (Callado(c, gestor, extensiones)) return std::nullopt;
     std::optional<QMargins> m = Preguntar(c, v, pedir, extensiones, esperaMs);
     // Qt tells a manager "a title bar without buttons" (a tool window's) by leaving out the
     // decorations field of the Motif hints, and metacity, which frames such a window with its
@@ -166,6 +218,7 @@ std::optional<QMargins> MarcoPrevisto(const QWidget* ventana, int esperaMs) {
         xcb_destroy_window(c, suplente);
         xcb_flush(c);
     }
+    if (!m) Callar(c, gestor, pedir, extensiones);
     return m;
 }
 

@@ -345,7 +345,8 @@ class Encaje : public QObject {
 
     // How long a window's showing waits for the manager to foresee its frame: an answer comes
     // within milliseconds; a desktop too busy to give it in this time gets the window placed by
-    // the last frame seen, and placed again at its exposure.
+    // the last frame seen, and placed again at its exposure; a manager that did not answer is not
+    // waited for again until it answers (MarcoPrevisto).
     static constexpr int kEsperaMarcoMs = 1000;
 
     bool colocando_ = false;
