@@ -1,13 +1,26 @@
 #!/bin/sh
 # Runs the placement tests (ctest label "escritorio") on real desktops: X servers of 1280x800
-# (Xvfb) with a window manager (openbox), in a Spanish player's locale.
+# (Xvfb) with a window manager, in a Spanish player's locale, once under each manager: openbox,
+# then metacity, whose frames differ (metacity's title bar is taller) and which answer the
+# program's questions about frames each in its own way.
 # Usage: scripts/escritorio.sh [build folder]   (default: build)
 #        ESCRITORIO_PANTALLA=92 scripts/escritorio.sh build   (on displays from :92 on)
-# A missing Xvfb, openbox or display is a failure that names it, never a skip.
+#        ESCRITORIO_GESTORES=metacity scripts/escritorio.sh build   (under those managers only)
+# A missing Xvfb, window manager or display is a failure that names it, never a skip.
 set -e
 cd "$(dirname "$0")/.."
 BUILD=${1:-build}
-for programa in Xvfb openbox xprop; do
+GESTORES=${ESCRITORIO_GESTORES:-openbox metacity}
+for gestor in $GESTORES; do
+  case $gestor in
+    openbox | metacity) ;;
+    *)
+      echo "escritorio.sh: unknown window manager $gestor (ESCRITORIO_GESTORES: openbox, metacity)" >&2
+      exit 1
+      ;;
+  esac
+done
+for programa in Xvfb xprop $GESTORES; do
   if ! command -v "$programa" >/dev/null 2>&1; then
     echo "escritorio.sh: $programa is not installed (scripts/install-deps.sh installs it)" >&2
     exit 1
@@ -16,29 +29,40 @@ done
 # The desktops: one a placement test, up to four, for they spend most of their time waiting for
 # windows to settle; a desktop of its own keeps each test's windows out of another's way. ctest
 # hands each test one of them (the "pantallas" resource, tests/CMakeLists.txt) and runs them
-# side by side. Free display numbers from 90 on, or from ESCRITORIO_PANTALLA (a number: 92 for
-# :92), for runs side by side that must not meet on one display.
+# side by side. A test that plays a window manager itself (label "sin_gestor") gets a display
+# without one (the "desnudas" resource). Free display numbers from 90 on, or from
+# ESCRITORIO_PANTALLA (a number: 92 for :92), for runs side by side that must not meet on one
+# display.
 PRUEBAS=$(ctest --test-dir "$BUILD" -N -L escritorio | grep -c '^ *Test *#' || true)
 if [ "$PRUEBAS" -eq 0 ]; then
   echo "escritorio.sh: $BUILD holds no placement test (label escritorio)" >&2
   exit 1
 fi
-ESCRITORIOS=$((PRUEBAS < 4 ? PRUEBAS : 4))
+DESNUDAS=$(ctest --test-dir "$BUILD" -N -L sin_gestor | grep -c '^ *Test *#' || true)
+CON_GESTOR=$((PRUEBAS - DESNUDAS))
+ESCRITORIOS=$((CON_GESTOR < 4 ? CON_GESTOR : 4))
 libre() { [ ! -e "/tmp/.X$1-lock" ] && [ ! -e "/tmp/.X11-unix/X$1" ]; }
 if [ -n "${ESCRITORIO_PANTALLA:-}" ]; then
-  N=${ESCRITORIO_PANTALLA#:}
-  if ! libre "$N"; then
-    echo "escritorio.sh: display :$N (ESCRITORIO_PANTALLA) is taken" >&2
+  PRIMERA=${ESCRITORIO_PANTALLA#:}
+  if ! libre "$PRIMERA"; then
+    echo "escritorio.sh: display :$PRIMERA (ESCRITORIO_PANTALLA) is taken" >&2
     exit 1
   fi
 else
-  N=90
+  PRIMERA=90
 fi
 PIDS=
+RECURSOS=
 terminar() {
   # shellcheck disable=SC2086
-  if [ -n "$PIDS" ]; then kill $PIDS 2>/dev/null || true; fi
-  rm -f "${RECURSOS:-}"
+  if [ -n "$PIDS" ]; then
+    kill $PIDS 2>/dev/null || true
+    # Gone, with their displays, before the next manager's desktops take the same numbers.
+    wait $PIDS 2>/dev/null || true
+  fi
+  PIDS=
+  if [ -n "$RECURSOS" ]; then rm -f "$RECURSOS"; fi
+  RECURSOS=
 }
 trap terminar EXIT INT TERM
 # Waits for `condicion` while the process `pid` lives, else fails saying `que`. A desktop that
@@ -56,26 +80,56 @@ esperar() {
     sleep 0.1
   done
 }
-PANTALLAS=
-k=0
-while [ $k -lt "$ESCRITORIOS" ]; do
+# Starts an X server on the next free display from N; its number in N, then one past it.
+servidor() {
   while ! libre "$N"; do N=$((N + 1)); done
-  # The server, then the window manager announcing itself on the root window.
   Xvfb ":$N" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
   XVFB=$!
   PIDS="$PIDS $XVFB"
   export DISPLAY=":$N"
   esperar 'xdpyinfo || xprop -root' "$XVFB" "the X server (Xvfb)"
-  openbox >/dev/null 2>&1 &
+}
+# The window manager `gestor` on DISPLAY, announcing itself on the root window. metacity keeps
+# its settings in memory (no session bus here) and draws no compositing.
+gestor() {
+  case $1 in
+    openbox) openbox >/dev/null 2>&1 & ;;
+    metacity) GSETTINGS_BACKEND=memory metacity --compositor=none --sm-disable >/dev/null 2>&1 & ;;
+  esac
   WM=$!
   PIDS="$PIDS $WM"
-  esperar "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" "$WM" "the window manager (openbox)"
-  PANTALLAS="$PANTALLAS${PANTALLAS:+, }{\"id\": \"$N\", \"slots\": 1}"
-  N=$((N + 1))
-  k=$((k + 1))
+  esperar "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" "$WM" "the window manager ($1)"
+}
+ROJOS=
+for g in $GESTORES; do
+  N=$PRIMERA
+  PANTALLAS=
+  k=0
+  while [ $k -lt "$ESCRITORIOS" ]; do
+    servidor
+    gestor "$g"
+    PANTALLAS="$PANTALLAS${PANTALLAS:+, }{\"id\": \"$N\", \"slots\": 1}"
+    N=$((N + 1))
+    k=$((k + 1))
+  done
+  SIN=
+  if [ "$DESNUDAS" -gt 0 ]; then
+    servidor
+    SIN=", \"desnudas\": [{\"id\": \"$N\", \"slots\": 1}]"
+    N=$((N + 1))
+  fi
+  RECURSOS=$(mktemp)
+  printf '{"version": {"major": 1, "minor": 0}, "local": [{"pantallas": [%s]%s}]}\n' \
+    "$PANTALLAS" "$SIN" >"$RECURSOS"
+  echo "escritorio.sh: the placement tests under $g"
+  if ! LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8 QT_QPA_PLATFORM=xcb \
+    scripts/ctest_entero.sh --test-dir "$BUILD" --output-on-failure --no-tests=error -L escritorio \
+    --resource-spec-file "$RECURSOS" -j $((ESCRITORIOS + DESNUDAS)); then
+    ROJOS="$ROJOS $g"
+  fi
+  terminar
 done
-RECURSOS=$(mktemp)
-printf '{"version": {"major": 1, "minor": 0}, "local": [{"pantallas": [%s]}]}\n' "$PANTALLAS" >"$RECURSOS"
-LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8 QT_QPA_PLATFORM=xcb \
-  scripts/ctest_entero.sh --test-dir "$BUILD" --output-on-failure --no-tests=error -L escritorio \
-  --resource-spec-file "$RECURSOS" -j "$ESCRITORIOS"
+if [ -n "$ROJOS" ]; then
+  echo "escritorio.sh: placement tests failed under:$ROJOS" >&2
+  exit 1
+fi

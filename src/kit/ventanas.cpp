@@ -236,6 +236,11 @@ class Encaje : public QObject {
         // good). Where the manager does not foresee frames, or not in time, the last frame seen
         // stands for it until the window's exposure tells.
         if (!ventana || !porColocar_) return;
+        // What its showEvent changed (a text set, a control hidden) would be laid out when the
+        // event loop comes to it, after the window was mapped, from the innermost layout out,
+        // and the window would change its size, and its place, before the player's eyes: it is
+        // laid out now, while a change of size does not place it yet.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         porColocar_ = false;
         previsto_ = UltimoMarco();
         // The manager foresees the frame by taking the window in hand for a moment, and sizes it
@@ -248,6 +253,10 @@ class Encaje : public QObject {
             m && Sensato(*m))
             previsto_ = UltimoMarco() = *m;
         Colocar(ventana, previsto_);
+        // A window shown again may not lie where Qt believes: the manager, letting go of it
+        // when it hid, put it back where its frame was (metacity), and Qt asks for nothing where
+        // it believes the window is already.
+        if (!ventana->isMaximized() && !ventana->isFullScreen()) PedirGeometria(ventana);
     }
 
     void TrasEnmarcar(QWidget* ventana) {
@@ -336,7 +345,8 @@ class Encaje : public QObject {
 
     // How long a window's showing waits for the manager to foresee its frame: an answer comes
     // within milliseconds; a desktop too busy to give it in this time gets the window placed by
-    // the last frame seen, and placed again at its exposure.
+    // the last frame seen, and placed again at its exposure; a manager that did not answer is not
+    // waited for again until it answers (MarcoPrevisto).
     static constexpr int kEsperaMarcoMs = 1000;
 
     bool colocando_ = false;

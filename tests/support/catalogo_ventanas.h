@@ -15,8 +15,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QString>
-#include <QWidget>
 #include <QTest>
+#include <QWidget>
 #include <array>
 #include <functional>
 #include <memory>
@@ -91,6 +91,8 @@ struct VentanaCatalogo {
     // Builds and shows the window over `modelo`; `padre` is the window that opens it (null:
     // none). The main window's entry takes no parent.
     std::function<QWidget*(Modelo& modelo, QWidget* padre)> abrir;
+    // It is acted on after it showed (a click that opens a panel): it may change its size then.
+    bool tocada = false;
 };
 
 // The content the windows show: the test data's base file (every filter defined), with
@@ -393,7 +395,8 @@ inline std::vector<VentanaCatalogo> CatalogoVentanas() {
                              b->click();
                              QTest::qWait(20);
                              return w;
-                         }});
+                         },
+                         true});
             return;
         }
         qFatal("no hay ventana %s en el catálogo", ventana);

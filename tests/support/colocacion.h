@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 namespace mv::prueba {
@@ -27,9 +28,126 @@ inline QString TextoRect(const QRect& r) {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-// Whether windows get a frame from a window manager here (the X11 desktop runs).
+// Where each window on the root (the window manager's frames) lay when it was last mapped, the
+// moment the player first sees it, as the X server tells a connection of the test's own: a
+// window that is mapped at one place and moved a few milliseconds later has settled at its
+// place by the time a test looks, but the player saw it jump.
+class VigiaMapas {
+  public:
+    static VigiaMapas& Instancia() {
+        static VigiaMapas v;
+        return v;
+    }
+    VigiaMapas(const VigiaMapas&) = delete;
+    VigiaMapas& operator=(const VigiaMapas&) = delete;
+
+    // The frame window around the X window `cliente`: where and how large it was at its last
+    // mapping, and now; nulls where that mapping was not seen.
+    struct Marcos {
+        QRect alMapear, ahora;
+    };
+    Marcos De(xcb_window_t cliente) {
+        if (!c_ || xcb_connection_has_error(c_)) return {};
+        // The frame is the window's ancestor on the root; the answers come after every event
+        // the server sent before them.
+        xcb_window_t v = cliente;
+        for (int nivel = 0; nivel < 16; ++nivel) {
+            xcb_query_tree_reply_t* arbol =
+                xcb_query_tree_reply(c_, xcb_query_tree(c_, v), nullptr);
+            if (!arbol) return {};
+            const xcb_window_t padre = arbol->parent;
+            std::free(arbol);
+            if (padre == raiz_ || padre == XCB_WINDOW_NONE) break;
+            v = padre;
+        }
+        Leer();
+        const auto e = ventanas_.find(v);
+        if (e == ventanas_.end() || !e->second.mapeada) return {};
+        return {e->second.alMapear, e->second.ahora};
+    }
+
+  private:
+    struct Estado {
+        QRect ahora, alMapear;
+        bool mapeada = false;
+    };
+
+    VigiaMapas() {
+        c_ = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(c_)) return;
+        raiz_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        const quint32 mascara = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c_, raiz_, XCB_CW_EVENT_MASK, &mascara);
+        xcb_flush(c_);
+    }
+    ~VigiaMapas() {
+        if (c_) xcb_disconnect(c_);
+    }
+
+    // Takes in what the server has told so far. Its memory: one entry per window on the root.
+    void Leer() {
+        while (xcb_generic_event_t* ev = xcb_poll_for_event(c_)) {
+            switch (ev->response_type & 0x7f) {
+                case XCB_CREATE_NOTIFY: {
+                    const auto* e = reinterpret_cast<xcb_create_notify_event_t*>(ev);
+                    if (e->parent == raiz_)
+                        ventanas_[e->window] = {QRect(e->x, e->y, e->width, e->height), {}};
+                    break;
+                }
+                case XCB_CONFIGURE_NOTIFY: {
+                    const auto* e = reinterpret_cast<xcb_configure_notify_event_t*>(ev);
+                    if (const auto v = ventanas_.find(e->window);
+                        e->event == raiz_ && v != ventanas_.end())
+                        v->second.ahora = QRect(e->x, e->y, e->width, e->height);
+                    break;
+                }
+                case XCB_MAP_NOTIFY: {
+                    const auto* e = reinterpret_cast<xcb_map_notify_event_t*>(ev);
+                    if (const auto v = ventanas_.find(e->window);
+                        e->event == raiz_ && v != ventanas_.end()) {
+                        v->second.mapeada = true;
+                        v->second.alMapear = v->second.ahora;
+                    }
+                    break;
+                }
+                case XCB_UNMAP_NOTIFY: {
+                    const auto* e = reinterpret_cast<xcb_unmap_notify_event_t*>(ev);
+                    if (const auto v = ventanas_.find(e->window);
+                        e->event == raiz_ && v != ventanas_.end())
+                        v->second.mapeada = false;
+                    break;
+                }
+                case XCB_REPARENT_NOTIFY: {
+                    const auto* e = reinterpret_cast<xcb_reparent_notify_event_t*>(ev);
+                    if (e->event != raiz_) break;
+                    if (e->parent == raiz_)
+                        ventanas_[e->window] = {QRect(e->x, e->y, 0, 0), {}};
+                    else
+                        ventanas_.erase(e->window);
+                    break;
+                }
+                case XCB_DESTROY_NOTIFY:
+                    ventanas_.erase(reinterpret_cast<xcb_destroy_notify_event_t*>(ev)->window);
+                    break;
+                default:
+                    break;
+            }
+            std::free(ev);
+        }
+    }
+
+    xcb_connection_t* c_ = nullptr;
+    xcb_window_t raiz_ = XCB_WINDOW_NONE;
+    std::unordered_map<xcb_window_t, Estado> ventanas_;
+};
+
+// Whether windows get a frame from a window manager here (the X11 desktop runs). From the
+// first time it is asked on, where every window is mapped is watched (VigiaMapas): ask it
+// before the first window shows.
 inline bool ConGestorDeVentanas() {
-    return QGuiApplication::platformName() == QLatin1String("xcb");
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
+    VigiaMapas::Instancia();
+    return true;
 }
 
 // Where a window lies: its frame and its client area.
@@ -82,6 +200,19 @@ inline Lugar LugarX(xcb_connection_t* c, xcb_window_t ventana) {
     std::free(origen);
     std::free(geometria);
     return r;
+}
+
+// Where the X window `v`, of any program, lay when its frame was last mapped, given where it
+// lies now (`ahora`); nulls where that mapping was not seen.
+inline Lugar MapeadoX(xcb_window_t v, const Lugar& ahora) {
+    const VigiaMapas::Marcos m = VigiaMapas::Instancia().De(v);
+    if (!m.alMapear.isValid() || !m.ahora.isValid() || !ahora.marco.isValid()) return {};
+    // The frame window may be larger than the frame the manager declares (borders the player
+    // does not see), by as much at its mapping as now.
+    const QPoint d = m.alMapear.topLeft() - m.ahora.topLeft();
+    const QSize s = m.alMapear.size() - m.ahora.size();
+    return {QRect(ahora.marco.topLeft() + d, ahora.marco.size() + s),
+            QRect(ahora.cliente.topLeft() + d, ahora.cliente.size() + s)};
 }
 
 // The window the manager lists as a client of the process `pid` (_NET_CLIENT_LIST,
@@ -153,10 +284,21 @@ inline Lugar EsperarPrimerMarco(QWidget* w, int ms = kPlazoMarcoMs) {
 inline constexpr int kQuietaMs = 1000;
 inline constexpr int kPlazoQuietaMs = 30000;
 
-// Where a window first settled, and where it lies once it has stayed still.
+// Where a window first settled, where it lies once it has stayed still, and where it lay
+// when it was mapped (Mapeado). `tocada`: the test acted on the window after it showed (a
+// click that opens a panel), so that it may have settled at another size than it was mapped
+// at; else it is mapped at the very place and size where it settles.
 struct Asiento {
-    Lugar primero, quieto;
+    Lugar primero, quieto, mapeado;
+    bool tocada = false;
 };
+
+// Where the shown window `w` lay when it was mapped, given where it lies now (`ahora`): nulls
+// where its mapping was not seen. Without a window manager, where it lies now.
+inline Lugar Mapeado(QWidget* w, const Lugar& ahora) {
+    if (!ConGestorDeVentanas()) return ahora;
+    return MapeadoX(xcb_window_t(w->winId()), ahora);
+}
 
 // Notes the moment of each move or resize Qt hands the window (the X server's configure
 // notices reach it as those).
@@ -193,6 +335,7 @@ inline Asiento EsperarAsiento(QWidget* w, int ms = kPlazoMarcoMs,
     Movimientos movimientos(w);
     a.primero = EsperarPrimerMarco(w, ms);
     if (!a.primero.marco.isValid()) return a;
+    a.mapeado = Mapeado(w, a.primero);
     if (alAsentarse) alAsentarse();
     Lugar visto = a.primero;
     QElapsedTimer plazo;
@@ -213,9 +356,25 @@ inline Asiento EsperarAsiento(QWidget* w, int ms = kPlazoMarcoMs,
     return a;
 }
 
-// What is wrong with a window's moves after it first settled, empty when nothing is: it
-// stayed still, and where its size did not change, its place did not either.
+// What is wrong with a window's moves once it was mapped, empty when nothing is: it was mapped
+// at the place and size where it first settled (a window the test acted on, at the place of
+// its size then), and it stayed still there, and where its size did not change, its place did
+// not either.
 inline QString FallosMovimiento(const Asiento& a) {
+    if (!a.mapeado.marco.isValid())
+        return QStringLiteral(
+                   " its mapping was not seen (was the placement check asked for "
+                   "before the window showed?), settled at %1;")
+            .arg(TextoRect(a.primero.marco));
+    const bool mismoTamano = a.mapeado.marco.size() == a.primero.marco.size();
+    if (a.mapeado.marco != a.primero.marco && (mismoTamano || !a.tocada)) {
+        const QPoint d = a.primero.marco.topLeft() - a.mapeado.marco.topLeft();
+        return QStringLiteral(" mapped at %1, then %2 to %3;")
+            .arg(TextoRect(a.mapeado.marco),
+                 mismoTamano ? QStringLiteral("moved by %1,%2").arg(d.x()).arg(d.y())
+                             : QStringLiteral("resized"),
+                 TextoRect(a.primero.marco));
+    }
     if (!a.quieto.marco.isValid())
         return QStringLiteral(" not still for %1 ms within %2 ms after it settled at %3;")
             .arg(kQuietaMs)
@@ -279,10 +438,11 @@ inline QString NombreVentana(const QWidget* w) {
 // and so it still lies once it has stayed still for a second, without a move of its own
 // after it first settled. `asiento` receives both places.
 inline QString JuicioAsiento(QWidget* w, const Asiento& a);
-inline QString FallosAsiento(QWidget* w, Asiento* asiento) {
+inline QString FallosAsiento(QWidget* w, Asiento* asiento, bool tocada = false) {
     if (!w) return QStringLiteral("no window");
     if (!w->isVisible()) return NombreVentana(w) + QStringLiteral(": not shown");
-    const Asiento a = EsperarAsiento(w);
+    Asiento a = EsperarAsiento(w);
+    a.tocada = tocada;
     if (asiento) *asiento = a;
     return JuicioAsiento(w, a);
 }
@@ -294,12 +454,15 @@ inline QString JuicioAsiento(QWidget* w, const Asiento& a) {
         return nombre +
                QStringLiteral(
                    ": the window manager did not frame it where the program put it within 20 s "
-                   "(is openbox running on DISPLAY?), client ") +
+                   "(is a window manager running on DISPLAY?), client ") +
                TextoRect(w->geometry());
     const QScreen* pantalla = w->screen();
     if (!pantalla) return nombre + QStringLiteral(": on no screen");
     const QRect zona = pantalla->availableGeometry();
     QString fallos = FallosZona(a.primero, zona);
+    if (a.mapeado.marco.isValid() && a.mapeado.marco != a.primero.marco)
+        if (const QString z = FallosZona(a.mapeado, zona); !z.isEmpty())
+            fallos += QStringLiteral(" when mapped:") + z;
     if (const QString m = FallosMovimiento(a); !m.isEmpty())
         fallos += m;
     else if (const QString z = FallosZona(a.quieto, zona); !z.isEmpty())
@@ -309,9 +472,9 @@ inline QString JuicioAsiento(QWidget* w, const Asiento& a) {
 }
 
 // FallosAsiento, with `lugar` receiving where the window lies once still.
-inline QString FallosColocacion(QWidget* w, Lugar* lugar = nullptr) {
+inline QString FallosColocacion(QWidget* w, Lugar* lugar = nullptr, bool tocada = false) {
     Asiento a;
-    const QString fallos = FallosAsiento(w, &a);
+    const QString fallos = FallosAsiento(w, &a, tocada);
     if (lugar) *lugar = a.quieto.marco.isValid() ? a.quieto : a.primero;
     return fallos;
 }
@@ -340,9 +503,10 @@ inline bool CentradoEnEje(int desde, int largo, int sitio, int sitio_largo, int 
 // as far as the free area lets it, where it first settles and once still. `lugar` receives
 // where it lies once still.
 inline QString JuicioSobre(QWidget* w, const Asiento& a, const QRect& sitio);
-inline QString FallosSobre(QWidget* w, const QRect& sitio, Lugar* lugar = nullptr) {
+inline QString FallosSobre(QWidget* w, const QRect& sitio, Lugar* lugar = nullptr,
+                           bool tocada = false) {
     Asiento a;
-    const QString fallos = FallosAsiento(w, &a);
+    const QString fallos = FallosAsiento(w, &a, tocada);
     if (lugar) *lugar = a.quieto.marco.isValid() ? a.quieto : a.primero;
     if (!fallos.isEmpty()) return fallos;
     return JuicioSobre(w, a, sitio);
@@ -352,14 +516,16 @@ inline QString FallosSobre(QWidget* w, const QRect& sitio, Lugar* lugar = nullpt
 inline QString JuicioSobre(QWidget* w, const Asiento& a, const QRect& sitio) {
     if (QString fallos = JuicioAsiento(w, a); !fallos.isEmpty()) return fallos;
     const QRect zona = w->screen()->availableGeometry();
-    for (const Lugar* l : {&a.primero, &a.quieto}) {
+    for (const Lugar* l : {&a.mapeado, &a.primero, &a.quieto}) {
         const QRect& m = l->marco;
         if (!CentradoEnEje(m.left(), m.width(), sitio.left(), sitio.width(), zona.left(),
                            zona.right()) ||
             !CentradoEnEje(m.top(), m.height(), sitio.top(), sitio.height(), zona.top(),
                            zona.bottom()))
             return NombreVentana(w) + QStringLiteral(": frame ") + TextoRect(m) +
-                   (l == &a.quieto ? QStringLiteral(" once still") : QString()) +
+                   (l == &a.quieto    ? QStringLiteral(" once still")
+                    : l == &a.mapeado ? QStringLiteral(" when mapped")
+                                      : QString()) +
                    QStringLiteral(", expected centred over ") + TextoRect(sitio) +
                    QStringLiteral(" at ") + TextoRect(CentradoEn(m.size(), sitio, zona));
     }

@@ -40,6 +40,63 @@ std::unique_ptr<QWidget> Ventana(QSize tamano, QWidget* padre = nullptr) {
     return w;
 }
 
+// A dialog that settles its content in its own showEvent, as the stamping window fills in its
+// summary and the hits picker hides the rows it does not offer: a text of four lines set in a
+// panel of its own, or, in a window of fixed size, a row hidden.
+class AjustadaAlMostrarse : public QDialog {
+  public:
+    AjustadaAlMostrarse(QWidget* padre, bool fija) : QDialog(padre), fija_(fija) {
+        auto* capas = new QVBoxLayout(this);
+        auto* panel = new QWidget(this);
+        auto* filas = new QVBoxLayout(panel);
+        texto_ = new QLabel(QStringLiteral("Código Registro"), panel);
+        filas->addWidget(texto_);
+        capas->addWidget(panel);
+        fila_ = new QLabel(QStringLiteral("Aciertos 16 a 31"), this);
+        fila_->setMinimumHeight(60);
+        capas->addWidget(fila_);
+        if (fija_) capas->setSizeConstraint(QLayout::SetFixedSize);
+        MantenerEnPantalla(this);
+    }
+
+  protected:
+    void showEvent(QShowEvent* e) override {
+        if (fija_)
+            fila_->hide();
+        else
+            texto_->setText(
+                QStringLiteral("Código Registro : 1234567\nTipo de Juego ..: 1\n"
+                               "Apuestas .......: 12\nImporte ........: 9,00 Euros"));
+        QDialog::showEvent(e);
+    }
+
+  private:
+    bool fija_;
+    QLabel* texto_;
+    QLabel* fila_;
+};
+
+// The frame the running window manager puts around a plain window, its title bar included.
+QMargins MarcoDelGestor() {
+    static const QMargins marco = [] {
+        auto w = Ventana(QSize(200, 100));
+        w->move(50, 50);
+        w->show();
+        const prueba::Lugar l = prueba::EsperarPrimerMarco(w.get());
+        return QMargins(l.cliente.left() - l.marco.left(), l.cliente.top() - l.marco.top(),
+                        l.marco.right() - l.cliente.right(), l.marco.bottom() - l.cliente.bottom());
+    }();
+    return marco;
+}
+
+// The height of a window whose frame leaves `holgura` pixels of the free area's height: what is
+// nearly the screen's height under one manager's title bar is taller than the screen under a
+// taller one's.
+int AltoConHolgura(int holgura) {
+    const QMargins m = MarcoDelGestor();
+    return Zona().height() - m.top() - m.bottom() - holgura;
+}
+
 }  // namespace
 
 class VentanasEscritorioTest : public QObject {
@@ -56,14 +113,17 @@ class VentanasEscritorioTest : public QObject {
     void AWindowAskedForTheTopShowsItsTitleBar_data() {
         QTest::addColumn<QPoint>("punto");
         QTest::addColumn<QSize>("tamano");
-        QTest::newRow("top") << QPoint(30, 0) << QSize(700, 500);
-        QTest::newRow("above") << QPoint(30, -40) << QSize(700, 500);
-        QTest::newRow("nearly the screen's height") << QPoint(30, 0) << QSize(700, 760);
-        QTest::newRow("past the bottom right") << QPoint(900, 600) << QSize(700, 500);
+        QTest::addColumn<int>("holgura");  // >= 0: the height leaves that much of the free area
+        QTest::newRow("top") << QPoint(30, 0) << QSize(700, 500) << -1;
+        QTest::newRow("above") << QPoint(30, -40) << QSize(700, 500) << -1;
+        QTest::newRow("nearly the screen's height") << QPoint(30, 0) << QSize(700, 0) << 15;
+        QTest::newRow("past the bottom right") << QPoint(900, 600) << QSize(700, 500) << -1;
     }
     void AWindowAskedForTheTopShowsItsTitleBar() {
         QFETCH(QPoint, punto);
         QFETCH(QSize, tamano);
+        QFETCH(int, holgura);
+        if (holgura >= 0) tamano.setHeight(AltoConHolgura(holgura));
         auto w = Ventana(tamano);
         w->move(punto);
         w->show();
@@ -79,7 +139,7 @@ class VentanasEscritorioTest : public QObject {
         abridor->move(0, 0);
         abridor->show();
         QVERIFY(FallosColocacion(abridor.get()).isEmpty());
-        auto d = Ventana(QSize(700, 760), abridor.get());
+        auto d = Ventana(QSize(700, AltoConHolgura(15)), abridor.get());
         d->show();
         const QString fallos = FallosSobre(d.get(), prueba::LugarReal(abridor.get()).marco);
         QVERIFY2(fallos.isEmpty(), qPrintable(fallos));
@@ -88,16 +148,18 @@ class VentanasEscritorioTest : public QObject {
     // A dialog almost as tall as the free area, over a window as large as the main window: Qt
     // centres it with its own guess of the frame, a little too high for the real one. It
     // is fitted by the frame it gets, its title bar in sight (VALORACIONES with the fonts of
-    // a desktop).
+    // a desktop). Its frame leaves 37, 25 or 5 pixels of the free area's height (with openbox's
+    // frame: 738, 750 and 770 high).
     void ATallDialogOverTheMainWindowShowsItsTitleBar_data() {
-        QTest::addColumn<int>("alto");
-        QTest::newRow("738") << 738;
-        QTest::newRow("750") << 750;
-        QTest::newRow("770") << 770;
+        QTest::addColumn<int>("holgura");
+        QTest::newRow("37") << 37;
+        QTest::newRow("25") << 25;
+        QTest::newRow("5") << 5;
     }
     void ATallDialogOverTheMainWindowShowsItsTitleBar() {
-        QFETCH(int, alto);
-        auto abridor = Ventana(QSize(1270, 760));
+        QFETCH(int, holgura);
+        const int alto = AltoConHolgura(holgura);
+        auto abridor = Ventana(QSize(1270, AltoConHolgura(15)));
         abridor->move(4, 7);
         abridor->show();
         QVERIFY(FallosColocacion(abridor.get()).isEmpty());
@@ -113,8 +175,15 @@ class VentanasEscritorioTest : public QObject {
     }
 
     // Hidden and shown again (the main window while the tickets viewer shows), a window comes
-    // back where it was, to the pixel, however many times.
+    // back where it was, to the pixel, however many times: after a moment, or at once, while the
+    // manager is still letting go of it (metacity then puts it back where its frame was).
+    void AWindowShownAgainKeepsItsPlace_data() {
+        QTest::addColumn<bool>("fuera");
+        QTest::newRow("once off the screen") << true;
+        QTest::newRow("at once") << false;
+    }
     void AWindowShownAgainKeepsItsPlace() {
+        QFETCH(bool, fuera);
         auto w = Ventana(QSize(900, 600));
         w->move(120, 60);
         w->show();
@@ -122,9 +191,10 @@ class VentanasEscritorioTest : public QObject {
         QVERIFY(antes.marco.isValid());
         for (int vez = 0; vez < 3; ++vez) {
             w->hide();
-            // Until the X server has taken it off the screen.
-            QVERIFY(QTest::qWaitFor([&w] { return !w->windowHandle()->isExposed(); },
-                                    prueba::kPlazoEventoMs));
+            // Shown again once the X server has taken it off the screen, or at once.
+            if (fuera)
+                QVERIFY(QTest::qWaitFor([&w] { return !w->windowHandle()->isExposed(); },
+                                        prueba::kPlazoEventoMs));
             w->show();
             const prueba::Lugar despues = prueba::EsperarMarco(w.get());
             QCOMPARE(despues.marco, antes.marco);
@@ -154,7 +224,7 @@ class VentanasEscritorioTest : public QObject {
                 return sobre ? prueba::JuicioSobre(d.get(), asiento, sitio)
                              : prueba::JuicioAsiento(d.get(), asiento);
             };
-            const QString primero = Juicio({a.primero, a.primero});
+            const QString primero = Juicio({a.primero, a.primero, a.mapeado});
             qInfo("%s: first settled at %s, still at %s",
                   sobre ? "over its opener" : "asked for a place",
                   qPrintable(TextoRect(a.primero.marco)), qPrintable(TextoRect(a.quieto.marco)));
@@ -165,6 +235,53 @@ class VentanasEscritorioTest : public QObject {
                                      TextoRect(a.primero.marco)),
                      qPrintable(fallos));
         }
+    }
+
+    // A window that settles its content in its own showEvent is mapped at the size and the
+    // place where it settles: laid out only when the event loop came to it, after the window
+    // was mapped, it would be mapped at the size it had before, then grow or shrink and move
+    // before the player's eyes.
+    void AWindowSettledInItsShowEventMapsAtItsPlace_data() {
+        QTest::addColumn<bool>("fija");
+        QTest::newRow("a panel's text grows") << false;
+        QTest::newRow("a fixed-size window hides a row") << true;
+    }
+    void AWindowSettledInItsShowEventMapsAtItsPlace() {
+        QFETCH(bool, fija);
+        auto abridor = Ventana(QSize(900, 600));
+        abridor->move(120, 60);
+        abridor->show();
+        QVERIFY(FallosColocacion(abridor.get()).isEmpty());
+        AjustadaAlMostrarse d(abridor.get(), fija);
+        const QSize antes = d.sizeHint();
+        d.show();
+        const QString fallos = FallosSobre(&d, prueba::LugarReal(abridor.get()).marco);
+        QVERIFY2(fallos.isEmpty(), qPrintable(fallos));
+        QVERIFY2(d.size() != antes, "the window did not change its size in its showEvent");
+    }
+
+    // A tool window, whose title bar has no buttons (no close, as every tool window of the
+    // program, the main window first), maps at its place, over its opener or, the first window
+    // of a start, in the middle of the free area: metacity foresees no frame for such a window,
+    // though it frames it with its title bar, and a window placed by no frame is mapped half a
+    // title bar too high.
+    void AToolWindowMapsAtItsPlace_data() {
+        QTest::addColumn<bool>("sobre");
+        QTest::newRow("over its opener") << true;
+        QTest::newRow("of its own") << false;
+    }
+    void AToolWindowMapsAtItsPlace() {
+        QFETCH(bool, sobre);
+        auto abridor = Ventana(QSize(900, 600));
+        abridor->move(120, 60);
+        abridor->show();
+        QVERIFY(FallosColocacion(abridor.get()).isEmpty());
+        const QRect sitio = sobre ? prueba::LugarReal(abridor.get()).marco : Zona();
+        VentanaHerramienta h(sobre ? abridor.get() : nullptr);
+        h.setMinimumSize(400, 250);
+        h.show();
+        const QString fallos = FallosSobre(&h, sitio);
+        QVERIFY2(fallos.isEmpty(), qPrintable(fallos));
     }
 
     // A window whose least size is below its own (a word-wrapped heading, as the filter
@@ -239,7 +356,8 @@ class VentanasEscritorioTest : public QObject {
             QVERIFY2(
                 l.marco.isValid(),
                 "the window manager did not frame the window where the program put it within 20 s");
-            const QString fallos = prueba::JuicioSobre(w.get(), {l, l}, propia ? Zona() : sitio);
+            const QString fallos = prueba::JuicioSobre(w.get(), {l, l, prueba::Mapeado(w.get(), l)},
+                                                       propia ? Zona() : sitio);
             QVERIFY2(fallos.isEmpty(),
                      qPrintable(QStringLiteral("opening %1 (%2, %3): ")
                                     .arg(vez)

@@ -81,7 +81,8 @@ class CatalogoColocacionTest : public QObject {
             QVERIFY(w);
             QRect lugar;
             bool enmarcada = false;
-            const QString fallos = Abierta(entrada.nombre, w.get(), principal, &lugar, &enmarcada);
+            const QString fallos =
+                Abierta(entrada.nombre, w.get(), principal, entrada.tocada, &lugar, &enmarcada);
             QVERIFY2(
                 fallos.isEmpty(),
                 qPrintable(entrada.nombre + QStringLiteral(", opening %1: ").arg(vez) + fallos));
@@ -103,15 +104,16 @@ class CatalogoColocacionTest : public QObject {
   private:
     // What is wrong with the shown window `w` of the catalogue's entry `nombre`, empty when
     // nothing is; `lugar` receives its frame. `enmarcada` is cleared where it closed itself
-    // before it was framed, and the place it asked for was judged.
-    QString Abierta(const QString& nombre, QWidget* w, bool principal, QRect* lugar,
+    // before it was framed, and the place it asked for was judged. `tocada`: the entry acted on
+    // the window after it showed.
+    QString Abierta(const QString& nombre, QWidget* w, bool principal, bool tocada, QRect* lugar,
                     bool* enmarcada) {
         prueba::Lugar l;
         QString fallos;
         // The main window, which no window opens, opens in the middle of the free area.
         if (w->isVisible())
-            fallos =
-                prueba::FallosSobre(w, principal ? w->screen()->availableGeometry() : sitio_, &l);
+            fallos = prueba::FallosSobre(w, principal ? w->screen()->availableGeometry() : sitio_,
+                                         &l, tocada);
         *enmarcada = w->isVisible();
         if (!*enmarcada) {
             // The reduction window closes itself when its job ends, on the sample's few

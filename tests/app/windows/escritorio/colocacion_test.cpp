@@ -80,8 +80,10 @@ class ColocacionTest : public prueba::VentanaPrincipal {
     }
 
     // Where the window of the running `programa` lies once the manager has framed it and it
-    // has stayed still for kQuietaMs (within kPlazoQuietaMs), or nulls.
-    static prueba::Lugar EsperarVentanaQuieta(xcb_connection_t* c, const QProcess& programa) {
+    // has stayed still for kQuietaMs (within kPlazoQuietaMs), or nulls; `mapeado` receives
+    // where it lay when it was mapped.
+    static prueba::Lugar EsperarVentanaQuieta(xcb_connection_t* c, const QProcess& programa,
+                                              prueba::Lugar* mapeado) {
         QElapsedTimer plazo, quieta;
         plazo.start();
         prueba::Lugar visto;
@@ -93,6 +95,7 @@ class ColocacionTest : public prueba::VentanaPrincipal {
                 visto = l;
                 quieta.start();
             } else if (quieta.elapsed() >= prueba::kQuietaMs) {
+                *mapeado = prueba::MapeadoX(v, l);
                 return l;
             }
         }
@@ -145,7 +148,8 @@ class ColocacionTest : public prueba::VentanaPrincipal {
             programa.setProgram(QStringLiteral(MARVENTO_PROGRAMA));
             programa.start();
             QVERIFY2(programa.waitForStarted(), MARVENTO_PROGRAMA);
-            const prueba::Lugar l = EsperarVentanaQuieta(c, programa);
+            prueba::Lugar mapeado;
+            const prueba::Lugar l = EsperarVentanaQuieta(c, programa, &mapeado);
             programa.kill();
             programa.waitForFinished();
             QVERIFY2(l.marco.isValid(),
@@ -162,6 +166,8 @@ class ColocacionTest : public prueba::VentanaPrincipal {
                      qPrintable(QStringLiteral("start %1: frame %2, expected in the middle of %3")
                                     .arg(vez)
                                     .arg(TextoRect(l.marco), TextoRect(zona))));
+            const QString movida = prueba::FallosMovimiento({l, l, mapeado});
+            QVERIFY2(movida.isEmpty(), qPrintable(QStringLiteral("start %1:").arg(vez) + movida));
         }
     }
 
