@@ -64,7 +64,7 @@ while [ "$i" -le "$N" ]; do
   else
     rojas=$((rojas + 1))
     echo "placement run $i: RED ($REG/escritorio-$i.log):"
-    grep -E 'FAIL!|Failed|\*\*\*' "$REG/escritorio-$i.log" | head -n 5 | sed 's/^/    /'
+    grep -E 'FAIL!|Failed|failed under|\*\*\*' "$REG/escritorio-$i.log" | head -n 6 | sed 's/^/    /'
   fi
   i=$((i + 1))
 done

@@ -105,19 +105,15 @@ QRect Dentro(const QWidget* ventana, QRect fuera) {
 // Puts the corner of the window's frame, of margins `marco`, at `punto`. A created window is
 // placed by its client area: Qt would convert a move with the frame it knows, none until
 // the window manager has framed the window, and the manager would then take the point as
-// the client's and put the title bar above it. Its native window is given its place and its
-// size in one request: the widget alone would ask for the place first, with the size the
-// native window was made with (Qt sizes a window's layout only after making it, 100x30 for a
-// dialog), and the server's answer to that first request, reaching Qt after the real size was
-// asked for, would shrink the window to its least size.
+// the client's and put the title bar above it. A window is first placed once Qt has given its
+// native window the widget's size (AntesDeMapear), so that the place goes to the server with
+// the window's own size, never with the size the native window was made with.
 void Mover(QWidget* ventana, QPoint punto, const QMargins& marco) {
     if (!ventana->testAttribute(Qt::WA_WState_Created)) {
         ventana->move(punto);  // Qt keeps the point as the frame's until it knows the frame
         return;
     }
     const QRect cliente(punto + QPoint(marco.left(), marco.top()), ventana->size());
-    // Also when the widget is already there: a window shown again is otherwise placed anew.
-    if (QWindow* w = ventana->windowHandle()) w->setGeometry(cliente);
     if (cliente != ventana->geometry()) ventana->setGeometry(cliente);
 }
 
@@ -247,8 +243,6 @@ class Encaje : public QObject {
         // as it stands then: the window is first made no larger than the screen, so that what
         // the manager does to it, and what the server reports of it later, is of its own size.
         Achicar(ventana, previsto_);
-        if (QWindow* w = ventana->windowHandle(); w && w->size() != ventana->size())
-            w->resize(ventana->size());
         if (const std::optional<QMargins> m = MarcoPrevisto(ventana, kEsperaMarcoMs);
             m && Sensato(*m))
             previsto_ = UltimoMarco() = *m;
