@@ -13,6 +13,8 @@
 #include "platform/carpeta.h"
 #include "platform/causa.h"
 #include "platform/codigo_pagina.h"
+#include "platform/referencias_xml.h"
+#include "platform/codificacion_texto.h"
 #include "platform/http.h"
 #include "platform/lectura_acotada.h"
 #include "platform/xml.h"

@@ -13,7 +13,6 @@
 #include "common/columna.h"
 #include "common/formato.h"
 #include "model/quiniela.h"
-#include "platform/codigo_pagina.h"
 #include "platform/lectura_acotada.h"
 
 namespace mv {

@@ -15,6 +15,7 @@
 #include "model/temporadas.h"
 #include "platform/causa.h"
 #include "platform/codigo_pagina.h"
+#include "platform/codificacion_texto.h"
 #include "platform/lectura_acotada.h"
 #include "platform/xml.h"
 

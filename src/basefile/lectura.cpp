@@ -5,7 +5,7 @@
 #include "common/texto_xml.h"
 #include "model/bloques.h"
 #include "model/registro.h"
-#include "platform/codigo_pagina.h"
+#include "platform/referencias_xml.h"
 
 namespace mv {
 

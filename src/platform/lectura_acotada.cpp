@@ -19,6 +19,7 @@
 #include "common/formato.h"
 #include "platform/causa.h"
 #include "platform/codigo_pagina.h"
+#include "platform/codificacion_texto.h"
 
 namespace mv {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/codigo_pagina.h"
+#include "platform/codificacion_texto.h"
 
 namespace mv {
 

@@ -10,7 +10,7 @@
 
 #include "common/cadenas.h"
 #include "common/formato.h"
-#include "platform/codigo_pagina.h"
+#include "platform/codificacion_texto.h"
 #include "platform/http.h"
 
 namespace mv {

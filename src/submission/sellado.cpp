@@ -9,6 +9,8 @@
 #include "common/texto_xml.h"
 #include "platform/aleatorio.h"
 #include "platform/codigo_pagina.h"
+#include "platform/referencias_xml.h"
+#include "platform/codificacion_texto.h"
 #include "platform/http.h"
 #include "platform/xml.h"
 #include "submission/codificacion_sellado.h"

@@ -9,7 +9,7 @@
 
 #include "app/importacion.h"
 #include "common/formato.h"
-#include "platform/codigo_pagina.h"
+#include "platform/codificacion_texto.h"
 #include "support/carpeta_temporal.h"
 
 namespace mv {

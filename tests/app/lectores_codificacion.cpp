@@ -27,6 +27,7 @@
 #include "model/configuracion.h"
 #include "model/porcentajes.h"
 #include "platform/codigo_pagina.h"
+#include "platform/codificacion_texto.h"
 #include "platform/lectura_acotada.h"
 #include "results/ficheros_premios.h"
 #include "results/lista_escrutinio.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/cadenas.h"
-#include "platform/codigo_pagina.h"
+#include "platform/codificacion_texto.h"
 #include "platform/lectura_acotada.h"
 #include "support/carpeta_temporal.h"
 #include "support/codificaciones.h"

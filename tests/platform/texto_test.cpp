@@ -16,6 +16,7 @@
 
 #include "platform/causa.h"
 #include "platform/codigo_pagina.h"
+#include "platform/codificacion_texto.h"
 #include "platform/guardado_atomico.h"
 #include "platform/lectura_acotada.h"
 #include "support/carpeta_temporal.h"

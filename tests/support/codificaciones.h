@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/codigo_pagina.h"
+#include "platform/codificacion_texto.h"
 
 namespace mv::prueba {
 

@@ -10,6 +10,8 @@
 #include "common/texto_xml.h"
 #include "platform/causa.h"
 #include "platform/codigo_pagina.h"
+#include "platform/referencias_xml.h"
+#include "platform/codificacion_texto.h"
 #include "platform/guardado_atomico.h"
 #include "platform/lectura_acotada.h"
 #include "platform/xml.h"
