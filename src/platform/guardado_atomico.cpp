@@ -399,6 +399,9 @@ bool EscribirFicheroSeguro(const std::filesystem::path& ruta, std::string_view b
             error = TextoErrorSistema(errno);
             return false;
         }
+        // Refused before a byte is written: the new file would be written for nothing, and
+        // where it could not be written at all (a full disk, a folder the player may not write)
+        // the player would hear of that instead of what the target is.
         if (existe && Rechazado(ruta, actual, error)) return false;
         if (existe && Protegido(destino, actual)) {
             error = "no tiene permiso para escribir en el fichero " + ruta.filename().string();

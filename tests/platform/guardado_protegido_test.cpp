@@ -1,9 +1,12 @@
 // Every save a player can aim at an existing file: one the player may not write, or that has
 // no write permission for anyone, is refused in words and stays as it was, though the
 // replacing rename needs only the folder's permission; so is one that is no regular file (a
-// named pipe, a device, a socket), which the rename would take from the programs using it.
+// named pipe, a device, a socket), which the rename would take from the programs using it;
+// so is a save through a link another user planted in a shared folder.
 #include <fcntl.h>
 #include <grp.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -18,6 +21,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "basefile/escritura.h"
@@ -300,6 +304,26 @@ void HacerDispositivo(const fs::path& ruta) {
         << "no se pudo crear un dispositivo (mknod) en " << ruta << ": " << std::strerror(errno);
 }
 
+// A write beyond the file size limit fails as one onto a full disk does, and no signal ends
+// the process for it; while it lives.
+struct DiscoLleno {
+    struct rlimit antes {};
+    void (*senal)(int) = ::signal(SIGXFSZ, SIG_IGN);
+    DiscoLleno() {
+        EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &antes), 0);
+        struct rlimit nada = antes;
+        nada.rlim_cur = 0;
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &nada), 0);
+    }
+    ~DiscoLleno() {
+        ::setrlimit(RLIMIT_FSIZE, &antes);
+        ::signal(SIGXFSZ, senal);
+    }
+};
+
+// Refused before a byte of the new file is written, even where the new file could not be
+// written at all: the player hears that the target is no file to save onto, not what the
+// writing met.
 TEST_F(GuardadoProtegido, ATargetThatIsNoRegularFileIsRefusedInWordsAndStaysAsItWas) {
     struct Caso {
         const char* nombre;
@@ -317,12 +341,30 @@ TEST_F(GuardadoProtegido, ATargetThatIsNoRegularFileIsRefusedInWordsAndStaysAsIt
          },
          S_IFIFO},
     };
+    using Guardar = std::function<std::string(const Guardado&, const fs::path&)>;
+    const std::pair<const char*, Guardar> condiciones[] = {
+        {"", [](const Guardado& g, const fs::path& ruta) { return g.guardar(ruta); }},
+        {", as another user", GuardarSinSerRoot},
+        {", on a full disk",
+         [](const Guardado& g, const fs::path& ruta) {
+             const DiscoLleno lleno;
+             return g.guardar(ruta);
+         }},
+        {", in a folder the saver may not write",
+         [](const Guardado& g, const fs::path& ruta) {
+             const fs::path carpeta = ruta.parent_path();
+             fs::permissions(carpeta, fs::perms::all & ~fs::perms::owner_write &
+                                          ~fs::perms::group_write & ~fs::perms::others_write);
+             const std::string dicho = GuardarSinSerRoot(g, ruta);
+             fs::permissions(carpeta, fs::perms::all);
+             return dicho;
+         }},
+    };
     fs::permissions(dir_, fs::perms::all);
     for (const Guardado& g : Guardados())
         for (const Caso& c : casos)
-            for (const bool sinSerRoot : {false, true}) {
-                SCOPED_TRACE(std::string(g.nombre) + ", " + c.nombre +
-                             (sinSerRoot ? ", as another user" : ""));
+            for (const auto& [condicion, guardar] : condiciones) {
+                SCOPED_TRACE(std::string(g.nombre) + ", " + c.nombre + condicion);
                 const fs::path ruta = dir_ / g.fichero;
                 c.hacer(ruta);
                 const Huella antes = HuellaDe(ruta);
@@ -335,7 +377,7 @@ TEST_F(GuardadoProtegido, ATargetThatIsNoRegularFileIsRefusedInWordsAndStaysAsIt
                     lector = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
                     ASSERT_GE(lector, 0);
                 }
-                const std::string dicho = sinSerRoot ? GuardarSinSerRoot(g, ruta) : g.guardar(ruta);
+                const std::string dicho = guardar(g, ruta);
                 EXPECT_NE(
                     dicho.find(std::string("el fichero ") + g.fichero + " no es un fichero normal"),
                     std::string::npos)
