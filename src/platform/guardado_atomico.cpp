@@ -11,6 +11,7 @@
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "platform/causa.h"
 
@@ -160,17 +161,96 @@ bool Rechazado(const std::filesystem::path& ruta, const struct stat& st, std::st
     return true;
 }
 
-// The file a path names once its symbolic links are followed (a dangling link names
-// the file it would point to).
-std::filesystem::path SeguirEnlaces(std::filesystem::path p) {
-    for (int i = 0; i < 40; ++i) {
+// How many links one path may follow, as the kernel allows.
+constexpr int kMaximoEnlaces = 40;
+
+// Whether the link `enlace` in the folder `carpeta` is one the kernel refuses to follow where
+// the system protects links in shared folders (fs.protected_symlinks): in a sticky folder that
+// everyone may write, a link of neither this user nor the folder's owner. Another user may
+// have planted it there (/tmp, /dev/shm) aimed at a file of the player's, which a save through
+// it would replace. Root is bound by it too, as in the kernel.
+bool EnlaceAjeno(const struct stat& enlace, const struct stat& carpeta) {
+    if (enlace.st_uid == ::geteuid()) return false;
+    if ((carpeta.st_mode & (S_ISVTX | S_IWOTH)) != (S_ISVTX | S_IWOTH)) return false;
+    return enlace.st_uid != carpeta.st_uid;
+}
+
+// The file the path `ruta` names once every symbolic link on it is followed, the way the kernel
+// follows them: a folder of the path, a link a link names, the last name (a dangling link names
+// the file it would point to). The save follows links itself, so the kernel never sees them
+// followed and its rule for shared folders never applies, whatever the system's setting (many
+// systems have it off): a link that rule forbids is refused here, always. Where the path
+// cannot be looked at further (a name that does not exist, a folder not to be entered, a
+// file taken for a folder), the rest is left as it is, for the save to meet the cause. False
+// and why in `error` for a refused link or too many of them.
+bool SeguirEnlaces(const std::filesystem::path& ruta, std::filesystem::path& destino,
+                   std::string& error) {
+    namespace fs = std::filesystem;
+    fs::path hecho = ruta.is_absolute() ? ruta.root_path() : fs::current_path();
+    // The names still to walk, the next one last.
+    std::vector<fs::path> pendientes;
+    const auto Anteponer = [&pendientes](const fs::path& p) {
+        const fs::path relativa = p.relative_path();
+        const std::vector<fs::path> nombres(relativa.begin(), relativa.end());
+        pendientes.insert(pendientes.end(), nombres.rbegin(), nombres.rend());
+    };
+    const auto Resto = [&] {
+        for (auto it = pendientes.rbegin(); it != pendientes.rend(); ++it) hecho /= *it;
+        pendientes.clear();
+    };
+    Anteponer(ruta);
+    int enlaces = 0;
+    while (!pendientes.empty()) {
+        const fs::path nombre = std::move(pendientes.back());
+        pendientes.pop_back();
+        if (nombre.empty()) {
+            // A final separator: the kernel then asks for a folder.
+            if (pendientes.empty()) hecho /= nombre;
+            continue;
+        }
+        if (nombre == ".") continue;
+        // Where the links have led, as the kernel does: `hecho` holds no link.
+        if (nombre == "..") {
+            hecho = hecho.parent_path();
+            continue;
+        }
+        const fs::path siguiente = hecho / nombre;
+        struct stat st {};
+        if (::lstat(siguiente.c_str(), &st) != 0) {
+            hecho = siguiente;
+            Resto();
+            break;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            hecho = siguiente;
+            if (!S_ISDIR(st.st_mode)) Resto();
+            continue;
+        }
+        if (++enlaces > kMaximoEnlaces) {
+            error = TextoErrorSistema(ELOOP);
+            return false;
+        }
+        struct stat carpeta {};
+        if (::lstat(hecho.c_str(), &carpeta) != 0) {
+            error = TextoErrorSistema(errno);
+            return false;
+        }
+        if (EnlaceAjeno(st, carpeta)) {
+            error = "el enlace simbólico " + nombre.string() +
+                    " es de otro usuario en una carpeta compartida";
+            return false;
+        }
         std::error_code ec;
-        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(p, ec))) return p;
-        const std::filesystem::path t = std::filesystem::read_symlink(p, ec);
-        if (ec) return p;
-        p = t.is_absolute() ? t : p.parent_path() / t;
+        const fs::path apunta = fs::read_symlink(siguiente, ec);
+        if (ec) {
+            error = TextoErrorSistema(ec.value());
+            return false;
+        }
+        if (apunta.is_absolute()) hecho = apunta.root_path();
+        Anteponer(apunta);
     }
-    return p;
+    destino = hecho;
+    return true;
 }
 
 bool EscribirTodo(int fd, std::string_view bytes) {
@@ -307,7 +387,8 @@ bool EscribirConNombre(const std::filesystem::path& destino, const struct stat* 
 bool EscribirFicheroSeguro(const std::filesystem::path& ruta, std::string_view bytes,
                            std::string& error) {
     try {
-        const std::filesystem::path destino = SeguirEnlaces(ruta);
+        std::filesystem::path destino;
+        if (!SeguirEnlaces(ruta, destino, error)) return false;
         const std::filesystem::path carpeta =
             destino.has_parent_path() ? destino.parent_path() : std::filesystem::path(".");
         // Looked at, never opened: opening a named pipe waits for a program to read it.
@@ -318,6 +399,9 @@ bool EscribirFicheroSeguro(const std::filesystem::path& ruta, std::string_view b
             error = TextoErrorSistema(errno);
             return false;
         }
+        // Refused before a byte is written: the new file would be written for nothing, and
+        // where it could not be written at all (a full disk, a folder the player may not write)
+        // the player would hear of that instead of what the target is.
         if (existe && Rechazado(ruta, actual, error)) return false;
         if (existe && Protegido(destino, actual)) {
             error = "no tiene permiso para escribir en el fichero " + ruta.filename().string();

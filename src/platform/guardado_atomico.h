@@ -16,7 +16,11 @@ namespace mv {
 // lock can be taken, or on a file system without locks those untouched for hours, so that
 // a save running elsewhere on a shared folder keeps its own (one this process cannot open
 // for reading and writing stays). A target that is a symbolic
-// link has the file it points to written; an existing target's permissions are kept. An
+// link has the file it points to written, the links on the path followed as the kernel
+// follows them; but a link in a sticky folder that everyone may write (/tmp, /dev/shm), owned
+// by neither the saver nor the folder's owner, is refused, as the kernel refuses it where the
+// system protects such links, whatever the system's setting: another user may have planted it
+// there aimed at the player's file. An existing target's permissions are kept. An
 // existing target this user may not write, or that has no write permission for anyone (a
 // file its owner made read-only, even when saving as root), is refused and stays as it was;
 // so is one that is not a regular file (a folder, a named pipe, a device, a socket, or a link

@@ -1,9 +1,12 @@
 // Every save a player can aim at an existing file: one the player may not write, or that has
 // no write permission for anyone, is refused in words and stays as it was, though the
 // replacing rename needs only the folder's permission; so is one that is no regular file (a
-// named pipe, a device, a socket), which the rename would take from the programs using it.
+// named pipe, a device, a socket), which the rename would take from the programs using it;
+// so is a save through a link another user planted in a shared folder.
 #include <fcntl.h>
 #include <grp.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -18,6 +21,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "basefile/escritura.h"
@@ -95,19 +99,18 @@ std::vector<std::string> Nombres(const fs::path& carpeta) {
     return n;
 }
 
-// The save as a user the file's permissions bind: this process's own user unless it is root;
-// as root, the user "nobody" in a child process, the file given to that user.
-std::string GuardarSinSerRoot(const Guardado& g, const fs::path& ruta) {
-    if (::geteuid() != 0) return g.guardar(ruta);
-    constexpr uid_t kNadie = 65534;
-    EXPECT_EQ(::chown(ruta.c_str(), kNadie, kNadie), 0);
+constexpr uid_t kNadie = 65534;
+
+// The save in a child process that is the user `usuario` (and its group of the same number),
+// as only root may make one; what it tells the player.
+std::string GuardarComo(uid_t usuario, const Guardado& g, const fs::path& ruta) {
     int tubo[2];
     EXPECT_EQ(::pipe(tubo), 0);
     const pid_t hijo = ::fork();
     if (hijo == 0) {
         ::close(tubo[0]);
         std::string dicho = "no se pudo dejar de ser root";
-        if (::setgroups(0, nullptr) == 0 && ::setgid(kNadie) == 0 && ::setuid(kNadie) == 0)
+        if (::setgroups(0, nullptr) == 0 && ::setgid(usuario) == 0 && ::setuid(usuario) == 0)
             dicho = g.guardar(ruta);
         const ssize_t escrito = ::write(tubo[1], dicho.data(), dicho.size());
         ::_exit(escrito == ssize_t(dicho.size()) ? 0 : 1);
@@ -121,6 +124,14 @@ std::string GuardarSinSerRoot(const Guardado& g, const fs::path& ruta) {
     ::waitpid(hijo, &estado, 0);
     EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
     return dicho;
+}
+
+// The save as a user the file's permissions bind: this process's own user unless it is root;
+// as root, the user "nobody" in a child process, the file given to that user.
+std::string GuardarSinSerRoot(const Guardado& g, const fs::path& ruta) {
+    if (::geteuid() != 0) return g.guardar(ruta);
+    EXPECT_EQ(::chown(ruta.c_str(), kNadie, kNadie), 0);
+    return GuardarComo(kNadie, g, ruta);
 }
 
 class GuardadoProtegido : public prueba::CarpetaTemporal {};
@@ -165,6 +176,84 @@ TEST_F(GuardadoProtegido, AFileThePlayerMayNotWriteIsRefusedInWordsAndStaysAsItW
                 EXPECT_EQ(Leer(ruta), "protegido");
             }
             fs::remove(ruta);
+        }
+}
+
+// A link in a folder everyone may write but none may empty of the others' files (/tmp,
+// /dev/shm) may have been planted by another user, aimed at a file of the player's: a save
+// onto it, or through it as a folder of the path, is refused in words, nothing written,
+// whatever the system's own rule for such links (fs.protected_symlinks) says; the save follows
+// links itself, the system never sees them followed. One the saver or the folder's owner made,
+// or one in a folder of another kind, is followed as ever.
+TEST_F(GuardadoProtegido, ALinkAnotherUserPlantedInASharedFolderIsRefusedAndNothingReplaced) {
+    ASSERT_EQ(::geteuid(), 0u) << "la prueba necesita ser root: da los enlaces y las carpetas a "
+                                  "otros usuarios (lchown) y guarda como otro usuario (setuid)";
+    constexpr uid_t kRoot = 0;
+    constexpr uid_t kTercero = 4242;  // a user the system has no name for
+    using P = fs::perms;
+    constexpr P kCompartida = P::all | P::sticky_bit;
+    struct Caso {
+        const char* nombre;
+        uid_t guarda, enlace, carpeta;  // who saves; whose the link and the shared folder are
+        P modo;                         // the shared folder's
+        bool aCarpeta;  // the link names the player's folder, one folder of the path saved
+        bool sigue;
+    };
+    const Caso casos[] = {
+        {"another user's link, saved as root", kRoot, kNadie, kRoot, kCompartida, false, false},
+        {"another user's link to the folder, as root", kRoot, kNadie, kRoot, kCompartida, true,
+         false},
+        {"root's link in a third user's folder, saved as nobody", kNadie, kRoot, kTercero,
+         kCompartida, false, false},
+        {"root's link to the folder in a third user's folder, as nobody", kNadie, kRoot, kTercero,
+         kCompartida, true, false},
+        {"the saver's own link", kRoot, kRoot, kNadie, kCompartida, false, true},
+        {"the saver's own link, saved as nobody", kNadie, kNadie, kTercero, kCompartida, true,
+         true},
+        {"the folder owner's link, saved as nobody", kNadie, kRoot, kRoot, kCompartida, false,
+         true},
+        {"the folder owner's link to the folder", kRoot, kNadie, kNadie, kCompartida, true, true},
+        {"a folder that is not sticky", kRoot, kNadie, kRoot, P::all, false, true},
+        {"a sticky folder not everyone may write", kRoot, kNadie, kRoot,
+         (P::all & ~P::others_write) | P::sticky_bit, true, true},
+    };
+    fs::permissions(dir_, P::all);
+    const fs::path propia = dir_ / "propia";
+    const fs::path compartida = dir_ / "compartida";
+    for (const Guardado& g : Guardados())
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(g.nombre) + ", " + c.nombre);
+            fs::create_directories(propia);
+            ASSERT_EQ(::chown(propia.c_str(), c.guarda, c.guarda), 0);
+            const fs::path fichero = propia / g.fichero;
+            { std::ofstream(fichero, std::ios::binary) << "del jugador"; }
+            ASSERT_EQ(::chown(fichero.c_str(), c.guarda, c.guarda), 0);
+            fs::create_directories(compartida);
+            ASSERT_EQ(::chown(compartida.c_str(), c.carpeta, c.carpeta), 0);
+            fs::permissions(compartida, c.modo);
+            const std::string nombreEnlace = c.aCarpeta ? "carpeta" : g.fichero;
+            const fs::path enlace = compartida / nombreEnlace;
+            fs::create_symlink(c.aCarpeta ? propia : fichero, enlace);
+            ASSERT_EQ(::lchown(enlace.c_str(), c.enlace, c.enlace), 0);
+            const fs::path ruta = c.aCarpeta ? enlace / g.fichero : enlace;
+
+            const std::string dicho =
+                c.guarda == ::geteuid() ? g.guardar(ruta) : GuardarComo(c.guarda, g, ruta);
+            if (c.sigue) {
+                EXPECT_EQ(dicho, "");
+                EXPECT_NE(Leer(fichero), "del jugador");
+            } else {
+                EXPECT_NE(dicho.find("el enlace simbólico " + nombreEnlace +
+                                     " es de otro usuario en una carpeta compartida"),
+                          std::string::npos)
+                    << dicho;
+                EXPECT_EQ(Leer(fichero), "del jugador");
+            }
+            EXPECT_EQ(Nombres(propia), std::vector<std::string>{g.fichero});  // no temporary
+            EXPECT_EQ(Nombres(compartida), std::vector<std::string>{nombreEnlace});
+            EXPECT_TRUE(fs::is_symlink(enlace));
+            fs::remove_all(propia);
+            fs::remove_all(compartida);
         }
 }
 
@@ -215,6 +304,26 @@ void HacerDispositivo(const fs::path& ruta) {
         << "no se pudo crear un dispositivo (mknod) en " << ruta << ": " << std::strerror(errno);
 }
 
+// A write beyond the file size limit fails as one onto a full disk does, and no signal ends
+// the process for it; while it lives.
+struct DiscoLleno {
+    struct rlimit antes {};
+    void (*senal)(int) = ::signal(SIGXFSZ, SIG_IGN);
+    DiscoLleno() {
+        EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &antes), 0);
+        struct rlimit nada = antes;
+        nada.rlim_cur = 0;
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &nada), 0);
+    }
+    ~DiscoLleno() {
+        ::setrlimit(RLIMIT_FSIZE, &antes);
+        ::signal(SIGXFSZ, senal);
+    }
+};
+
+// Refused before a byte of the new file is written, even where the new file could not be
+// written at all: the player hears that the target is no file to save onto, not what the
+// writing met.
 TEST_F(GuardadoProtegido, ATargetThatIsNoRegularFileIsRefusedInWordsAndStaysAsItWas) {
     struct Caso {
         const char* nombre;
@@ -232,12 +341,30 @@ TEST_F(GuardadoProtegido, ATargetThatIsNoRegularFileIsRefusedInWordsAndStaysAsIt
          },
          S_IFIFO},
     };
+    using Guardar = std::function<std::string(const Guardado&, const fs::path&)>;
+    const std::pair<const char*, Guardar> condiciones[] = {
+        {"", [](const Guardado& g, const fs::path& ruta) { return g.guardar(ruta); }},
+        {", as another user", GuardarSinSerRoot},
+        {", on a full disk",
+         [](const Guardado& g, const fs::path& ruta) {
+             const DiscoLleno lleno;
+             return g.guardar(ruta);
+         }},
+        {", in a folder the saver may not write",
+         [](const Guardado& g, const fs::path& ruta) {
+             const fs::path carpeta = ruta.parent_path();
+             fs::permissions(carpeta, fs::perms::all & ~fs::perms::owner_write &
+                                          ~fs::perms::group_write & ~fs::perms::others_write);
+             const std::string dicho = GuardarSinSerRoot(g, ruta);
+             fs::permissions(carpeta, fs::perms::all);
+             return dicho;
+         }},
+    };
     fs::permissions(dir_, fs::perms::all);
     for (const Guardado& g : Guardados())
         for (const Caso& c : casos)
-            for (const bool sinSerRoot : {false, true}) {
-                SCOPED_TRACE(std::string(g.nombre) + ", " + c.nombre +
-                             (sinSerRoot ? ", as another user" : ""));
+            for (const auto& [condicion, guardar] : condiciones) {
+                SCOPED_TRACE(std::string(g.nombre) + ", " + c.nombre + condicion);
                 const fs::path ruta = dir_ / g.fichero;
                 c.hacer(ruta);
                 const Huella antes = HuellaDe(ruta);
@@ -250,7 +377,7 @@ TEST_F(GuardadoProtegido, ATargetThatIsNoRegularFileIsRefusedInWordsAndStaysAsIt
                     lector = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
                     ASSERT_GE(lector, 0);
                 }
-                const std::string dicho = sinSerRoot ? GuardarSinSerRoot(g, ruta) : g.guardar(ruta);
+                const std::string dicho = guardar(g, ruta);
                 EXPECT_NE(
                     dicho.find(std::string("el fichero ") + g.fichero + " no es un fichero normal"),
                     std::string::npos)
