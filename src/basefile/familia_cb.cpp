@@ -286,7 +286,7 @@ void LeerSumas(LecturaFiltro& l, DefSumasCB& d) {
                     if (!v) continue;
                     std::array<std::string_view, 2> partes;
                     std::size_t n = 0;
-                    if (!RecorrerLista(
+                    if (!RecorrerListaXML(
                             v, 2, [&](std::string_view t) { partes[n++] = t; }, '-') ||
                         n != 2)
                         continue;  // not a "min-max": passed over quietly

@@ -3,6 +3,7 @@
 // group are written slot by slot up to the last one held and read back by position; the
 // RESERVAS section lists no members: they are the groups of the other filters whose RESERVAS
 // letter names it, so every group holding a link is written.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -225,7 +226,7 @@ void Textos(LecturaFiltro& l, pugi::xml_node n, const char* nombre, std::array<s
             int ultima, std::size_t ancho, bool pruebaVacio, Aceptar&& aceptar) {
     const char* v = l.Atributo(n, nombre);
     if (!v || *v == '\0') return;
-    if (pruebaVacio && SinBlancos(v).empty()) return;
+    if (pruebaVacio && EnBlancoXML(v)) return;
     int i = 1;
     l.Items(v, nombre, std::size_t(ultima), [&](std::string_view t) {
         // Judged as fitted: the text kept is the one a later load reads.
@@ -380,17 +381,16 @@ void LeerFiguras(LecturaFiltro& l, DefFiguras& d) {
                 Partidos(l, h, d.FigurasPartidos[g]);
             } else if (n == "FIGURASX2") {
                 const char* v = l.Atributo(h, "valores");
-                if (!v || SinBlancos(v).empty()) continue;
+                if (!v || EnBlancoXML(v)) continue;
                 l.Items(v, "valores", 16 * 16, [&](std::string_view item) {
-                    const std::size_t guion = item.find('-');
-                    if (guion == std::string_view::npos) return;
-                    const std::size_t fin = item.find('-', guion + 1);
+                    // "x-e": what follows a second "-" is passed over.
+                    std::array<std::string_view, 2> partes;
+                    std::size_t k = 0;
+                    RecorrerListaXML(
+                        item, 2, [&](std::string_view t) { partes[k++] = t; }, '-');
                     long long x = 0, e2 = 0;
-                    if (l.ItemEntero(item.substr(0, guion), "valores", 0, 15, x) &&
-                        l.ItemEntero(item.substr(guion + 1, fin == std::string_view::npos
-                                                                ? std::string_view::npos
-                                                                : fin - guion - 1),
-                                     "valores", 0, 15, e2))
+                    if (k == 2 && l.ItemEntero(partes[0], "valores", 0, 15, x) &&
+                        l.ItemEntero(partes[1], "valores", 0, 15, e2))
                         d.FigurasAceptadas[g][std::size_t(x)][std::size_t(e2)] = 1;
                 });
             }
@@ -424,7 +424,7 @@ void LeerDibujos(LecturaFiltro& l, DefDibujos& d) {
                     if (!l.Entero(v, "numero", 0, 15, num)) continue;
                     d.DibujosNumeros[g][std::size_t(num)] = 1;
                     const char* t = l.Atributo(v, "valores");
-                    if (!t || SinBlancos(t).empty()) continue;
+                    if (!t || EnBlancoXML(t)) continue;
                     auto& lista = d.DibujosAceptados[g][std::size_t(num)];
                     lista.clear();
                     l.Items(t, "valores", kDibujosPorCuenta, [&](std::string_view item) {

@@ -2,6 +2,7 @@
 
 #include "common/cadenas.h"
 #include "common/formato.h"
+#include "platform/lista_xml.h"
 
 namespace mv {
 
@@ -62,7 +63,7 @@ bool LeerDecimalTexto(std::string_view texto, double& valor) { return LeerDecima
 
 bool Terna(std::string_view texto, std::array<std::string_view, 3>& items) {
     std::size_t n = 0;
-    return RecorrerLista(texto, 3, [&](std::string_view t) { items[n++] = t; }) && n == 3;
+    return RecorrerListaXML(texto, 3, [&](std::string_view t) { items[n++] = t; }) && n == 3;
 }
 
 }  // namespace mv

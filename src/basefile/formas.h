@@ -18,7 +18,8 @@ std::string Unir(std::initializer_list<std::string_view> piezas);
 // attribute (<nombre atributo='texto' />), the usual two of them (a list, "valores", and a
 // single value, "valor"), and the opening of a group with its reserve's letter.
 inline std::string Num(long long n) { return std::to_string(n); }
-inline std::string Elemento(std::string_view nombre, std::string_view atributo, std::string_view texto) {
+inline std::string Elemento(std::string_view nombre, std::string_view atributo,
+                            std::string_view texto) {
     return Unir({"<", nombre, " ", atributo, "='", texto, "' />"});
 }
 inline std::string Lista(std::string_view nombre, std::string_view valores) {
@@ -51,23 +52,6 @@ inline constexpr std::size_t kDibujosPorCuenta = 176;
 
 // The text without the blanks and tabs at either end, seen in place (no copy of a long value).
 std::string_view SinBlancos(std::string_view t);
-
-// Walks the items of a list separated by `separador`, as written, one after another and
-// without a copy of the list: f(item) for each of the first `sitio` items (an empty text is
-// one empty item). False when the list holds more; the rest is not walked.
-template <class F>
-bool RecorrerLista(std::string_view texto, std::size_t sitio, F&& f, char separador = ',') {
-    for (std::size_t a = 0, n = 0;; ++n) {
-        if (n == sitio) return false;
-        const std::size_t c = texto.find(separador, a);
-        if (c == std::string_view::npos) {
-            f(texto.substr(a));
-            return true;
-        }
-        f(texto.substr(a, c - a));
-        a = c + 1;
-    }
-}
 
 // The raised entries desde..hasta of a flag row, ascending, joined by "," ("" when none).
 // A byte row counts an entry as raised when it is not 0, a 16-bit row when it is above 0.
@@ -105,7 +89,8 @@ bool LeerEnteroTexto(std::string_view texto, long long& valor);
 // (LeerDecimal).
 bool LeerDecimalTexto(std::string_view texto, double& valor);
 
-// The three items of a list of exactly three (the percentages of a match); false otherwise.
+// The three items of a list of exactly three (the percentages of a match), as written, each
+// to be decoded once (RecorrerListaXML); false otherwise.
 bool Terna(std::string_view texto, std::array<std::string_view, 3>& items);
 
 }  // namespace mv

@@ -14,6 +14,7 @@
 #include "basefile/formas.h"
 #include "model/combinacion.h"
 #include "platform/codigo_pagina.h"
+#include "platform/lista_xml.h"
 
 namespace mv {
 
@@ -42,10 +43,11 @@ class LecturaValores {
     bool Decimal(pugi::xml_node n, const char* nombre, double& valor);
 
     // The items of the list value `v` of attribute `nombre`, at most `sitio` of them: f(item)
-    // for each. A list holding more is noted and the rest of it is not read.
+    // for each, as written (RecorrerListaXML). A list holding more is noted and the rest of it
+    // is not read.
     template <class F>
     void Items(std::string_view v, const char* nombre, std::size_t sitio, F&& f) {
-        if (!RecorrerLista(v, sitio, f))
+        if (!RecorrerListaXML(v, sitio, f))
             Fallo(std::string("Demasiados elementos en '") + nombre + "'");
     }
 
@@ -66,7 +68,7 @@ class LecturaValores {
                bool pruebaVacio = true) {
         const char* v = Atributo(n, nombre);
         if (!v) return;
-        if (pruebaVacio && SinBlancos(v).empty()) return;
+        if (pruebaVacio && EnBlancoXML(v)) return;
         if (*v == '\0') return;
         Items(v, nombre, std::size_t(hasta - desde + 1), [&](std::string_view item) {
             long long x = 0;
@@ -80,7 +82,7 @@ class LecturaValores {
     void Posiciones(pugi::xml_node n, const char* nombre, std::array<T, N>& destino, int primera,
                     int ultima, long long minimo, long long maximo) {
         const char* v = Atributo(n, nombre);
-        if (!v || SinBlancos(v).empty()) return;
+        if (!v || EnBlancoXML(v)) return;
         const int fin = std::min(ultima, static_cast<int>(N) - 1);
         int p = primera;
         Items(v, nombre, std::size_t(std::max(fin - primera + 1, 0)), [&](std::string_view item) {

@@ -85,4 +85,10 @@ std::string_view ValorXMLComparado(std::string_view v, CodigoTexto codigo, std::
     return guardado;
 }
 
+std::size_t ReferenciaXML(std::string_view v, char32_t& c) {
+    const auto [ref, n] = Referencia(v);
+    c = ref;
+    return n;
+}
+
 }  // namespace mv

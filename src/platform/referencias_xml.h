@@ -32,5 +32,8 @@ std::string ValorXMLAUtf8(std::string_view valor, CodigoTexto codigo, std::size_
 // `guardado`, where a value cut at `caracteres` ends in "…", which no number or key holds.
 std::string_view ValorXMLComparado(std::string_view valor, CodigoTexto codigo,
                                    std::size_t caracteres, std::string& guardado);
+// The reference at the start of such a value (as ValorXMLDePaginaAUtf8 reads one): its length,
+// and in `c` the character it stands for; 0 when the value starts with none.
+std::size_t ReferenciaXML(std::string_view valor, char32_t& c);
 
 }  // namespace mv

@@ -12,6 +12,7 @@
 #include "platform/referencias_xml.h"
 #include "platform/codificacion_texto.h"
 #include "platform/http.h"
+#include "platform/lista_xml.h"
 #include "platform/xml.h"
 #include "submission/codificacion_sellado.h"
 
@@ -101,18 +102,13 @@ void RecorrerNietos(const pugi::xml_document& doc, F&& visitar) {
 bool JuegoActivado(std::string_view lista, const std::string& juego) {
     const std::string buscado = Mayusculas(juego);
     std::string leido;
-    std::size_t inicio = 0;
-    while (true) {
-        const std::size_t coma = lista.find(',', inicio);
-        const std::string_view pieza =
-            lista.substr(inicio, coma == std::string::npos ? std::string::npos : coma - inicio);
-        if (EsEnMayusculas(
-                ValorXMLComparado(pieza, CodigoTexto::ConMarca, buscado.size() + 1, leido),
-                buscado))
-            return true;
-        if (coma == std::string::npos) return false;
-        inicio = coma + 1;
-    }
+    bool activado = false;
+    RecorrerListaXML(lista, std::size_t(-1), [&](std::string_view pieza) {
+        activado = EsEnMayusculas(
+            ValorXMLComparado(pieza, CodigoTexto::ConMarca, buscado.size() + 1, leido), buscado);
+        return !activado;
+    });
+    return activado;
 }
 
 }  // namespace

@@ -77,11 +77,11 @@ struct ConsultaDirectorio {
     std::string error;
 };
 // The first RECEPTOR grandchild of the root (any case) whose `numero` is exactly `codigo`;
-// entries without `numero` are passed over. Its `juegosactivados`, split at ",", must hold
-// `juego` (compared upper-cased, items untrimmed) and its `url` be an absolute http or
-// https address of at most kDireccionMaxima characters. Each value is read as every reader
-// reads one (ValorXMLAUtf8): its references decoded, a byte that begins no UTF-8 character
-// read as the Windows code page's; the portal's reply alike.
+// entries without `numero` are passed over. Its `juegosactivados`, split at "," as every list
+// is (RecorrerListaXML), must hold `juego` (compared upper-cased, items untrimmed) and its `url` be
+// an absolute http or https address of at most kDireccionMaxima characters. Each value is read as
+// every reader reads one (ValorXMLAUtf8): its references decoded, a byte that begins no UTF-8
+// character read as the Windows code page's; the portal's reply alike.
 ConsultaDirectorio BuscarPuntoVenta(std::string_view xml, const std::string& codigo,
                                     const std::string& juego);
 

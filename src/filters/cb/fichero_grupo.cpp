@@ -1,6 +1,7 @@
 #include "filters/cb/fichero_grupo.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <pugixml.hpp>
 
@@ -14,6 +15,7 @@
 #include "platform/codificacion_texto.h"
 #include "platform/guardado_atomico.h"
 #include "platform/lectura_acotada.h"
+#include "platform/lista_xml.h"
 #include "platform/xml.h"
 
 namespace mv {
@@ -51,12 +53,6 @@ std::string Corto(std::string_view s, CodigoTexto codigo) {
     bool entero = false;
     const std::string r = ValorXMLAUtf8(s, codigo, 20, &entero);
     return entero ? r : r + "...";
-}
-
-// The same of a piece of a value already read (its references decoded once, not again).
-std::string Corto(std::string_view leido) {
-    const std::string r = PrimerosCaracteres(leido, 20);
-    return r.size() == leido.size() ? r : r + "...";
 }
 
 // Reads the `grupo` element; the match count s comes from `partidosActivos`, which
@@ -126,23 +122,21 @@ AperturaGrupoCB LeerGrupo(pugi::xml_node grupo, CodigoTexto codigo) {
             if (!a) return fallo("falta el atributo 'valores' en 'partidosActivos'");
             for (int m = 1; m <= 14; ++m) g.partidos[m] = 0;
             s = 0;
-            const std::string_view lista = comparado(a, 4096, guardado);
-            if (!RecortarEnSitio(lista).empty()) {
-                std::size_t inicio = 0;
-                while (true) {
-                    const std::size_t coma = lista.find(',', inicio);
-                    const std::string_view item =
-                        lista.substr(inicio, coma == std::string_view::npos ? std::string_view::npos
-                                                                            : coma - inicio);
-                    if (!Entero(item, 1, 14, v))
-                        return fallo("partido incorrecto '" + Corto(item) +
-                                     "' en 'partidosActivos'");
-                    if (g.partidos[v] == 1) return fallo("partido repetido en 'partidosActivos'");
+            if (!EnBlancoXML(a)) {
+                // Each item is decoded alone; a list past fourteen items repeats one or
+                // names no match, and ends there.
+                RecorrerListaXML(a, std::size_t(-1), [&](std::string_view item) {
+                    if (!Entero(comparado(item, 64, guardado), 1, 14, v))
+                        error =
+                            "partido incorrecto '" + Corto(item, codigo) + "' en 'partidosActivos'";
+                    else if (g.partidos[v] == 1)
+                        error = "partido repetido en 'partidosActivos'";
+                    if (!error.empty()) return false;
                     g.partidos[v] = 1;
                     ++s;
-                    if (coma == std::string_view::npos) break;
-                    inicio = coma + 1;
-                }
+                    return true;
+                });
+                if (!error.empty()) return fallo(error);
             }
         } else if (nombre == "COLUMNAS") {
             if (s < 0) return fallo("las columnas están delante de los partidos");
@@ -188,14 +182,17 @@ AperturaGrupoCB LeerGrupo(pugi::xml_node grupo, CodigoTexto codigo) {
                 col.AciertosMax = 14;
                 const char* ac = atributo(c, "aciertos");
                 if (!ac) return fallo("falta el atributo 'aciertos' en 'columna'");
-                const std::string_view rango = comparado(ac, 64, guardado);
-                const std::size_t guion = rango.find('-');
-                if (guion != std::string_view::npos &&
-                    rango.find('-', guion + 1) == std::string_view::npos) {
+                // "min-max"; any other number of parts leaves 0-14.
+                std::array<std::string_view, 2> partes;
+                std::size_t n = 0;
+                if (RecorrerListaXML(
+                        ac, 2, [&](std::string_view t) { partes[n++] = t; }, '-') &&
+                    n == 2) {
                     long long a = 0, b = 0;
-                    if (!Entero(rango.substr(0, guion), 0, 255, a) ||
-                        !Entero(rango.substr(guion + 1), 0, 255, b))
-                        return fallo("aciertos incorrectos '" + Corto(rango) + "' en 'columna'");
+                    if (!Entero(comparado(partes[0], 64, guardado), 0, 255, a) ||
+                        !Entero(comparado(partes[1], 64, guardado), 0, 255, b))
+                        return fallo("aciertos incorrectos '" + Corto(ac, codigo) +
+                                     "' en 'columna'");
                     col.AciertosMin = static_cast<std::uint8_t>(a);
                     col.AciertosMax = static_cast<std::uint8_t>(b);
                 }
