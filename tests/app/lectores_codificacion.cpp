@@ -712,6 +712,16 @@ std::vector<std::size_t> Juntos(std::initializer_list<std::vector<std::size_t>> 
     return v;
 }
 
+// The odd offsets among `a` and `b`.
+std::vector<std::size_t> Pares(const std::vector<std::size_t>& a,
+                               const std::vector<std::size_t>& b) {
+    std::vector<std::size_t> v;
+    for (const auto& parte : {a, b})
+        for (const std::size_t i : parte)
+            if (i % 2 == 1) v.push_back(i);
+    return v;
+}
+
 std::string LineasDe(std::size_t n, const std::string& linea) {
     std::string t;
     for (std::size_t i = 0; i < n; ++i) t += linea;
@@ -840,6 +850,9 @@ std::vector<LectorNulos> LectoresConNulos() {
           {"a record's characters 1-9", DeA(124, 132), false},
           {"a record's columns past its count", DeA(124 + 24, 124 + 121), false},
           {"every place not read, as a terminal pads", relleno, false},
+          // The pattern of a text of two bytes a character, in bytes no field holds.
+          {"every second byte of the header's characters not read", Pares(DeA(0, 20), DeA(35, 123)),
+           false},
           {"the header's total", {21}, true},
           {"the header's count of records", {29}, true},
           {"a record's count of columns", {124 + 9}, true},
