@@ -368,7 +368,6 @@ struct LectorTexto {
     std::function<Toma(const std::string&)> deBytes{};
     bool tuberia = true;     // it reads a pipe too (the settings are read from a regular file)
     bool respuesta = false;  // a reply from a server: its causes say "la respuesta"
-    bool dice = true;        // it names a cause (the settings give the defaults in silence)
 };
 
 // The settings a configuration file gives, and why it was refused.
@@ -658,7 +657,6 @@ TEST_F(LectoresMarca, EveryReaderTakesEveryEncodingAlikeFromAFileOrAPipe) {
                     continue;
                 }
                 EXPECT_FALSE(t.tomado) << t.leido;
-                if (!l.dice) continue;
                 const std::string causa =
                     CausaCodificacion(f, l.clase == LectorTexto::Clase::Xml, l.respuesta);
                 ASSERT_FALSE(causa.empty());

@@ -231,7 +231,8 @@ std::vector<Lector> Lectores() {
              return error;
          },
          nullptr, nullptr, grande16.c_str()},
-        // This tells nothing of its own: the window has its fixed words.
+        // The settings as every window but the main one reads them, in silence: the main
+        // window tells the cause once, at start-up (and a pipe by their name is not waited for).
         {"configuration",
          [](const fs::path& r) {
              EXPECT_EQ(LeerConfiguracion(r).web, Configuracion{}.web);
