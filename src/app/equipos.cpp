@@ -130,7 +130,14 @@ ListaEquipos CargarListaEquipos(const std::filesystem::path& fichero) {
         const CodigoTexto codigo = utf8               ? CodigoTexto::Utf8
                                    : leidas.marcaUtf8 ? CodigoTexto::ConMarca
                                                       : CodigoTexto::PaginaWindows;
-        for (std::string& e : l.equipos) e = PrimerosCaracteres(PiezaAUtf8(e, codigo), 14);
+        for (std::string& e : l.equipos) {
+            e = PrimerosCaracteres(PiezaAUtf8(e, codigo), 14);
+            // A name holds no NUL; one past its 14 characters is not read.
+            if (ConNulo(e)) {
+                l.equipos = {};
+                return fallar(kCausaNulos);
+            }
+        }
     } catch (const std::exception&) {
         l.equipos.clear();
         return fallar("no hay memoria suficiente");

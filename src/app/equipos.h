@@ -38,7 +38,8 @@ inline constexpr const char* kFiltroFicheroBase =
 inline constexpr const char* kTituloPartidosDeFichero = "Cargar partidos de la quiniela";
 // The list of teams: the first 14 characters of each line, in file order (a UTF-8 file
 // is taken as such; bytes that are not UTF-8 are read as Windows-1252; a file that is no
-// text of one byte a character is refused, as LeerLineas refuses it). At most
+// text of one byte a character is refused, as LeerLineas refuses it, and so is one with a NUL
+// among a name's 14 characters, naming kCausaNulos; one past them is not read). At most
 // kMaxEquipos lines are read: a longer list, or one whose lines run past
 // kMaxFicheroEquipos bytes, is an error that keeps the teams read.
 inline constexpr std::size_t kMaxEquipos = 1000;

@@ -66,7 +66,8 @@ constexpr TablaSignos kSignos;
 constexpr std::uint64_t kMaxBytesNoNormal = kMaxFicheroTexto;
 
 // The bytes read so far are within what the file may hold; else the cause in `error`.
-bool DentroDelPresupuesto(const FicheroTexto& f, std::uint64_t leidos, std::string& error) {
+template <class Fichero>
+bool DentroDelPresupuesto(const Fichero& f, std::uint64_t leidos, std::string& error) {
     if (f.Normal() || leidos <= kMaxBytesNoNormal) return true;
     error = TextoDemasiadoGrande(kMaxBytesNoNormal);
     return false;
@@ -118,8 +119,8 @@ constexpr std::uint32_t kInvalido = 0xFFFFFFFFu;
 bool LeerFicheroTextoApuestas(const std::filesystem::path& ruta, const Trabajo& trabajo,
                               LecturaApuestas& l, std::string& error, std::int64_t limite) {
     l.Limpiar();
-    // A text of two or four bytes a character, or holding NUL bytes, is no bets file: each of
-    // its bytes would be read as a sign. The reading refuses it, and passes a UTF-8 mark over.
+    // A text of two or four bytes a character is no bets file: each of its bytes would be read
+    // as a sign. The reading refuses it, and passes a UTF-8 mark over.
     FicheroTexto f;
     if (!f.Abrir(ruta, error)) return false;
 
@@ -133,6 +134,9 @@ bool LeerFicheroTextoApuestas(const std::filesystem::path& ruta, const Trabajo& 
     std::unique_ptr<char[]> buf(new char[kBloque]);
     char linea[16];
     std::size_t largo = 0;  // characters of the current line (only the first 16 kept)
+    // A NUL among the current line's first 16 characters: a bet's signs and Pleno code, read
+    // once the line proves a bet (14 characters); a shorter line is passed over unread.
+    bool nulo = false;
     bool trasCR = false;
     bool inicio = true;  // before the first block
     std::int64_t i = 0;
@@ -144,6 +148,7 @@ bool LeerFicheroTextoApuestas(const std::filesystem::path& ruta, const Trabajo& 
         ++lineas;
         const std::size_t n = largo;
         largo = 0;
+        nulo = false;
         if (n < static_cast<std::size_t>(kPartidos)) return true;
         ApuestaImportada a;
         if (DecodificarSignos(linea, l, a.signos)) l.otrosCaracteres = true;
@@ -209,7 +214,16 @@ bool LeerFicheroTextoApuestas(const std::filesystem::path& ruta, const Trabajo& 
                 continue;
             }
             trasCR = false;
-            if (largo < sizeof linea) linea[largo] = c;
+            if (largo < sizeof linea) {
+                linea[largo] = c;
+                nulo = nulo || c == '\0';
+                // Known as soon as it is a bet: a device of NULs ends at its first 14 bytes.
+                if (nulo && largo + 1 >= static_cast<std::size_t>(kPartidos)) {
+                    error = kCausaNulos;
+                    l.Limpiar();
+                    return false;
+                }
+            }
             if (++largo > kMaxBytesLineaApuestas) {
                 const std::int64_t numero = lineas + 1;
                 error = "la línea " + FormatoCuenta(double(numero)) +
@@ -234,10 +248,12 @@ bool LeerFicheroAD243(const std::filesystem::path& ruta, const Trabajo& trabajo,
         l.Limpiar();
         return false;
     };
-    // Records of characters, read as a text is: after a UTF-8 mark, and never of two or four
-    // bytes a character or with NUL bytes.
-    FicheroTexto f;
+    // Records of raw bytes, a character each: only the fields are read, so a NUL elsewhere (a
+    // terminal pads with them) is no fault, nor a pattern of NULs the unread bytes may make. The
+    // first bytes still name an encoding when the fields cannot be read.
+    FicheroLectura f;
     if (!f.Abrir(ruta, error)) return fallar(error);
+    PrincipioTexto principio;
 
     unsigned char reg[kRegistro];
     // Records come out of blocks read whole: one read of the system per record would cost a
@@ -247,11 +263,11 @@ bool LeerFicheroAD243(const std::filesystem::path& ruta, const Trabajo& trabajo,
     std::size_t inicio = 0, fin = 0;
     std::uint64_t leidosFichero = 0;
     std::string causa;
-    // A whole record; false at the end of the file (`causa` empty), at the stop (l.detenido)
-    // or at a failure.
-    auto leerRegistro = [&]() {
-        std::size_t tengo = 0;
-        while (tengo < kRegistro) {
+    // The next `cuantos` bytes of a record from `desde` on; false at the end of the file
+    // (`causa` empty), at the stop (l.detenido) or at a failure.
+    auto leer = [&](std::size_t desde, std::size_t cuantos) {
+        std::size_t tengo = desde;
+        while (tengo < desde + cuantos) {
             if (inicio == fin) {
                 // A wait for a pipe's data ends at the stop too, keeping the bets read.
                 const long n = f.Leer(bloque.get(), kBloque, causa, trabajo.detener);
@@ -260,25 +276,45 @@ bool LeerFicheroAD243(const std::filesystem::path& ruta, const Trabajo& trabajo,
                 inicio = 0;
                 fin = std::size_t(n);
                 leidosFichero += std::uint64_t(n);
+                if (!principio.Decidido()) principio.Anadir(std::string_view(bloque.get(), fin));
                 if (!DentroDelPresupuesto(f, leidosFichero, causa)) return false;
             }
-            const std::size_t k = std::min(kRegistro - tengo, fin - inicio);
+            const std::size_t k = std::min(desde + cuantos - tengo, fin - inicio);
             std::memcpy(reg + tengo, bloque.get() + inicio, k);
             tengo += k;
             inicio += k;
         }
         return true;
     };
-    if (!leerRegistro()) {
+    auto leerRegistro = [&] { return leer(0, kRegistro); };
+    // Why the header cannot be read: the encoding its first bytes show, when they show one
+    // no record is written in, else `otra`.
+    auto fallarCabecera = [&](std::string otra) {
+        principio.Terminar();
+        const std::string codificacion = CausaCodificacion(principio.Leida(), false);
+        return fallar(codificacion.empty() ? std::move(otra) : codificacion);
+    };
+    bool cabecera = leerRegistro();
+    // An editor that saved it as UTF-8 put a mark before it.
+    if (cabecera && std::memcmp(reg, "\xEF\xBB\xBF", 3) == 0) {
+        std::memmove(reg, reg + 3, kRegistro - 3);
+        cabecera = leer(kRegistro - 3, 3);
+    }
+    if (!cabecera) {
         if (l.detenido) return true;
         if (!causa.empty()) return fallar(causa);
-        return fallar("el fichero no tiene una cabecera completa");
+        return fallarCabecera("el fichero no tiene una cabecera completa");
     }
+    const auto campoNulo = [&](std::size_t desde, std::size_t largo) {
+        return ConNulo(std::string_view(reinterpret_cast<const char*>(reg + desde), largo));
+    };
     std::int64_t total = 0, registros = 0;
     if (!LeerCampo(reg + 21, 6, total))
-        return fallar("la cabecera no indica un número de apuestas válido");
+        return fallarCabecera(
+            campoNulo(21, 6) ? kCausaNulos : "la cabecera no indica un número de apuestas válido");
     if (!LeerCampo(reg + 29, 6, registros))
-        return fallar("la cabecera no indica un número de registros válido");
+        return fallarCabecera(
+            campoNulo(29, 6) ? kCausaNulos : "la cabecera no indica un número de registros válido");
     // Room for the bets the header declares, but for no more than the records the file's size
     // holds: a header alone claims nothing. A pipe's bets grow as its records come.
     if (f.Normal()) {
@@ -296,10 +332,14 @@ bool LeerFicheroAD243(const std::filesystem::path& ruta, const Trabajo& trabajo,
                           FormatoCuenta(double(registros)));
         }
         const unsigned char d = reg[9];
+        if (d == '\0') return fallar(kCausaNulos);
         if (d < '0' || d > '8')
             return fallar("el registro " + FormatoCuenta(double(r)) +
                           " no indica un número de columnas entre 1 y 8");
         const int n = d - '0';
+        // Its columns' signs and the Pleno code they share are read; the rest of it is not.
+        if (n > 0 && (campoNulo(10, std::size_t(14 * n)) || campoNulo(122, 2)))
+            return fallar(kCausaNulos);
         const auto pleno = static_cast<std::uint8_t>(
             CodificarPlenoGoles(std::string_view(reinterpret_cast<const char*>(reg + 122), 2)));
         for (int j = 0; j < n; ++j) {

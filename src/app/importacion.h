@@ -72,23 +72,28 @@ struct LecturaApuestas {
 };
 
 // Reads a bets text file (FicheroTexto: a leading UTF-8 byte-order mark is skipped; a text
-// of two or four bytes a character, with its mark or without, or holding a NUL byte, is
-// refused naming the cause). Lines end in LF, CR LF or CR. Characters 1..14 are the signs ("1",
-// "X"/"x", "2"; anything else reads as "1" and raises otrosCaracteres), 15..16 the optional Pleno
-// al 15 code; shorter lines are skipped. Every 1000 bets it reports progress and tests the stop
-// flag; it tests the flag too before each further megabyte it reads, and while it waits for the
-// data of a pipe or a device. At `limite` bets it stops reading (limiteAlcanzado). Returns false
-// with the system's error text when the file cannot be opened or read, with "la línea N es
-// demasiado larga (...)" at a line longer than kMaxBytesLineaApuestas bytes, and, for a pipe or a
-// device, when its data do not end within a few seconds (FicheroLectura) or pass
-// kMaxFicheroTexto bytes (nothing read stays).
+// of two or four bytes a character, with its mark or without, is refused naming the cause).
+// Lines end in LF, CR LF or CR. Characters 1..14 are the signs ("1", "X"/"x", "2"; anything
+// else reads as "1" and raises otrosCaracteres), 15..16 the optional Pleno al 15 code, the rest
+// of the line is not read; shorter lines are skipped unread. A NUL byte among the characters
+// read fails the reading with kCausaNulos; one anywhere else is passed over. Every 1000 bets it
+// reports progress and tests the stop flag; it tests the flag too before each further megabyte it
+// reads, and while it waits for the data of a pipe or a device. At `limite` bets it stops reading
+// (limiteAlcanzado). Returns false with the system's error text when the file cannot be opened or
+// read, with "la línea N es demasiado larga (...)" at a line longer than kMaxBytesLineaApuestas
+// bytes, and, for a pipe or a device, when its data do not end within a few seconds
+// (FicheroLectura) or pass kMaxFicheroTexto bytes (nothing read stays).
 bool LeerFicheroTextoApuestas(const std::filesystem::path& ruta, const Trabajo& trabajo,
                               LecturaApuestas& lectura, std::string& error,
                               std::int64_t limite = kMaxApuestasImportadas);
 
 // Reads an AD243 file (progress and the stop test every 1000 bets, the stop also while it
-// waits for a pipe's data: the bets read so far stay, with `detenido`); a pipe or a device,
-// a mark, another encoding and NUL bytes as the text reader takes them. The header is not
+// waits for a pipe's data: the bets read so far stay, with `detenido`); a pipe or a device
+// and a UTF-8 mark as the text reader takes them. Its bytes are raw, a character each, and
+// only its fields are read (the header's two counts; a record's count of columns, the signs
+// of those columns and, when it has any, their Pleno code): a NUL in a field fails the
+// reading with kCausaNulos, one anywhere else is passed over; a header that cannot be read
+// names the encoding its first bytes show, when they show UTF-16 or UTF-32. The header is not
 // trusted:
 // a file that ends before its declared records, a record count that is not a number, a
 // record with more than eight columns, or records that hold more columns than the header's

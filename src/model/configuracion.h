@@ -39,12 +39,26 @@ struct Configuracion {
 // mark, so a file written under either locale reads the same. Anything else: 0.75.
 double PrecioDeLinea(const std::string& linea);
 
-// A missing or unreadable file gives the defaults, and so does a file of another kind:
-// one with a line longer than kMaxLineaConfiguracion bytes, or no text of one byte a
-// character (LeerLineas). A UTF-8 mark is no part of the first line. Only the first
-// kMaxLineasConfiguracion lines are read.
+struct LecturaConfiguracion {
+    Configuracion configuracion;  // every default when the file is refused
+    // Why the file was refused, in Spanish; "" when it was read, or there is none.
+    std::string causa;
+};
+// Reads the file: the whole first line (the price), and of each later line the key before its
+// "=" and the value of a key it knows; only the first kMaxLineasConfiguracion lines. A
+// missing file gives the defaults and no cause: a first start has none. Any other file that
+// cannot be taken whole is refused, every setting left at its default: one that cannot be
+// read, that is no text of one byte a character (LeerLineas), that has a line longer than
+// kMaxLineaConfiguracion bytes, a NUL byte in what is read (kCausaNulos; one in a line past
+// those read, or in a value no key is known for, is not read), or a first line that gives
+// no price in (0, 5]. A UTF-8 mark is no part of the first line.
+LecturaConfiguracion LeerFicheroConfiguracion(const std::filesystem::path& fichero);
+// The settings alone, the cause left unsaid (the main window tells it at start-up).
 Configuracion LeerConfiguracion(const std::filesystem::path& fichero);
 // The file of the program folder.
 Configuracion LeerConfiguracion();
+std::filesystem::path RutaConfiguracion();
+// What the player is told of a refused file at `ruta`.
+std::string TextoConfiguracionRechazada(const std::string& ruta, const std::string& causa);
 
 }  // namespace mv

@@ -60,12 +60,19 @@ ResultadoCargarPorcentajes LeerTabla(const LineasTabla& lineas, std::size_t n) {
     for (int k = 0; k < 14; ++k) {
         double p[3];
         std::array<std::string_view, 3> piezas;
-        bool ok = std::size_t(k) < n && Piezas(lineas[std::size_t(k)], piezas) == 3;
+        const int hay = std::size_t(k) < n ? Piezas(lineas[std::size_t(k)], piezas) : 0;
+        // A NUL in a number read makes the file no table; one past the three is not read.
+        bool nulo = false;
+        for (int i = 0; i < hay; ++i) nulo = nulo || ConNulo(piezas[std::size_t(i)]);
+        bool ok = hay == 3 && !nulo;
         for (int i = 0; ok && i < 3; ++i) ok = LeerNumero(piezas[std::size_t(i)], p[i]);
         if (!ok) {
+            // A bad line leaves the matches before it read; a file that is no text, none.
+            if (nulo) r = ResultadoCargarPorcentajes{};
             r.estado = ResultadoCargarPorcentajes::Estado::Error;
             r.modificados.clear();
             r.mensaje = kErrorCargarPorcentajes;
+            if (nulo) r.mensaje += std::string(" (") + kCausaNulos + ")";
             return r;
         }
         for (double& v : p) v = v < 0 ? 0 : (v > 100 ? 100 : v);

@@ -172,8 +172,6 @@ long FicheroTexto::Leer(char* datos, std::size_t n, std::string& error,
         }
         const Codificacion c = principio_.Leida();
         error = CausaCodificacion(c, false);
-        if (error.empty() && principio_.Vistos().find('\0') != std::string_view::npos)
-            error = kCausaNulos;
         if (!error.empty()) return -1;
         decidido_ = true;
         marcaUtf8_ = c == Codificacion::Utf8;
@@ -190,10 +188,6 @@ long FicheroTexto::Leer(char* datos, std::size_t n, std::string& error,
     }
     const long k = f_.Leer(datos + dados, n - dados, error, detener);
     if (k < 0) return k;
-    if (std::memchr(datos + dados, 0, std::size_t(k)) != nullptr) {
-        error = kCausaNulos;
-        return -1;
-    }
     return long(dados) + k;
 }
 
@@ -320,6 +314,11 @@ bool LeerTexto(const std::filesystem::path& ruta, std::string& utf8, std::string
         if (!f.Abrir(ruta, error)) return false;
         std::string bytes;
         if (!LeerTodo(f, bytes, error, maximo)) return false;
+        // Every byte of it is read: a NUL is in what it holds.
+        if (bytes.find('\0') != std::string::npos) {
+            error = kCausaNulos;
+            return false;
+        }
         // After a mark, UTF-8 with the code page for a stray byte, as TextoAUtf8 reads it.
         utf8 = f.MarcaUtf8() ? PiezaAUtf8(bytes, CodigoTexto::ConMarca) : TextoAUtf8(bytes);
     } catch (const std::exception&) {

@@ -61,9 +61,10 @@ class FicheroLectura {
 // A file of plain text (bets, columns, names, percentages, settings) read as FicheroLectura
 // reads it, its first bytes looked at before any is handed over (PrincipioTexto), whatever
 // pieces they come in: a UTF-8 mark is passed over; a text in UTF-16 or UTF-32, with its mark
-// or without, or one whose first bytes hold a NUL, fails its first reading with the cause
-// (CausaCodificacion, kCausaNulos), nothing of it handed over; a NUL byte further on fails the
-// reading where it comes (no bet, column or name holds one). Never throws.
+// or without, fails its first reading with the cause (CausaCodificacion), nothing of it handed
+// over. A NUL byte that makes no such pattern is handed over as any byte: only its reader knows
+// whether it falls in what it reads (a sign, a name, a number, a key), and refuses the file
+// there (kCausaNulos), or in bytes it passes over. Never throws.
 class FicheroTexto {
   public:
     bool Abrir(const std::filesystem::path& ruta, std::string& error);
@@ -82,6 +83,10 @@ class FicheroTexto {
     bool decidido_ = false;
     bool marcaUtf8_ = false;
 };
+
+// Whether bytes a reader reads (a sign, a name, a number, a key) hold a NUL, which no text
+// it takes holds: its file is then refused (kCausaNulos).
+inline bool ConNulo(std::string_view leido) { return leido.find('\0') != std::string_view::npos; }
 
 // Why the reading of a pipe or a device ended without all its data: kSegundosEsperaDatos
 // passed with nothing read (`algo` false), or with some read and the rest still to come.
@@ -102,7 +107,8 @@ bool LeerFichero(const std::filesystem::path& ruta, std::string& bytes, std::str
 // its cause. Never throws.
 bool LeerDocumento(const std::filesystem::path& ruta, std::string& texto, std::string& error,
                    std::size_t maximo = kMaxFicheroTexto);
-// Reads a text file (FicheroTexto) as UTF-8 (TextoAUtf8), with the same limit.
+// Reads a text file (FicheroTexto) as UTF-8 (TextoAUtf8), with the same limit; every byte
+// of it is read, so a NUL anywhere refuses it (kCausaNulos).
 bool LeerTexto(const std::filesystem::path& ruta, std::string& utf8, std::string& error,
                std::size_t maximo = kMaxFicheroTexto);
 
@@ -125,7 +131,8 @@ struct LineasLeidas {
 // Reads the first lines of a text file (ends CR LF, LF or CR) as FicheroTexto reads it; a
 // last line without an end counts. False (and the cause, in Spanish) when the file cannot be
 // opened or read, is a pipe or a device whose data do not end in time (FicheroLectura), or is
-// no text of one byte a character (FicheroTexto): then nothing is kept. Never throws.
+// no text of one byte a character (FicheroTexto): then nothing is kept. A NUL byte is kept in
+// its line as any other: the reader refuses one where it reads (kCausaNulos). Never throws.
 bool LeerLineas(const std::filesystem::path& ruta, const LimitesLineas& limites,
                 LineasLeidas& leidas, std::string& error);
 // The same reading with each line given to `linea` as it ends (its bytes live only during the

@@ -96,9 +96,14 @@ LecturaApuestasComprobar LeerApuestasComprobar(const std::filesystem::path& ruta
                                           std::size_t(kMaximoApuestasComprobar)));
         std::size_t numero = 0;  // lines read
         bool mala = false;       // a line that is no bet was met: nothing after it is kept
+        bool nulo = false;       // a NUL among a line's signs: no bets file
         const auto linea = [&](std::string_view l) {
             ++numero;
             if (mala) return true;
+            if (ConNulo(l.substr(0, std::size_t(kPartidos)))) {
+                nulo = true;
+                return false;
+            }
             if (l.size() < std::size_t(kPartidos) ||
                 !std::all_of(l.begin(), l.begin() + kPartidos,
                              [](char c) { return EsSigno(Mayuscula(c)); })) {
@@ -112,10 +117,10 @@ LecturaApuestasComprobar LeerApuestasComprobar(const std::filesystem::path& ruta
         };
         LineasLeidas leidas;
         std::string causa;
-        if (!LeerLineas(ruta, lim, linea, leidas, causa)) {
+        if (!LeerLineas(ruta, lim, linea, leidas, causa) || nulo) {
             r = LecturaApuestasComprobar{};
             r.error = true;
-            r.causa = causa;
+            r.causa = nulo ? kCausaNulos : causa;
             return r;
         }
         if (leidas.demasiadoGrande && !mala) {

@@ -41,7 +41,9 @@ struct LecturaApuestasComprobar {
 };
 
 // Reads the bets text file: each line upper-cased, its first fourteen characters all
-// "1", "X" or "2", at most 32766 bets (the lines after them are not read). A line
+// "1", "X" or "2", at most 32766 bets (the lines after them are not read, nor the rest of a
+// line, nor any line after one that is no bet). A NUL among the signs read is a file that is
+// no text: nothing is kept, and the cause is kCausaNulos. A line
 // longer than any bet is cut when read, so no line can exhaust memory, and a file that
 // runs past kMaxFicheroTexto bytes before its last bet (a device, a pipe) is an error
 // that keeps the bets read.

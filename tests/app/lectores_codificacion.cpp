@@ -4,7 +4,8 @@
 // from a file or from a pipe that hands its bytes over one at a time; a text saved as UTF-16
 // with its mark is read by the XML readers as the same text in UTF-8, and refused by the other
 // readers in words that name the encoding, as is a text in UTF-32, or of two or four bytes a
-// character without its mark, and a text of lines with a NUL byte anywhere: nothing is taken.
+// character without its mark: nothing is taken. A reader of plain text refuses a NUL byte where
+// it reads one, and nothing for one where it reads nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -368,8 +369,16 @@ struct LectorTexto {
     std::function<Toma(const std::string&)> deBytes{};
     bool tuberia = true;     // it reads a pipe too (the settings are read from a regular file)
     bool respuesta = false;  // a reply from a server: its causes say "la respuesta"
-    bool dice = true;        // it names a cause (the settings give the defaults in silence)
 };
+
+// The settings a configuration file gives, and why it was refused.
+Toma LeerAjustes(const fs::path& r) {
+    const LecturaConfiguracion l = LeerFicheroConfiguracion(r);
+    const Configuracion& c = l.configuracion;
+    return Toma{TextoDecimales(c.precioApuesta, 2) + "|" + c.servidorDescargas + "|" + c.web + "|" +
+                    c.codigoPuntoVenta,
+                l.causa, l.causa.empty()};
+}
 
 std::string MensajesImportacion(const ResultadoImportacion& r) {
     std::string t;
@@ -506,17 +515,8 @@ std::vector<LectorTexto> TodosLosLectores() {
         {"configuration",
          Clase::Lineas,
          configuracion,
-         [](const fs::path& r) {
-             const auto texto = [](const Configuracion& c) {
-                 return TextoDecimales(c.precioApuesta, 2) + "|" + c.servidorDescargas + "|" +
-                        c.web + "|" + c.codigoPuntoVenta;
-             };
-             const std::string t = texto(LeerConfiguracion(r));
-             return Toma{t, "", t != texto(Configuracion{})};
-         },
+         [](const fs::path& r) { return LeerAjustes(r); },
          {},
-         false,
-         false,
          false},
         {"base file", Clase::Xml, base,
          [=](const fs::path& r) {
@@ -611,31 +611,22 @@ std::vector<LectorTexto> TodosLosLectores() {
     };
 }
 
-// A shape of a text: `texto` written in `codificacion`, or (`nulo`) with a NUL in its middle.
-struct FormaTexto {
-    Codificacion codificacion;
-    bool nulo = false;
-};
-
-std::string NombreForma(const FormaTexto& f) {
-    return f.nulo ? "a NUL in the middle" : prueba::NombreCodificacion(f.codificacion);
-}
-
 using LectoresMarca = prueba::CarpetaConGoteo;
 
-// Every reader crossed with every shape a text may come in, from a file and from a pipe that
+// Every reader crossed with every encoding a text may come in, from a file and from a pipe that
 // hands it over a byte at a time: what it takes after a UTF-8 mark is what it takes without
 // one; what it takes of UTF-16 with its mark is that too for an XML reader, and nothing for
-// any other, as of every other encoding and (a reader of lines) of a text with a NUL byte, its
-// message naming the cause.
+// any other, as of every other encoding, its message naming the cause.
 TEST_F(LectoresMarca, EveryReaderTakesEveryEncodingAlikeFromAFileOrAPipe) {
-    std::vector<FormaTexto> formas;
-    for (const Codificacion c :
-         {Codificacion::Utf8, Codificacion::Utf16LE, Codificacion::Utf16BE, Codificacion::Utf32LE,
-          Codificacion::Utf32BE, Codificacion::Utf16LESinMarca, Codificacion::Utf16BESinMarca,
-          Codificacion::Utf32LESinMarca, Codificacion::Utf32BESinMarca})
-        formas.push_back({c});
-    formas.push_back({Codificacion::Bytes, true});
+    const Codificacion formas[] = {Codificacion::Utf8,
+                                   Codificacion::Utf16LE,
+                                   Codificacion::Utf16BE,
+                                   Codificacion::Utf32LE,
+                                   Codificacion::Utf32BE,
+                                   Codificacion::Utf16LESinMarca,
+                                   Codificacion::Utf16BESinMarca,
+                                   Codificacion::Utf32LESinMarca,
+                                   Codificacion::Utf32BESinMarca};
     for (const LectorTexto& l : TodosLosLectores()) {
         SCOPED_TRACE(l.nombre);
         const auto leer = [&](const std::string& bytes, bool tuberia) {
@@ -654,16 +645,12 @@ TEST_F(LectoresMarca, EveryReaderTakesEveryEncodingAlikeFromAFileOrAPipe) {
                 EXPECT_EQ(t.leido, llano.leido);
                 EXPECT_EQ(t.dicho, llano.dicho);
             }
-            for (const FormaTexto& f : formas) {
-                if (f.nulo && l.clase != LectorTexto::Clase::Lineas) continue;
-                SCOPED_TRACE(NombreForma(f));
-                std::string bytes = prueba::Codificado(l.texto, f.codificacion);
-                if (f.nulo) bytes.insert(bytes.size() / 2, 1, '\0');
-                const Toma t = leer(bytes, tuberia);
-                const bool utf16 = f.codificacion == Codificacion::Utf16LE ||
-                                   f.codificacion == Codificacion::Utf16BE;
-                const bool igual = f.codificacion == Codificacion::Utf8 ||
-                                   (utf16 && l.clase == LectorTexto::Clase::Xml);
+            for (const Codificacion f : formas) {
+                SCOPED_TRACE(prueba::NombreCodificacion(f));
+                const Toma t = leer(prueba::Codificado(l.texto, f), tuberia);
+                const bool utf16 = f == Codificacion::Utf16LE || f == Codificacion::Utf16BE;
+                const bool igual =
+                    f == Codificacion::Utf8 || (utf16 && l.clase == LectorTexto::Clase::Xml);
                 if (igual) {
                     EXPECT_TRUE(t.tomado) << t.dicho;
                     EXPECT_EQ(t.leido, llano.leido);
@@ -671,14 +658,292 @@ TEST_F(LectoresMarca, EveryReaderTakesEveryEncodingAlikeFromAFileOrAPipe) {
                     continue;
                 }
                 EXPECT_FALSE(t.tomado) << t.leido;
-                if (!l.dice) continue;
                 const std::string causa =
-                    f.nulo ? kCausaNulos
-                           : CausaCodificacion(f.codificacion, l.clase == LectorTexto::Clase::Xml,
-                                               l.respuesta);
+                    CausaCodificacion(f, l.clase == LectorTexto::Clase::Xml, l.respuesta);
                 ASSERT_FALSE(causa.empty());
                 // The base file's report starts the cause with a capital.
                 EXPECT_NE(t.dicho.find(causa.substr(1)), std::string::npos) << t.dicho;
+            }
+        }
+    }
+}
+
+// Where a NUL goes in a reader's text: bytes it reads (a sign, a Pleno code, a count, a name, a
+// number, a key or the value of a key it knows), or bytes it passes over.
+struct Nulos {
+    const char* donde;
+    std::vector<std::size_t> bytes;  // offsets into the text
+    bool leido;
+};
+
+// A reader of plain text, a text it takes, and the places of that text a NUL may fill.
+struct LectorNulos {
+    const char* nombre;
+    std::string texto;
+    std::function<Toma(const fs::path&)> leer;
+    std::vector<Nulos> casos;
+};
+
+// The offset of byte `b` (from 1) of line `n` (from 1) of a text of lines.
+std::size_t Byte(const std::string& texto, std::size_t n, std::size_t b) {
+    std::size_t p = 0;
+    for (std::size_t l = 1; l < n; ++l) {
+        p = texto.find('\n', p);
+        if (p == std::string::npos) {
+            ADD_FAILURE() << "the text has no line " << n;
+            return 0;
+        }
+        ++p;
+    }
+    return p + b - 1;
+}
+
+// The offsets from `a` to `b`, both included.
+std::vector<std::size_t> DeA(std::size_t a, std::size_t b) {
+    std::vector<std::size_t> v;
+    for (std::size_t i = a; i <= b; ++i) v.push_back(i);
+    return v;
+}
+
+std::vector<std::size_t> Juntos(std::initializer_list<std::vector<std::size_t>> partes) {
+    std::vector<std::size_t> v;
+    for (const auto& p : partes) v.insert(v.end(), p.begin(), p.end());
+    return v;
+}
+
+// The odd offsets among `a` and `b`.
+std::vector<std::size_t> Pares(const std::vector<std::size_t>& a,
+                               const std::vector<std::size_t>& b) {
+    std::vector<std::size_t> v;
+    for (const auto& parte : {a, b})
+        for (const std::size_t i : parte)
+            if (i % 2 == 1) v.push_back(i);
+    return v;
+}
+
+std::string LineasDe(std::size_t n, const std::string& linea) {
+    std::string t;
+    for (std::size_t i = 0; i < n; ++i) t += linea;
+    return t;
+}
+
+Toma LeerColumnasCB(const fs::path& r, int maximo) {
+    std::vector<FilasCB> c;
+    std::string error;
+    const bool bien = LeerColumnasDeApuestas(r, maximo, c, error);
+    std::string t;
+    for (const FilasCB& f : c)
+        for (const std::string& celda : f) t += celda + ",";
+    return Toma{t, error, bien || !c.empty()};
+}
+
+Toma LeerListaEscrutinio(const fs::path& r) {
+    const LecturaApuestasComprobar l = LeerApuestasComprobar(r);
+    std::string t;
+    for (const std::string& a : l.apuestas) t += a + " ";
+    return Toma{t, l.causa, !l.error || !l.apuestas.empty()};
+}
+
+Toma LeerColumnasGrupo(const fs::path& r) {
+    std::vector<ColumnaGrupoCB> c;
+    std::string error;
+    const bool bien = LeerApuestasGrupoCB(r, 14, c, error);
+    std::string t;
+    for (const ColumnaGrupoCB& col : c)
+        for (const auto s : col.signos) t += char('0' + s);
+    return Toma{t + "|" + std::to_string(c.size()), error, bien || !c.empty()};
+}
+
+Toma LeerPorcentajesDe(const fs::path& r) {
+    const ResultadoCargarPorcentajes p = CargarPorcentajes(r.string());
+    std::string t = std::to_string(p.partidosLeidos) + ":";
+    for (const auto& m : p.textos)
+        for (const auto& v : m) t += v + " ";
+    return Toma{t, p.mensaje,
+                p.estado != ResultadoCargarPorcentajes::Estado::Error || p.partidosLeidos > 0};
+}
+
+std::vector<LectorNulos> LectoresConNulos() {
+    std::string apuestas;  // bets with their Pleno code and a note after it
+    for (int i = 0; i < 8; ++i)
+        apuestas += i % 2 ? "1X21X21X21X21XM2 nota\r\n" : "2X12X12X12X12XM2 otra nota\r\n";
+    // The places of the bets in `texto` (from its line `primera` on) that a reader of bets reads
+    // and does not: it reads `leidos` characters of a line, never those from the 17th on.
+    const auto comunes = [](const std::string& texto, std::size_t primera, std::size_t leidos) {
+        std::vector<std::size_t> notas;
+        for (std::size_t l = primera; l < primera + 8; ++l)
+            notas = Juntos({notas, DeA(Byte(texto, l, 17), Byte(texto, l + 1, 1) - 3)});
+        return std::vector<Nulos>{
+            {"a sign", {Byte(texto, primera + 1, 1)}, true},
+            {"the last sign", {Byte(texto, primera + 2, 14)}, true},
+            {"the last character read", {Byte(texto, primera + 3, leidos)}, true},
+            {"character 17", {Byte(texto, primera + 1, 17)}, false},
+            {"characters 17 on of every line", notas, false},
+        };
+    };
+    const auto mas = [](std::vector<Nulos> a, std::initializer_list<Nulos> b) {
+        a.insert(a.end(), b);
+        return a;
+    };
+    // A line too short for a bet is passed over by the import, unread.
+    const std::string conCorta = "nota corta\r\n" + apuestas;
+    // A line that is no bet ends what the scrutiny list and the group's columns read.
+    const std::string conMala = "1X21X21X21X21X\r\nesto no es una apuesta\r\n" + apuestas;
+    // The CB columns take the first thousand lines.
+    const std::string milCien = LineasDe(1100, "1X2DVT31X2DVT3M\r\n");
+
+    // An AD243 file of four records of one column each.
+    const std::string ad243 =
+        FicheroAD243({"1X21X21X21X21X", "2X12X12X12X12X", "1X21X21X21X21X", "2X12X12X12X12X"});
+    std::vector<std::size_t> relleno = Juntos({DeA(0, 20), DeA(27, 28), DeA(35, 123)});
+    for (std::size_t r = 1; r <= 4; ++r) {
+        const std::size_t p = 124 * r;
+        relleno = Juntos({relleno, DeA(p, p + 8), DeA(p + 24, p + 121)});
+    }
+
+    // The percentages read 14 lines of three numbers; what follows the third is not read.
+    const std::string tabla = LineasDe(14, "50 30 20\r\n");
+    const std::string porcentajes = tabla + std::string(60100 - tabla.size(), ' ');
+    const std::string notasPorcentajes = LineasDe(14, "50 30 20 nota\r\n");
+
+    // The settings: 64 lines read, the first the price.
+    std::string ajustes =
+        "PRECIOAPUESTA=0,50\r\nWEB=http://web.example/\r\nOTRA=valor\r\nnota sin igual\r\n";
+    ajustes += LineasDe(65, "\r\n") + "CODIGOPUNTOVENTA=12345\r\n";
+
+    // Names of 14 characters read; "Atlético de Madrid" has its 15th at byte 16.
+    const std::string equipos =
+        "Athletic Club de Bilbao\r\nAtlético de Madrid\r\nBarcelona\r\nBetis\r\n";
+    const std::string milEquipos = LineasDe(1000, "Equipo\r\n") + "Otro\r\n";
+
+    return {
+        {"bets import", conCorta, [](const fs::path& r) { return Importar(r, false); },
+         mas(comunes(conCorta, 2, 16),
+             {{"the Pleno code's first character", {Byte(conCorta, 3, 15)}, true},
+              {"a line too short for a bet", {Byte(conCorta, 1, 3)}, false}})},
+        {"scrutiny list", apuestas, LeerListaEscrutinio, comunes(apuestas, 1, 14)},
+        {"scrutiny list, after a line that is no bet",
+         conMala,
+         LeerListaEscrutinio,
+         {{"a line after it", {Byte(conMala, 4, 1)}, false},
+          {"the bet before it", {Byte(conMala, 1, 5)}, true}}},
+        {"CB columns", apuestas, [](const fs::path& r) { return LeerColumnasCB(r, 1000); },
+         comunes(apuestas, 1, 15)},
+        {"CB columns, past the lines taken",
+         milCien,
+         [](const fs::path& r) { return LeerColumnasCB(r, 1000); },
+         {{"line 1,100", {Byte(milCien, 1100, 1)}, false},
+          {"line 1,001", {Byte(milCien, 1001, 3)}, false},
+          {"line 1,000", {Byte(milCien, 1000, 3)}, true}}},
+        {"group columns", apuestas, LeerColumnasGrupo, comunes(apuestas, 1, 14)},
+        {"group columns, after a line that is no bet",
+         conMala,
+         LeerColumnasGrupo,
+         {{"a line after it", {Byte(conMala, 4, 1)}, false},
+          {"the line that is no bet", {Byte(conMala, 2, 3)}, true}}},
+        {"AD243 import",
+         ad243,
+         [](const fs::path& r) { return Importar(r, true); },
+         {{"the header's characters 1-21", DeA(0, 20), false},
+          {"the header's characters 36-124", DeA(35, 123), false},
+          {"a record's characters 1-9", DeA(124, 132), false},
+          {"a record's columns past its count", DeA(124 + 24, 124 + 121), false},
+          {"every place not read, as a terminal pads", relleno, false},
+          // The pattern of a text of two bytes a character, in bytes no field holds.
+          {"every second byte of the header's characters not read", Pares(DeA(0, 20), DeA(35, 123)),
+           false},
+          {"the header's total", {21}, true},
+          {"the header's count of records", {29}, true},
+          {"a record's count of columns", {124 + 9}, true},
+          {"a sign", {124 + 10}, true},
+          {"the last sign of a column", {248 + 23}, true},
+          {"the Pleno code", {248 + 123}, true}}},
+        {"percentages",
+         porcentajes,
+         LeerPorcentajesDe,
+         {{"right after the 14 lines", DeA(140, 400), false},
+          {"byte 60,001", {60000}, false},
+          {"a number", {Byte(porcentajes, 3, 4)}, true},
+          {"the last number", {Byte(porcentajes, 14, 8)}, true}}},
+        {"percentages, after the third number",
+         notasPorcentajes,
+         LeerPorcentajesDe,
+         {{"after the third number", {Byte(notasPorcentajes, 5, 11)}, false},
+          {"the third number", {Byte(notasPorcentajes, 5, 7)}, true}}},
+        {"configuration",
+         ajustes,
+         LeerAjustes,
+         {{"line 70", {Byte(ajustes, 70, 1)}, false},
+          {"the value of a key it does not know", {Byte(ajustes, 3, 7)}, false},
+          {"a line with no setting", {Byte(ajustes, 4, 3)}, false},
+          {"the price", {Byte(ajustes, 1, 17)}, true},
+          {"the price's key", {Byte(ajustes, 1, 3)}, true},
+          {"a key", {Byte(ajustes, 2, 2)}, true},
+          {"the value of a key it knows", {Byte(ajustes, 2, 10)}, true}}},
+        {"list of teams",
+         equipos,
+         [](const fs::path& r) {
+             const ListaEquipos l = CargarListaEquipos(r);
+             std::string t;
+             for (const std::string& e : l.equipos) t += e + "|";
+             return Toma{t, l.mensaje, !l.esError || !l.equipos.empty()};
+         },
+         {{"past a name's 14 characters", {Byte(equipos, 1, 15), Byte(equipos, 1, 20)}, false},
+          {"the 15th character, past a character of two bytes", {Byte(equipos, 2, 16)}, false},
+          {"the 14th character", {Byte(equipos, 2, 15)}, true},
+          {"a name", {Byte(equipos, 3, 3)}, true}}},
+        {"list of teams, past the thousand",
+         milEquipos,
+         [](const fs::path& r) {
+             const ListaEquipos l = CargarListaEquipos(r);
+             return Toma{std::to_string(l.equipos.size()), l.mensaje, !l.equipos.empty()};
+         },
+         {{"line 1,001", {Byte(milEquipos, 1001, 2)}, false},
+          {"line 1,000", {Byte(milEquipos, 1000, 2)}, true}}},
+    };
+}
+
+using LectoresNulos = prueba::CarpetaConGoteo;
+
+// A reader refuses a NUL where it reads it, from a file and from a pipe that hands the text over
+// a byte at a time, naming the cause and taking nothing; a NUL where it reads nothing is no
+// fault: it takes what it takes of the same text with a blank there.
+TEST_F(LectoresNulos, EveryReaderRefusesANulWhereItReadsAndOnlyThere) {
+    for (const LectorNulos& l : LectoresConNulos()) {
+        SCOPED_TRACE(l.nombre);
+        // Taken, but for the columns after a line that is no column: the window says why.
+        const Toma llano = l.leer(Escribir("texto.txt", l.texto));
+        ASSERT_EQ(llano.dicho.find(kCausaNulos), std::string::npos) << llano.dicho;
+        // A pipe a byte at a time is slow: only the short texts go through one. The settings
+        // are read from a regular file alone.
+        const bool tuberia = l.texto.size() < 2048 && std::string_view(l.nombre) != "configuration";
+        for (const Nulos& c : l.casos) {
+            SCOPED_TRACE(c.donde);
+            std::string nulo = l.texto, blanco = l.texto;
+            for (const std::size_t b : c.bytes) {
+                ASSERT_LT(b, l.texto.size());
+                nulo[b] = '\0';
+                blanco[b] = ' ';
+            }
+            for (const bool enTuberia : {false, true}) {
+                if (enTuberia && !tuberia) continue;
+                SCOPED_TRACE(enTuberia ? "a pipe, a byte at a time" : "a file");
+                const auto leer = [&](const std::string& bytes) {
+                    if (!enTuberia) return l.leer(Escribir("texto.txt", bytes));
+                    const prueba::TuberiaGoteo t(dir_ / "tuberia", bytes);
+                    return l.leer(t.Ruta());
+                };
+                const Toma t = leer(nulo);
+                if (c.leido) {
+                    EXPECT_FALSE(t.tomado) << t.leido;
+                    EXPECT_NE(t.dicho.find(kCausaNulos), std::string::npos) << t.dicho;
+                    continue;
+                }
+                const Toma b = leer(blanco);
+                EXPECT_EQ(t.leido, b.leido);
+                EXPECT_EQ(t.dicho, b.dicho);
+                EXPECT_EQ(t.tomado, b.tomado);
+                EXPECT_EQ(t.dicho.find(kCausaNulos), std::string::npos) << t.dicho;
             }
         }
     }

@@ -178,8 +178,10 @@ std::vector<Lector> Lectores() {
     static const std::string grande16 = TextoDemasiadoGrande(std::size_t{16} << 20);
     static const std::string grande8 = TextoDemasiadoGrande(std::size_t{8} << 20);
     static const std::string noApuesta = "la línea 1 no es una apuesta";
-    // A device of NUL bytes is no text: every reader of plain text says so.
+    // A device of NUL bytes: the imports read its first bytes as signs or counts, and say it
+    // holds NULs; a reader of lines never has its first line, which runs past its budget.
     static const std::string nulos = kCausaNulos;
+    static const std::string grande1 = TextoDemasiadoGrande(std::size_t{1} << 20);
     return {
         {"base file",
          [](const fs::path& r) {
@@ -198,7 +200,7 @@ std::vector<Lector> Lectores() {
         {"group file", [](const fs::path& r) { return LeerFicheroGrupoCB(r).error; },
          grande8.c_str(), grande8.c_str(), grande8.c_str()},
         {"scrutiny list", [](const fs::path& r) { return LeerApuestasComprobar(r).causa; },
-         noApuesta.c_str(), noApuesta.c_str(), nulos.c_str()},
+         noApuesta.c_str(), noApuesta.c_str(), grande16.c_str()},
         {"bets import",
          [](const fs::path& r) {
              Modelo m;
@@ -219,7 +221,7 @@ std::vector<Lector> Lectores() {
              LeerColumnasDeApuestas(r, 1000, columnas, error);
              return error;
          },
-         nullptr, nullptr, nulos.c_str()},
+         nullptr, nullptr, grande16.c_str()},
         // Lines too short for the group's signs are told in the window's own words.
         {"group bets",
          [](const fs::path& r) {
@@ -228,8 +230,9 @@ std::vector<Lector> Lectores() {
              EXPECT_FALSE(LeerApuestasGrupoCB(r, 14, columnas, error));
              return error;
          },
-         nullptr, nullptr, nulos.c_str()},
-        // This tells nothing of its own: the window has its fixed words.
+         nullptr, nullptr, grande16.c_str()},
+        // The settings as every window but the main one reads them, in silence: the main
+        // window tells the cause once, at start-up (and a pipe by their name is not waited for).
         {"configuration",
          [](const fs::path& r) {
              EXPECT_EQ(LeerConfiguracion(r).web, Configuracion{}.web);
@@ -238,7 +241,7 @@ std::vector<Lector> Lectores() {
          nullptr, nullptr, nullptr, false},
         {"list of teams", [](const fs::path& r) { return CargarListaEquipos(r).mensaje; },
          "la lista tiene más de 1.000 equipos", "la lista tiene más de 1.000 equipos",
-         nulos.c_str()},
+         grande1.c_str()},
     };
 }
 

@@ -199,8 +199,12 @@ TEST_P(Porcentajes, FilesOfAnotherKindEndAsABadTableWithoutReadingThemWhole) {
          14, true},
         {"truncada", tabla.substr(0, tabla.size() / 2), 7, false},
         {"una linea sin fin", "50 30 20\r\n" + std::string(3u << 20, '7'), 1, false},
+        // Its first line is no number: the NUL bytes after it are not read.
         {"binario", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + std::string(4096, '\0'), 0,
-         false, kCausaNulos},
+         false},
+        // A NUL in a number is: the file is no text, and no match is taken.
+        {"un nulo en un numero", tabla.substr(0, 24) + '\0' + tabla.substr(25), 0, false,
+         kCausaNulos},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);

@@ -2,9 +2,12 @@
 
 #include <filesystem>
 
+#include "common/formato.h"
 #include "model/configuracion.h"
 #include "model/temporadas.h"
+#include "platform/codigo_pagina.h"
 #include "support/carpeta_temporal.h"
+#include "support/codificaciones.h"
 #include "support/locales.h"
 
 using namespace mv;
@@ -51,16 +54,20 @@ TEST_F(ShellConfiguracionFichero, OnlyTheFirstLineOfTheFileCounts) {
 }
 
 TEST_F(ShellConfiguracionFichero, ServerSettingsComeAfterThePriceLine) {
-    const auto a = LeerConfiguracion(
-        Escribir("c.txt",
-                 "SERVIDORDESCARGAS=http://primera.invalid/\nservidordescargas = "
-                 "http://127.0.0.1:9/ \r\nWEB=http://web.invalid/\nOTRA=1\n"
-                 "SERVICIOSORTEOS=http://127.0.0.1:8/\nWebOperador=http://op.invalid\n"));
+    const std::string ajustes =
+        "SERVIDORDESCARGAS=http://primera.invalid/\nservidordescargas = "
+        "http://127.0.0.1:9/ \r\nWEB=http://web.invalid/\nOTRA=1\n"
+        "SERVICIOSORTEOS=http://127.0.0.1:8/\nWebOperador=http://op.invalid\n";
+    const auto a = LeerConfiguracion(Escribir("c.txt", "PRECIOAPUESTA=0,5\n" + ajustes));
     EXPECT_EQ(a.servidorDescargas, "http://127.0.0.1:9/");
     EXPECT_EQ(a.web, "http://web.invalid/");
     EXPECT_EQ(a.servicioSorteos, "http://127.0.0.1:8/");
     EXPECT_EQ(a.webOperador, "http://op.invalid");
-    EXPECT_DOUBLE_EQ(a.precioApuesta, 0.75);  // the first line is the price's
+    EXPECT_DOUBLE_EQ(a.precioApuesta, 0.5);
+    // The first line is the price's: a file without it is refused whole.
+    const auto b = LeerConfiguracion(Escribir("c.txt", ajustes));
+    EXPECT_EQ(b.servidorDescargas, kServidorDescargasPorDefecto);
+    EXPECT_DOUBLE_EQ(b.precioApuesta, 0.75);
     const auto d = LeerConfiguracion(dir_ / "no_existe.txt");
     EXPECT_EQ(d.servidorDescargas, kServidorDescargasPorDefecto);
     EXPECT_EQ(d.web, kWebPorDefecto);
@@ -97,6 +104,56 @@ TEST_F(ShellConfiguracionFichero, FilesOfAnotherKindGiveTheDefaultsWithoutBeingR
         EXPECT_DOUBLE_EQ(r.precioApuesta, c.precio);
         EXPECT_EQ(r.web, c.web);
     }
+}
+
+// A file that cannot be taken whole is refused with its cause, and every setting keeps its
+// default: a price it would have set is no less wrong than one it could not read. No file, or
+// one that says nothing, is no fault.
+TEST_F(ShellConfiguracionFichero, ARefusedFileNamesItsCauseAndKeepsEveryDefault) {
+    const std::string resto = "\r\nWEB=http://web.invalid/\r\nCODIGOPUNTOVENTA=12345\r\n";
+    struct Caso {
+        const char* nombre;
+        std::string bytes;
+        std::string causa;  // "": read
+    } casos[] = {
+        {"empty", "", ""},
+        {"read", "PRECIOAPUESTA=0,50" + resto, ""},
+        {"a price above 5", "PRECIOAPUESTA=7" + resto,
+         "el precio por apuesta '7' no es mayor que 0 y menor o igual que 5"},
+        {"a price of 0", "PRECIOAPUESTA=0" + resto,
+         "el precio por apuesta '0' no es mayor que 0 y menor o igual que 5"},
+        {"a price that is no number", "PRECIOAPUESTA=0,5 euros" + resto,
+         "el precio por apuesta '0,5 euros' no es un número"},
+        {"another key first", "WEB=http://web.invalid/" + resto,
+         "la primera línea no da el precio por apuesta (PRECIOAPUESTA=precio)"},
+        {"a blank before =", "PRECIOAPUESTA =0,5" + resto,
+         "la primera línea no da el precio por apuesta (PRECIOAPUESTA=precio)"},
+        {"a NUL in the price", std::string("PRECIOAPUESTA=0,\0", 17) + resto, kCausaNulos},
+        {"a NUL in a key", "PRECIOAPUESTA=0,50\r\nW" + std::string(1, '\0') + "B=x" + resto,
+         kCausaNulos},
+        {"UTF-16", prueba::Codificado("PRECIOAPUESTA=0,50" + resto, Codificacion::Utf16LE),
+         kCausaUtf16},
+        {"a line too long", "PRECIOAPUESTA=0,50\r\nWEB=" + std::string(3000, 'x') + resto,
+         "la línea 2 es demasiado larga (más de 2.048 bytes)"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const LecturaConfiguracion l =
+            LeerFicheroConfiguracion(Escribir(kFicheroConfiguracion, c.bytes));
+        EXPECT_EQ(l.causa, c.causa);
+        if (c.causa.empty()) continue;
+        EXPECT_DOUBLE_EQ(l.configuracion.precioApuesta, kPrecioApuestaPorDefecto);
+        EXPECT_EQ(l.configuracion.web, kWebPorDefecto);
+        EXPECT_EQ(l.configuracion.codigoPuntoVenta, "");
+    }
+    std::filesystem::remove(dir_ / kFicheroConfiguracion);
+    EXPECT_EQ(LeerFicheroConfiguracion(dir_ / kFicheroConfiguracion).causa, "");
+    std::filesystem::create_directory(dir_ / kFicheroConfiguracion);
+    EXPECT_NE(LeerFicheroConfiguracion(dir_ / kFicheroConfiguracion).causa, "");
+    EXPECT_EQ(TextoConfiguracionRechazada("/p/marvento_CONFIG.txt", "la causa"),
+              "ERROR AL LEER EL FICHERO DE CONFIGURACIÓN /p/marvento_CONFIG.txt (la causa).\r\n"
+              "Se usarán los valores por defecto: precio por apuesta " +
+                  FormatoDinero(0.75) + " euros.");
 }
 
 TEST(ShellTemporadas, SeasonTurnsInAugustAndListsCoverTheRange) {

@@ -140,17 +140,23 @@ class MarcaTextoFicheros : public prueba::CarpetaConGoteo {
 };
 
 // The readers of lines take a text of one byte a character after its mark, and nothing from a
-// text in another encoding or with a NUL byte anywhere, naming the cause.
+// text in another encoding, naming the cause. A NUL byte that makes no pattern of another
+// encoding is kept in its line, for its reader to judge; the whole-text reader reads every
+// byte, and refuses it.
 TEST_F(MarcaTextoFicheros, TheReadersOfLinesPassAMarkOverAndTakeNothingOfAnotherEncoding) {
     const std::string texto = "Cádiz\r\n1X2\r\n";
     std::string largo;  // a NUL far past the first bytes
     for (int i = 0; i < 100; ++i) largo += "1X21X21X21X21X\r\n";
+    std::vector<std::string> lejos(101, "1X21X21X21X21X");
+    lejos.front() = "1X2";
+    lejos.emplace_back("1X2\0", 4);
     const struct {
         const char* caso;
         std::string bytes;
         std::vector<std::string> lineas;
         std::string causa;  // "": read
         bool marca = false;
+        std::string causaTexto = causa;  // the whole-text reader's
     } casos[] = {
         {"no mark", texto, {"Cádiz", "1X2"}, ""},
         {"a UTF-8 mark", Codificado(texto, Codificacion::Utf8), {"Cádiz", "1X2"}, "", true},
@@ -167,8 +173,14 @@ TEST_F(MarcaTextoFicheros, TheReadersOfLinesPassAMarkOverAndTakeNothingOfAnother
          Codificado(texto, Codificacion::Utf32BESinMarca),
          {},
          CausaCodificacion(Codificacion::Utf32BESinMarca, false)},
-        {"a NUL in the first bytes", std::string("1X2\0\r\n", 6), {}, kCausaNulos},
-        {"a NUL far on", largo + std::string("1X2\0\r\n", 6) + largo, {}, kCausaNulos},
+        {"a NUL in the first bytes",
+         std::string("1X2\0\r\n", 6),
+         {std::string("1X2\0", 4)},
+         "",
+         false,
+         kCausaNulos},
+        {"a NUL far on", "1X2\r\n" + largo + std::string("1X2\0", 4), lejos, "", false,
+         kCausaNulos},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -183,8 +195,8 @@ TEST_F(MarcaTextoFicheros, TheReadersOfLinesPassAMarkOverAndTakeNothingOfAnother
         // The whole-text reader takes it alike.
         DeCadaForma(c.bytes, [&](const std::filesystem::path& ruta) {
             std::string utf8, error;
-            EXPECT_EQ(LeerTexto(ruta, utf8, error), c.causa.empty());
-            EXPECT_EQ(error, c.causa);
+            EXPECT_EQ(LeerTexto(ruta, utf8, error), c.causaTexto.empty());
+            EXPECT_EQ(error, c.causaTexto);
         });
     }
     // After a mark, a byte that is not UTF-8 is the code page's (as TextoAUtf8 reads it).

@@ -253,9 +253,10 @@ TEST_F(TextoFicheros, LineReaderKeepsOnlyWhatItWasAskedFor) {
     EXPECT_TRUE(l.demasiadoGrande);
     ::kill(hijo, SIGKILL);
     ::waitpid(hijo, nullptr, 0);
-    // A device of NUL bytes is no text: refused before its first line.
-    EXPECT_FALSE(LeerLineas("/dev/zero", {14, 256, 1 << 16}, l, e));
-    EXPECT_EQ(e, kCausaNulos);
+    // A device of NUL bytes is one line that never ends: its reader decides what its NULs
+    // are, were it to end.
+    EXPECT_TRUE(LeerLineas("/dev/zero", {14, 256, 1 << 16}, l, e)) << e;
+    EXPECT_TRUE(l.demasiadoGrande);
     EXPECT_TRUE(l.lineas.empty());
 }
 

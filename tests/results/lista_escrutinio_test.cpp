@@ -120,7 +120,7 @@ TEST_P(ListaEscrutinioFichero, RoundTripAndBadLines) {
 }
 
 // A file that runs past the byte budget before its last bet is refused, the bets read
-// before it kept; a device of NUL bytes that never ends is no text, and nothing of it is kept.
+// before it kept; so is a device of NUL bytes that never ends, and nothing of it is kept.
 TEST_P(ListaEscrutinioFichero, ReadingStopsAtTheByteBudget) {
     const auto ruta = dir_ / "apuestas.txt";
     {
@@ -131,9 +131,10 @@ TEST_P(ListaEscrutinioFichero, ReadingStopsAtTheByteBudget) {
     EXPECT_TRUE(r.error);
     EXPECT_EQ(r.causa, "el fichero es demasiado grande (más de 16.384 KB)");
     EXPECT_EQ(r.apuestas, std::vector<std::string>{"1X21X21X21X21X"});
+    // A device of NUL bytes is one line that never ends.
     r = LeerApuestasComprobar("/dev/zero");
     EXPECT_TRUE(r.error);
-    EXPECT_EQ(r.causa, kCausaNulos);
+    EXPECT_EQ(r.causa, "el fichero es demasiado grande (más de 16.384 KB)");
     EXPECT_TRUE(r.apuestas.empty());
 }
 

@@ -176,7 +176,14 @@ frmCondici::frmCondici(Modelo& modelo, QWidget* parent) : QMainWindow(parent), m
     bloqueables_.removeAll(nullptr);
 
     // Start-up.
-    modelo_.PrecioApuesta = LeerConfiguracion().precioApuesta;
+    const LecturaConfiguracion configuracion = LeerFicheroConfiguracion(RutaConfiguracion());
+    modelo_.PrecioApuesta = configuracion.configuracion.precioApuesta;
+    if (!configuracion.causa.empty()) {
+        // Told once, over the window: every euro figure it shows is at the default price.
+        const QString texto =
+            Q(TextoConfiguracionRechazada(RutaConfiguracion().string(), configuracion.causa));
+        QTimer::singleShot(0, this, [this, texto] { Error(this, texto); });
+    }
     modelo_.PartidosDecididos.fill(0);
     modelo_.PremiosCalculadora.fill(0);
     mv::NuevaQuinielaBase(modelo_, TemporadaActual());

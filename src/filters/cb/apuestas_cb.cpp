@@ -51,12 +51,18 @@ bool LeerColumnasDeApuestas(const std::filesystem::path& ruta, int maximo,
         // bytes hold (a blank line is a column): no list of the lines besides.
         columnas.reserve(LineasQueCaben(ruta, 1, lim.lineas));
         LineasLeidas leidas;
-        const auto linea = [&columnas](std::string_view l) {
+        bool nulo = false;  // a NUL among a line's signs: no bets file
+        const auto linea = [&columnas, &nulo](std::string_view l) {
+            nulo = ConNulo(l.substr(0, 15));
+            if (nulo) return false;
             columnas.push_back(ColumnaDeLinea(l));
             return true;
         };
-        if (!LeerLineas(ruta, lim, linea, leidas, error) || leidas.demasiadoGrande) {
-            if (leidas.demasiadoGrande) error = TextoDemasiadoGrande(kMaxFicheroTexto);
+        if (!LeerLineas(ruta, lim, linea, leidas, error) || leidas.demasiadoGrande || nulo) {
+            if (nulo)
+                error = kCausaNulos;
+            else if (leidas.demasiadoGrande)
+                error = TextoDemasiadoGrande(kMaxFicheroTexto);
             columnas = {};
             return false;
         }

@@ -417,11 +417,17 @@ bool LeerApuestasGrupoCB(const std::filesystem::path& ruta, int k,
         r.reserve(LineasQueCaben(ruta, std::size_t(k) + 1, kGruposCBColumnasMaximo));
         bool primera = true;
         bool mala = false;  // a line whose first k characters are not all signs
+        bool nulo = false;  // a NUL among them: no bets file
         const auto linea = [&](std::string_view l) {
             primera = false;
             // Past a line that is no column nothing is kept, but the file is still read to
             // its end: one too large is refused as such.
             if (mala) return true;
+            if (ConNulo(l.substr(0, std::size_t(k)))) {
+                nulo = true;
+                r = {};
+                return false;
+            }
             ColumnaGrupoCB c;
             c.signos.fill(3);
             c.AciertosMin = 0;
@@ -440,6 +446,10 @@ bool LeerApuestasGrupoCB(const std::filesystem::path& ruta, int k,
         };
         LineasLeidas leidas;
         if (!LeerLineas(ruta, lim, linea, leidas, error)) return false;
+        if (nulo) {
+            error = kCausaNulos;
+            return false;
+        }
         if (leidas.demasiadoGrande) {
             error = TextoDemasiadoGrande(kMaxFicheroTexto);
             return false;

@@ -80,8 +80,9 @@ AperturaGrupoCB LeerFicheroGrupoCB(const std::filesystem::path& ruta);
 // sign and every range is 0..14. The whole file is read first: false (nothing in
 // `columnas`) when a line's first k characters are not all signs (`error` empty: the
 // window's own words say it), or, with the cause in Spanish in `error`, when it cannot be
-// read, is too large, holds no line or is no text of one byte a character (LeerLineas; a
-// UTF-8 mark is no part of the first line).
+// read, is too large, holds no line, is no text of one byte a character (LeerLineas; a
+// UTF-8 mark is no part of the first line) or holds a NUL among the signs read (kCausaNulos;
+// one past a line's first k characters, or after a line that is no column, is passed over).
 bool LeerApuestasGrupoCB(const std::filesystem::path& ruta, int k,
                          std::vector<ColumnaGrupoCB>& columnas, std::string& error);
 

@@ -18,7 +18,9 @@
 
 #include "common/formato.h"
 #include "kit/mensajes.h"
+#include "model/configuracion.h"
 #include "model/registro.h"
+#include "platform/codigo_pagina.h"
 #include "support/locale_jugador.h"
 #include "support/plazo.h"
 #include "support/ventana_principal.h"
@@ -495,19 +497,61 @@ class frmCondiciTest : public prueba::VentanaPrincipal {
     void ConfigurationPriceReachesTheMoneyLabels_data() {
         QTest::addColumn<QByteArray>("linea");
         QTest::addColumn<QString>("euros");
-        QTest::newRow("comma") << QByteArray("PRECIOAPUESTA=0,5") << "0,50";
-        QTest::newRow("dot") << QByteArray("PRECIOAPUESTA=0.5\r\n") << "0,50";
-        QTest::newRow("lower-case key") << QByteArray("precioapuesta=2") << "2,00";
-        QTest::newRow("five") << QByteArray("PRECIOAPUESTA=5") << "5,00";
-        QTest::newRow("above five") << QByteArray("PRECIOAPUESTA=5.01") << "0,75";
-        QTest::newRow("blank before =") << QByteArray("PRECIOAPUESTA =1") << "0,75";
-        QTest::newRow("empty") << QByteArray("") << "0,75";
+        QTest::addColumn<bool>("rechazado");
+        QTest::newRow("comma") << QByteArray("PRECIOAPUESTA=0,5") << "0,50" << false;
+        QTest::newRow("dot") << QByteArray("PRECIOAPUESTA=0.5\r\n") << "0,50" << false;
+        QTest::newRow("lower-case key") << QByteArray("precioapuesta=2") << "2,00" << false;
+        QTest::newRow("five") << QByteArray("PRECIOAPUESTA=5") << "5,00" << false;
+        QTest::newRow("above five") << QByteArray("PRECIOAPUESTA=5.01") << "0,75" << true;
+        QTest::newRow("blank before =") << QByteArray("PRECIOAPUESTA =1") << "0,75" << true;
+        QTest::newRow("empty") << QByteArray("") << "0,75" << false;
     }
     void ConfigurationPriceReachesTheMoneyLabels() {
         QFETCH(QByteArray, linea);
         QFETCH(QString, euros);
+        QFETCH(bool, rechazado);
+        MensajesGuion guion;
         ConConfiguracion(linea);
         QCOMPARE(L("lblApuInicialesEURO")->text(), euros);
+        // A price the file does not give is told; the box comes once the window is up.
+        if (rechazado)
+            QTRY_COMPARE_WITH_TIMEOUT(int(guion.Cajas().size()), 1, prueba::kPlazoEventoMs);
+        QCoreApplication::processEvents();
+        QCOMPARE(int(guion.Cajas().size()), rechazado ? 1 : 0);
+    }
+
+    // A settings file refused for any cause is told once, naming the file and the cause, and
+    // every setting keeps its default: the price, so every euro figure, and the web address.
+    void ARefusedSettingsFileIsToldOnceAndKeepsTheDefaults_data() {
+        QTest::addColumn<QByteArray>("fichero");
+        QTest::addColumn<QString>("causa");
+        const QByteArray resto("\r\nWEB=http://web.example/\r\n");
+        QTest::newRow("a NUL in the price")
+            << QByteArray("PRECIOAPUESTA=0,\0", 17) + resto << QString(kCausaNulos);
+        QTest::newRow("a price out of range")
+            << QByteArray("PRECIOAPUESTA=9") + resto
+            << "el precio por apuesta '9' no es mayor que 0 y menor o igual que 5";
+        QTest::newRow("UTF-16") << QByteArray("\xFF\xFEP\0=\0\x30\0", 8) + resto
+                                << QString(kCausaUtf16);
+    }
+    void ARefusedSettingsFileIsToldOnceAndKeepsTheDefaults() {
+        QFETCH(QByteArray, fichero);
+        QFETCH(QString, causa);
+        MensajesGuion guion;
+        const QString ruta = Fichero("marvento_CONFIG.txt", fichero);
+        Reabrir();
+        Exponer();
+        QTRY_COMPARE_WITH_TIMEOUT(int(guion.Cajas().size()), 1, prueba::kPlazoEventoMs);
+        const MensajesGuion::Caja& caja = guion.Cajas()[0];
+        QCOMPARE(caja.titulo, QString("MARVENTO"));
+        QCOMPARE(caja.icono, Icono::Error);
+        QVERIFY2(caja.texto.contains(ruta) && caja.texto.contains(causa), qPrintable(caja.texto));
+        QCOMPARE(L("lblApuInicialesEURO")->text(), QString("0,75"));
+        QCOMPARE(w_->findChild<QAction*>("menuWebMarvento")->text(),
+                 QString("Web: ") + Q(kWebPorDefecto));
+        // Once: the rest of the start-up and the reading of the settings elsewhere say no more.
+        QCoreApplication::processEvents();
+        QCOMPARE(int(guion.Cajas().size()), 1);
     }
     // The same in the locale the program runs in for a Spanish player.
     void ConfigurationPriceInThePlayersLocale_data() {
