@@ -20,7 +20,7 @@
 #include "kit/mensajes.h"
 #include "model/configuracion.h"
 #include "model/registro.h"
-#include "platform/codigo_pagina.h"
+#include "platform/codificacion_texto.h"
 #include "support/locale_jugador.h"
 #include "support/plazo.h"
 #include "support/ventana_principal.h"
