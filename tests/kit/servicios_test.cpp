@@ -646,6 +646,7 @@ class ServiciosTest : public QObject {
             QTRY_VERIFY_WITH_TIMEOUT(a.mostrado(), prueba::kPlazoEventoMs);
             QCOMPARE(QApplication::overrideCursor(), nullptr);
             NingunoVivo(notas);
+            if (QTest::currentTestFailed()) return;
             if (Visor(&ventana)) {
                 // The report shows all the same, in our own viewer.
                 QCOMPARE(Visor(&ventana)->Texto(), QString("INFORME"));
