@@ -15,11 +15,19 @@ QString RutaAyuda() { return QString::fromStdString(RutaPrograma(kFicheroAyuda).
 
 // The player can still open the manual by hand: the message says which file it is and where
 // it lies (or where it was looked for).
-void NoSeAbre(QWidget* owner, const QFileInfo& manual) {
+void NoSeAbre(QWidget* owner, const QFileInfo& manual,
+              SinAbrir motivo = SinAbrir::NingunaAplicacion) {
     QString texto = QStringLiteral("ERROR: FICHERO DE AYUDA(") + QLatin1String(kFicheroAyuda) +
                     QStringLiteral(") NO ENCONTRADO O ERRONEO\r\n\r\n");
     const QString carpeta = QDir::toNativeSeparators(manual.absolutePath());
-    if (manual.isFile())
+    if (manual.isFile() && motivo == SinAbrir::SinRespuesta)
+        // Not that there is none: the desktop may answer at the next try.
+        texto += QStringLiteral(
+                     "El escritorio no ha dicho a tiempo qué aplicación abre el manual "
+                     "(un fichero PDF); pruebe de nuevo dentro de un momento.\r\nEl manual es "
+                     "el fichero ") +
+                 QLatin1String(kFicheroAyuda) + QStringLiteral(" de la carpeta ") + carpeta;
+    else if (manual.isFile())
         texto += QStringLiteral(
                      "No hay ninguna aplicación en este escritorio que abra el manual "
                      "(un fichero PDF).\r\nEl manual es el fichero ") +
@@ -38,7 +46,8 @@ void AbrirAyuda(QWidget* owner) {
         NoSeAbre(owner, manual);
         return;
     }
-    AbrirFicheroConEscritorio(ruta, owner, [owner, manual] { NoSeAbre(owner, manual); });
+    AbrirFicheroConEscritorio(
+        ruta, owner, [owner, manual](SinAbrir motivo) { NoSeAbre(owner, manual, motivo); });
 }
 
 QString CarpetaDelManual(const QString& carpetaDelPrograma, const QString& datosRelativos) {

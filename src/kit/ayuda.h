@@ -8,10 +8,11 @@ namespace mv {
 
 inline constexpr const char* kFicheroAyuda = "ayudaMarvento.pdf";
 
-// Opens the manual with the desktop's PDF reader; a missing manual, or no reader,
-// shows "ERROR: FICHERO DE AYUDA(ayudaMarvento.pdf) NO ENCONTRADO O ERRONEO" followed by
-// what went wrong and the folder that holds (or should hold) the manual. The desktop is
-// asked off the window thread (AbrirFicheroConEscritorio): the box may come after it returns.
+// Opens the manual with the desktop's PDF reader. A missing manual, no reader, or a desktop
+// that does not say in time which reader opens it, shows
+// "ERROR: FICHERO DE AYUDA(ayudaMarvento.pdf) NO ENCONTRADO O ERRONEO" followed by what went
+// wrong and the folder that holds (or should hold) the manual. The desktop is asked off the
+// window thread (AbrirFicheroConEscritorio): the box may come after it returns.
 void AbrirAyuda(QWidget* owner);
 
 // The folder the program's manual comes from: beside the program when it runs where it was

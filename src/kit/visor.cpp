@@ -54,7 +54,8 @@ void VerEnBlocdeNotas(QWidget* owner, const QString& texto, const QString& ruta)
                          QString::fromStdString(error) + QStringLiteral(")"));
         return;
     }
-    AbrirFicheroConEscritorio(ruta, owner, [owner, texto, ruta] {
+    // Whether the desktop has no application or did not answer, the report shows at once.
+    AbrirFicheroConEscritorio(ruta, owner, [owner, texto, ruta](SinAbrir) {
         (new frmVisorTexto(owner, QFileInfo(ruta).fileName(), texto))->show();
     });
 }

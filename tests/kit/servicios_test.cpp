@@ -1,11 +1,17 @@
+#include <signal.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMimeDatabase>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <cerrno>
+#include <cstdio>
 
 #include "kit/ayuda.h"
 #include "kit/botones.h"
@@ -41,18 +47,93 @@ struct AyudanteFalso {
     QTemporaryDir bin;
     const QByteArray antes = qgetenv("PATH");
     explicit AyudanteFalso(const QByteArray& guion) {
-        const QString ayudante = bin.path() + "/xdg-mime";
-        Escribir(ayudante, "#!/bin/sh\n" + guion);
-        QFile::setPermissions(
-            ayudante, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther);
+        Cambiar(guion);
         qputenv("PATH", QFile::encodeName(bin.path()) + ':' + antes);
     }
     ~AyudanteFalso() { qputenv("PATH", antes); }
+    // What the helper does from its next run on: the script is replaced whole, never read
+    // half written.
+    void Cambiar(const QByteArray& guion) const {
+        const QString ayudante = bin.path() + "/xdg-mime";
+        Escribir(ayudante + ".nuevo", "#!/bin/sh\n" + guion);
+        QFile::setPermissions(ayudante + ".nuevo", QFile::ReadOwner | QFile::WriteOwner |
+                                                       QFile::ExeOwner | QFile::ExeOther);
+        QVERIFY(::rename(QFile::encodeName(ayudante + ".nuevo").constData(),
+                         QFile::encodeName(ayudante).constData()) == 0);
+    }
     // Whether the program finds this script for the desktop's helper.
     bool Hallado() const {
         return QStandardPaths::findExecutable("xdg-mime") == bin.path() + "/xdg-mime";
     }
 };
+// A desktop of the test's own making: its associations, its applications; the desktop's file
+// kinds stay. Put back as it was however the test ends.
+struct EscritorioPropio {
+    QTemporaryDir xdg;
+    const QStringList variables{"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS",
+                                "XDG_CONFIG_DIRS", "XDG_CURRENT_DESKTOP"};
+    QList<QByteArray> antes;
+    EscritorioPropio() {
+        for (const QString& v : variables) antes << qgetenv(qPrintable(v));
+        const QString tipos = QStandardPaths::locate(QStandardPaths::GenericDataLocation, "mime",
+                                                     QStandardPaths::LocateDirectory);
+        QDir(xdg.path()).mkpath("sistema");
+        if (!tipos.isEmpty()) QFile::link(tipos, xdg.path() + "/sistema/mime");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(xdg.path() + "/config"));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(xdg.path() + "/data"));
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(xdg.path() + "/sistema"));
+        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(xdg.path() + "/config"));
+        qunsetenv("XDG_CURRENT_DESKTOP");
+        QDir(xdg.path()).mkpath("config");
+        QDir(xdg.path()).mkpath("data/applications");
+    }
+    ~EscritorioPropio() {
+        for (int i = 0; i < variables.size(); ++i)
+            if (antes[i].isNull())
+                qunsetenv(qPrintable(variables[i]));
+            else
+                qputenv(qPrintable(variables[i]), antes[i]);
+    }
+    QString Ruta() const { return xdg.path(); }
+    // A desktop entry in the player's own applications folder.
+    void Aplicacion(const QString& nombre, const QByteArray& entrada) const {
+        Escribir(xdg.path() + "/data/applications/" + nombre, entrada);
+    }
+};
+// A viewer's desktop entry, whose program every system has.
+const QByteArray kVisor = "[Desktop Entry]\nType=Application\nName=Visor\nExec=true %f\n";
+// How many kinds the desktop is asked about for a file: its own and those it derives from.
+int TiposDe(const QString& ruta) {
+    return 1 + int(QMimeDatabase().mimeTypeForFile(ruta).allAncestors().size());
+}
+// The lines of a file the fake helper writes to.
+QStringList Lineas(const QString& ruta) {
+    return Leer(ruta) == "<no existe>" ? QStringList() : Leer(ruta).split('\n', Qt::SkipEmptyParts);
+}
+// A helper that notes each process it starts in `notas`, itself, a child and the child's own,
+// and then never answers.
+QByteArray Colgado(const QString& notas) {
+    const QByteArray n = "'" + QFile::encodeName(notas) + "'";
+    return "echo $$ >> " + n + "\n( sleep 300 & echo $! >> " + n + "; wait ) &\necho $! >> " + n +
+           "\nwait\n";
+}
+// Whether the process has ended: gone, or dead and only waiting to be reaped.
+bool Terminado(qint64 pid) {
+    if (::kill(pid_t(pid), 0) != 0) return errno == ESRCH;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return true;
+    const QByteArray s = stat.readAll();
+    const int cierre = s.lastIndexOf(')');
+    return cierre > 0 && s.mid(cierre + 2, 1) == "Z";
+}
+// Fails naming every process of `notas` that is still alive once it has had its time to end.
+void NingunoVivo(const QString& notas) {
+    const QStringList pids = Lineas(notas);
+    QVERIFY(!pids.isEmpty());
+    for (const QString& pid : pids)
+        QVERIFY2(prueba::EsperarHasta([&] { return Terminado(pid.toLongLong()); }),
+                 qPrintable("the helper's process " + pid + " outlived it"));
+}
 // Types `teclas` (one character per key, or a named key) into a fresh box holding `inicial`.
 QString Teclear(int modo, const QString& inicial, const QList<QPair<int, QString>>& teclas) {
     QLineEdit caja;
@@ -92,7 +173,12 @@ class ServiciosTest : public QObject {
         QVERIFY(dir_.isValid());
         FijarCarpetaPrograma(dir_.path().toStdString());
     }
-    void cleanup() { FijarAbridorUrl({}); }
+    void cleanup() {
+        FijarAbridorUrl({});
+        FijarAbridorTrasPreguntar({});
+        FijarEsperaDelEscritorio(10000);
+        OlvidarAplicaciones();
+    }
 
     void KeyModesPassOnlyTheirCharacters_data() {
         QTest::addColumn<int>("modo");
@@ -263,36 +349,8 @@ class ServiciosTest : public QObject {
             QFAIL(
                 "falta xdg-mime (paquete xdg-utils): el escritorio no puede decir qué "
                 "aplicación abre un fichero");
-        // A desktop of our own making: its associations, its applications.
-        QTemporaryDir xdg;
-        // The desktop's file kinds stay: only the applications are of our making.
-        const QString tipos = QStandardPaths::locate(QStandardPaths::GenericDataLocation, "mime",
-                                                     QStandardPaths::LocateDirectory);
-        QDir(xdg.path()).mkpath("sistema");
-        if (!tipos.isEmpty()) QFile::link(tipos, xdg.path() + "/sistema/mime");
-        // Put back as they were however the test ends.
-        struct Entorno {
-            const QStringList variables{"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS",
-                                        "XDG_CONFIG_DIRS", "XDG_CURRENT_DESKTOP"};
-            QList<QByteArray> antes;
-            Entorno() {
-                for (const QString& v : variables) antes << qgetenv(qPrintable(v));
-            }
-            ~Entorno() {
-                for (int i = 0; i < variables.size(); ++i)
-                    if (antes[i].isNull())
-                        qunsetenv(qPrintable(variables[i]));
-                    else
-                        qputenv(qPrintable(variables[i]), antes[i]);
-            }
-        } entorno;
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(xdg.path() + "/config"));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(xdg.path() + "/data"));
-        qputenv("XDG_DATA_DIRS", QFile::encodeName(xdg.path() + "/sistema"));
-        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(xdg.path() + "/config"));
-        qunsetenv("XDG_CURRENT_DESKTOP");
-        QDir(xdg.path()).mkpath("config");
-        QDir(xdg.path()).mkpath("data/applications");
+        const EscritorioPropio escritorio;
+        const QString xdg = escritorio.Ruta();
 
         // No application for text: the report shows in our own viewer, nothing is started.
         MensajesGuion guion;
@@ -306,10 +364,10 @@ class ServiciosTest : public QObject {
         QVERIFY(guion.Cajas().empty());
 
         // An application for plain text also opens what derives from it (a log file).
-        Escribir(xdg.path() + "/data/applications/visor-de-prueba.desktop",
+        Escribir(xdg + "/data/applications/visor-de-prueba.desktop",
                  "[Desktop Entry]\nType=Application\nName=Visor\nExec=true %f\n"
                  "MimeType=text/plain;\n");
-        Escribir(xdg.path() + "/config/mimeapps.list",
+        Escribir(xdg + "/config/mimeapps.list",
                  "[Default Applications]\ntext/plain=visor-de-prueba.desktop\n");
         QCOMPARE(AplicacionPara(dir_.path() + "/marvento_X.txt"),
                  QString("visor-de-prueba.desktop"));
@@ -319,7 +377,7 @@ class ServiciosTest : public QObject {
         // An application that runs only in a terminal (a console editor) has nowhere to show
         // the report: as if there were none, our viewer shows it. Only the entry's own group
         // says so, and an entry may live in a subfolder of the applications.
-        const QString aplicaciones = xdg.path() + "/sistema/applications";
+        const QString aplicaciones = xdg + "/sistema/applications";
         QDir(aplicaciones).mkpath("marca");
         const QByteArray consola =
             "[Desktop Entry]\nType=Application\nName=Editor\nExec=true %f\n"
@@ -334,11 +392,11 @@ class ServiciosTest : public QObject {
                                                    {"marca-consola.desktop", ""},
                                                    {"marca-visor.desktop", "marca-visor.desktop"}};
         for (const auto& [defecto, esperada] : casos) {
-            Escribir(xdg.path() + "/config/mimeapps.list",
+            Escribir(xdg + "/config/mimeapps.list",
                      "[Default Applications]\ntext/plain=" + defecto.toUtf8() + "\n");
             QCOMPARE(AplicacionPara(dir_.path() + "/marvento_X.txt"), esperada);
         }
-        Escribir(xdg.path() + "/config/mimeapps.list",
+        Escribir(xdg + "/config/mimeapps.list",
                  "[Default Applications]\ntext/plain=editor-de-consola.desktop\n");
         OlvidarAplicaciones();
         VerInforme(nullptr, "INFORME 2", "marvento_X.txt");
@@ -348,7 +406,7 @@ class ServiciosTest : public QObject {
         QVERIFY(guion.Cajas().empty());
     }
 
-    void TheDesktopIsAskedOffTheWindowThreadOnceARun() {
+    void TheDesktopIsAskedOffTheWindowThread() {
         // A desktop helper that answers only when the test lets it, and then that no application
         // opens the file: each run adds a line to `cuenta`, then waits for `responder`.
         QTemporaryDir senales;
@@ -395,14 +453,16 @@ class ServiciosTest : public QObject {
             Escribir(responder, "");
             QTRY_VERIFY_WITH_TIMEOUT(a.mostrado(), prueba::kPlazoEventoMs);
             QCOMPARE(QApplication::overrideCursor(), nullptr);
-            // A second opening knows the answer: at once, the helper not run again.
+            // The desktop had no application: a second opening asks it again (the player may
+            // have installed one meanwhile), and shows the same.
             const int preguntas = veces();
             if (Visor(&ventana)) delete Visor(&ventana);
             guion.Limpiar();
             a.abrir();
-            QVERIFY2(a.mostrado(), a.nombre);
-            QCOMPARE(veces(), preguntas);
+            QTRY_VERIFY_WITH_TIMEOUT(a.mostrado(), prueba::kPlazoEventoMs);
+            QVERIFY2(veces() > preguntas, a.nombre);
             QCOMPARE(QApplication::overrideCursor(), nullptr);
+            if (Visor(&ventana)) delete Visor(&ventana);
         }
     }
 
@@ -410,9 +470,297 @@ class ServiciosTest : public QObject {
         // Off the window thread, a helper that a loaded machine keeps a few seconds costs the
         // player nothing; taking its silence for "no application" would show our viewer where
         // the desktop has one.
+        const EscritorioPropio escritorio;
+        escritorio.Aplicacion("visor.desktop", kVisor);
         const AyudanteFalso ayudante("sleep 4\necho visor.desktop\n");
         QVERIFY(ayudante.Hallado());
         QCOMPARE(AplicacionPara(dir_.path() + "/ayudaMarvento.pdf"), QString("visor.desktop"));
+    }
+
+    void AnAnswerThatNamesNoApplicationOfTheDesktopIsNone() {
+        // Only an entry of the desktop's applications folders that starts a program in a
+        // window is an application: anything else the helper prints (a stale cache naming an
+        // uninstalled viewer, an error text) would start nothing and show nothing.
+        const EscritorioPropio escritorio;
+        escritorio.Aplicacion("visor.desktop", kVisor);
+        escritorio.Aplicacion("oculto.desktop", kVisor + "Hidden=true\n");
+        escritorio.Aplicacion("enlace.desktop",
+                              "[Desktop Entry]\nType=Link\nName=Enlace\nURL=file:///tmp\n");
+        escritorio.Aplicacion("sin-orden.desktop", "[Desktop Entry]\nType=Application\nName=X\n");
+        escritorio.Aplicacion("desinstalado.desktop",
+                              "[Desktop Entry]\nType=Application\nName=X\n"
+                              "Exec=marvento-visor-desinstalado %f\n");
+        escritorio.Aplicacion("sin-programa.desktop",
+                              "[Desktop Entry]\nType=Application\nName=X\n"
+                              "TryExec=/no/existe/visor\nExec=true %f\n");
+        escritorio.Aplicacion("otro-grupo.desktop",
+                              "[Desktop Action abrir]\nType=Application\nExec=true %f\n");
+        QTemporaryDir senales;
+        const QString respuesta = senales.path() + "/respuesta";
+        const AyudanteFalso ayudante(("cat '" + respuesta + "'\n").toUtf8());
+        QVERIFY(ayudante.Hallado());
+        const QString manual = dir_.path() + "/ayudaMarvento.pdf";
+        const QList<QPair<QByteArray, QString>> casos{
+            {"visor.desktop\n", "visor.desktop"},
+            {"no-instalado.desktop\n", ""},
+            {"oculto.desktop\n", ""},
+            {"enlace.desktop\n", ""},
+            {"sin-orden.desktop\n", ""},
+            {"desinstalado.desktop\n", ""},
+            {"sin-programa.desktop\n", ""},
+            {"otro-grupo.desktop\n", ""},
+            {"xdg-mime: no se puede leer mimeapps.list\nvisor.desktop\n", ""},
+            {"\x01\xff\xfe", ""},
+            {QByteArray(100000, 'v') + ".desktop\n", ""},
+        };
+        for (const auto& [dice, esperada] : casos) {
+            Escribir(respuesta, dice);
+            const QString hallada = AplicacionPara(manual);
+            QVERIFY2(hallada == esperada,
+                     qPrintable(QString::fromLatin1(dice.left(60)) + " -> " + hallada.left(60)));
+        }
+
+        // What names no application: the manual's box, the report in our own viewer, and
+        // nothing started; every opening, not only the first.
+        QList<QUrl> abiertas;
+        FijarAbridorTrasPreguntar([&](const QUrl& u) {
+            abiertas << u;
+            return true;
+        });
+        OlvidarAplicaciones();
+        Escribir(manual, "%PDF-1");
+        QWidget ventana;
+        MensajesGuion guion;
+        for (const QByteArray& dice :
+             {QByteArray("no-instalado.desktop\n"), QByteArray("Error: tipo desconocido\n")}) {
+            Escribir(respuesta, dice);
+            for (int vez = 0; vez < 2; ++vez) {
+                guion.Limpiar();
+                AbrirAyuda(&ventana);
+                QTRY_VERIFY_WITH_TIMEOUT(!guion.Textos().isEmpty(), prueba::kPlazoEventoMs);
+                QCOMPARE(guion.Textos().size(), 1);
+                QVERIFY2(guion.Textos()[0].contains("No hay ninguna aplicación"),
+                         qPrintable(guion.Textos()[0]));
+                VerInforme(&ventana, "INFORME", "marvento_X.txt");
+                frmVisorTexto* v = nullptr;
+                QTRY_VERIFY_WITH_TIMEOUT(v = Visor(&ventana), prueba::kPlazoEventoMs);
+                QCOMPARE(v->Texto(), QString("INFORME"));
+                delete v;
+            }
+        }
+        QCOMPARE(abiertas, QList<QUrl>());
+        // The same helper naming an application of the desktop: it opens the manual.
+        Escribir(respuesta, "visor.desktop\n");
+        guion.Limpiar();
+        AbrirAyuda(&ventana);
+        QTRY_COMPARE_WITH_TIMEOUT(abiertas.size(), 1, prueba::kPlazoEventoMs);
+        QCOMPARE(abiertas[0].toLocalFile(), manual);
+        QVERIFY(guion.Cajas().empty());
+    }
+
+    void NoApplicationIsAskedAgainAndAnApplicationFoundIsKept() {
+        // The player, told there is no PDF viewer, installs one: the next "Manual" opens it.
+        const EscritorioPropio escritorio;
+        QTemporaryDir senales;
+        const QString cuenta = senales.path() + "/cuenta";
+        const QString respuesta = senales.path() + "/respuesta";
+        const AyudanteFalso ayudante(
+            ("echo \"$3\" >> '" + cuenta + "'\ncat '" + respuesta + "' 2>/dev/null\n").toUtf8());
+        QVERIFY(ayudante.Hallado());
+        // The questions about the manual's own kind: each decides, so each is noted before
+        // its answer comes.
+        const auto veces = [&] { return Lineas(cuenta).count("application/pdf"); };
+        QList<QUrl> abiertas;
+        FijarAbridorTrasPreguntar([&](const QUrl& u) {
+            abiertas << u;
+            return true;
+        });
+        OlvidarAplicaciones();
+        const QString manual = dir_.path() + "/ayudaMarvento.pdf";
+        Escribir(manual, "%PDF-1");
+        QWidget ventana;
+        MensajesGuion guion;
+        for (int vez = 0; vez < 2; ++vez) {
+            guion.Limpiar();
+            const int antes = veces();
+            AbrirAyuda(&ventana);
+            QTRY_VERIFY_WITH_TIMEOUT(!guion.Textos().isEmpty(), prueba::kPlazoEventoMs);
+            QVERIFY(guion.Textos()[0].contains("No hay ninguna aplicación"));
+            QCOMPARE(veces(), antes + 1);
+        }
+        escritorio.Aplicacion("visor.desktop", kVisor);
+        Escribir(respuesta, "visor.desktop\n");
+        guion.Limpiar();
+        AbrirAyuda(&ventana);
+        QTRY_COMPARE_WITH_TIMEOUT(abiertas.size(), 1, prueba::kPlazoEventoMs);
+        QCOMPARE(abiertas[0].toLocalFile(), manual);
+        QVERIFY(guion.Cajas().empty());
+        // Found, it stands for the run: the next opening is at once, the desktop not asked.
+        const int preguntas = veces();
+        AbrirAyuda(&ventana);
+        QCOMPARE(abiertas.size(), 2);
+        QCOMPARE(veces(), preguntas);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QVERIFY(guion.Cajas().empty());
+    }
+
+    void AHelperThatDoesNotAnswerIsNamedEndedWholeAndAskedAgain() {
+        const EscritorioPropio escritorio;
+        escritorio.Aplicacion("visor.desktop", kVisor);
+        QTemporaryDir senales;
+        const QString notas = senales.path() + "/notas";
+        const AyudanteFalso ayudante(Colgado(notas));
+        QVERIFY(ayudante.Hallado());
+        QList<QUrl> abiertas;
+        FijarAbridorTrasPreguntar([&](const QUrl& u) {
+            abiertas << u;
+            return true;
+        });
+        OlvidarAplicaciones();
+        const QString manual = dir_.path() + "/ayudaMarvento.pdf";
+        Escribir(manual, "%PDF-1");
+        QWidget ventana;
+        MensajesGuion guion;
+        // The wait ends when the test says so, once every helper has started all it starts.
+        const struct {
+            const char* nombre;
+            QString fichero;
+            std::function<void()> abrir;
+            std::function<bool()> mostrado;
+        } aperturas[] = {
+            {"manual", manual, [&] { AbrirAyuda(&ventana); },
+             [&] { return !guion.Textos().isEmpty(); }},
+            {"report", dir_.path() + "/marvento_X.txt",
+             [&] { VerInforme(&ventana, "INFORME", "marvento_X.txt"); },
+             [&] { return Visor(&ventana) != nullptr; }},
+        };
+        for (const auto& a : aperturas) {
+            QFile::remove(notas);
+            guion.Limpiar();
+            FijarEsperaDelEscritorio(60 * 60 * 1000);
+            a.abrir();
+            QTRY_VERIFY_WITH_TIMEOUT(Lineas(notas).size() == 3 * TiposDe(a.fichero),
+                                     prueba::kPlazoEventoMs);
+            QVERIFY2(!a.mostrado(), a.nombre);
+            FijarEsperaDelEscritorio(0);
+            QTRY_VERIFY_WITH_TIMEOUT(a.mostrado(), prueba::kPlazoEventoMs);
+            QCOMPARE(QApplication::overrideCursor(), nullptr);
+            NingunoVivo(notas);
+            if (QTest::currentTestFailed()) return;
+            if (Visor(&ventana)) {
+                // The report shows all the same, in our own viewer.
+                QCOMPARE(Visor(&ventana)->Texto(), QString("INFORME"));
+                delete Visor(&ventana);
+            } else {
+                // Told as such: not that there is no application.
+                QCOMPARE(guion.Textos().size(), 1);
+                QCOMPARE(
+                    guion.Textos()[0],
+                    "ERROR: FICHERO DE AYUDA(ayudaMarvento.pdf) NO ENCONTRADO O ERRONEO\r\n\r\n"
+                    "El escritorio no ha dicho a tiempo qué aplicación abre el manual (un "
+                    "fichero PDF); pruebe de nuevo dentro de un momento.\r\nEl manual es el "
+                    "fichero ayudaMarvento.pdf de la carpeta " +
+                        QDir::toNativeSeparators(dir_.path()));
+            }
+        }
+        QCOMPARE(abiertas, QList<QUrl>());
+        // Not kept: answering now, the desktop is asked again and its application opens both.
+        FijarEsperaDelEscritorio(60 * 60 * 1000);
+        ayudante.Cambiar("echo visor.desktop\n");
+        guion.Limpiar();
+        AbrirAyuda(&ventana);
+        VerInforme(&ventana, "INFORME", "marvento_X.txt");
+        QTRY_COMPARE_WITH_TIMEOUT(abiertas.size(), 2, prueba::kPlazoEventoMs);
+        QVERIFY(guion.Cajas().empty());
+        QCOMPARE(Visor(&ventana), nullptr);
+    }
+
+    void TheProgramEndsAtOnceWhileTheDesktopIsAsked() {
+        // A helper that never answers, asked with a wait far beyond this test's limit: only the
+        // program's end gives the question up, and it takes the helper's processes with it.
+        QTemporaryDir senales;
+        const QString notas = senales.path() + "/notas";
+        const AyudanteFalso ayudante(Colgado(notas));
+        QVERIFY(ayudante.Hallado());
+        const QString manual = dir_.path() + "/ayudaMarvento.pdf";
+        Escribir(manual, "%PDF-1");
+        QProcess programa;
+        programa.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+        programa.setProcessChannelMode(QProcess::ForwardedChannels);
+        programa.start(MARVENTO_FIN_CON_PREGUNTA,
+                       {manual, notas, QString::number(3 * TiposDe(manual))});
+        QVERIFY2(programa.waitForStarted(), MARVENTO_FIN_CON_PREGUNTA);
+        QVERIFY2(programa.waitForFinished(prueba::kPlazoEventoMs),
+                 "the program did not end while it asked the desktop");
+        QCOMPARE(programa.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(programa.exitCode(), 0);
+        QCOMPARE(Lineas(notas).size(), 3 * TiposDe(manual));
+        NingunoVivo(notas);
+    }
+
+    void EveryKindOfAFileIsAskedAtOnce() {
+        // Each question waits until every kind's has started: asked one after another, the
+        // first would never end.
+        const EscritorioPropio escritorio;
+        escritorio.Aplicacion("visor.desktop", kVisor);
+        const QString manual = dir_.path() + "/ayudaMarvento.pdf";
+        Escribir(manual, "%PDF-1");
+        const int tipos = TiposDe(manual);
+        QVERIFY2(tipos > 1, "the desktop's PDF kind derives from no other: nothing to ask at once");
+        QTemporaryDir senales;
+        const QString cuenta = senales.path() + "/cuenta";
+        const AyudanteFalso ayudante(
+            ("echo \"$3\" >> '" + cuenta + "'\nwhile [ $(wc -l < '" + cuenta + "') -lt " +
+             QString::number(tipos) +
+             " ]; do sleep 0.01; done\n"
+             "if [ \"$3\" = application/pdf ]; then echo visor.desktop; fi\n")
+                .toUtf8());
+        QVERIFY(ayudante.Hallado());
+        QList<QUrl> abiertas;
+        FijarAbridorTrasPreguntar([&](const QUrl& u) {
+            abiertas << u;
+            return true;
+        });
+        FijarEsperaDelEscritorio(60 * 60 * 1000);
+        OlvidarAplicaciones();
+        QWidget ventana;
+        MensajesGuion guion;
+        AbrirAyuda(&ventana);
+        QTRY_COMPARE_WITH_TIMEOUT(abiertas.size(), 1, prueba::kPlazoEventoMs);
+        QCOMPARE(abiertas[0].toLocalFile(), manual);
+        QVERIFY(guion.Cajas().empty());
+    }
+
+    void KindsAskedAheadAreAnsweredAtTheFirstOpening() {
+        const EscritorioPropio escritorio;
+        escritorio.Aplicacion("visor.desktop", kVisor);
+        QTemporaryDir senales;
+        const QString cuenta = senales.path() + "/cuenta";
+        const AyudanteFalso ayudante(
+            ("echo \"$3\" >> '" + cuenta + "'\necho visor.desktop\n").toUtf8());
+        QVERIFY(ayudante.Hallado());
+        const auto veces = [&] {
+            return Lineas(cuenta).count("application/pdf") + Lineas(cuenta).count("text/plain");
+        };
+        QList<QUrl> abiertas;
+        FijarAbridorTrasPreguntar([&](const QUrl& u) {
+            abiertas << u;
+            return true;
+        });
+        OlvidarAplicaciones();
+        const QString manual = dir_.path() + "/ayudaMarvento.pdf";
+        Escribir(manual, "%PDF-1");
+        PreguntarDeAntemano({manual, dir_.path() + "/marvento_X.txt"});
+        // Asked before any opening, the manual's kind and the reports'.
+        QTRY_COMPARE_WITH_TIMEOUT(veces(), 2, prueba::kPlazoEventoMs);
+        QWidget ventana;
+        MensajesGuion guion;
+        AbrirAyuda(&ventana);
+        VerInforme(&ventana, "INFORME", "marvento_X.txt");
+        QTRY_COMPARE_WITH_TIMEOUT(abiertas.size(), 2, prueba::kPlazoEventoMs);
+        QCOMPARE(veces(), 2);
+        QVERIFY(guion.Cajas().empty());
+        QCOMPARE(Visor(&ventana), nullptr);
     }
 
     void SaverFixesTheFileNameOnlyAndAsksBeforeReplacingAnotherFile() {

@@ -9,6 +9,7 @@
 #include "app/windows/frmAcercaDe.h"
 #include "common/formato.h"
 #include "kit/ayuda.h"
+#include "kit/escritorio.h"
 #include "kit/recursos.h"
 #include "kit/traducciones.h"
 #include "kit/ventanas.h"
@@ -46,6 +47,10 @@ void PrepararCarpetaPrograma(const QString& carpetaDatos) {
     // Saves cut short by an earlier run that ended mid-write leave their temporary files.
     LimpiarTemporalesHuerfanos(CarpetaPrograma());
     InstalarAyuda(carpetaDatos);
+    // The desktop takes a second or more to say which application opens a kind of file: asked
+    // now, the player's first "Manual" or report finds the answer, or the question on its way.
+    PreguntarDeAntemano({QString::fromStdString(RutaPrograma(kFicheroAyuda).string()),
+                         QString::fromStdString(RutaPrograma("marvento_INFORME.txt").string())});
     frmAcercaDe::InstalarHistoria();
 }
 
