@@ -369,12 +369,15 @@ void frmSeleccionEquipos::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
-    QDialog::closeEvent(e);
+    // The title bar's close leaves the model's names as they were: the player closes the
+    // window on purpose, as a "cancel" the desktop shows them.
+    e->accept();
+    QDialog::done(QDialog::Rejected);
 }
 
 void frmSeleccionEquipos::reject() {
-    if (descargando_) return;
-    QDialog::reject();
+    // Esc is no way out: a key pressed in a name box would throw the typed names away.
+    // The window is left through its return image, which stores them, or its title bar.
 }
 
 }  // namespace mv
