@@ -369,14 +369,14 @@ void frmSeleccionEquipos::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
-    // The title bar's close leaves the model's names as they were: the player closes the
-    // window on purpose, as a "cancel" the desktop shows them.
+    // The title bar's close is the player's cancel: the model's names stay as they were
+    // (only the return image copies the boxes back).
     e->accept();
     QDialog::done(QDialog::Rejected);
 }
 
 void frmSeleccionEquipos::reject() {
-    // Esc is no way out: a key pressed in a name box would throw the typed names away.
+    // Esc is no way out: pressed in a name box, it would throw the typed names away unseen.
     // The window is left through its return image, which stores them, or its title bar.
 }
 
