@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 #include <QWidget>
 #include <QWindow>
@@ -21,13 +22,42 @@
 namespace mv {
 
 namespace {
+bool& Terminando() {
+    static bool terminando = false;
+    return terminando;
+}
+
+// Sees the application's quit before the application handles it, closing every window.
+class VigiaFin : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        if (ev->type() == QEvent::Quit && obj == QCoreApplication::instance() && !Terminando()) {
+            Terminando() = true;
+            // A quit that ends the program ends the event loops with it; one that a window
+            // held leaves the program running, and its windows refusing again.
+            QTimer::singleShot(0, this, [] { Terminando() = false; });
+        }
+        return QObject::eventFilter(obj, ev);
+    }
+};
+
+void VigilarFin() {
+    static QPointer<VigiaFin> vigia;
+    if (vigia || !qApp) return;
+    vigia = new VigiaFin(qApp);
+    qApp->installEventFilter(vigia);
+}
+
 class RechazoCierre : public QObject {
   public:
     using QObject::QObject;
 
   protected:
     bool eventFilter(QObject* obj, QEvent* ev) override {
-        if (ev->type() == QEvent::Close && ev->spontaneous()) {
+        if (ev->type() == QEvent::Close && ev->spontaneous() && !ProgramaTerminando()) {
             ev->ignore();
             return true;
         }
@@ -450,7 +480,10 @@ void QuitarCerrarMenuSistema(QWidget* ventana) {
     f &= ~Qt::WindowCloseButtonHint;
     ventana->setWindowFlags(f);
     ventana->installEventFilter(new RechazoCierre(ventana));
+    VigilarFin();
 }
+
+bool ProgramaTerminando() { return Terminando(); }
 
 QToolButton* BotonVolver(QWidget* padre) {
     return BotonImagen(padre, QStringLiteral("cmdVolver"), QStringLiteral(":/img/volver.svg"),
@@ -484,8 +517,8 @@ void VentanaHerramienta::Salir() {
 }
 
 void VentanaHerramienta::closeEvent(QCloseEvent* e) {
-    // Also a close the program asks for: only the return button leaves.
-    if (saliendo_)
+    // Also a close other code asks for: only the return button leaves, or the program's end.
+    if (saliendo_ || ProgramaTerminando())
         e->accept();
     else
         e->ignore();

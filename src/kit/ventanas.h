@@ -11,8 +11,14 @@ namespace mv {
 
 // Takes the close button off the window's title bar and refuses a close that comes
 // from the window system (title bar, Alt+F4); the window is left through its own
-// return button, which calls close() itself.
+// return button, which calls close() itself. While the program ends, the close passes.
 void QuitarCerrarMenuSistema(QWidget* ventana);
+
+// Whether the program is ending: the application is handling its quit (what the end of the
+// desktop session delivers), and closes every window. A window that refuses closes lets
+// them pass then, so that none holds the end; should something else hold it (a job that
+// cannot stop at once), they refuse again. Watched from the first window that refuses.
+bool ProgramaTerminando();
 
 // Keeps a window inside the free area of its screen (the desktop's panels left out), by its
 // frame, the window manager's title bar included. When it shows, it opens centred over the
@@ -60,8 +66,9 @@ QColor ColorNumero(unsigned valor);
 inline constexpr unsigned kColorElegido = 8438015;  // chosen sign and goal labels
 inline constexpr unsigned kColorResalte = 8421631;  // caption and link under the mouse
 
-// A modal tool window: the program's tiled background, no close from the title bar or
-// Esc; it is left only through Salir(), which its return button calls.
+// A modal tool window: the program's tiled background, no close from the title bar,
+// Alt+F4 or Esc, nor one asked for by other code; it is left only through Salir(), which
+// its return button calls, or with the whole program (ProgramaTerminando).
 class VentanaHerramienta : public QDialog {
     Q_OBJECT
   public:

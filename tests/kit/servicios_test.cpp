@@ -1,6 +1,7 @@
 #include <signal.h>
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMimeDatabase>
@@ -824,6 +825,32 @@ class ServiciosTest : public QObject {
         QVERIFY(w.isVisible());
         QVERIFY(w.close());  // the window's own return button
         QVERIFY(!w.isVisible());
+    }
+
+    // The program's end lets a tool window close; an end that another window holds leaves
+    // the tool window refusing the title bar again.
+    void AHeldQuitLeavesToolWindowsRefusing() {
+        struct Retiene : QWidget {
+            void closeEvent(QCloseEvent* e) override { e->ignore(); }
+        } retiene;
+        retiene.show();
+        VentanaHerramienta w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QEvent fin(QEvent::Quit);
+        QApplication::sendEvent(qApp, &fin);
+        QVERIFY(!fin.isAccepted());  // held
+        QVERIFY(retiene.isVisible());
+        QVERIFY(!w.isVisible());  // the tool window let the end through
+        QVERIFY(QTest::qWaitFor([] { return !ProgramaTerminando(); }, prueba::kPlazoEventoMs));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCloseEvent desdeSistema;
+        QApplication::sendEvent(w.windowHandle(), &desdeSistema);
+        QVERIFY(!desdeSistema.isAccepted());
+        QVERIFY(!w.close());
+        QVERIFY(w.isVisible());
+        retiene.hide();
     }
 
     void ReadOnlyEditorKeepsOnlyItsReturnAndNextGroupButtons() {

@@ -969,8 +969,8 @@ bool frmCondici::Salir() {
 
 void frmCondici::closeEvent(QCloseEvent* e) {
     // The kit refuses the title bar; a close asked for by other code is refused too,
-    // unless "Salir" or the end of the desktop session asked for it.
-    if (saliendo_)
+    // unless "Salir" or the end of the desktop session or of the program asked for it.
+    if (saliendo_ || ProgramaTerminando())
         e->accept();
     else
         e->ignore();

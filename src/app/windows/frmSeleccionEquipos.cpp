@@ -369,12 +369,15 @@ void frmSeleccionEquipos::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
-    QDialog::closeEvent(e);
+    // The title bar's close is the player's cancel: the model's names stay as they were
+    // (only the return image copies the boxes back).
+    e->accept();
+    QDialog::done(QDialog::Rejected);
 }
 
 void frmSeleccionEquipos::reject() {
-    if (descargando_) return;
-    QDialog::reject();
+    // Esc is no way out: pressed in a name box, it would throw the typed names away unseen.
+    // The window is left through its return image, which stores them, or its title bar.
 }
 
 }  // namespace mv

@@ -1,7 +1,8 @@
 #pragma once
 // "Selección de Equipos": the names of the fifteen matches of the round, typed, chosen
 // from the list of teams, downloaded from the round file of the download server, or taken
-// from a base file. Its return image copies them into the model's base.
+// from a base file. Its return image copies them into the model's base; a close from the
+// title bar (or Alt+F4) leaves without them, and Esc does not leave.
 //
 // The opener shows it modally and afterwards shows the team names, the round and the
 // season of the model again: a successful download changes the round and the season at

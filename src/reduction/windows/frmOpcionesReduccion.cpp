@@ -17,7 +17,6 @@
 #include <QVBoxLayout>
 
 #include "kit/etiqueta.h"
-#include "kit/fondo.h"
 #include "kit/teclas.h"
 #include "kit/ventanas.h"
 
@@ -37,12 +36,9 @@ QLabel* Etiqueta(const QString& texto, QWidget* parent, const QString& tooltip =
 }  // namespace
 
 frmOpcionesReduccion::frmOpcionesReduccion(OpcionesReduccion& opciones, QWidget* parent)
-    : QDialog(parent), opciones_(opciones) {
+    : VentanaHerramienta(parent), opciones_(opciones) {
     setObjectName(QStringLiteral("frmOpcionesReduccion"));
     setWindowTitle(QStringLiteral("Opciones de Reducción"));
-    setModal(true);
-    PintarFondo(this);
-    MantenerEnPantalla(this);
     Construir();
 
     // The window opens on the stored options, with the rules between them applied.
@@ -285,14 +281,14 @@ bool frmOpcionesReduccion::eventFilter(QObject* obj, QEvent* ev) {
         txtSemilla_->setText(QString::fromStdString(opciones_.UltimaSemilla));
         return true;
     }
-    return QDialog::eventFilter(obj, ev);
+    return VentanaHerramienta::eventFilter(obj, ev);
 }
 
 void frmOpcionesReduccion::cmdVolver_Click() {
     LeerControles();
     GuardarControles(c_, opciones_);
     Pintar();
-    accept();
+    Salir();
 }
 
 }  // namespace mv

@@ -1,9 +1,9 @@
 #pragma once
 // "Opciones de Reducción": edits the reduction options of the combination. Only the
-// return button stores; leaving any other way keeps the options as they were. After it
+// return button stores, and it is the only way out: a close from the title bar, Alt+F4 or
+// Esc is refused, so what the player chose is never dropped without a word. After it
 // closes, the opener sets cmdReducir to TextoBotonReducir(opciones.TipoReduccion).
-#include <QDialog>
-
+#include "kit/ventanas.h"
 #include "model/opciones_reduccion.h"
 #include "reduction/opciones_reglas.h"
 
@@ -16,7 +16,7 @@ class QToolButton;
 
 namespace mv {
 
-class frmOpcionesReduccion : public QDialog {
+class frmOpcionesReduccion : public VentanaHerramienta {
     Q_OBJECT
   public:
     explicit frmOpcionesReduccion(OpcionesReduccion& opciones, QWidget* parent = nullptr);

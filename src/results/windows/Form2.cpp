@@ -442,8 +442,9 @@ void Form2::Volver() {
 
 void Form2::closeEvent(QCloseEvent* e) {
     // The title bar's close is refused by the kit; a close asked for by other code than
-    // the return image is refused too, so the result always goes back first.
-    if (!saliendo_) {
+    // the return image is refused too, so the result always goes back first. The program's
+    // end closes it all the same.
+    if (!saliendo_ && !ProgramaTerminando()) {
         e->ignore();
         return;
     }

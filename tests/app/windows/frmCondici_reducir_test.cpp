@@ -2,13 +2,15 @@
 // reduction window on a small base, what is booked afterwards, and the options link.
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QTest>
+#include <QWindow>
 
 #include "app/windows/frmCondici.h"
 #include "common/formato.h"
@@ -290,6 +292,46 @@ class frmCondiciReducirTest : public prueba::VentanaPrincipal {
         // A new base resets the options and the caption with them.
         w_->NuevaQuinielaBase();
         QCOMPARE(C<QPushButton>("cmdReducir")->text(), QString("REDUCIR Al 13"));
+    }
+
+    // "Al 12" chosen, then the window closed by the desktop instead of its return image: the
+    // close is refused with the choice still on screen, and the return image then stores it.
+    void OptionsWindowKeepsALevelClosedByTheDesktop_data() {
+        QTest::addColumn<int>("forma");
+        QTest::newRow("title bar") << 0;
+        QTest::newRow("Alt+F4") << 1;
+        QTest::newRow("Esc") << 2;
+    }
+    void OptionsWindowKeepsALevelClosedByTheDesktop() {
+        QFETCH(int, forma);
+        MensajesGuion guion;
+        bool visto = false;
+        bool abierta = false;
+        QString mostrado;
+        AlAbrirse(
+            "mv::frmOpcionesReduccion",
+            [&](QDialog* d) {
+                auto* tipo = d->findChild<QComboBox*>("cboTipoReduccion");
+                tipo->setCurrentIndex(tipo->findText(QStringLiteral("Al 12")));
+                if (forma == 0) {
+                    QCloseEvent e;  // the title bar's button
+                    QApplication::sendEvent(d->windowHandle(), &e);
+                } else if (forma == 1) {
+                    d->windowHandle()->close();  // the window system's close request
+                } else {
+                    QTest::keyClick(tipo, Qt::Key_Escape);
+                }
+                abierta = d->isVisible();
+                mostrado = tipo->currentText();
+                if (abierta) d->findChild<QToolButton*>("cmdVolver")->click();
+            },
+            &visto);
+        QTest::mouseClick(L("lblOpcionesReduccion_0"), Qt::LeftButton);
+        QVERIFY(visto);
+        QVERIFY(abierta);
+        QCOMPARE(mostrado, QStringLiteral("Al 12"));
+        QCOMPARE(C<QPushButton>("cmdReducir")->text(), QString("REDUCIR Al 12"));
+        QVERIFY(guion.Textos().isEmpty());
     }
 };
 

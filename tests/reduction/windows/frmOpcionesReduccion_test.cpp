@@ -64,21 +64,26 @@ class frmOpcionesReduccionTest : public QObject {
                  QStringLiteral("REDUCIR Al 10"));
     }
 
-    void LeavingAnyOtherWayKeepsTheOptions() {
+    void OnlyTheReturnButtonLeavesAndNothingElseStores() {
         OpcionesReduccion o;
         {
             frmOpcionesReduccion w(o);
+            QVERIFY(!(w.windowFlags() & Qt::WindowCloseButtonHint));
             Control<QComboBox>(w, "cboTipoReduccion")->setCurrentIndex(5);
             Control<QComboBox>(w, "cboMetodoReduccion")->setCurrentIndex(0);
             w.show();
+            // Esc and a close asked for by other code are refused, the choice still shown.
             QTest::keyClick(&w, Qt::Key_Escape);
-            QVERIFY(!w.isVisible());
+            QVERIFY(w.isVisible());
+            QVERIFY(!w.close());
+            QVERIFY(w.isVisible());
+            QCOMPARE(Control<QComboBox>(w, "cboTipoReduccion")->currentText(), QString("Al 9"));
         }
         {
+            // A window that goes without its return button (the program ending) stores nothing.
             frmOpcionesReduccion w(o);
             Control<QComboBox>(w, "cboNumeroPremios")->setCurrentIndex(3);
             w.show();
-            w.close();
         }
         QCOMPARE(o.TipoReduccion, 1);
         QCOMPARE(o.MetodoReduccion, 1);
