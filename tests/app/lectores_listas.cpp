@@ -24,6 +24,16 @@ std::string Unidos(const std::vector<std::string>& items) {
     return s;
 }
 
+// The FIGURAS of group 1 a base file left accepted, each "x<entre>e".
+std::string FigurasLeidas(const Combinacion& c, const char* entre) {
+    std::vector<std::string> r;
+    const auto& f = c.filtros.figuras.FigurasAceptadas[1];
+    for (std::size_t x = 0; x < f.size(); ++x)
+        for (std::size_t e = 0; e < f[x].size(); ++e)
+            if (f[x][e]) r.push_back(std::to_string(x) + entre + std::to_string(e));
+    return Unidos(r);
+}
+
 // `texto` with the first `buscado` replaced by `puesto`.
 std::string Cambiado(std::string texto, const std::string& buscado, const std::string& puesto) {
     const std::size_t p = texto.find(buscado);
@@ -162,14 +172,7 @@ const LectorLista kLectores[] = {
          return LeerBase(
              BaseConFiltro("FIGURAS", "<grupo numero='1'><figurasX2 valores='" + v + "'/></grupo>",
                            m),
-             [](const Combinacion& c) {
-                 std::vector<std::string> r;
-                 const auto& f = c.filtros.figuras.FigurasAceptadas[1];
-                 for (std::size_t x = 0; x < f.size(); ++x)
-                     for (std::size_t e = 0; e < f[x].size(); ++e)
-                         if (f[x][e]) r.push_back(std::to_string(x) + "-" + std::to_string(e));
-                 return Unidos(r);
-             });
+             [](const Combinacion& c) { return FigurasLeidas(c, "-"); });
      }},
     {"base file, a figure",
      '-',
@@ -178,14 +181,7 @@ const LectorLista kLectores[] = {
          return LeerBase(
              BaseConFiltro("FIGURAS", "<grupo numero='1'><figurasX2 valores='" + v + "'/></grupo>",
                            m),
-             [](const Combinacion& c) {
-                 std::vector<std::string> r;
-                 const auto& f = c.filtros.figuras.FigurasAceptadas[1];
-                 for (std::size_t x = 0; x < f.size(); ++x)
-                     for (std::size_t e = 0; e < f[x].size(); ++e)
-                         if (f[x][e]) r.push_back(std::to_string(x) + "|" + std::to_string(e));
-                 return Unidos(r);
-             });
+             [](const Combinacion& c) { return FigurasLeidas(c, "|"); });
      }},
     {"group file, its matches",
      ',',
