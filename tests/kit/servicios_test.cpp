@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "kit/ayuda.h"
@@ -20,6 +21,7 @@
 #include "kit/ventanas.h"
 #include "kit/visor.h"
 #include "platform/carpeta.h"
+#include "support/esperas_ventana.h"
 #include "support/plazo.h"
 
 using namespace mv;
@@ -468,7 +470,7 @@ class ServiciosTest : public QObject {
         QuitarCerrarMenuSistema(&w);
         QVERIFY(!(w.windowFlags() & Qt::WindowCloseButtonHint));
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(prueba::EsperarExpuesta(&w));
         // What the title bar's close button delivers: a close to the platform window.
         QCloseEvent desdeSistema;
         QApplication::sendEvent(w.windowHandle(), &desdeSistema);
