@@ -71,6 +71,7 @@
 #include "results/windows/frmEscrutinioPosiblesPremios.h"
 #include "results/windows/frmGarantiasTOTALNUEVO.h"
 #include "submission/windows/frmVELTORConexionSellado.h"
+#include "support/esperas_ventana.h"
 
 namespace mv::prueba {
 
@@ -165,7 +166,7 @@ namespace catalogo {
 
 inline QWidget* Mostrada(QWidget* w) {
     w->show();
-    if (!QTest::qWaitForWindowExposed(w)) qWarning("%s no se expone", w->metaObject()->className());
+    if (!prueba::EsperarExpuesta(w)) qWarning("%s no se expone", w->metaObject()->className());
     return w;
 }
 
