@@ -166,7 +166,10 @@ namespace catalogo {
 
 inline QWidget* Mostrada(QWidget* w) {
     w->show();
-    if (!prueba::EsperarExpuesta(w)) qWarning("%s no se expone", w->metaObject()->className());
+    // A window that does its work at once and hides (the reduction's progress window) is not
+    // waited for any longer.
+    if (!EsperarExpuestaUOculta(w) && w->isVisible())
+        qWarning("%s no se expone", w->metaObject()->className());
     return w;
 }
 
