@@ -126,9 +126,11 @@ TEST_F(HttpTest, AHeldRequestIsAnsweredOnlyWhenItIsLetGo) {
 
     largo.tiempoMaximo = std::chrono::milliseconds(10 * prueba::kPlazoEventoMs);
     auto soltada = std::async(std::launch::async, [&] { return HttpGet(Url("/lento"), largo); });
-    // Held: the request of the client that gave up, and this one.
-    ASSERT_TRUE(prueba::EsperarHasta([this] { return servidor_->Retenidas() == 2; }));
+    // Held: the request of the client that gave up, and this one. Let go whatever came, so that
+    // the client ends.
+    const bool retenidas = prueba::EsperarHasta([this] { return servidor_->Retenidas() == 2; });
     servidor_->Abrir();
+    EXPECT_TRUE(retenidas) << "the server does not hold both requests";
     ASSERT_EQ(soltada.wait_for(std::chrono::milliseconds(prueba::kPlazoEventoMs)),
               std::future_status::ready);
     EXPECT_EQ(soltada.get().cuerpo, "tarde");

@@ -463,10 +463,10 @@ TEST_F(SelladoTest, EachRequestIsGivenUpByItsOwnWait) {
     apuestas_ = Apuestas(3);
     auto intento = std::async(std::launch::async, [this] { return Sellar(apuestas_, 3); });
     // The directory answers once the portal's wait has passed four times over.
-    ASSERT_TRUE(prueba::EsperarHasta([this] { return portal_.DirectorioRetenido() == 1; }))
-        << "the directory was not asked for";
-    std::this_thread::sleep_for(4 * tiempoPortal_);
+    const bool pedido = prueba::EsperarHasta([this] { return portal_.DirectorioRetenido() == 1; });
+    if (pedido) std::this_thread::sleep_for(4 * tiempoPortal_);
     portal_.SoltarDirectorio();
+    EXPECT_TRUE(pedido) << "the directory was not asked for";
     const bool acabado = intento.wait_for(std::chrono::milliseconds(prueba::kPlazoEventoMs)) ==
                          std::future_status::ready;
     EXPECT_TRUE(acabado) << "the portal's wait did not end the attempt";
