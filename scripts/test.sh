@@ -15,7 +15,10 @@ scripts/ctest_entero.sh --test-dir build --output-on-failure -j "$JOBS" -E '^wte
 LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8 scripts/ctest_entero.sh --test-dir build --output-on-failure \
   -j "$JOBS" -R '^wtest_' -LE escritorio
 scripts/escritorio.sh build
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMARVENTO_SANITIZE=ON -DMARVENTO_BENCH=OFF
+# Without precompiled headers: a file that uses what it does not include, which the precompiled
+# headers of the plain build bring in, fails the build here.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMARVENTO_SANITIZE=ON -DMARVENTO_BENCH=OFF \
+  -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
 cmake --build build-asan -j "$JOBS"
 # A callback that reads a returned function's locals fails at once, not by timing.
 ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_stack_use_after_return=1 LANG=C LC_ALL=C \

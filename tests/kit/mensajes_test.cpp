@@ -11,6 +11,7 @@
 
 #include "kit/dialogos.h"
 #include "kit/traducciones.h"
+#include "support/esperas_ventana.h"
 #include "support/plazo.h"
 
 using namespace mv;
@@ -52,7 +53,7 @@ class MensajesTest : public QObject {
                 "Ficheros de Apuestas (*.TXT)|*.TXT|Todos los archivos (*.*)|*.*|", QString(),
                 guardar);
             d->show();
-            QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+            QVERIFY(prueba::EsperarExpuesta(d.get()));
             QCOMPARE(d->findChild<QLabel*>("lookInLabel")->text(), QString("Ver en:"));
             QCOMPARE(d->findChild<QLabel*>("fileNameLabel")->text(),
                      QString("&Nombre de fichero:"));
@@ -92,7 +93,7 @@ class MensajesTest : public QObject {
                                                "", guardar);
             d->setDirectory(dir.path());
             d->show();
-            QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+            QVERIFY(prueba::EsperarExpuesta(d.get()));
             auto* vista = d->findChild<QTreeView*>("treeView");
             const QAbstractItemModel* m = vista->model();
             QTRY_COMPARE_WITH_TIMEOUT(m->rowCount(vista->rootIndex()), 2, prueba::kPlazoEventoMs);

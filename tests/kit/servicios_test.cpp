@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <cerrno>
 #include <cstdio>
@@ -27,6 +28,7 @@
 #include "kit/ventanas.h"
 #include "kit/visor.h"
 #include "platform/carpeta.h"
+#include "support/esperas_ventana.h"
 #include "support/plazo.h"
 
 using namespace mv;
@@ -817,7 +819,7 @@ class ServiciosTest : public QObject {
         QuitarCerrarMenuSistema(&w);
         QVERIFY(!(w.windowFlags() & Qt::WindowCloseButtonHint));
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(prueba::EsperarExpuesta(&w));
         // What the title bar's close button delivers: a close to the platform window.
         QCloseEvent desdeSistema;
         QApplication::sendEvent(w.windowHandle(), &desdeSistema);

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "support/esperas_ventana.h"
 #include "support/pantalla.h"
 #include "support/plazo.h"
 
@@ -56,7 +57,7 @@ class VentanasTest : public QObject {
         Abridor a;
         Dialogo v(&a.w, 600);
         v.d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&v.d));
+        QVERIFY(prueba::EsperarExpuesta(&v.d));
         QVERIFY(v.d.frameGeometry().top() > 200);  // opened low, as Qt centres it
         const int x = v.d.frameGeometry().left();
         QTest::mouseClick(v.d.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
@@ -77,7 +78,7 @@ class VentanasTest : public QObject {
         Abridor a;
         Dialogo v(&a.w, 600);
         v.d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&v.d));
+        QVERIFY(prueba::EsperarExpuesta(&v.d));
         v.parte->show();
         QTRY_VERIFY_WITH_TIMEOUT(v.d.height() >= 700, prueba::kPlazoEventoMs);
         const QRect marco = v.d.frameGeometry();
@@ -93,7 +94,7 @@ class VentanasTest : public QObject {
         w.resize(1600, 1000);
         w.move(300, 200);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(prueba::EsperarExpuesta(&w));
         QVERIFY(Zona().contains(w.frameGeometry()));
         // Grown where it no longer fits, it comes back.
         w.resize(700, 500);
@@ -109,7 +110,7 @@ class VentanasTest : public QObject {
         MantenerEnPantalla(&w);
         w.move(200, 100);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(prueba::EsperarExpuesta(&w));
         QCOMPARE(w.frameGeometry().topLeft(), Zona().topLeft());
     }
 };

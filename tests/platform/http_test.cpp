@@ -5,9 +5,12 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <memory>
 #include <thread>
 
+#include "support/plazo.h"
 #include "support/servidor_falso.h"
 
 namespace mv {
@@ -109,6 +112,28 @@ TEST_F(HttpTest, FailuresAreToldInSpanish) {
     EXPECT_EQ(TextoErrorHttp(28, 1), "el servidor no ha respondido en 1 segundo");
     EXPECT_EQ(TextoErrorHttp(35), "no se ha podido establecer una conexión segura con el servidor");
     EXPECT_EQ(TextoErrorHttp(9999), "error de conexión (código 9999)");
+}
+
+// The fake server's held request, which the time-out tests stand on: never answered while the
+// gate is closed, however long the client waits (six seconds here, longer than a slow server's
+// pause would be), and answered at once when the test lets it go.
+TEST_F(HttpTest, AHeldRequestIsAnsweredOnlyWhenItIsLetGo) {
+    OpcionesHttp largo;
+    largo.tiempoMaximo = std::chrono::milliseconds(6000);
+    const auto r = HttpGet(Url("/lento"), largo);
+    EXPECT_FALSE(r.completada);
+    EXPECT_EQ(r.error, "el servidor no ha respondido en 6 segundos");
+
+    largo.tiempoMaximo = std::chrono::milliseconds(10 * prueba::kPlazoEventoMs);
+    auto soltada = std::async(std::launch::async, [&] { return HttpGet(Url("/lento"), largo); });
+    // Held: the request of the client that gave up, and this one. Let go whatever came, so that
+    // the client ends.
+    const bool retenidas = prueba::EsperarHasta([this] { return servidor_->Retenidas() == 2; });
+    servidor_->Abrir();
+    EXPECT_TRUE(retenidas) << "the server does not hold both requests";
+    ASSERT_EQ(soltada.wait_for(std::chrono::milliseconds(prueba::kPlazoEventoMs)),
+              std::future_status::ready);
+    EXPECT_EQ(soltada.get().cuerpo, "tarde");
 }
 
 TEST_F(HttpTest, CallsFromSeveralThreadsAtOnce) {

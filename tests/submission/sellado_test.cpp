@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 #include "model/configuracion.h"
 #include "platform/aleatorio.h"
 #include "support/carpeta_temporal.h"
+#include "support/plazo.h"
 #include "support/portal_falso.h"
 
 namespace mv {
@@ -439,6 +444,34 @@ TEST_F(SelladoTest, BothRequestsTimeOutThroughTheirErrorPaths) {
     tiempoPortal_ = std::chrono::milliseconds(300);
     portal_.PonerDirectorio(Entrada(kCodigo, portal_.Portal("/lento"), "quiniela"));
     r = Sellar();
+    EXPECT_EQ(r.log, kEnvio + "ERROR: URL desconocida");
+    ASSERT_EQ(r.cajas.size(), 1u);
+    EXPECT_EQ(r.cajas[0].first, "ERROR 28: tiempo de espera agotado");
+    EXPECT_TRUE(r.paginas.empty());
+}
+
+// Each request is given up by its own wait, never by the other's: a directory that answers
+// later than the portal's wait is read, and a portal that never answers is given up by the
+// portal's wait, however long the directory's. A directory given the portal's wait would end
+// the attempt in the directory's time-out; a portal given the directory's would still wait
+// when the deadline of a hang ends, and the portal, let go then, would take the bets.
+TEST_F(SelladoTest, EachRequestIsGivenUpByItsOwnWait) {
+    tiempoPortal_ = std::chrono::milliseconds(250);
+    tiempoDirectorio_ = std::chrono::milliseconds(10 * prueba::kPlazoEventoMs);
+    servidor_ = portal_.Servidor() + "lento/";
+    portal_.PonerDirectorio(Entrada(kCodigo, portal_.Portal("/lento"), "quiniela"));
+    apuestas_ = Apuestas(3);
+    auto intento = std::async(std::launch::async, [this] { return Sellar(apuestas_, 3); });
+    // The directory answers once the portal's wait has passed four times over.
+    const bool pedido = prueba::EsperarHasta([this] { return portal_.DirectorioRetenido() == 1; });
+    if (pedido) std::this_thread::sleep_for(4 * tiempoPortal_);
+    portal_.SoltarDirectorio();
+    EXPECT_TRUE(pedido) << "the directory was not asked for";
+    const bool acabado = intento.wait_for(std::chrono::milliseconds(prueba::kPlazoEventoMs)) ==
+                         std::future_status::ready;
+    EXPECT_TRUE(acabado) << "the portal's wait did not end the attempt";
+    if (!acabado) portal_.SoltarPortal();
+    const Registro r = intento.get();
     EXPECT_EQ(r.log, kEnvio + "ERROR: URL desconocida");
     ASSERT_EQ(r.cajas.size(), 1u);
     EXPECT_EQ(r.cajas[0].first, "ERROR 28: tiempo de espera agotado");

@@ -71,6 +71,7 @@
 #include "results/windows/frmEscrutinioPosiblesPremios.h"
 #include "results/windows/frmGarantiasTOTALNUEVO.h"
 #include "submission/windows/frmVELTORConexionSellado.h"
+#include "support/esperas_ventana.h"
 
 namespace mv::prueba {
 
@@ -165,7 +166,10 @@ namespace catalogo {
 
 inline QWidget* Mostrada(QWidget* w) {
     w->show();
-    if (!QTest::qWaitForWindowExposed(w)) qWarning("%s no se expone", w->metaObject()->className());
+    // A window that does its work at once and hides (the reduction's progress window) is not
+    // waited for any longer.
+    if (!EsperarExpuestaUOculta(w) && w->isVisible())
+        qWarning("%s no se expone", w->metaObject()->className());
     return w;
 }
 

@@ -22,6 +22,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "support/esperas_ventana.h"
+
 namespace mv::prueba {
 
 inline QString TextoRect(const QRect& r) {
@@ -257,7 +259,7 @@ inline Lugar LugarReal(QWidget* w) {
 inline Lugar EsperarPrimerMarco(QWidget* w, int ms = kPlazoMarcoMs) {
     QElapsedTimer reloj;
     reloj.start();
-    if (!QTest::qWaitForWindowExposed(w, ms)) return {};
+    if (!EsperarExpuesta(w, ms)) return {};
     Lugar antes;
     int quietas = 0;
     while (reloj.elapsed() < ms) {

@@ -86,8 +86,8 @@ inline std::vector<std::pair<std::string, std::string>> CamposFormulario(const s
 
 // The two servers. The directory is served at Servidor() + "xml/registrosveltor.xml"
 // (and never under Servidor() + "lento/"); the portal answers at Portal("/sellar") (and
-// never at "/lento": a request there is held until the servers stop). What they answer can
-// change between attempts.
+// never at "/lento": a request there is held until the servers stop, or until the test lets
+// that server's requests go). What they answer can change between attempts.
 class PortalFalso {
   public:
     struct Peticion {
@@ -136,6 +136,12 @@ class PortalFalso {
         portal_.reset();
         descargas_.reset();
     }
+
+    // How many directory requests are held now; a server let go answers what it holds and
+    // what comes later.
+    int DirectorioRetenido() { return descargas_->Retenidas(); }
+    void SoltarDirectorio() { descargas_->Abrir(); }
+    void SoltarPortal() { portal_->Abrir(); }
 
     std::string Servidor() const { return descargas_->Base(); }
     std::string Portal(const std::string& ruta = "/sellar") const { return portal_->Url(ruta); }

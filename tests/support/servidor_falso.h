@@ -41,7 +41,14 @@ class ServidorFalso {
     // from the start and opens for good as the server stops.
     void Retener() {
         std::unique_lock<std::mutex> l(m_);
+        ++retenidas_;
         cv_.wait(l, [this] { return abierta_; });
+        --retenidas_;
+    }
+    // How many requests the server holds now: a test waits for its request to be held.
+    int Retenidas() {
+        std::lock_guard<std::mutex> l(m_);
+        return retenidas_;
     }
     // A test that looks at a client while it waits closes the gate for that while.
     void Abrir() {
@@ -60,6 +67,7 @@ class ServidorFalso {
     std::mutex m_;
     std::condition_variable cv_;
     bool abierta_ = false;
+    int retenidas_ = 0;
     httplib::Server srv_;
     int puerto_ = 0;
     std::thread hilo_;

@@ -18,6 +18,7 @@
 #include "common/formato.h"
 #include "kit/escritorio.h"
 #include "platform/carpeta.h"
+#include "support/esperas_ventana.h"
 #include "support/plazo.h"
 
 namespace mv::prueba {
@@ -91,7 +92,7 @@ class VentanaPrincipal : public QObject {
     // Shown on the (offscreen) screen, which hover and geometry need.
     void Exponer() {
         w_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w_));
+        QVERIFY(prueba::EsperarExpuesta(w_));
     }
     // Two bets of a base whose first match is a double, with a Pleno al 15, in the window
     // as a finished run leaves them.
@@ -107,7 +108,7 @@ class VentanaPrincipal : public QObject {
     void Mostrar() {
         Exponer();
         w_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w_));
+        QVERIFY(prueba::EsperarActiva(w_));
     }
     // Until a run or an import in the background has ended.
     void Esperar() { QTRY_VERIFY_WITH_TIMEOUT(!w_->EnProceso(), kPlazoEventoMs); }

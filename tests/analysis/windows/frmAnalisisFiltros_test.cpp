@@ -18,6 +18,7 @@
 #include "platform/carpeta.h"
 #include "support/capturas.h"
 #include "support/controles.h"
+#include "support/esperas_ventana.h"
 
 using namespace mv;
 using prueba::Capturar;
@@ -91,7 +92,7 @@ class frmAnalisisFiltrosTest : public QObject {
         frmAnalisisFiltros w(m, {});
         w.show();
         w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(prueba::EsperarActiva(&w));
         auto* box7 = Control<QLineEdit>(w, "txtCActual_6");
         box7->setFocus();
         Tecla(box7, 'x');

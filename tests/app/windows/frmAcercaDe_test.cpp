@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "platform/carpeta.h"
+#include "support/esperas_ventana.h"
 #include "support/plazo.h"
 
 using namespace mv;
@@ -104,7 +105,7 @@ class frmAcercaDeTest : public QObject {
     void ClickingATabShowsItsPanelInBold() {
         frmAcercaDe w;
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(prueba::EsperarExpuesta(&w));
         auto* contacto = w.findChild<QWidget*>("txtContacto");
         auto* historia = w.findChild<QWidget*>("txtHistoria");
         auto* creditos = w.findChild<QWidget*>("PicScroll");
@@ -129,7 +130,7 @@ class frmAcercaDeTest : public QObject {
     void HoverUnderlinesOneTabAndTheBarClearsIt() {
         frmAcercaDe w;
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(prueba::EsperarExpuesta(&w));
         auto* h = w.findChild<QLabel*>("lblHistoria");
         auto* c = w.findChild<QLabel*>("lblContacto");
         QEvent enter(QEvent::Enter);
@@ -150,7 +151,7 @@ class frmAcercaDeTest : public QObject {
     void BubblesRiseAndCreditsRollUntilTheWindowCloses() {
         auto* w = new frmAcercaDe;
         w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(prueba::EsperarExpuesta(w));
         auto* burbujas = w->findChild<PanelBurbujas*>("picBurbujas");
         auto* scroll = w->findChild<QWidget*>("PicScroll");
         auto* timer = w->findChild<QTimer*>("Timer1");
@@ -179,7 +180,7 @@ class frmAcercaDeTest : public QObject {
         // A new opening starts from fresh bubbles just below the bottom of the strip.
         frmAcercaDe otra;
         otra.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&otra));
+        QVERIFY(prueba::EsperarExpuesta(&otra));
         auto* nb = otra.findChild<PanelBurbujas*>("picBurbujas");
         QVERIFY(nb->Corriendo());
         for (const auto& b : nb->Burbujas()) QVERIFY(b.y > nb->height() - 20);
@@ -189,7 +190,7 @@ class frmAcercaDeTest : public QObject {
     void WrapsTheCreditsBackBelowTheView() {
         frmAcercaDe w;
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(prueba::EsperarExpuesta(&w));
         auto* scroll = w.findChild<QWidget*>("PicScroll");
         auto* timer = w.findChild<QTimer*>("Timer1");
         timer->stop();

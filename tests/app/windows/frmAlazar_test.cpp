@@ -13,6 +13,7 @@
 #include "model/combinacion.h"
 #include "kit/mensajes.h"
 #include "platform/aleatorio.h"
+#include "support/esperas_ventana.h"
 
 using namespace mv;
 
@@ -167,7 +168,7 @@ class frmAlazarTest : public QObject {
         const QuinielaBase antes = m.comb.base;
         frmAlazar w(m);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(prueba::EsperarExpuesta(&w));
         QTest::mouseClick(w.findChild<QToolButton*>("cmdVolver"), Qt::LeftButton);
         QVERIFY(!w.isVisible());
         QVERIFY(!w.CambioQuinielaAlAzar);
@@ -178,7 +179,7 @@ class frmAlazarTest : public QObject {
         Modelo m;
         frmAlazar w(m);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(prueba::EsperarExpuesta(&w));
         auto* borde = w.findChild<QFrame*>("ShapeBorde");
         auto* volver = w.findChild<QToolButton*>("cmdVolver");
         auto mover = [&w](QPoint p) {

@@ -20,6 +20,7 @@
 #include "kit/dialogos.h"
 #include "kit/mensajes.h"
 #include "model/registro.h"
+#include "support/esperas_ventana.h"
 #include "support/ventana_principal.h"
 #include "support/ventanas_modales.h"
 
@@ -333,7 +334,7 @@ class frmCondiciBaseCapturas : public prueba::VentanaPrincipal {
         prueba::AlAbrirse(
             "QMessageBox",
             [](QDialog* caja) {
-                QVERIFY(QTest::qWaitForWindowExposed(caja));
+                QVERIFY(prueba::EsperarExpuesta(caja));
                 caja->grab().save(qEnvironmentVariable("MARVENTO_CAPTURAS") + "/informe_carga.png");
                 caja->close();
             },

@@ -13,6 +13,7 @@
 
 #include "app/windows/frmCondici.h"
 #include "results/windows/Form2.h"
+#include "support/esperas_ventana.h"
 #include "support/locale_jugador.h"
 #include "support/plazo.h"
 #include "support/ventana_principal.h"
@@ -139,7 +140,7 @@ class frmCondiciCalculadoraTest : public prueba::VentanaPrincipal {
             "mv::frmCalculadoraPremios",
             [&](QDialog* d) {
                 d->activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(d));
+                QVERIFY(prueba::EsperarActiva(d));
                 antes = Leer(d);
                 const QStringList premios{"1000", "100", "10", "1"};
                 for (int k = 0; k < premios.size(); ++k) {
@@ -154,7 +155,7 @@ class frmCondiciCalculadoraTest : public prueba::VentanaPrincipal {
                 // A picture of the whole screen, for a look at the window where it opens.
                 const QString destino = qEnvironmentVariable("MARVENTO_CAPTURA_CALCULADORA");
                 if (!destino.isEmpty()) {
-                    QVERIFY(QTest::qWaitForWindowExposed(d));
+                    QVERIFY(prueba::EsperarExpuesta(d));
                     QTest::qWait(200);
                     d->screen()->grabWindow(0).save(destino);
                 }

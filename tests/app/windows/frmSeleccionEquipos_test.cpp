@@ -20,6 +20,7 @@
 #include "kit/mensajes.h"
 #include "model/combinacion.h"
 #include "platform/carpeta.h"
+#include "support/esperas_ventana.h"
 #include "support/plazo.h"
 #include "support/servidor_falso.h"
 
@@ -148,7 +149,7 @@ class frmSeleccionEquiposTest : public QObject {
         Modelo m;
         frmSeleccionEquipos w(m);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(prueba::EsperarExpuesta(&w));
         for (int i : {14, 3}) {
             Caja(w, i)->setFocus();
             QTest::keyClick(Caja(w, i), Qt::Key_Return);
@@ -181,7 +182,7 @@ class frmSeleccionEquiposTest : public QObject {
         DialogosGuion dialogos;
         QSignalSpy fin(&w, &frmSeleccionEquipos::descargaTerminada);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(prueba::EsperarExpuesta(&w));
         url->setFocus();
         QTest::keyClick(url, Qt::Key_Return);
         QVERIFY(dialogos.Llamadas().empty());
@@ -235,7 +236,7 @@ class frmSeleccionEquiposTest : public QObject {
         frmSeleccionEquipos w(m);
         if (tiempoMaximo > 0) w.FijarTiempoMaximo(std::chrono::milliseconds(tiempoMaximo));
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(prueba::EsperarExpuesta(&w));
         guion.Limpiar();
 
         auto* panel = w.findChild<QWidget*>("picVentanaEspera");
@@ -423,7 +424,7 @@ class frmSeleccionEquiposTest : public QObject {
         m.comb.base.equipos[0] = largo;
         frmSeleccionEquipos w(m);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(prueba::EsperarExpuesta(&w));
         QCOMPARE(Caja(w, 0)->text(), QString::fromStdString(largo));
         dialogos.Devolver(Ruta("larga.xml"));
         QTest::mouseClick(w.findChild<QPushButton*>("cmdRellenarJornadadesdeXML"), Qt::LeftButton);
@@ -449,7 +450,7 @@ class frmSeleccionEquiposTest : public QObject {
         Modelo m;
         frmSeleccionEquipos w(m);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(prueba::EsperarExpuesta(&w));
         auto* internet = w.findChild<QToolButton*>("cmdCargarJornadasINTERNET");
         auto* volver = w.findChild<QToolButton*>("cmdVolver");
         auto mostrado = [&w](int k) {

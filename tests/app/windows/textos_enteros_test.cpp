@@ -32,6 +32,7 @@
 #include "platform/carpeta.h"
 #include "support/catalogo_ventanas.h"
 #include "support/espanol.h"
+#include "support/esperas_ventana.h"
 #include "support/pantalla.h"
 
 using namespace mv;
@@ -279,7 +280,7 @@ class TextosEnterosTest : public QObject {
         Poner(holgada, "lblHolgada", QRect(QPoint(300, 140), holgada->sizeHint() + QSize(4, 4)));
         w.resize(400, 200);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(prueba::EsperarExpuesta(&w));
         const QStringList fallos = Cortes(QStringLiteral("prueba"), &w);
         const QString marca = QStringLiteral(": %1 (").arg(control);
         const bool visto = std::any_of(fallos.begin(), fallos.end(),

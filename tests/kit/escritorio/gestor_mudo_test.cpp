@@ -17,6 +17,7 @@
 
 #include "kit/marco_escritorio.h"
 #include "kit/ventanas.h"
+#include "support/esperas_ventana.h"
 
 using namespace mv;
 
@@ -150,7 +151,7 @@ bool AbrirYCerrar(QPoint punto) {
     MantenerEnPantalla(&d);
     d.move(punto);
     d.show();
-    const bool expuesta = QTest::qWaitForWindowExposed(&d);
+    const bool expuesta = prueba::EsperarExpuesta(&d);
     d.hide();
     return expuesta;
 }

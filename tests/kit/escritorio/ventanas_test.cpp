@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <memory>
 
 #include "kit/mensajes.h"
@@ -74,6 +75,28 @@ class AjustadaAlMostrarse : public QDialog {
     bool fija_;
     QLabel* texto_;
     QLabel* fila_;
+};
+
+// The size the native window of `w` has as Qt shows it, the moment before Qt asks the X server
+// to map it: the size a window manager that maps it at once shows it at. Watched from the
+// native window's making on, so that the kit, which takes the window in hand as it shows, has
+// done so when this looks.
+class TamanoAlMapear : public QObject {
+  public:
+    explicit TamanoAlMapear(QWidget* w) : w_(w) { w->installEventFilter(this); }
+    QSize tamano;
+
+  protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        if (obj == w_ && ev->type() == QEvent::WinIdChange && w_->windowHandle())
+            w_->windowHandle()->installEventFilter(this);
+        else if (obj != w_ && ev->type() == QEvent::Show && tamano.isEmpty())
+            tamano = static_cast<QWindow*>(obj)->geometry().size();
+        return QObject::eventFilter(obj, ev);
+    }
+
+  private:
+    QWidget* w_;
 };
 
 // The frame the running window manager puts around a plain window, its title bar included.
@@ -253,11 +276,21 @@ class VentanasEscritorioTest : public QObject {
         abridor->show();
         QVERIFY(FallosColocacion(abridor.get()).isEmpty());
         AjustadaAlMostrarse d(abridor.get(), fija);
+        const TamanoAlMapear alMapear(&d);
         const QSize antes = d.sizeHint();
         d.show();
         const QString fallos = FallosSobre(&d, prueba::LugarReal(abridor.get()).marco);
         QVERIFY2(fallos.isEmpty(), qPrintable(fallos));
         QVERIFY2(d.size() != antes, "the window did not change its size in its showEvent");
+        // Asked to be mapped at the size it settles at, whatever the manager: one that maps a
+        // window only after it has taken in the requests that follow the map (metacity, as
+        // often as not) shows it at its new size even when it was asked to map the old one.
+        QVERIFY2(alMapear.tamano == d.size(),
+                 qPrintable(QStringLiteral("asked to be mapped at %1x%2, settled at %3x%4")
+                                .arg(alMapear.tamano.width())
+                                .arg(alMapear.tamano.height())
+                                .arg(d.width())
+                                .arg(d.height())));
     }
 
     // A tool window, whose title bar has no buttons (no close, as every tool window of the

@@ -12,6 +12,7 @@
 
 #include "reduction/opciones_reglas.h"
 #include "support/controles.h"
+#include "support/esperas_ventana.h"
 
 using namespace mv;
 using prueba::Control;
@@ -271,7 +272,7 @@ class frmOpcionesReduccionTest : public QObject {
         OpcionesReduccion o;
         frmOpcionesReduccion w(o);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(prueba::EsperarExpuesta(&w));
         QVERIFY(w.width() <= 1280 && w.height() <= 800);
         for (QWidget* c : w.findChildren<QWidget*>()) {
             if (!c->isVisible()) continue;

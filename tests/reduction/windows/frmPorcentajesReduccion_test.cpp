@@ -16,6 +16,7 @@
 #include "platform/carpeta.h"
 #include "reduction/windows/frmIntervalosReduccion.h"
 #include "support/controles.h"
+#include "support/esperas_ventana.h"
 #include "support/sistemas_prueba.h"
 
 using namespace mv;
@@ -148,7 +149,7 @@ class frmPorcentajesReduccionTest : public QObject {
             QStringLiteral(" INTERVALO   REDUCCION(Apu. - %)   REDUCIDAS(Apu. - %)     RELACION"));
         // Every line shows whole, without a horizontal scroll.
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(prueba::EsperarExpuesta(&w));
         const QFontMetrics fm(lista->font());
         for (int i = 0; i < lista->count(); ++i)
             QVERIFY(fm.horizontalAdvance(lista->item(i)->text()) <= lista->viewport()->width());
@@ -166,7 +167,7 @@ class frmPorcentajesReduccionTest : public QObject {
         }
         frmPorcentajesReduccion w(antes, despues, Nombres());
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(prueba::EsperarExpuesta(&w));
         QVERIFY2(w.width() <= 1280 && w.height() <= 760,
                  qPrintable(QStringLiteral("%1x%2").arg(w.width()).arg(w.height())));
         for (QLabel* l : w.findChildren<QLabel*>())

@@ -25,6 +25,7 @@
 #include "model/combinacion.h"
 #include "platform/carpeta.h"
 #include "support/controles.h"
+#include "support/esperas_ventana.h"
 #include "support/plazo.h"
 
 using namespace mv;
@@ -115,7 +116,7 @@ class Form2Test : public QObject {
         ResultadoUnos(m);
         Form2 w(m, {});
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(prueba::EsperarExpuesta(&w));
         // The right edge of what is drawn: panels and controls, not the bare containers
         // that only lay them out.
         auto derecha = [&w] {
@@ -339,7 +340,7 @@ class Form2Test : public QObject {
         m.ApuestasFinales[1][14] = 7;  // "1-2"
         Form2 w(m, {});
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(prueba::EsperarExpuesta(&w));
         QCOMPARE(m.DistribucionAciertos[15], 1);
         auto* cbo = Control<QComboBox>(w, "cboJornadaPLENOGOLES");
         QCOMPARE(cbo->count(), 16);
@@ -379,7 +380,7 @@ class Form2Test : public QObject {
         Apuestas(m, {12});
         Form2 w(m, {});
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(prueba::EsperarExpuesta(&w));
         auto* c = Control<QComboBox>(w, "CboAciertos_3");
         QCOMPARE(c->currentText(), QStringLiteral("1"));
         c->setFocus();
@@ -487,7 +488,7 @@ class Form2Test : public QObject {
         w->setAttribute(Qt::WA_DeleteOnClose);
         QSignalSpy cerrado(w, &Form2::cerrado);
         w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(prueba::EsperarExpuesta(w));
         QVERIFY(!w->close());      // code other than the return image
         QCloseEvent desdeSistema;  // the title bar's close button
         QApplication::sendEvent(w->windowHandle(), &desdeSistema);

@@ -24,6 +24,7 @@
 #include "platform/carpeta.h"
 #include "support/capturas.h"
 #include "support/controles.h"
+#include "support/esperas_ventana.h"
 #include "support/locale_jugador.h"
 #include "support/pantalla.h"
 #include "support/plazo.h"
@@ -305,7 +306,7 @@ class frmCalculadoraPremiosTest : public QObject {
         frmCalculadoraPremios w(m);
         w.UsarConfiguracion(Config());
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(prueba::EsperarExpuesta(&w));
         auto Asentada = [&w] {
             QCoreApplication::sendPostedEvents();
             w.layout()->activate();
@@ -354,11 +355,11 @@ class frmCalculadoraPremiosTest : public QObject {
         QWidget abridor;
         abridor.setGeometry(100, 60, 1000, 700);
         abridor.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&abridor));
+        QVERIFY(prueba::EsperarExpuesta(&abridor));
         frmCalculadoraPremios w(m, &abridor);
         w.UsarConfiguracion(Config());
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(prueba::EsperarExpuesta(&w));
         const QPoint centro = abridor.geometry().center();
         QTRY_COMPARE_WITH_TIMEOUT(w.size(), QSize(936, 566), prueba::kPlazoEventoMs);
         QTRY_COMPARE_WITH_TIMEOUT(w.geometry().center(), centro, prueba::kPlazoEventoMs);

@@ -19,6 +19,7 @@
 #include "model/combinacion.h"
 #include "support/capturas.h"
 #include "support/controles.h"
+#include "support/esperas_ventana.h"
 #include "support/plazo.h"
 #include "support/ventanas_modales.h"
 
@@ -217,7 +218,7 @@ class frmEscrutinioMultipleTest : public QObject {
         frmEscrutinioMultiple w(m);
         w.show();
         QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(prueba::EsperarActiva(&w));
         const auto caja = [&w](int i) {
             return Hijo<QLineEdit>(w, qPrintable(QStringLiteral("txtCActual_%1").arg(i)));
         };

@@ -8,6 +8,7 @@
 #include "kit/mensajes.h"
 #include "model/combinacion.h"
 #include "support/controles.h"
+#include "support/esperas_ventana.h"
 #include "support/ventanas_modales.h"
 
 using namespace mv;
@@ -99,7 +100,7 @@ class frmEscrutinioPosiblesPremiosTest : public QObject {
         Modelo m;
         frmEscrutinioPosiblesPremios w(m, Partidos({0}));
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(prueba::EsperarExpuesta(&w));
         QTest::keyClick(&w, Qt::Key_Escape);
         QVERIFY(w.isVisible());
         QVERIFY(!w.close());

@@ -20,6 +20,7 @@
 #include "model/combinacion.h"
 #include "model/porcentajes.h"
 #include "support/capturas.h"
+#include "support/esperas_ventana.h"
 #include "support/locale_jugador.h"
 
 using namespace mv;
@@ -31,7 +32,7 @@ QString L(QWidget* w, const QString& n) { return Hijo<QLabel>(w, n)->text(); }
 void Activar(QWidget* w) {
     w->show();
     w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(prueba::EsperarActiva(w));
 }
 void Poner(QWidget* w, const QString& n, const QString& t) {
     auto* c = Hijo<QLineEdit>(w, n);

@@ -7,6 +7,7 @@
 #include "filters/windows/patrones_prueba.h"
 #include "kit/mensajes.h"
 #include "model/combinacion.h"
+#include "support/esperas_ventana.h"
 
 using namespace mv;
 using namespace mv::prueba;
@@ -25,7 +26,7 @@ void Escribir(QWidget* w, int n, const QString& texto) {
     // Focus moves only inside the active window.
     if (!w->isActiveWindow()) {
         w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w)) qFatal("the window did not become active");
+        if (!prueba::EsperarActiva(w)) qFatal("the window did not become active");
     }
     auto* t = Hijo<QLineEdit>(w, QStringLiteral("txtOrden_%1").arg(n));
     t->setFocus();
@@ -182,7 +183,7 @@ void FrmParejasTest::OrderEntrySwapsMatchesAndUndoesBadNumbers() {
     for (int i = 0; i < 15; ++i) m.comb.base.equipos[i] = "Equipo" + std::to_string(i + 1);
     frmParejas w(m);
     w.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(prueba::EsperarActiva(&w));
     Pulsar(&w, "optOpciones_1");
     QCOMPARE(Hijo<QLabel>(&w, "lblPartidos_1")->text(), QStringLiteral("Equipo1"));
     // Enter is refused like any other key but a digit: the box keeps what was typed and
@@ -272,7 +273,7 @@ void FrmParejasTest::GroupStepTakesTheNumberBeingTypedButReturnDoesNot() {
     Modelo m;
     frmParejas w(m);
     w.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(prueba::EsperarActiva(&w));
     Pulsar(&w, "optOpciones_1");
     // The number typed into a box that is still being edited: "+" and "-" are left for
     // it like any button, so the box is left first and the number stored with the group.

@@ -11,6 +11,7 @@
 #include "filters/windows/patrones_prueba.h"
 #include "kit/mensajes.h"
 #include "model/combinacion.h"
+#include "support/esperas_ventana.h"
 #include "support/plazo.h"
 
 using namespace mv;
@@ -291,7 +292,7 @@ void FrmRangosTest::KeysOfTheBoxes() {
     Modelo m;
     frmRangos w(m);
     w.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(prueba::EsperarActiva(&w));
     auto* s = Hijo<QLineEdit>(&w, "txtSumas1_0");
     s->clear();
     QTest::keyClicks(s, "4a5,5,x");

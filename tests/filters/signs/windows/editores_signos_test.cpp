@@ -21,6 +21,7 @@
 #include "filters/windows/frmAciertos.h"
 #include "kit/mensajes.h"
 #include "model/combinacion.h"
+#include "support/esperas_ventana.h"
 
 using namespace mv;
 
@@ -301,7 +302,7 @@ class EditoresSignosTest : public QObject {
         Modelo m;
         frmSignosGenerales w(m);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(prueba::EsperarExpuesta(&w));
         auto* borde0 = Hijo<QWidget>(&w, "ShapeBorde_0");
         auto* borde1 = Hijo<QWidget>(&w, "ShapeBorde_1");
         const QColor marco(0x2F, 0x6F, 0xB5);
