@@ -838,7 +838,7 @@ class ServiciosTest : public QObject {
         retiene.show();
         VentanaHerramienta w;
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(prueba::EsperarExpuesta(&w));
         QEvent fin(QEvent::Quit);
         QApplication::sendEvent(qApp, &fin);
         QVERIFY(!fin.isAccepted());  // held
@@ -846,7 +846,7 @@ class ServiciosTest : public QObject {
         QVERIFY(!w.isVisible());  // the tool window let the end through
         QVERIFY(QTest::qWaitFor([] { return !ProgramaTerminando(); }, prueba::kPlazoEventoMs));
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(prueba::EsperarExpuesta(&w));
         QCloseEvent desdeSistema;
         QApplication::sendEvent(w.windowHandle(), &desdeSistema);
         QVERIFY(!desdeSistema.isAccepted());

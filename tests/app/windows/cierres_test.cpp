@@ -23,6 +23,7 @@
 #include "kit/mensajes.h"
 #include "platform/carpeta.h"
 #include "support/catalogo_ventanas.h"
+#include "support/esperas_ventana.h"
 
 using namespace mv;
 
@@ -247,7 +248,7 @@ class CierresTest : public QObject {
             OpcionesReduccion o;
             frmOpcionesReduccion w(o);
             w.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QVERIFY(prueba::EsperarExpuesta(&w));
             auto* tipo = w.findChild<QComboBox*>("cboTipoReduccion");
             tipo->setCurrentIndex(tipo->findText(QStringLiteral("Al 12")));
             Cerrar(&w, forma);
@@ -264,7 +265,7 @@ class CierresTest : public QObject {
             m.ResultadoVisible.fill('\0');
             frmAnalisisFiltros w(m, {});
             w.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QVERIFY(prueba::EsperarExpuesta(&w));
             auto* caja = w.findChild<QLineEdit*>("txtCActual_6");
             QTest::keyClick(caja, Qt::Key_X);
             Cerrar(&w, forma);
@@ -282,7 +283,7 @@ class CierresTest : public QObject {
             Modelo m;
             frmSeleccionEquipos w(m);
             w.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QVERIFY(prueba::EsperarExpuesta(&w));
             auto* caja = w.findChild<QLineEdit*>("txtPartido_0");
             caja->setFocus();
             caja->setText(QStringLiteral("Osasuna-Alavés"));

@@ -16,6 +16,7 @@
 #include "kit/mensajes.h"
 #include "kit/ventanas.h"
 #include "platform/carpeta.h"
+#include "support/esperas_ventana.h"
 #include "support/plazo.h"
 #include "support/ventanas_modales.h"
 
@@ -34,7 +35,7 @@ class FinProgramaTest : public QObject {
         Modelo modelo;
         frmCondici principal(modelo);
         principal.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&principal));
+        QVERIFY(prueba::EsperarExpuesta(&principal));
 
         bool visto = false;
         bool rechazado = false;
