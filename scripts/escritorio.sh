@@ -65,20 +65,25 @@ terminar() {
   RECURSOS=
 }
 trap terminar EXIT INT TERM
-# Waits for `condicion` while the process `pid` lives, else fails saying `que`. A desktop that
-# starts slowly on a busy machine is waited for (up to two minutes): only one that dies, or
-# never comes, fails the run.
-esperar() {
-  condicion=$1 pid=$2 que=$3
+# Waits for `condicion` while the process `pid` lives: 0 once it holds, 1 when the process
+# died first, 2 when it never came. A desktop that starts slowly on a busy machine is waited
+# for (up to two minutes).
+aguardar() {
+  condicion=$1 pid=$2
   i=0
   until sh -c "$condicion" >/dev/null 2>&1; do
     i=$((i + 1))
-    if [ $i -gt 1200 ] || ! kill -0 "$pid" 2>/dev/null; then
-      echo "escritorio.sh: $que on $DISPLAY did not start" >&2
-      exit 1
-    fi
+    if ! kill -0 "$pid" 2>/dev/null; then return 1; fi
+    if [ $i -gt 1200 ]; then return 2; fi
     sleep 0.1
   done
+}
+# The same, failing the run, saying `que`, unless the condition comes.
+esperar() {
+  if ! aguardar "$1" "$2"; then
+    echo "escritorio.sh: $3 on $DISPLAY did not start" >&2
+    exit 1
+  fi
 }
 # Starts an X server on the next free display from N; its number in N, then one past it.
 servidor() {
@@ -90,15 +95,31 @@ servidor() {
   esperar 'xdpyinfo || xprop -root' "$XVFB" "the X server (Xvfb)"
 }
 # The window manager `gestor` on DISPLAY, announcing itself on the root window. metacity keeps
-# its settings in memory (no session bus here) and draws no compositing.
+# its settings in memory (no session bus here) and draws no compositing. A manager that dies
+# before it announces itself (seen once of dozens of loaded runs, metacity on a fresh server)
+# is started again, its words shown, up to three times: a run is not lost to one start.
 gestor() {
-  case $1 in
-    openbox) openbox >/dev/null 2>&1 & ;;
-    metacity) GSETTINGS_BACKEND=memory metacity --compositor=none --sm-disable >/dev/null 2>&1 & ;;
-  esac
-  WM=$!
-  PIDS="$PIDS $WM"
-  esperar "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" "$WM" "the window manager ($1)"
+  salida=$(mktemp)
+  intento=1
+  while :; do
+    case $1 in
+      openbox) openbox >"$salida" 2>&1 & ;;
+      metacity) GSETTINGS_BACKEND=memory metacity --compositor=none --sm-disable >"$salida" 2>&1 & ;;
+    esac
+    WM=$!
+    PIDS="$PIDS $WM"
+    estado=0
+    aguardar "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" "$WM" || estado=$?
+    [ "$estado" -eq 0 ] && break
+    echo "escritorio.sh: the window manager ($1) on $DISPLAY did not start (try $intento of 3)" >&2
+    sed 's/^/    /' "$salida" >&2
+    if [ "$estado" -ne 1 ] || [ "$intento" -ge 3 ]; then
+      rm -f "$salida"
+      exit 1
+    fi
+    intento=$((intento + 1))
+  done
+  rm -f "$salida"
 }
 ROJOS=
 for g in $GESTORES; do
