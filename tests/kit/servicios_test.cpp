@@ -34,6 +34,15 @@
 using namespace mv;
 
 namespace {
+
+// The desktop is asked as in a run, and each file it would open is noted in `abiertas`
+// instead of being opened.
+void Anotar(QList<QUrl>& abiertas) {
+    FijarAbridorTrasPreguntar([&abiertas](const QUrl& u) {
+        abiertas << u;
+        return true;
+    });
+}
 QString Leer(const QString& ruta) {
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<no existe>");
@@ -526,10 +535,7 @@ class ServiciosTest : public QObject {
         // What names no application: the manual's box, the report in our own viewer, and
         // nothing started; every opening, not only the first.
         QList<QUrl> abiertas;
-        FijarAbridorTrasPreguntar([&](const QUrl& u) {
-            abiertas << u;
-            return true;
-        });
+        Anotar(abiertas);
         OlvidarAplicaciones();
         Escribir(manual, "%PDF-1");
         QWidget ventana;
@@ -574,10 +580,7 @@ class ServiciosTest : public QObject {
         // its answer comes.
         const auto veces = [&] { return Lineas(cuenta).count("application/pdf"); };
         QList<QUrl> abiertas;
-        FijarAbridorTrasPreguntar([&](const QUrl& u) {
-            abiertas << u;
-            return true;
-        });
+        Anotar(abiertas);
         OlvidarAplicaciones();
         const QString manual = dir_.path() + "/ayudaMarvento.pdf";
         Escribir(manual, "%PDF-1");
@@ -615,10 +618,7 @@ class ServiciosTest : public QObject {
         const AyudanteFalso ayudante(Colgado(notas));
         QVERIFY(ayudante.Hallado());
         QList<QUrl> abiertas;
-        FijarAbridorTrasPreguntar([&](const QUrl& u) {
-            abiertas << u;
-            return true;
-        });
+        Anotar(abiertas);
         OlvidarAplicaciones();
         const QString manual = dir_.path() + "/ayudaMarvento.pdf";
         Escribir(manual, "%PDF-1");
@@ -720,10 +720,7 @@ class ServiciosTest : public QObject {
                 .toUtf8());
         QVERIFY(ayudante.Hallado());
         QList<QUrl> abiertas;
-        FijarAbridorTrasPreguntar([&](const QUrl& u) {
-            abiertas << u;
-            return true;
-        });
+        Anotar(abiertas);
         FijarEsperaDelEscritorio(60 * 60 * 1000);
         OlvidarAplicaciones();
         QWidget ventana;
@@ -746,10 +743,7 @@ class ServiciosTest : public QObject {
             return Lineas(cuenta).count("application/pdf") + Lineas(cuenta).count("text/plain");
         };
         QList<QUrl> abiertas;
-        FijarAbridorTrasPreguntar([&](const QUrl& u) {
-            abiertas << u;
-            return true;
-        });
+        Anotar(abiertas);
         OlvidarAplicaciones();
         const QString manual = dir_.path() + "/ayudaMarvento.pdf";
         Escribir(manual, "%PDF-1");
