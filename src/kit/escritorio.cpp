@@ -1,10 +1,8 @@
 #include "kit/escritorio.h"
 
-#include <signal.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -13,15 +11,18 @@
 #include <QHash>
 #include <QMimeDatabase>
 #include <QPointer>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QThreadPool>
+#include <QTimer>
 #include <QWidget>
 #include <QtConcurrentRun>
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include "platform/proceso.h"
 
 namespace mv {
 
@@ -37,7 +38,8 @@ AbridorUrl& AbridorTrasPreguntar() {
 
 // The desktop answers at once, but its helper is a shell script that a loaded machine may
 // keep for seconds: a slow answer only keeps the busy cursor a while, and is still the
-// answer. Only a helper that says nothing for this long is given up.
+// answer. Only a helper that says nothing for this long is given up. An opener that has not
+// failed by then is taken to run what it found.
 std::atomic<int>& EsperaMs() {
     static std::atomic<int> ms{10000};
     return ms;
@@ -49,65 +51,11 @@ std::atomic<bool>& Abandonadas() {
     return a;
 }
 
-// How often a wait for the helper looks whether the program is ending.
-constexpr int kVistazoMs = 50;
 // The helper names one desktop file; what goes beyond is no answer of it.
-constexpr qint64 kMaximoRespuesta = 4096;
-
-// One run of the desktop's helper about one kind of file. It runs in a session of its own,
-// so that, given up, it goes with every process it started.
-class PreguntaAlAyudante {
-  public:
-    PreguntaAlAyudante(const QString& xdgMime, const QString& tipo) {
-        p_.setChildProcessModifier([] { ::setsid(); });
-        p_.setStandardInputFile(QProcess::nullDevice());
-        p_.setStandardErrorFile(QProcess::nullDevice());
-        p_.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), tipo});
-    }
-    ~PreguntaAlAyudante() {
-        if (p_.state() == QProcess::NotRunning) return;
-        // Not yet reaped, its number still names its session's group: nobody else's.
-        const qint64 pid = p_.processId();
-        if (pid > 0) {
-            ::kill(-pid_t(pid), SIGKILL);
-            ::kill(pid_t(pid), SIGKILL);  // in case it had not made its session yet
-        }
-        p_.waitForFinished(5000);
-    }
-    PreguntaAlAyudante(const PreguntaAlAyudante&) = delete;
-    PreguntaAlAyudante& operator=(const PreguntaAlAyudante&) = delete;
-
-    // Waits for the helper to end within the wait counted `desde` the question, keeping the
-    // start of what it writes; false when it did not, or the program is ending.
-    bool Esperar(const QElapsedTimer& desde) {
-        for (;;) {
-            Guardar();
-            if (p_.state() == QProcess::NotRunning) return true;
-            const qint64 queda = EsperaMs().load() - desde.elapsed();
-            if (Abandonadas().load() || queda <= 0) return false;
-            p_.waitForReadyRead(int(std::min<qint64>(queda, kVistazoMs)));
-        }
-    }
-    // What the helper answered, once ended: "" when it failed, or wrote more than any name.
-    QString Respuesta() const {
-        if (p_.exitStatus() != QProcess::NormalExit || p_.exitCode() != 0 || demasiado_)
-            return QString();
-        return QString::fromLocal8Bit(salida_).trimmed();
-    }
-
-  private:
-    // Keeps what the helper wrote up to the cap; the rest is read and dropped, so that a
-    // helper that writes on and on neither fills the memory nor blocks on a full pipe.
-    void Guardar() {
-        const QByteArray leido = p_.readAllStandardOutput();
-        const qint64 cabe = kMaximoRespuesta - salida_.size();
-        if (leido.size() > cabe) demasiado_ = true;
-        salida_ += leido.left(std::max<qint64>(0, cabe));
-    }
-    QProcess p_;
-    QByteArray salida_;
-    bool demasiado_ = false;
-};
+constexpr std::size_t kMaximoRespuesta = 4096;
+// How often a wait for the helper looks whether the program is ending, and the watch of the
+// opener whether it has ended.
+constexpr int kVistazoMs = 20;
 
 // A desktop file's name as the desktop gives it ("marca-visor.desktop"): one name, no path.
 bool EsNombreDeEntrada(const QString& nombre) {
@@ -118,75 +66,30 @@ bool EsNombreDeEntrada(const QString& nombre) {
     });
 }
 
-// The desktop entry's file: an entry named "marca-visor.desktop" may also live in a
-// subfolder ("marca/visor.desktop") of an applications folder.
-QString FicheroEntrada(const QString& aplicacion) {
-    QString nombre = aplicacion;
-    for (int desde = 0;;) {
-        const QString ruta = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, nombre);
-        if (!ruta.isEmpty()) return ruta;
-        const int guion = nombre.indexOf(QLatin1Char('-'), desde);
-        if (guion < 0) return QString();
-        nombre[guion] = QLatin1Char('/');
-        desde = guion + 1;
-    }
-}
-
-// The keys of the entry's own group ("[Desktop Entry]"), the first of each.
-QHash<QByteArray, QByteArray> ClavesDeEntrada(const QString& fichero) {
-    QHash<QByteArray, QByteArray> claves;
-    QFile f(fichero);
-    if (fichero.isEmpty() || !f.open(QIODevice::ReadOnly)) return claves;
-    constexpr qint64 kMaximo = 256 * 1024;  // desktop entries are a few kilobytes
-    bool enEntrada = false;
-    for (const QByteArray& bruta : f.read(kMaximo).split('\n')) {
-        const QByteArray linea = bruta.trimmed();
-        if (linea.startsWith('[')) {
-            enEntrada = linea == "[Desktop Entry]";
-            continue;
+// Whether the desktop file lies where the desktop's opener looks for it: in an applications
+// folder of the desktop or any folder below one, by its name or with its first '-' read as a
+// folder ("marca-visor.desktop" as "marca/visor.desktop").
+bool EntradaPresente(const QString& aplicacion) {
+    QString enCarpeta = aplicacion;
+    if (const int guion = enCarpeta.indexOf(QLatin1Char('-')); guion >= 0)
+        enCarpeta[guion] = QLatin1Char('/');
+    // Applications folders hold a few subfolders; a tree beyond this is no desktop's.
+    int carpetas = 1000;
+    const auto esta = [&](const QString& carpeta) {
+        for (const QString& nombre : {aplicacion, enCarpeta}) {
+            const QFileInfo f(carpeta + QLatin1Char('/') + nombre);
+            if (f.isFile() && f.isReadable()) return true;
         }
-        const int igual = linea.indexOf('=');
-        if (enEntrada && igual > 0 && !linea.startsWith('#')) {
-            const QByteArray clave = linea.left(igual).trimmed();
-            if (!claves.contains(clave)) claves.insert(clave, linea.mid(igual + 1).trimmed());
-        }
-    }
-    return claves;
-}
-
-// A program as a desktop entry names it: a path, or a name found on the PATH.
-bool ProgramaPresente(const QByteArray& programa) {
-    const QString p = QString::fromUtf8(programa);
-    if (p.isEmpty()) return false;
-    if (p.startsWith(QLatin1Char('/'))) {
-        const QFileInfo i(p);
-        return i.isFile() && i.isExecutable();
-    }
-    return !QStandardPaths::findExecutable(p).isEmpty();
-}
-
-// The program an Exec line starts: its first word, which may be quoted.
-QByteArray ProgramaDeExec(const QByteArray& exec) {
-    if (exec.startsWith('"')) {
-        const int fin = exec.indexOf('"', 1);
-        return fin < 0 ? QByteArray() : exec.mid(1, fin - 1);
-    }
-    const int blanco = exec.indexOf(' ');
-    return blanco < 0 ? exec : exec.left(blanco);
-}
-
-// Whether the desktop file names an application this desktop starts in a window: an
-// answer that names none (an uninstalled viewer a stale cache still lists, or anything
-// else) would start nothing and show nothing. A console program (Terminal=true) started
-// from a window program has nowhere to show the file.
-bool EsAplicacion(const QString& aplicacion) {
-    if (!EsNombreDeEntrada(aplicacion)) return false;
-    const QHash<QByteArray, QByteArray> claves = ClavesDeEntrada(FicheroEntrada(aplicacion));
-    if (claves.value("Type") != "Application" || claves.value("Hidden") == "true" ||
-        claves.value("Terminal") == "true")
         return false;
-    if (claves.contains("TryExec") && !ProgramaPresente(claves.value("TryExec"))) return false;
-    return ProgramaPresente(ProgramaDeExec(claves.value("Exec")));
+    };
+    for (const QString& raiz :
+         QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation)) {
+        if (esta(raiz)) return true;
+        QDirIterator sub(raiz, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (sub.hasNext() && --carpetas > 0)
+            if (esta(sub.next())) return true;
+    }
+    return false;
 }
 
 // What the desktop answered about a kind of file (AplicacionPara).
@@ -211,7 +114,6 @@ class Preguntas : public QObject {
   public:
     explicit Preguntas(QObject* padre) : QObject(padre), hilos_(new QThreadPool(this)) {
         hilos_->setMaxThreadCount(8);
-        connect(qApp, &QCoreApplication::aboutToQuit, this, [] { Abandonadas() = true; });
     }
     ~Preguntas() override {
         Abandonadas() = true;
@@ -234,8 +136,8 @@ QThreadPool* HilosDePreguntas() {
 QFuture<AplicacionDelTipo> RespuestaPara(const QString& ruta) {
     const QString tipo = QMimeDatabase().mimeTypeForFile(ruta).name();
     auto pedida = Respuestas().find(tipo);
-    // Where the desktop had no application, or did not answer, the player may have put that
-    // right since (installed a viewer): only an application found stands for the run.
+    // Where the desktop named no application, or did not answer, the player may have put that
+    // right since: only an application named stands for the run.
     if (pedida != Respuestas().end() &&
         (!pedida->isFinished() || !pedida->result().aplicacion.isEmpty()))
         return *pedida;
@@ -248,9 +150,81 @@ QFuture<AplicacionDelTipo> RespuestaPara(const QString& ruta) {
     return pregunta;
 }
 
-bool Lanzar(const QUrl& url) {
-    if (AbridorTrasPreguntar()) return AbridorTrasPreguntar()(url);
-    return QDesktopServices::openUrl(url);
+// An opening of one file on its way: the question, then the opener's verdict. The clicks on
+// the same file meanwhile join it, so that one opening shows one viewer or one box.
+struct Apertura {
+    struct Clic {
+        QPointer<QWidget> ventana;
+        bool conVentana = false;
+        std::function<void(SinAbrir)> sinAbrir;
+    };
+    std::vector<Clic> clics;
+};
+// By the file's path. Touched on the window thread only.
+QHash<QString, std::shared_ptr<Apertura>>& Aperturas() {
+    static QHash<QString, std::shared_ptr<Apertura>> a;
+    return a;
+}
+
+// Ends the opening; where nothing took the file, the latest click whose window is still there
+// says so (its report is the file's latest text).
+void Concluir(const QString& ruta, const std::shared_ptr<Apertura>& apertura,
+              std::optional<SinAbrir> motivo) {
+    if (Aperturas().value(ruta) == apertura) Aperturas().remove(ruta);
+    if (!motivo) return;
+    for (auto c = apertura->clics.rbegin(); c != apertura->clics.rend(); ++c)
+        if (c->sinAbrir && (c->ventana || !c->conVentana)) {
+            c->sinAbrir(*motivo);
+            return;
+        }
+}
+
+// Hands the file to the desktop's opener, and gives `veredicto` whether it took the file, as
+// the opener itself tells: xdg-open decides in its own way on each desktop (on some it asks
+// only about the file's own kind, on others it tries other programs, a browser, a terminal
+// for a console program), and ends with an error where it started nothing. An opener still
+// running after the wait runs the application it found, as it does while that is open.
+void Lanzar(const QString& ruta, std::function<void(bool)> veredicto) {
+    const QUrl url = QUrl::fromLocalFile(ruta);
+    if (AbridorTrasPreguntar()) {
+        veredicto(AbridorTrasPreguntar()(url));
+        return;
+    }
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (xdgOpen.isEmpty()) {
+        veredicto(QDesktopServices::openUrl(url));
+        return;
+    }
+    // The path travels whole as one argument, never through a shell. Whatever becomes of the
+    // watch (the program ends meanwhile), the opener and what it started run on.
+    const std::shared_ptr<ProcesoDeSesion> abridor(
+        new ProcesoDeSesion(QFile::encodeName(xdgOpen).toStdString(),
+                            {QFile::encodeName(ruta).toStdString()}),
+        [](ProcesoDeSesion* p) {
+            p->Soltar();
+            delete p;
+        });
+    if (!abridor->Iniciado()) {
+        veredicto(false);
+        return;
+    }
+    QElapsedTimer desde;
+    desde.start();
+    auto* reloj = new QTimer(qApp);
+    QObject::connect(reloj, &QTimer::timeout, reloj, [reloj, abridor, desde, veredicto] {
+        bool abierto = true;
+        if (abridor->Terminado()) {
+            abierto = abridor->Codigo() == 0;
+            // A failed opening leaves nothing of its own behind (a helper's stray child).
+            if (!abierto) abridor->TerminarSesion();
+        } else if (desde.elapsed() < EsperaMs().load()) {
+            return;
+        }
+        reloj->stop();
+        reloj->deleteLater();
+        veredicto(abierto);
+    });
+    reloj->start(kVistazoMs);
 }
 }  // namespace
 
@@ -267,49 +241,65 @@ QString AplicacionPara(const QString& ruta, bool* sinDetector, bool* sinRespuest
         if (sinDetector) *sinDetector = true;
         return QString();
     }
-    const QMimeType tipo = QMimeDatabase().mimeTypeForFile(ruta);
-    QStringList tipos{tipo.name()};
-    tipos << tipo.allAncestors();
     if (Abandonadas().load()) {
         if (sinRespuesta) *sinRespuesta = true;
         return QString();
     }
-    // Every kind asked at once: the helper's time is paid once, not once for each kind. The
-    // most particular kind that has an answer decides; those still running then are ended.
-    std::vector<std::unique_ptr<PreguntaAlAyudante>> preguntas;
-    for (const QString& t : tipos)
-        preguntas.push_back(std::make_unique<PreguntaAlAyudante>(xdgMime, t));
+    // The file's own kind, the one the opener asks about.
+    const QString tipo = QMimeDatabase().mimeTypeForFile(ruta).name();
+    // Ended however it ends (answered, given up, the program ending), with every process it
+    // started: one left behind would outlive the program.
+    ProcesoDeSesion ayudante(QFile::encodeName(xdgMime).toStdString(),
+                             {"query", "default", tipo.toStdString()}, true, kMaximoRespuesta);
+    if (!ayudante.Iniciado()) return QString();
     QElapsedTimer desde;
     desde.start();
-    for (const auto& p : preguntas) {
-        if (!p->Esperar(desde)) {
+    while (!ayudante.Esperar(kVistazoMs)) {
+        if (Abandonadas().load() || desde.elapsed() >= EsperaMs().load()) {
             if (sinRespuesta) *sinRespuesta = true;
             return QString();
         }
-        const QString app = p->Respuesta();
-        if (!app.isEmpty()) return EsAplicacion(app) ? app : QString();
     }
-    return QString();
+    if (ayudante.Codigo() != 0 || ayudante.SalidaDesbordada()) return QString();
+    const QString app = QString::fromLocal8Bit(ayudante.Salida()).trimmed();
+    return EsNombreDeEntrada(app) && EntradaPresente(app) ? app : QString();
 }
 
 void AbrirFicheroConEscritorio(const QString& ruta, QWidget* owner,
                                std::function<void(SinAbrir)> sinAbrir) {
-    const QUrl url = QUrl::fromLocalFile(ruta);  // the path travels whole, never on a command line
-    // The application, once found, takes the file even where the window has gone; our own
-    // way of showing it needs the window.
-    const QPointer<QWidget> ventana(owner);
-    const auto noAbierto = [ventana, conVentana = owner != nullptr, sinAbrir](SinAbrir motivo) {
-        if (sinAbrir && (ventana || !conVentana)) sinAbrir(motivo);
-    };
     if (Abridor()) {
-        if (!Abridor()(url)) noAbierto(SinAbrir::NingunaAplicacion);
+        if (!Abridor()(QUrl::fromLocalFile(ruta)) && sinAbrir)
+            sinAbrir(SinAbrir::NingunaAplicacion);
         return;
     }
-    const auto abrir = [url, noAbierto](const AplicacionDelTipo& r) {
-        if (r.sinRespuesta)
-            noAbierto(SinAbrir::SinRespuesta);
-        else if ((r.aplicacion.isEmpty() && !r.sinDetector) || !Lanzar(url))
-            noAbierto(SinAbrir::NingunaAplicacion);
+    // The application, once found, takes the file even where the window has gone; our own
+    // way of showing it needs the window.
+    const Apertura::Clic clic{owner, owner != nullptr, std::move(sinAbrir)};
+    if (const auto enCurso = Aperturas().value(ruta)) {
+        enCurso->clics.push_back(clic);
+        return;
+    }
+    const auto apertura = std::make_shared<Apertura>();
+    apertura->clics.push_back(clic);
+    Aperturas().insert(ruta, apertura);
+    const auto abrir = [ruta, apertura](const AplicacionDelTipo& r) {
+        // A desktop that did not answer would keep its opener waiting as long: it is not
+        // started.
+        if (r.sinRespuesta) {
+            Concluir(ruta, apertura, SinAbrir::SinRespuesta);
+            return;
+        }
+        // Where the desktop names no application for the file's kind, its opener finds none
+        // either: it would only fall back on a browser or a mailcap entry, nothing the player
+        // chose for the file.
+        if (r.aplicacion.isEmpty() && !r.sinDetector) {
+            Concluir(ruta, apertura, SinAbrir::NingunaAplicacion);
+            return;
+        }
+        Lanzar(ruta, [ruta, apertura](bool abierto) {
+            Concluir(ruta, apertura,
+                     abierto ? std::nullopt : std::optional(SinAbrir::NingunaAplicacion));
+        });
     };
     const QFuture<AplicacionDelTipo> respuesta = RespuestaPara(ruta);
     if (respuesta.isFinished()) {
@@ -337,5 +327,7 @@ void FijarAbridorTrasPreguntar(AbridorUrl abridor) { AbridorTrasPreguntar() = st
 void FijarEsperaDelEscritorio(int ms) { EsperaMs() = ms; }
 
 void OlvidarAplicaciones() { Respuestas().clear(); }
+
+int AperturasEnCurso() { return int(Aperturas().size()); }
 
 }  // namespace mv

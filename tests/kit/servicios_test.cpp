@@ -78,15 +78,37 @@ struct AyudanteFalso {
         return QStandardPaths::findExecutable("xdg-mime") == bin.path() + "/xdg-mime";
     }
 };
+// The lines of a file the fake helper writes to.
+QStringList Lineas(const QString& ruta) {
+    return Leer(ruta) == "<no existe>" ? QStringList() : Leer(ruta).split('\n', Qt::SkipEmptyParts);
+}
+// Environment variables put back as they were, set or not, however the test ends.
+struct VariablesGuardadas {
+    const QStringList variables;
+    QList<QByteArray> antes;
+    explicit VariablesGuardadas(QStringList v) : variables(std::move(v)) {
+        for (const QString& n : variables) antes << qgetenv(qPrintable(n));
+    }
+    ~VariablesGuardadas() {
+        for (int i = 0; i < variables.size(); ++i)
+            if (antes[i].isNull())
+                qunsetenv(qPrintable(variables[i]));
+            else
+                qputenv(qPrintable(variables[i]), antes[i]);
+    }
+};
+// A program of the test's own making, `guion` a shell script.
+void Programa(const QString& ruta, const QByteArray& guion) {
+    Escribir(ruta, "#!/bin/sh\n" + guion);
+    QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
 // A desktop of the test's own making: its associations, its applications; the desktop's file
 // kinds stay. Put back as it was however the test ends.
 struct EscritorioPropio {
     QTemporaryDir xdg;
-    const QStringList variables{"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS",
-                                "XDG_CONFIG_DIRS", "XDG_CURRENT_DESKTOP"};
-    QList<QByteArray> antes;
+    const VariablesGuardadas guardadas{{"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS",
+                                        "XDG_CONFIG_DIRS", "XDG_CURRENT_DESKTOP"}};
     EscritorioPropio() {
-        for (const QString& v : variables) antes << qgetenv(qPrintable(v));
         const QString tipos = QStandardPaths::locate(QStandardPaths::GenericDataLocation, "mime",
                                                      QStandardPaths::LocateDirectory);
         QDir(xdg.path()).mkpath("sistema");
@@ -99,29 +121,48 @@ struct EscritorioPropio {
         QDir(xdg.path()).mkpath("config");
         QDir(xdg.path()).mkpath("data/applications");
     }
-    ~EscritorioPropio() {
-        for (int i = 0; i < variables.size(); ++i)
-            if (antes[i].isNull())
-                qunsetenv(qPrintable(variables[i]));
-            else
-                qputenv(qPrintable(variables[i]), antes[i]);
-    }
     QString Ruta() const { return xdg.path(); }
     // A desktop entry in the player's own applications folder.
     void Aplicacion(const QString& nombre, const QByteArray& entrada) const {
         Escribir(xdg.path() + "/data/applications/" + nombre, entrada);
     }
+    // The player's default applications, "tipo=entrada" lines.
+    void Asociaciones(const QByteArray& lineas) const {
+        Escribir(xdg.path() + "/config/mimeapps.list", "[Default Applications]\n" + lineas);
+    }
 };
 // A viewer's desktop entry, whose program every system has.
 const QByteArray kVisor = "[Desktop Entry]\nType=Application\nName=Visor\nExec=true %f\n";
-// How many kinds the desktop is asked about for a file: its own and those it derives from.
-int TiposDe(const QString& ruta) {
-    return 1 + int(QMimeDatabase().mimeTypeForFile(ruta).allAncestors().size());
-}
-// The lines of a file the fake helper writes to.
-QStringList Lineas(const QString& ruta) {
-    return Leer(ruta) == "<no existe>" ? QStringList() : Leer(ruta).split('\n', Qt::SkipEmptyParts);
-}
+// Debian's own opener (xdg-open), with a display to show files on and nothing of this
+// machine's to fall back on where the desktop's associations name nothing it can start: no
+// desktop environment of its own to hand the file to, no browser, no mailcap entry. Its
+// programs, first on the PATH: a viewer that notes in `Marcas()` each file it is given, and a
+// terminal window that runs what it is given.
+struct AbridorReal {
+    QTemporaryDir bin;
+    const VariablesGuardadas guardadas{
+        {"PATH", "DISPLAY", "WAYLAND_DISPLAY", "BROWSER", "MAILCAPS", "TERMINAL",
+         "DBUS_SESSION_BUS_ADDRESS", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+         "GNOME_DESKTOP_SESSION_ID", "MATE_DESKTOP_SESSION_ID", "LXQT_SESSION_CONFIG", "DESKTOP"}};
+    AbridorReal() {
+        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + guardadas.antes[0]);
+        qputenv("DISPLAY", ":97");
+        qputenv("BROWSER", "false");
+        Escribir(bin.path() + "/mailcap", "");
+        qputenv("MAILCAPS", QFile::encodeName(bin.path() + "/mailcap"));
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+        for (const char* v : {"WAYLAND_DISPLAY", "TERMINAL", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+                              "GNOME_DESKTOP_SESSION_ID", "MATE_DESKTOP_SESSION_ID",
+                              "LXQT_SESSION_CONFIG", "DESKTOP"})
+            qunsetenv(v);
+        Programa(Visor(), "echo \"$*\" >> '" + QFile::encodeName(Marcas()) + "'\n");
+        Programa(bin.path() + "/terminal-de-prueba", "[ \"$1\" = -e ] && shift\nexec \"$@\"\n");
+    }
+    QString Visor() const { return bin.path() + "/visor-de-prueba"; }
+    QString Marcas() const { return bin.path() + "/marcas"; }
+    // Whether the viewer was given `ruta`.
+    bool Mostrado(const QString& ruta) const { return Lineas(Marcas()).contains(ruta); }
+};
 // A helper that notes each process it starts in `notas`, itself, a child and the child's own,
 // and then never answers.
 QByteArray Colgado(const QString& notas) {
@@ -356,66 +397,122 @@ class ServiciosTest : public QObject {
         QCOMPARE(CarpetaDelManual(bin, "../share/marvento"), bin);
     }
 
-    void DesktopIsAskedForAnApplicationBeforeAnythingStarts() {
-        if (QStandardPaths::findExecutable("xdg-mime").isEmpty())
-            QFAIL(
-                "falta xdg-mime (paquete xdg-utils): el escritorio no puede decir qué "
-                "aplicación abre un fichero");
+    void EveryAnswerIsJudgedAsTheDesktopsOpenerJudgesIt() {
+        // The desktop's own opener, on a desktop of the test's making: whatever its
+        // associations name, the file shows in the entry's program, or the player is told (the
+        // manual's box, the report in our own viewer); never neither, never both.
+        for (const char* falta : {"xdg-open", "xdg-mime"})
+            if (QStandardPaths::findExecutable(falta).isEmpty())
+                QFAIL(qPrintable(QString("falta %1 (paquete xdg-utils): el escritorio no puede "
+                                         "abrir un fichero")
+                                     .arg(falta)));
         const EscritorioPropio escritorio;
-        const QString xdg = escritorio.Ruta();
-
-        // No application for text: the report shows in our own viewer, nothing is started.
+        const AbridorReal abridor;
+        QDir(abridor.bin.path()).mkpath("mi visor");
+        const QString conBlanco = abridor.bin.path() + "/mi visor/visor-de-prueba";
+        QVERIFY(QFile::copy(abridor.Visor(), conBlanco));
+        const QByteArray entrada = "[Desktop Entry]\nType=Application\nName=Visor\n";
+        const struct {
+            const char* nombre;
+            QByteArray aplicacion;  // the entry's lines after its name
+            const char* tipo;       // the kind the player set it for: "" the file's own
+            const char* terminal;   // TERMINAL, where set
+            bool abre;
+        } casos[] = {
+            {"for its own kind", "Exec=visor-de-prueba %f\n", "", nullptr, true},
+            {"only for a kind it derives from", "Exec=visor-de-prueba %f\n",
+             "application/octet-stream", nullptr, false},
+            {"none set", "Exec=visor-de-prueba %f\n", nullptr, nullptr, false},
+            {"a quoted program", "Exec=\"" + QFile::encodeName(conBlanco) + "\" %f\n", "", nullptr,
+             false},
+            {"a missing program after env", "Exec=env A=1 visor-ausente %f\n", "", nullptr, false},
+            {"a program after env", "Exec=env A=1 visor-de-prueba %f\n", "", nullptr, true},
+            {"a missing program", "Exec=visor-ausente %f\n", "", nullptr, false},
+            {"a program that fails", "Exec=false %f\n", "", nullptr, false},
+            {"hidden", "Exec=visor-de-prueba %f\nHidden=true\n", "", nullptr, true},
+            {"in a terminal", "Exec=visor-de-prueba %f\nTerminal=true\n", "", "terminal-de-prueba",
+             true},
+            {"in a terminal there is not", "Exec=visor-de-prueba %f\nTerminal=true\n", "",
+             "terminal-ausente", false},
+        };
+        const QString manual = dir_.path() + "/ayudaMarvento.pdf";
+        Escribir(manual, "%PDF-1");
+        FijarEsperaDelEscritorio(60 * 60 * 1000);  // the opener's answer is waited for
+        QWidget ventana;
         MensajesGuion guion;
-        QCOMPARE(AplicacionPara(dir_.path() + "/marvento_X.txt"), QString());
-        OlvidarAplicaciones();
-        VerInforme(nullptr, "INFORME", "marvento_X.txt");
-        frmVisorTexto* v = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT(v = Visor(), prueba::kPlazoEventoMs);
-        QCOMPARE(v->Texto(), QString("INFORME"));
-        delete v;
-        QVERIFY(guion.Cajas().empty());
-
-        // An application for plain text also opens what derives from it (a log file).
-        Escribir(xdg + "/data/applications/visor-de-prueba.desktop",
-                 "[Desktop Entry]\nType=Application\nName=Visor\nExec=true %f\n"
-                 "MimeType=text/plain;\n");
-        Escribir(xdg + "/config/mimeapps.list",
-                 "[Default Applications]\ntext/plain=visor-de-prueba.desktop\n");
-        QCOMPARE(AplicacionPara(dir_.path() + "/marvento_X.txt"),
-                 QString("visor-de-prueba.desktop"));
-        QCOMPARE(AplicacionPara(dir_.path() + "/registro.log"), QString("visor-de-prueba.desktop"));
-        QCOMPARE(AplicacionPara(dir_.path() + "/ayudaMarvento.pdf"), QString());
-
-        // An application that runs only in a terminal (a console editor) has nowhere to show
-        // the report: as if there were none, our viewer shows it. Only the entry's own group
-        // says so, and an entry may live in a subfolder of the applications.
-        const QString aplicaciones = xdg + "/sistema/applications";
-        QDir(aplicaciones).mkpath("marca");
-        const QByteArray consola =
-            "[Desktop Entry]\nType=Application\nName=Editor\nExec=true %f\n"
-            "Terminal=true\nMimeType=text/plain;\n";
-        Escribir(aplicaciones + "/editor-de-consola.desktop", consola);
-        Escribir(aplicaciones + "/marca/consola.desktop", consola);
-        Escribir(aplicaciones + "/marca/visor.desktop",
-                 "[Desktop Entry]\nType=Application\nName=Visor\nExec=true %f\n"
-                 "MimeType=text/plain;\nActions=consola;\n\n[Desktop Action consola]\n"
-                 "Name=Consola\nExec=true\nTerminal=true\n");
-        const QList<QPair<QString, QString>> casos{{"editor-de-consola.desktop", ""},
-                                                   {"marca-consola.desktop", ""},
-                                                   {"marca-visor.desktop", "marca-visor.desktop"}};
-        for (const auto& [defecto, esperada] : casos) {
-            Escribir(xdg + "/config/mimeapps.list",
-                     "[Default Applications]\ntext/plain=" + defecto.toUtf8() + "\n");
-            QCOMPARE(AplicacionPara(dir_.path() + "/marvento_X.txt"), esperada);
+        for (const auto& caso : casos) {
+            escritorio.Aplicacion("visor.desktop", entrada + caso.aplicacion);
+            if (caso.terminal)
+                qputenv("TERMINAL", caso.terminal);
+            else
+                qunsetenv("TERMINAL");
+            const struct {
+                const char* nombre;
+                QString fichero;
+                const char* tipo;
+                std::function<void()> abrir;
+                std::function<bool()> avisado;
+            } aperturas[] = {
+                {"manual", manual, "application/pdf", [&] { AbrirAyuda(&ventana); },
+                 [&] {
+                     return guion.Textos().size() == 1 &&
+                            guion.Textos()[0].contains("No hay ninguna aplicación");
+                 }},
+                {"report", dir_.path() + "/marvento_X.txt", "text/plain",
+                 [&] { VerInforme(&ventana, "INFORME", "marvento_X.txt"); },
+                 [&] { return Visor(&ventana) != nullptr; }},
+            };
+            for (const auto& a : aperturas) {
+                const QString cual = QString("%1, %2").arg(caso.nombre, a.nombre);
+                escritorio.Asociaciones(caso.tipo ? QByteArray(*caso.tipo ? caso.tipo : a.tipo) +
+                                                        "=visor.desktop\n"
+                                                  : QByteArray());
+                QFile::remove(abridor.Marcas());
+                guion.Limpiar();
+                OlvidarAplicaciones();
+                a.abrir();
+                QVERIFY2(
+                    QTest::qWaitFor([] { return AperturasEnCurso() == 0; }, prueba::kPlazoEventoMs),
+                    qPrintable(cual + ": the opener was never judged"));
+                const bool mostrado = abridor.Mostrado(a.fichero);
+                const bool avisado = a.avisado();
+                QVERIFY2(mostrado || avisado, qPrintable(cual + ": neither shown nor told"));
+                QVERIFY2(mostrado != avisado, qPrintable(cual + ": shown and told"));
+                QVERIFY2(mostrado == caso.abre,
+                         qPrintable(cual + (mostrado ? ": shown" : ": told")));
+                if (Visor(&ventana)) delete Visor(&ventana);
+            }
         }
-        Escribir(xdg + "/config/mimeapps.list",
-                 "[Default Applications]\ntext/plain=editor-de-consola.desktop\n");
-        OlvidarAplicaciones();
-        VerInforme(nullptr, "INFORME 2", "marvento_X.txt");
-        QTRY_VERIFY_WITH_TIMEOUT(v = Visor(), prueba::kPlazoEventoMs);
-        QCOMPARE(v->Texto(), QString("INFORME 2"));
-        delete v;
+    }
+
+    void AnOpenerStillRunningAfterTheWaitRunsItsApplication() {
+        // Debian's opener runs the application it found and waits for it: still running, it is
+        // showing the file. The application outlives the watch, and is nobody's box.
+        if (QStandardPaths::findExecutable("xdg-open").isEmpty())
+            QFAIL("falta xdg-open (paquete xdg-utils): el escritorio no puede abrir un fichero");
+        const EscritorioPropio escritorio;
+        const AbridorReal abridor;
+        Programa(abridor.bin.path() + "/visor-que-sigue",
+                 "echo \"$$\" >> '" + QFile::encodeName(abridor.Marcas()) + "'\nexec sleep 300\n");
+        escritorio.Aplicacion("visor.desktop",
+                              "[Desktop Entry]\nType=Application\nName=Visor\n"
+                              "Exec=visor-que-sigue %f\n");
+        escritorio.Asociaciones("application/pdf=visor.desktop\n");
+        const QString manual = dir_.path() + "/ayudaMarvento.pdf";
+        Escribir(manual, "%PDF-1");
+        FijarEsperaDelEscritorio(60 * 60 * 1000);
+        MensajesGuion guion;
+        AbrirAyuda(nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(!Lineas(abridor.Marcas()).isEmpty(), prueba::kPlazoEventoMs);
+        const pid_t visor = pid_t(Lineas(abridor.Marcas())[0].toLong());
+        QCOMPARE(AperturasEnCurso(), 1);
+        FijarEsperaDelEscritorio(0);
+        QVERIFY(QTest::qWaitFor([] { return AperturasEnCurso() == 0; }, prueba::kPlazoEventoMs));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(guion.Cajas().empty());
+        const bool vivo = !Terminado(visor);
+        ::kill(visor, SIGKILL);
+        QVERIFY2(vivo, "the application the opener started was ended with the watch");
     }
 
     void TheDesktopIsAskedOffTheWindowThread() {
@@ -428,6 +525,7 @@ class ServiciosTest : public QObject {
                                       responder + "' ]; do sleep 0.01; done\n")
                                          .toUtf8());
         QVERIFY(ayudante.Hallado());
+        FijarAbridorTrasPreguntar([](const QUrl&) { return false; });  // nothing to start
         const auto veces = [&] { return Leer(cuenta).count(QLatin1Char('\n')); };
         OlvidarAplicaciones();
         Escribir(dir_.path() + "/ayudaMarvento.pdf", "%PDF-1");
@@ -489,24 +587,17 @@ class ServiciosTest : public QObject {
         QCOMPARE(AplicacionPara(dir_.path() + "/ayudaMarvento.pdf"), QString("visor.desktop"));
     }
 
-    void AnAnswerThatNamesNoApplicationOfTheDesktopIsNone() {
-        // Only an entry of the desktop's applications folders that starts a program in a
-        // window is an application: anything else the helper prints (a stale cache naming an
-        // uninstalled viewer, an error text) would start nothing and show nothing.
+    void WhatTheHelperSaysIsTakenOnlyAsADesktopFileTheOpenerFinds() {
+        // Whether what it names starts is for the opener to tell; but a name that the opener
+        // finds in no applications folder, or anything else the helper prints (an error text,
+        // garbage, more than any name), names nothing.
         const EscritorioPropio escritorio;
         escritorio.Aplicacion("visor.desktop", kVisor);
-        escritorio.Aplicacion("oculto.desktop", kVisor + "Hidden=true\n");
-        escritorio.Aplicacion("enlace.desktop",
-                              "[Desktop Entry]\nType=Link\nName=Enlace\nURL=file:///tmp\n");
-        escritorio.Aplicacion("sin-orden.desktop", "[Desktop Entry]\nType=Application\nName=X\n");
-        escritorio.Aplicacion("desinstalado.desktop",
-                              "[Desktop Entry]\nType=Application\nName=X\n"
-                              "Exec=marvento-visor-desinstalado %f\n");
-        escritorio.Aplicacion("sin-programa.desktop",
-                              "[Desktop Entry]\nType=Application\nName=X\n"
-                              "TryExec=/no/existe/visor\nExec=true %f\n");
-        escritorio.Aplicacion("otro-grupo.desktop",
-                              "[Desktop Action abrir]\nType=Application\nExec=true %f\n");
+        const QString aplicaciones = escritorio.Ruta() + "/sistema/applications";
+        QDir(aplicaciones).mkpath("marca");
+        QDir(aplicaciones).mkpath("sub/otro");
+        Escribir(aplicaciones + "/marca/visor.desktop", kVisor);
+        Escribir(aplicaciones + "/sub/otro/lector.desktop", kVisor);
         QTemporaryDir senales;
         const QString respuesta = senales.path() + "/respuesta";
         const AyudanteFalso ayudante(("cat '" + respuesta + "'\n").toUtf8());
@@ -514,13 +605,12 @@ class ServiciosTest : public QObject {
         const QString manual = dir_.path() + "/ayudaMarvento.pdf";
         const QList<QPair<QByteArray, QString>> casos{
             {"visor.desktop\n", "visor.desktop"},
+            {"  marca-visor.desktop  \n", "marca-visor.desktop"},
+            {"lector.desktop\n", "lector.desktop"},
             {"no-instalado.desktop\n", ""},
-            {"oculto.desktop\n", ""},
-            {"enlace.desktop\n", ""},
-            {"sin-orden.desktop\n", ""},
-            {"desinstalado.desktop\n", ""},
-            {"sin-programa.desktop\n", ""},
-            {"otro-grupo.desktop\n", ""},
+            {"", ""},
+            {"visor\n", ""},
+            {"../visor.desktop\n", ""},
             {"xdg-mime: no se puede leer mimeapps.list\nvisor.desktop\n", ""},
             {"\x01\xff\xfe", ""},
             {QByteArray(100000, 'v') + ".desktop\n", ""},
@@ -531,40 +621,9 @@ class ServiciosTest : public QObject {
             QVERIFY2(hallada == esperada,
                      qPrintable(QString::fromLatin1(dice.left(60)) + " -> " + hallada.left(60)));
         }
-
-        // What names no application: the manual's box, the report in our own viewer, and
-        // nothing started; every opening, not only the first.
-        QList<QUrl> abiertas;
-        Anotar(abiertas);
-        OlvidarAplicaciones();
-        Escribir(manual, "%PDF-1");
-        QWidget ventana;
-        MensajesGuion guion;
-        for (const QByteArray& dice :
-             {QByteArray("no-instalado.desktop\n"), QByteArray("Error: tipo desconocido\n")}) {
-            Escribir(respuesta, dice);
-            for (int vez = 0; vez < 2; ++vez) {
-                guion.Limpiar();
-                AbrirAyuda(&ventana);
-                QTRY_VERIFY_WITH_TIMEOUT(!guion.Textos().isEmpty(), prueba::kPlazoEventoMs);
-                QCOMPARE(guion.Textos().size(), 1);
-                QVERIFY2(guion.Textos()[0].contains("No hay ninguna aplicación"),
-                         qPrintable(guion.Textos()[0]));
-                VerInforme(&ventana, "INFORME", "marvento_X.txt");
-                frmVisorTexto* v = nullptr;
-                QTRY_VERIFY_WITH_TIMEOUT(v = Visor(&ventana), prueba::kPlazoEventoMs);
-                QCOMPARE(v->Texto(), QString("INFORME"));
-                delete v;
-            }
-        }
-        QCOMPARE(abiertas, QList<QUrl>());
-        // The same helper naming an application of the desktop: it opens the manual.
-        Escribir(respuesta, "visor.desktop\n");
-        guion.Limpiar();
-        AbrirAyuda(&ventana);
-        QTRY_COMPARE_WITH_TIMEOUT(abiertas.size(), 1, prueba::kPlazoEventoMs);
-        QCOMPARE(abiertas[0].toLocalFile(), manual);
-        QVERIFY(guion.Cajas().empty());
+        // A helper that fails names nothing, whatever it printed.
+        ayudante.Cambiar("echo visor.desktop\nexit 1\n");
+        QCOMPARE(AplicacionPara(manual), QString());
     }
 
     void NoApplicationIsAskedAgainAndAnApplicationFoundIsKept() {
@@ -576,11 +635,14 @@ class ServiciosTest : public QObject {
         const AyudanteFalso ayudante(
             ("echo \"$3\" >> '" + cuenta + "'\ncat '" + respuesta + "' 2>/dev/null\n").toUtf8());
         QVERIFY(ayudante.Hallado());
-        // The questions about the manual's own kind: each decides, so each is noted before
-        // its answer comes.
         const auto veces = [&] { return Lineas(cuenta).count("application/pdf"); };
+        // The opener starts nothing until the player has installed a viewer.
+        bool instalado = false;
         QList<QUrl> abiertas;
-        Anotar(abiertas);
+        FijarAbridorTrasPreguntar([&](const QUrl& u) {
+            if (instalado) abiertas << u;
+            return instalado;
+        });
         OlvidarAplicaciones();
         const QString manual = dir_.path() + "/ayudaMarvento.pdf";
         Escribir(manual, "%PDF-1");
@@ -595,6 +657,7 @@ class ServiciosTest : public QObject {
             QCOMPARE(veces(), antes + 1);
         }
         escritorio.Aplicacion("visor.desktop", kVisor);
+        instalado = true;
         Escribir(respuesta, "visor.desktop\n");
         guion.Limpiar();
         AbrirAyuda(&ventana);
@@ -642,8 +705,7 @@ class ServiciosTest : public QObject {
             guion.Limpiar();
             FijarEsperaDelEscritorio(60 * 60 * 1000);
             a.abrir();
-            QTRY_VERIFY_WITH_TIMEOUT(Lineas(notas).size() == 3 * TiposDe(a.fichero),
-                                     prueba::kPlazoEventoMs);
+            QTRY_VERIFY_WITH_TIMEOUT(Lineas(notas).size() == 3, prueba::kPlazoEventoMs);
             QVERIFY2(!a.mostrado(), a.nombre);
             FijarEsperaDelEscritorio(0);
             QTRY_VERIFY_WITH_TIMEOUT(a.mostrado(), prueba::kPlazoEventoMs);
@@ -690,45 +752,152 @@ class ServiciosTest : public QObject {
         QProcess programa;
         programa.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
         programa.setProcessChannelMode(QProcess::ForwardedChannels);
-        programa.start(MARVENTO_FIN_CON_PREGUNTA,
-                       {manual, notas, QString::number(3 * TiposDe(manual))});
+        programa.start(MARVENTO_FIN_CON_PREGUNTA, {manual, notas, "3"});
         QVERIFY2(programa.waitForStarted(), MARVENTO_FIN_CON_PREGUNTA);
         QVERIFY2(programa.waitForFinished(prueba::kPlazoEventoMs),
                  "the program did not end while it asked the desktop");
         QCOMPARE(programa.exitStatus(), QProcess::NormalExit);
         QCOMPARE(programa.exitCode(), 0);
-        QCOMPARE(Lineas(notas).size(), 3 * TiposDe(manual));
+        QCOMPARE(Lineas(notas).size(), 3);
         NingunoVivo(notas);
     }
 
-    void EveryKindOfAFileIsAskedAtOnce() {
-        // Each question waits until every kind's has started: asked one after another, the
-        // first would never end.
+    void ClicksDuringOneOpeningJoinIt() {
+        // Clicks on a file while its opening is on its way: one question, one verdict, one box
+        // (or one viewer of ours, with the latest report), whether the desktop answers late or
+        // never.
         const EscritorioPropio escritorio;
         escritorio.Aplicacion("visor.desktop", kVisor);
-        const QString manual = dir_.path() + "/ayudaMarvento.pdf";
-        Escribir(manual, "%PDF-1");
-        const int tipos = TiposDe(manual);
-        QVERIFY2(tipos > 1, "the desktop's PDF kind derives from no other: nothing to ask at once");
         QTemporaryDir senales;
         const QString cuenta = senales.path() + "/cuenta";
-        const AyudanteFalso ayudante(
-            ("echo \"$3\" >> '" + cuenta + "'\nwhile [ $(wc -l < '" + cuenta + "') -lt " +
-             QString::number(tipos) +
-             " ]; do sleep 0.01; done\n"
-             "if [ \"$3\" = application/pdf ]; then echo visor.desktop; fi\n")
-                .toUtf8());
-        QVERIFY(ayudante.Hallado());
-        QList<QUrl> abiertas;
-        Anotar(abiertas);
-        FijarEsperaDelEscritorio(60 * 60 * 1000);
-        OlvidarAplicaciones();
+        const QString responder = senales.path() + "/responder";
+        const QString notas = senales.path() + "/notas";
+        int lanzados = 0;
+        FijarAbridorTrasPreguntar([&lanzados](const QUrl&) {
+            ++lanzados;
+            return false;  // an answer the opener cannot start
+        });
+        const QString manual = dir_.path() + "/ayudaMarvento.pdf";
+        Escribir(manual, "%PDF-1");
         QWidget ventana;
         MensajesGuion guion;
-        AbrirAyuda(&ventana);
-        QTRY_COMPARE_WITH_TIMEOUT(abiertas.size(), 1, prueba::kPlazoEventoMs);
-        QCOMPARE(abiertas[0].toLocalFile(), manual);
-        QVERIFY(guion.Cajas().empty());
+        const struct {
+            const char* nombre;
+            QByteArray ayudante;
+            std::function<void()> contestar;
+        } desktops[] = {
+            {"late",
+             ("echo \"$3\" >> '" + cuenta + "'\nwhile [ ! -e '" + responder +
+              "' ]; do sleep 0.01; done\necho visor.desktop\n")
+                 .toUtf8(),
+             [&] { Escribir(responder, ""); }},
+            {"never", ("echo \"$3\" >> '" + cuenta + "'\n").toUtf8() + Colgado(notas),
+             [] { FijarEsperaDelEscritorio(0); }},
+        };
+        for (const auto& d : desktops) {
+            const AyudanteFalso ayudante(d.ayudante);
+            QVERIFY(ayudante.Hallado());
+            for (bool informe : {false, true}) {
+                const QString cual = QString("%1, %2").arg(d.nombre, informe ? "report" : "manual");
+                QFile::remove(responder);
+                QFile::remove(cuenta);
+                FijarEsperaDelEscritorio(60 * 60 * 1000);
+                OlvidarAplicaciones();
+                guion.Limpiar();
+                lanzados = 0;
+                for (int clic = 1; clic <= 3; ++clic) {
+                    if (informe)
+                        VerInforme(&ventana, QString("INFORME %1").arg(clic), "marvento_X.txt");
+                    else
+                        AbrirAyuda(&ventana);
+                    QTRY_VERIFY_WITH_TIMEOUT(Lineas(cuenta).size() == 1, prueba::kPlazoEventoMs);
+                }
+                d.contestar();
+                QVERIFY2(
+                    QTest::qWaitFor([] { return AperturasEnCurso() == 0; }, prueba::kPlazoEventoMs),
+                    qPrintable(cual + ": the opening never ended"));
+                QCOMPARE(Lineas(cuenta).size(), 1);
+                QCOMPARE(lanzados, d.nombre == QByteArray("late") ? 1 : 0);
+                if (informe) {
+                    QCOMPARE(ventana.findChildren<frmVisorTexto*>().size(), 1);
+                    QCOMPARE(Visor(&ventana)->Texto(), QString("INFORME 3"));
+                    delete Visor(&ventana);
+                    QVERIFY(guion.Cajas().empty());
+                } else {
+                    QVERIFY2(guion.Cajas().size() == 1,
+                             qPrintable(cual + QString(": %1 boxes").arg(guion.Cajas().size())));
+                }
+            }
+        }
+    }
+
+    void NothingAQuestionOrAFailedOpeningStartsOutlivesIt() {
+        // A helper that answers, and leaves behind a child that ignores the polite signal:
+        // ended with its question, however the helper ended, whether asked ahead or at an
+        // opening. An opening that failed leaves nothing of its own either.
+        const QString xdgMime = QStandardPaths::findExecutable("xdg-mime");
+        if (xdgMime.isEmpty())
+            QFAIL(
+                "falta xdg-mime (paquete xdg-utils): el escritorio no puede decir qué "
+                "aplicación abre un fichero");
+        const EscritorioPropio escritorio;
+        escritorio.Aplicacion("visor.desktop", kVisor);
+        QTemporaryDir senales;
+        const QString notas = senales.path() + "/notas";
+        const QByteArray rezagado =
+            "( trap '' TERM; exec sleep 300 ) >/dev/null 2>&1 &\necho $! >> '" +
+            QFile::encodeName(notas) + "'\n";
+        const AyudanteFalso ayudante(rezagado + "echo no-instalado.desktop\n");
+        QVERIFY(ayudante.Hallado());
+        const QString manual = dir_.path() + "/ayudaMarvento.pdf";
+        Escribir(manual, "%PDF-1");
+        MensajesGuion guion;
+        FijarEsperaDelEscritorio(60 * 60 * 1000);
+        const auto terminada = [] {
+            return QTest::qWaitFor([] { return AperturasEnCurso() == 0; }, prueba::kPlazoEventoMs);
+        };
+        const struct {
+            const char* nombre;
+            std::function<void()> hacer;
+        } momentos[] = {
+            {"asked", [&] { QCOMPARE(AplicacionPara(manual), QString()); }},
+            {"asked ahead",
+             [&] {
+                 PreguntarDeAntemano({manual});
+                 QTRY_VERIFY_WITH_TIMEOUT(!Lineas(notas).isEmpty(), prueba::kPlazoEventoMs);
+             }},
+            {"at an opening",
+             [&] {
+                 AbrirAyuda(nullptr);
+                 QVERIFY(terminada());
+             }},
+        };
+        for (const auto& m : momentos) {
+            QFile::remove(notas);
+            OlvidarAplicaciones();
+            m.hacer();
+            QCOMPARE(Lineas(notas).size(), 1);
+            NingunoVivo(notas);
+            if (QTest::currentTestFailed()) return;
+        }
+        // The desktop's opener runs an application that fails, and left a child behind.
+        if (QStandardPaths::findExecutable("xdg-open").isEmpty())
+            QFAIL("falta xdg-open (paquete xdg-utils): el escritorio no puede abrir un fichero");
+        const AbridorReal abridor;
+        Programa(abridor.bin.path() + "/visor-que-falla", rezagado + "exit 1\n");
+        escritorio.Aplicacion("visor.desktop",
+                              "[Desktop Entry]\nType=Application\nName=Visor\n"
+                              "Exec=visor-que-falla %f\n");
+        escritorio.Asociaciones("application/pdf=visor.desktop\n");
+        ayudante.Cambiar("exec '" + QFile::encodeName(xdgMime) + "' \"$@\"\n");
+        QFile::remove(notas);
+        OlvidarAplicaciones();
+        guion.Limpiar();
+        AbrirAyuda(nullptr);
+        QVERIFY(terminada());
+        QCOMPARE(guion.Cajas().size(), size_t(1));
+        QCOMPARE(Lineas(notas).size(), 1);
+        NingunoVivo(notas);
     }
 
     void KindsAskedAheadAreAnsweredAtTheFirstOpening() {
