@@ -179,6 +179,15 @@ bool Terminado(qint64 pid) {
     const int cierre = s.lastIndexOf(')');
     return cierre > 0 && s.mid(cierre + 2, 1) == "Z";
 }
+// The process's parent, as the system tells; 0 when it cannot.
+pid_t Padre(pid_t pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray s = stat.readAll();
+    const int cierre = s.lastIndexOf(')');
+    const QList<QByteArray> campos = s.mid(cierre + 2).split(' ');
+    return campos.size() > 1 ? pid_t(campos[1].toLong()) : 0;
+}
 // Fails naming every process of `notas` that is still alive once it has had its time to end.
 void NingunoVivo(const QString& notas) {
     const QStringList pids = Lineas(notas);
@@ -505,12 +514,15 @@ class ServiciosTest : public QObject {
         AbrirAyuda(nullptr);
         QTRY_VERIFY_WITH_TIMEOUT(!Lineas(abridor.Marcas()).isEmpty(), prueba::kPlazoEventoMs);
         const pid_t visor = pid_t(Lineas(abridor.Marcas())[0].toLong());
+        // The opener waits for its application: ended, it would be gone at once.
+        const pid_t xdgOpen = Padre(visor);
+        QVERIFY(xdgOpen > 1);
         QCOMPARE(AperturasEnCurso(), 1);
         FijarEsperaDelEscritorio(0);
         QVERIFY(QTest::qWaitFor([] { return AperturasEnCurso() == 0; }, prueba::kPlazoEventoMs));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(guion.Cajas().empty());
-        const bool vivo = !Terminado(visor);
+        const bool vivo = !Terminado(xdgOpen) && !Terminado(visor);
         ::kill(visor, SIGKILL);
         QVERIFY2(vivo, "the application the opener started was ended with the watch");
     }
