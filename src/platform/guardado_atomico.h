@@ -8,7 +8,11 @@ namespace mv {
 
 // Writes the bytes to a temporary file beside the target, flushes it to the disk, then
 // renames it over the target: the previous file is never destroyed before the new one
-// is complete, and a failed save leaves no temporary file behind. The temporary has no
+// is complete, and a failed save leaves no temporary file behind. Every name the system
+// takes is saved: the save works from the target's folder, reached a folder at a time, so a
+// path longer than the system takes whole (through folders, or links that lead far) is
+// saved as a plain open would write it, and the temporary's short name fits wherever the
+// target's does; a name the system refuses is refused with its cause. The temporary has no
 // name while it is written, where the file system allows, so a process killed mid-save
 // leaves nothing; it is locked from before it has a name until the rename. The named ones
 // that killed saves left in the folder (a file system without unnamed files names them from

@@ -24,12 +24,8 @@
 #include <utility>
 #include <vector>
 
-#include "basefile/escritura.h"
-#include "filters/cb/fichero_grupo.h"
-#include "model/porcentajes.h"
 #include "platform/guardado_atomico.h"
-#include "results/ficheros_premios.h"
-#include "results/lista_escrutinio.h"
+#include "platform/guardados_del_jugador.h"
 #include "support/carpeta_temporal.h"
 
 // Its own namespace: the platform tests are compiled as one unit, beside other tables of saves.
@@ -38,54 +34,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One save a player makes: the file it writes, and the save, which returns what it tells the
-// player on failure ("" when it saved).
-struct Guardado {
-    const char* nombre;
-    const char* fichero;
-    std::function<std::string(const fs::path&)> guardar;
-};
-
-std::vector<Guardado> Guardados() {
-    return {
-        {"base file", "base.xml",
-         [](const fs::path& ruta) {
-             Combinacion c;
-             std::string motivo;
-             GuardarTextoBase(ruta, GenerarXMLQuinielaBase(c, "f", "h"), motivo);
-             return motivo;
-         }},
-        {"prize file", "premios.xml",
-         [](const fs::path& ruta) {
-             DatosFicheroPremios d;
-             d.jornada = "5";
-             d.temporada = "2024/2025";
-             d.premios = PremiosSorteoVacios();
-             std::string error;
-             return GuardarFicheroPremios(ruta, d, error) ? std::string() : error;
-         }},
-        {"percentages", "porcentajes.txt",
-         [](const fs::path& ruta) {
-             return GuardarPorcentajes(ruta.string(), Porcentajes503020()).mensaje;
-         }},
-        {"group file", "grupo.xml",
-         [](const fs::path& ruta) {
-             GrupoCBFichero g;
-             g.fichero = "apuestas.txt";
-             std::string error;
-             return GuardarFicheroGrupoCB(ruta, TextoFicheroGrupoCB(g, 1, 15, true, "f", "h"),
-                                          error)
-                        ? std::string()
-                        : error;
-         }},
-        {"bets text", "apuestas.txt",
-         [](const fs::path& ruta) {
-             std::string error;
-             return GuardarApuestasComprobar(ruta, {"1X21X21X21X21X"}, error) ? std::string()
-                                                                              : error;
-         }},
-    };
-}
+using prueba::Guardado;
+using prueba::Guardados;
 
 std::string Leer(const fs::path& ruta) {
     std::ifstream f(ruta, std::ios::binary);
