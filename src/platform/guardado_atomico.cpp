@@ -187,15 +187,26 @@ bool Rechazado(const std::filesystem::path& ruta, const struct stat& st, std::st
 // How many links one path may follow, as the kernel allows.
 constexpr int kMaximoEnlaces = 40;
 
-// Whether the link `enlace` in the folder `carpeta` is one the kernel refuses to follow where
-// the system protects links in shared folders (fs.protected_symlinks): in a sticky folder that
-// everyone may write, a link of neither this user nor the folder's owner. Another user may
-// have planted it there (/tmp, /dev/shm) aimed at a file of the player's, which a save through
-// it would replace. Root is bound by it too, as in the kernel.
-bool EnlaceAjeno(const struct stat& enlace, const struct stat& carpeta) {
-    if (enlace.st_uid == ::geteuid()) return false;
+// Whether the link or file `st` in the folder `carpeta` is one the kernel refuses to follow
+// or to open for writing where the system protects links and files in shared folders
+// (fs.protected_symlinks, fs.protected_regular): in a sticky folder that everyone may write,
+// one of neither this user nor the folder's owner. Another user may have planted a link there
+// (/tmp, /dev/shm) aimed at a file of the player's, which a save through it would replace; or
+// a file, which a save onto it would give the player's words while its planter, who may write
+// it, still writes into it. Root is bound by it too, as in the kernel.
+bool Ajeno(const struct stat& st, const struct stat& carpeta) {
+    if (st.st_uid == ::geteuid()) return false;
     if ((carpeta.st_mode & (S_ISVTX | S_IWOTH)) != (S_ISVTX | S_IWOTH)) return false;
-    return enlace.st_uid != carpeta.st_uid;
+    return st.st_uid != carpeta.st_uid;
+}
+
+// Whether the existing file `st` of the save is one another user may have planted in a
+// shared folder (see Ajeno), and then why, in `error`.
+bool Plantado(const Destino& destino, const struct stat& st, std::string& error) {
+    struct stat carpeta {};
+    if (::fstat(destino.carpeta.fd, &carpeta) != 0 || !Ajeno(st, carpeta)) return false;
+    error = "el fichero " + destino.nombre + " es de otro usuario en una carpeta compartida";
+    return true;
 }
 
 // The folder and name of the file the path `ruta` names once every symbolic link on it is
@@ -257,7 +268,7 @@ bool SeguirEnlaces(const std::filesystem::path& ruta, Destino& destino, std::str
             if (++enlaces > kMaximoEnlaces) return Fallar(ELOOP);
             struct stat suya {};
             if (::fstat(carpeta.fd, &suya) != 0) return Fallar(errno);
-            if (EnlaceAjeno(st, suya)) {
+            if (Ajeno(st, suya)) {
                 error = "el enlace simbólico " + nombre +
                         " es de otro usuario en una carpeta compartida";
                 return false;
@@ -332,7 +343,13 @@ int QuitarTemporalesAbandonados(int carpeta) {
 // the kill came in the last moment.
 bool Llenar(int fd, const struct stat* anterior, std::string_view bytes) {
     if (!EscribirTodo(fd, bytes)) return false;
-    if (anterior && ::fchmod(fd, anterior->st_mode & 07777) != 0) return false;
+    if (anterior) {
+        mode_t modo = anterior->st_mode & 07777;
+        // The new file is this user's: another user's file lends it no write permission for
+        // others, nor the set-id bits the kernel takes from a file another user writes.
+        if (anterior->st_uid != ::geteuid()) modo &= ~mode_t(S_IWGRP | S_IWOTH | S_ISUID | S_ISGID);
+        if (::fchmod(fd, modo) != 0) return false;
+    }
     return ::fsync(fd) == 0;
 }
 
@@ -450,6 +467,7 @@ bool EscribirFicheroSeguro(const std::filesystem::path& ruta, std::string_view b
         // where it could not be written at all (a full disk, a folder the player may not write)
         // the player would hear of that instead of what the target is.
         if (existe && Rechazado(ruta, actual, error)) return false;
+        if (existe && Plantado(destino, actual, error)) return false;
         if (existe && Protegido(destino, actual)) {
             error = "no tiene permiso para escribir en el fichero " + ruta.filename().string();
             return false;
@@ -476,10 +494,11 @@ bool EscribirFicheroSeguro(const std::filesystem::path& ruta, std::string_view b
             return false;
         }
         // The target may have become what may not be replaced while the file was written (a
-        // pipe made in its place): looked at again as late as can be, just before the rename.
+        // pipe made in its place, a file another user made where there was none): looked at
+        // again as late as can be, just before the rename.
         struct stat ahora {};
         if (::fstatat(carpeta, nombre, &ahora, AT_SYMLINK_NOFOLLOW) == 0 &&
-            Rechazado(ruta, ahora, error)) {
+            (Rechazado(ruta, ahora, error) || Plantado(destino, ahora, error))) {
             ::unlinkat(carpeta, t.nombre.c_str(), 0);
             return false;
         }

@@ -24,7 +24,11 @@ namespace mv {
 // follows them; but a link in a sticky folder that everyone may write (/tmp, /dev/shm), owned
 // by neither the saver nor the folder's owner, is refused, as the kernel refuses it where the
 // system protects such links, whatever the system's setting: another user may have planted it
-// there aimed at the player's file. An existing target's permissions are kept. An
+// there aimed at the player's file; so is a file there of neither the saver nor the folder's
+// owner, as the kernel refuses to open it where the system protects such files: another user
+// may have planted it, and would write into what the player saves. An existing target's
+// permissions are kept, but for the write permission of group and others (and the set-id
+// bits) where it was another user's: the new file is the saver's. An
 // existing target this user may not write, or that has no write permission for anyone (a
 // file its owner made read-only, even when saving as root), is refused and stays as it was;
 // so is one that is not a regular file (a folder, a named pipe, a device, a socket, or a link
