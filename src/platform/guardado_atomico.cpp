@@ -525,6 +525,18 @@ bool EscribirFicheroSeguro(const std::filesystem::path& ruta, std::string_view b
     }
 }
 
+bool DestinoExiste(const std::filesystem::path& ruta) {
+    try {
+        Destino destino;
+        std::string error;
+        struct stat st {};
+        return SeguirEnlaces(ruta, destino, error) &&
+               ::fstatat(destino.carpeta.fd, destino.nombre.c_str(), &st, 0) == 0;
+    } catch (const std::exception&) {
+        return false;  // no memory to walk the path: the save will say so
+    }
+}
+
 void FijarSoloTemporalesConNombre(bool si) { soloConNombre.store(si, std::memory_order_relaxed); }
 
 void FijarGuardadoDePrueba(long proceso, void (*antesDeRenombrar)()) {

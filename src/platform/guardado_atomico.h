@@ -39,6 +39,10 @@ namespace mv {
 bool EscribirFicheroSeguro(const std::filesystem::path& ruta, std::string_view bytes,
                            std::string& error);
 
+// Whether there is a file where the save to `ruta` would write, the path followed as the save
+// follows it: a caller that asks before a save asks of the very file, however long its path.
+bool DestinoExiste(const std::filesystem::path& ruta);
+
 // For the tests: every save names its temporary from the start, as on a file system
 // without unnamed files (vfat, some network shares). Inherited by a forked child.
 void FijarSoloTemporalesConNombre(bool soloConNombre);

@@ -16,6 +16,7 @@
 #include "platform/guardado_atomico.h"
 #include "platform/guardados_del_jugador.h"
 #include "support/carpeta_temporal.h"
+#include "support/carpetas_hondas.h"
 
 // Its own namespace: the platform tests are compiled as one unit, beside other tables of saves.
 namespace mv::nombres {
@@ -23,33 +24,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A descriptor closed at the end of its scope.
-struct Fd {
-    int fd = -1;
-    explicit Fd(int f) : fd(f) {}
-    Fd(Fd&& o) noexcept : fd(std::exchange(o.fd, -1)) {}
-    ~Fd() {
-        if (fd >= 0) ::close(fd);
-    }
-};
+using prueba::Anidar;
+using prueba::Descriptor;
 
-// The folder `ruta` held open, reached a folder at a time: the path may be longer than the
-// system takes whole. No link is followed.
-Fd AbrirPorCarpetas(const fs::path& ruta) {
-    Fd f(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
-    for (const fs::path& n : ruta.relative_path()) {
-        if (n.empty()) continue;
-        Fd dentro(::openat(f.fd, n.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        EXPECT_GE(dentro.fd, 0) << n;
-        std::swap(f.fd, dentro.fd);
-    }
+Descriptor AbrirPorCarpetas(const fs::path& ruta) {
+    Descriptor f = prueba::AbrirPorCarpetas(ruta);
+    EXPECT_GE(f.fd, 0) << ruta;
     return f;
 }
 
 // The bytes of the file `nombre` of the folder `carpeta`.
 std::string Leer(const fs::path& carpeta, const std::string& nombre) {
-    const Fd c = AbrirPorCarpetas(carpeta);
-    const Fd f(::openat(c.fd, nombre.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    const Descriptor c = AbrirPorCarpetas(carpeta);
+    const Descriptor f(::openat(c.fd, nombre.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (f.fd < 0) return "(no se puede abrir)";
     std::string t;
     char buf[4096];
@@ -57,49 +44,8 @@ std::string Leer(const fs::path& carpeta, const std::string& nombre) {
     return t;
 }
 
-std::vector<std::string> Nombres(int carpeta) {
-    std::vector<std::string> n;
-    DIR* d = ::fdopendir(::openat(carpeta, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!d) return {"(no se puede leer la carpeta)"};
-    while (const dirent* e = ::readdir(d))
-        if (std::string(e->d_name) != "." && std::string(e->d_name) != "..")
-            n.emplace_back(e->d_name);
-    ::closedir(d);
-    std::sort(n.begin(), n.end());
-    return n;
-}
-
 std::vector<std::string> Nombres(const fs::path& carpeta) {
-    return Nombres(AbrirPorCarpetas(carpeta).fd);
-}
-
-// Removes all the folder `carpeta` holds, a folder at a time: std::filesystem, which hands
-// the system whole paths, cannot remove what lies past 4,096 bytes.
-void Vaciar(int carpeta) {
-    for (const std::string& n : Nombres(carpeta)) {
-        struct stat st {};
-        ASSERT_EQ(::fstatat(carpeta, n.c_str(), &st, AT_SYMLINK_NOFOLLOW), 0) << n;
-        if (S_ISDIR(st.st_mode)) {
-            const Fd dentro(::openat(carpeta, n.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW));
-            Vaciar(dentro.fd);
-        }
-        EXPECT_EQ(::unlinkat(carpeta, n.c_str(), S_ISDIR(st.st_mode) ? AT_REMOVEDIR : 0), 0) << n;
-    }
-}
-
-// Makes `cuantas` folders one in the other, each named with 200 bytes of `letra`, in the
-// folder `base`; the path of the last.
-fs::path Anidar(const fs::path& base, int cuantas, char letra) {
-    Fd f = AbrirPorCarpetas(base);
-    fs::path ruta = base;
-    for (int i = 0; i < cuantas; ++i) {
-        const std::string n(200, letra);
-        EXPECT_EQ(::mkdirat(f.fd, n.c_str(), 0755), 0);
-        Fd dentro(::openat(f.fd, n.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-        std::swap(f.fd, dentro.fd);
-        ruta /= n;
-    }
-    return ruta;
+    return prueba::NombresEn(AbrirPorCarpetas(carpeta).fd);
 }
 
 // A name of `largo` bytes with the extension of `fichero`, which every save keeps.
@@ -112,7 +58,7 @@ class GuardadoNombres : public prueba::CarpetaTemporal {
   protected:
     // The deep folders go before the fixture removes the rest.
     void TearDown() override {
-        Vaciar(AbrirPorCarpetas(dir_).fd);
+        EXPECT_TRUE(prueba::Vaciar(AbrirPorCarpetas(dir_).fd));
         CarpetaTemporal::TearDown();
     }
 };
@@ -128,7 +74,7 @@ TEST_F(GuardadoNombres, EveryNameTheSystemTakesIsSavedAndSavedAgain) {
     ASSERT_EQ(::symlink(primera.c_str(), (dir_ / "uno").c_str()), 0);
     const fs::path relativa = segunda.lexically_relative(primera);
     ASSERT_LT(relativa.string().size(), 4095u);
-    const Fd enPrimera = AbrirPorCarpetas(primera);
+    const Descriptor enPrimera = AbrirPorCarpetas(primera);
     ASSERT_EQ(::symlinkat(relativa.c_str(), enPrimera.fd, "dos"), 0);
     // A path past the system's limit, through folders.
     const fs::path honda = Anidar(dir_, 21, 'c');
@@ -152,7 +98,10 @@ TEST_F(GuardadoNombres, EveryNameTheSystemTakesIsSavedAndSavedAgain) {
             SCOPED_TRACE(std::string(g.nombre) + ", " + c.nombre);
             const std::string nombre = NombreLargo(g.fichero, c.largo);
             const std::vector<std::string> antes = Nombres(c.real);
+            // Asked about as it is saved (the kit asks before it replaces a file).
+            EXPECT_FALSE(DestinoExiste(c.carpeta / nombre));
             EXPECT_EQ(g.guardar(c.carpeta / nombre), "");
+            EXPECT_TRUE(DestinoExiste(c.carpeta / nombre));
             const std::string primero = Leer(c.real, nombre);
             EXPECT_NE(primero.find_first_not_of("\r\n"), std::string::npos) << primero;
             EXPECT_EQ(::fchmodat(AbrirPorCarpetas(c.real).fd, nombre.c_str(), 0640, 0), 0);
