@@ -5,6 +5,7 @@
 #include "model/extension.h"
 #include "kit/dialogos.h"
 #include "kit/mensajes.h"
+#include "platform/guardado_atomico.h"
 
 namespace mv {
 
@@ -14,8 +15,10 @@ QString GuardarConExtension(QWidget* owner, const QString& titulo, const QString
     if (elegido.isEmpty()) return QString();
     const QString ruta =
         QString::fromStdString(AjustarExtension(elegido.toStdString(), extension.toStdString()));
-    // The dialog asked about the name it confirmed; a different name is ours to ask about.
-    if (ruta != elegido && QFileInfo::exists(ruta)) {
+    // The dialog asked about the name it confirmed; a different name is ours to ask about,
+    // asked of the file the save would write: a path the system does not take whole is saved
+    // all the same, and is no new file for that.
+    if (ruta != elegido && DestinoExiste(ruta.toStdString())) {
         const QString pregunta = QStringLiteral("EL FICHERO ") + QFileInfo(ruta).fileName() +
                                  QStringLiteral(" YA EXISTE, ¿ DESEA REEMPLAZARLO ?");
         if (!Preguntar(owner, pregunta, false)) return QString();

@@ -8,7 +8,11 @@ namespace mv {
 
 // Writes the bytes to a temporary file beside the target, flushes it to the disk, then
 // renames it over the target: the previous file is never destroyed before the new one
-// is complete, and a failed save leaves no temporary file behind. The temporary has no
+// is complete, and a failed save leaves no temporary file behind. Every name the system
+// takes is saved: the save works from the target's folder, reached a folder at a time, so a
+// path longer than the system takes whole (through folders, or links that lead far) is
+// saved as a plain open would write it, and the temporary's short name fits wherever the
+// target's does; a name the system refuses is refused with its cause. The temporary has no
 // name while it is written, where the file system allows, so a process killed mid-save
 // leaves nothing; it is locked from before it has a name until the rename. The named ones
 // that killed saves left in the folder (a file system without unnamed files names them from
@@ -20,7 +24,11 @@ namespace mv {
 // follows them; but a link in a sticky folder that everyone may write (/tmp, /dev/shm), owned
 // by neither the saver nor the folder's owner, is refused, as the kernel refuses it where the
 // system protects such links, whatever the system's setting: another user may have planted it
-// there aimed at the player's file. An existing target's permissions are kept. An
+// there aimed at the player's file; so is a file there of neither the saver nor the folder's
+// owner, as the kernel refuses to open it where the system protects such files: another user
+// may have planted it, and would write into what the player saves. An existing target's
+// permissions are kept, but for the write permission of group and others (and the set-id
+// bits) where it was another user's: the new file is the saver's. An
 // existing target this user may not write, or that has no write permission for anyone (a
 // file its owner made read-only, even when saving as root), is refused and stays as it was;
 // so is one that is not a regular file (a folder, a named pipe, a device, a socket, or a link
@@ -30,6 +38,10 @@ namespace mv {
 // by another program...).
 bool EscribirFicheroSeguro(const std::filesystem::path& ruta, std::string_view bytes,
                            std::string& error);
+
+// Whether there is a file where the save to `ruta` would write, the path followed as the save
+// follows it: a caller that asks before a save asks of the very file, however long its path.
+bool DestinoExiste(const std::filesystem::path& ruta);
 
 // For the tests: every save names its temporary from the start, as on a file system
 // without unnamed files (vfat, some network shares). Inherited by a forked child.

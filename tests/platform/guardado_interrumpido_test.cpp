@@ -227,8 +227,7 @@ TEST_F(GuardadoInterrumpido, AKilledSaveLeavesAWholeFileAndNoTemporaryOnceThePro
                     // locked, just before the rename: a kill between the two is all that
                     // leaves one, the child's own, whole, with the target not yet replaced.
                     EXPECT_EQ(sobrantes,
-                              std::vector<std::string>{"." + std::string(g.fichero) + "." +
-                                                       std::to_string(hijo) + ".marvento~"})
+                              std::vector<std::string>{"." + std::to_string(hijo) + ".marvento~"})
                         << "attempt " << i;
                     EXPECT_TRUE(leido == v.antes && Leer(carpeta / sobrantes[0]) == v.despues)
                         << "attempt " << i << ": " << sobrantes[0] << " left right after the kill";

@@ -2,7 +2,8 @@
 // no write permission for anyone, is refused in words and stays as it was, though the
 // replacing rename needs only the folder's permission; so is one that is no regular file (a
 // named pipe, a device, a socket), which the rename would take from the programs using it;
-// so is a save through a link another user planted in a shared folder.
+// so is a save through a link another user planted in a shared folder, or onto a file planted
+// there.
 #include <fcntl.h>
 #include <grp.h>
 #include <signal.h>
@@ -24,12 +25,8 @@
 #include <utility>
 #include <vector>
 
-#include "basefile/escritura.h"
-#include "filters/cb/fichero_grupo.h"
-#include "model/porcentajes.h"
 #include "platform/guardado_atomico.h"
-#include "results/ficheros_premios.h"
-#include "results/lista_escrutinio.h"
+#include "platform/guardados_del_jugador.h"
 #include "support/carpeta_temporal.h"
 
 // Its own namespace: the platform tests are compiled as one unit, beside other tables of saves.
@@ -38,54 +35,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One save a player makes: the file it writes, and the save, which returns what it tells the
-// player on failure ("" when it saved).
-struct Guardado {
-    const char* nombre;
-    const char* fichero;
-    std::function<std::string(const fs::path&)> guardar;
-};
-
-std::vector<Guardado> Guardados() {
-    return {
-        {"base file", "base.xml",
-         [](const fs::path& ruta) {
-             Combinacion c;
-             std::string motivo;
-             GuardarTextoBase(ruta, GenerarXMLQuinielaBase(c, "f", "h"), motivo);
-             return motivo;
-         }},
-        {"prize file", "premios.xml",
-         [](const fs::path& ruta) {
-             DatosFicheroPremios d;
-             d.jornada = "5";
-             d.temporada = "2024/2025";
-             d.premios = PremiosSorteoVacios();
-             std::string error;
-             return GuardarFicheroPremios(ruta, d, error) ? std::string() : error;
-         }},
-        {"percentages", "porcentajes.txt",
-         [](const fs::path& ruta) {
-             return GuardarPorcentajes(ruta.string(), Porcentajes503020()).mensaje;
-         }},
-        {"group file", "grupo.xml",
-         [](const fs::path& ruta) {
-             GrupoCBFichero g;
-             g.fichero = "apuestas.txt";
-             std::string error;
-             return GuardarFicheroGrupoCB(ruta, TextoFicheroGrupoCB(g, 1, 15, true, "f", "h"),
-                                          error)
-                        ? std::string()
-                        : error;
-         }},
-        {"bets text", "apuestas.txt",
-         [](const fs::path& ruta) {
-             std::string error;
-             return GuardarApuestasComprobar(ruta, {"1X21X21X21X21X"}, error) ? std::string()
-                                                                              : error;
-         }},
-    };
-}
+using prueba::Guardado;
+using prueba::Guardados;
 
 std::string Leer(const fs::path& ruta) {
     std::ifstream f(ruta, std::ios::binary);
@@ -419,6 +370,142 @@ TEST_F(GuardadoProtegido, ATargetMadeAPipeWhileTheFileIsWrittenIsRefusedAllTheSa
         EXPECT_EQ(fs::symlink_status(tuboTardio).type(), fs::file_type::fifo);
         EXPECT_EQ(Nombres(dir_), std::vector<std::string>{"tardio.txt"});
         fs::remove(tuboTardio);
+    }
+}
+
+// A file in a folder everyone may write but none may empty of the others' files (/tmp,
+// /dev/shm), of neither the saver nor the folder's owner, may have been planted there by
+// another user, who may still write into it: a save onto it, by its name or through a link of
+// the saver's, is refused in words, nothing written, replaced or left behind, whoever saves
+// (root too) and whatever the system's own rule for such files (fs.protected_regular) says.
+// One the saver or the folder's owner made, or one in a folder of another kind, is saved; where
+// it was another user's, the new file, the saver's, keeps its mode but for the write
+// permission of group and others and the set-id bits.
+TEST_F(GuardadoProtegido, AFileAnotherUserPlantedInASharedFolderIsRefusedAndNothingWritten) {
+    ASSERT_EQ(::geteuid(), 0u) << "la prueba necesita ser root: da los ficheros y las carpetas a "
+                                  "otros usuarios (chown) y guarda como otro usuario (setuid)";
+    constexpr uid_t kRoot = 0;
+    constexpr uid_t kTercero = 4242;  // a user the system has no name for
+    using P = fs::perms;
+    constexpr P kCompartida = P::all | P::sticky_bit;
+    struct Caso {
+        const char* nombre;
+        uid_t guarda, fichero, carpeta;  // who saves; whose the file and the shared folder are
+        P modo;                          // the shared folder's
+        mode_t antes;                    // the file's
+        bool porEnlace;  // saved through a link of the saver's, in a folder of the saver's
+        mode_t despues;  // the saved file's; 0: refused
+    };
+    const Caso casos[] = {
+        {"another user's file, saved as root", kRoot, kNadie, kRoot, kCompartida, 0666, false, 0},
+        {"another user's file through a link, as root", kRoot, kNadie, kRoot, kCompartida, 0666,
+         true, 0},
+        {"another user's read-only file, as root", kRoot, kNadie, kRoot, kCompartida, 0444, false,
+         0},
+        {"root's file in a third user's folder, saved as nobody", kNadie, kRoot, kTercero,
+         kCompartida, 0666, false, 0},
+        {"a third user's file in root's folder, through a link, as nobody", kNadie, kTercero, kRoot,
+         kCompartida, 0666, true, 0},
+        {"the saver's own file", kRoot, kRoot, kNadie, kCompartida, 0666, false, 0666},
+        {"the saver's own file, saved as nobody", kNadie, kNadie, kTercero, kCompartida, 0666, true,
+         0666},
+        {"the folder owner's file, saved as root", kRoot, kNadie, kNadie, kCompartida, 0666, false,
+         0644},
+        {"a folder that is not sticky", kRoot, kNadie, kRoot, P::all, 0666, false, 0644},
+        {"a sticky folder not everyone may write", kRoot, kNadie, kRoot,
+         (P::all & ~P::others_write) | P::sticky_bit, 0666, true, 0644},
+        {"another user's set-id file in a folder of another kind", kRoot, kNadie, kRoot, P::all,
+         06775, false, 0755},
+    };
+    fs::permissions(dir_, P::all);
+    const fs::path propia = dir_ / "propia";
+    const fs::path compartida = dir_ / "compartida";
+    for (const Guardado& g : Guardados())
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(g.nombre) + ", " + c.nombre);
+            fs::create_directories(propia);
+            ASSERT_EQ(::chown(propia.c_str(), c.guarda, c.guarda), 0);
+            fs::create_directories(compartida);
+            ASSERT_EQ(::chown(compartida.c_str(), c.carpeta, c.carpeta), 0);
+            fs::permissions(compartida, c.modo);
+            const fs::path fichero = compartida / g.fichero;
+            { std::ofstream(fichero, std::ios::binary) << "del otro"; }
+            ASSERT_EQ(::chown(fichero.c_str(), c.fichero, c.fichero), 0);
+            ASSERT_EQ(::chmod(fichero.c_str(), c.antes), 0);
+            const fs::path enlace = propia / g.fichero;  // the percentages keep its extension
+            if (c.porEnlace) {
+                fs::create_symlink(fichero, enlace);
+                ASSERT_EQ(::lchown(enlace.c_str(), c.guarda, c.guarda), 0);
+            }
+            const fs::path ruta = c.porEnlace ? enlace : fichero;
+
+            const auto Guardar = [&] {
+                return c.guarda == ::geteuid() ? g.guardar(ruta) : GuardarComo(c.guarda, g, ruta);
+            };
+            // Refused before a byte is written, even where none could be: the player hears
+            // of the planted file, not of the disk.
+            if (c.despues == 0) {
+                const DiscoLleno lleno;
+                const std::string dicho = Guardar();
+                EXPECT_NE(dicho.find(" es de otro usuario en una carpeta compartida"),
+                          std::string::npos)
+                    << "on a full disk: " << dicho;
+            }
+            const std::string dicho = Guardar();
+            struct stat st {};
+            ASSERT_EQ(::stat(fichero.c_str(), &st), 0);
+            if (c.despues != 0) {
+                EXPECT_EQ(dicho, "");
+                EXPECT_NE(Leer(fichero), "del otro");
+                EXPECT_EQ(st.st_uid, c.guarda);
+                EXPECT_EQ(st.st_mode & 07777, c.despues) << std::oct << (st.st_mode & 07777);
+            } else {
+                EXPECT_NE(dicho.find("el fichero " + std::string(g.fichero) +
+                                     " es de otro usuario en una carpeta compartida"),
+                          std::string::npos)
+                    << dicho;
+                EXPECT_EQ(Leer(fichero), "del otro");
+                EXPECT_EQ(st.st_uid, c.fichero);
+                EXPECT_EQ(st.st_mode & 07777, c.antes) << std::oct << (st.st_mode & 07777);
+            }
+            EXPECT_EQ(Nombres(compartida), std::vector<std::string>{g.fichero});  // no temporary
+            EXPECT_EQ(Nombres(propia), c.porEnlace ? std::vector<std::string>{g.fichero}
+                                                   : std::vector<std::string>{});
+            fs::remove_all(propia);
+            fs::remove_all(compartida);
+        }
+}
+
+// A file another user makes in the shared folder while the save writes its own, where there
+// was none: refused all the same, just before the rename, the other's file left as it is.
+fs::path plantadoTarde;
+
+TEST_F(GuardadoProtegido, AFilePlantedWhileTheFileIsWrittenIsRefusedAllTheSame) {
+    ASSERT_EQ(::geteuid(), 0u) << "la prueba necesita ser root: da el fichero a otro usuario "
+                                  "(chown)";
+    struct Restaurar {
+        ~Restaurar() {
+            FijarGuardadoDePrueba(0, nullptr);
+            FijarSoloTemporalesConNombre(false);
+        }
+    } restaurar;
+    fs::permissions(dir_, fs::perms::all | fs::perms::sticky_bit);
+    plantadoTarde = dir_ / "tarde.txt";
+    for (const bool conNombre : {false, true}) {
+        SCOPED_TRACE(conNombre ? "temporaries named from the start" : "unnamed temporaries");
+        FijarSoloTemporalesConNombre(conNombre);
+        FijarGuardadoDePrueba(0, [] {
+            { std::ofstream(plantadoTarde, std::ios::binary) << "del otro"; }
+            ::chown(plantadoTarde.c_str(), kNadie, kNadie);
+            ::chmod(plantadoTarde.c_str(), 0666);
+        });
+        std::string error;
+        EXPECT_FALSE(EscribirFicheroSeguro(plantadoTarde, "nuevo", error));
+        EXPECT_EQ(error, "el fichero tarde.txt es de otro usuario en una carpeta compartida");
+        EXPECT_EQ(Leer(plantadoTarde), "del otro");
+        EXPECT_EQ(fs::status(plantadoTarde).permissions(), fs::perms(0666));
+        EXPECT_EQ(Nombres(dir_), std::vector<std::string>{"tarde.txt"});
+        fs::remove(plantadoTarde);
     }
 }
 

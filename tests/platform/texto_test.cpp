@@ -393,11 +393,14 @@ TEST_F(TextoFicheros, KilledSaveLeavesTheOldFileWholeAndNoTemporary) {
 
 // Named temporaries that killed saves left (where the file system cannot write without a
 // name) go at the next save into their folder, whichever file they were for and whatever
-// process id their names give (here a live one's: the lock decides, not the id); files not
-// of ours stay.
+// process id their names give (here a live one's: the lock decides, not the id), named as
+// saves name them or as they named them with the target's name in them; files not of ours
+// stay.
 TEST_F(TextoFicheros, NextSaveRemovesTheFoldersAbandonedTemporaries) {
     const auto f = Escribir("base.xml", "viejo");
     // Process ids above the system's maximum belong to no process.
+    Escribir(".2147483646.marvento~", std::string(1000, 'm'));
+    Escribir(".2147483645-3.marvento~", "otro nombre");
     Escribir(".base.xml.2147483646.marvento~", std::string(1000, 'm'));
     Escribir(".base.xml.bak.2147483646.marvento~", "de otro fichero");
     Escribir(".premios.xml.2147483645-3.marvento~", "de otro fichero, otro nombre");
@@ -408,16 +411,25 @@ TEST_F(TextoFicheros, NextSaveRemovesTheFoldersAbandonedTemporaries) {
     EXPECT_EQ(Nombres(dir_), (std::vector<std::string>{"base.xml", "otro.2147483646.marvento~"}));
 }
 
+// Both the temporaries' names and those the saves gave them before, with the target's name.
 TEST_F(TextoFicheros, StartUpRemovesOnlyTheLeftoversOfSaves) {
     Escribir(".a.txt.2147483646.marvento~", "muerto");
     Escribir(".b.txt." + std::to_string(::getpid()) + ".marvento~", "sin cerrojo");
+    Escribir(".2147483646.marvento~", "muerto");
+    Escribir("." + std::to_string(::getpid()) + "-12.marvento~", "sin cerrojo");
     Escribir("c.txt.2147483646.marvento~", "no es nuestro: sin punto inicial");
+    Escribir("2147483646.marvento~", "no es nuestro: sin punto inicial");
     Escribir(".d.txt.marvento~", "no es nuestro: sin proceso");
+    Escribir("..marvento~", "no es nuestro: sin proceso");
+    Escribir(".-3.marvento~", "no es nuestro: sin proceso");
     Escribir(".e.txt.12x.marvento~", "no es nuestro: no es un número");
+    Escribir(".12x.marvento~", "no es nuestro: no es un número");
     Escribir("f.txt", "del jugador");
-    EXPECT_EQ(LimpiarTemporalesHuerfanos(dir_), 2);
-    EXPECT_EQ(Nombres(dir_), (std::vector<std::string>{".d.txt.marvento~", ".e.txt.12x.marvento~",
-                                                       "c.txt.2147483646.marvento~", "f.txt"}));
+    EXPECT_EQ(LimpiarTemporalesHuerfanos(dir_), 4);
+    EXPECT_EQ(Nombres(dir_), (std::vector<std::string>{
+                                 ".-3.marvento~", "..marvento~", ".12x.marvento~",
+                                 ".d.txt.marvento~", ".e.txt.12x.marvento~", "2147483646.marvento~",
+                                 "c.txt.2147483646.marvento~", "f.txt"}));
     EXPECT_EQ(LimpiarTemporalesHuerfanos(dir_ / "no"), 0);
 }
 
@@ -497,8 +509,7 @@ TEST_F(TextoFicheros, SavesRunningElsewhereKeepTheirTemporaries) {
             Escribir(c.fichero, "viejo");
             GuardadoParado otro(dir_ / c.fichero, "del otro", c.proceso, conNombre);
             ASSERT_TRUE(otro.Parado());
-            const std::string temporal =
-                "." + c.fichero + "." + std::to_string(c.proceso) + ".marvento~";
+            const std::string temporal = "." + std::to_string(c.proceso) + ".marvento~";
             ASSERT_TRUE(std::filesystem::exists(dir_ / temporal));
             std::string e;
             for (const bool nombrado : {false, true}) {
@@ -540,7 +551,7 @@ TEST_F(TextoFicheros, ATemporaryRemovedMidSaveIsReportedAsSuch) {
 // another, and no clean-up removes what the save writes.
 TEST_F(TextoFicheros, ACleanUpHoldsItsJudgementUntilItRemovesTheLeftover) {
     constexpr long kProceso = 2147483646;
-    const std::string sobra = ".a.txt." + std::to_string(kProceso) + ".marvento~";
+    const std::string sobra = "." + std::to_string(kProceso) + ".marvento~";
     for (const bool conNombre : {true, false}) {
         SCOPED_TRACE(conNombre ? "named from the start" : "written without a name");
         std::filesystem::remove_all(dir_);
