@@ -53,18 +53,57 @@ else
 fi
 PIDS=
 RECURSOS=
+TABLA=$(mktemp)
+# The ids of the servers and managers this script started that still run, in VIVOS, from the
+# shell's own table of its jobs. One that ended was reaped by the shell as it last waited for a
+# command, and on a busy machine its id may belong to another program by then: an id is
+# signalled only while this table holds it as running. The table is read by builtins alone, so
+# that no command, and no reaping, comes between the reading and the signal.
+vivos() {
+  jobs -l >"$TABLA"
+  VIVOS=
+  while read -r linea; do
+    # "[1] + 123 Running", "[1]+ 123 Running  command": the id, then its state.
+    set -f
+    # shellcheck disable=SC2086
+    set -- $linea
+    set +f
+    while [ $# -gt 1 ]; do
+      case $1 in
+        '' | *[!0-9]*) shift ;;
+        *)
+          if [ "$2" = Running ]; then VIVOS="$VIVOS $1 "; fi
+          break
+          ;;
+      esac
+    done
+  done <"$TABLA"
+}
+# Whether the process `pid`, started by this script, still runs.
+vive() {
+  vivos
+  case $VIVOS in *" $1 "*) return 0 ;; esac
+  return 1
+}
 terminar() {
-  # shellcheck disable=SC2086
   if [ -n "$PIDS" ]; then
-    kill $PIDS 2>/dev/null || true
-    # Gone, with their displays, before the next manager's desktops take the same numbers.
-    wait $PIDS 2>/dev/null || true
+    vivos
+    senalar=
+    for p in $PIDS; do
+      case $VIVOS in *" $p "*) senalar="$senalar $p" ;; esac
+    done
+    # shellcheck disable=SC2086
+    if [ -n "$senalar" ]; then
+      kill $senalar 2>/dev/null || true
+      # Gone, with their displays, before the next manager's desktops take the same numbers.
+      wait $senalar 2>/dev/null || true
+    fi
   fi
   PIDS=
   if [ -n "$RECURSOS" ]; then rm -f "$RECURSOS"; fi
   RECURSOS=
 }
-trap terminar EXIT INT TERM
+trap 'terminar; rm -f "$TABLA"' EXIT INT TERM
 # Waits for `condicion` while the process `pid` lives: 0 once it holds, 1 when the process
 # died first, 2 when it never came. A desktop that starts slowly on a busy machine is waited
 # for (up to two minutes).
@@ -73,7 +112,7 @@ aguardar() {
   i=0
   until sh -c "$condicion" >/dev/null 2>&1; do
     i=$((i + 1))
-    if ! kill -0 "$pid" 2>/dev/null; then return 1; fi
+    if ! vive "$pid"; then return 1; fi
     if [ $i -gt 1200 ]; then return 2; fi
     sleep 0.1
   done

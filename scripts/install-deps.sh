@@ -7,7 +7,7 @@ PKGS="build-essential cmake ninja-build pkg-config \
   qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl-dev qt6-translations-l10n \
   libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev \
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev zlib1g-dev \
-  xvfb xauth openbox metacity x11-utils libxcb1-dev imagemagick fonts-dejavu-core xdg-utils \
+  xvfb xauth openbox metacity x11-utils libxcb1-dev imagemagick fonts-dejavu-core xdg-utils strace \
   clang-14 libclang-rt-14-dev lld locales"
 # One query for the whole list (a query per package made every start wait about a second);
 # a package dpkg has never heard of is left out of the answer, and so counts as missing.

@@ -46,9 +46,10 @@ class VigiaFin : public QObject {
 
 void VigilarFin() {
     static QPointer<VigiaFin> vigia;
-    if (vigia || !qApp) return;
-    vigia = new VigiaFin(qApp);
-    qApp->installEventFilter(vigia);
+    QCoreApplication* app = QCoreApplication::instance();
+    if (vigia || !app) return;
+    vigia = new VigiaFin(app);
+    app->installEventFilter(vigia);
 }
 
 class RechazoCierre : public QObject {
@@ -480,10 +481,14 @@ void QuitarCerrarMenuSistema(QWidget* ventana) {
     f &= ~Qt::WindowCloseButtonHint;
     ventana->setWindowFlags(f);
     ventana->installEventFilter(new RechazoCierre(ventana));
-    VigilarFin();
 }
 
 bool ProgramaTerminando() { return Terminando(); }
+
+// The quit is watched from the application's construction on, in every program that can ask
+// whether it ends: watched only from some later call, a window that refuses closes and asks
+// before that call would hold the program's end.
+Q_COREAPP_STARTUP_FUNCTION(VigilarFin)
 
 QToolButton* BotonVolver(QWidget* padre) {
     return BotonImagen(padre, QStringLiteral("cmdVolver"), QStringLiteral(":/img/volver.svg"),

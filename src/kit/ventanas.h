@@ -17,7 +17,8 @@ void QuitarCerrarMenuSistema(QWidget* ventana);
 // Whether the program is ending: the application is handling its quit (what the end of the
 // desktop session delivers), and closes every window. A window that refuses closes lets
 // them pass then, so that none holds the end; should something else hold it (a job that
-// cannot stop at once), they refuse again. Watched from the first window that refuses.
+// cannot stop at once), they refuse again. Watched from the application's start, whatever
+// window asks first.
 bool ProgramaTerminando();
 
 // Keeps a window inside the free area of its screen (the desktop's panels left out), by its

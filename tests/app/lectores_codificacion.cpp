@@ -682,6 +682,7 @@ struct LectorNulos {
     std::string texto;
     std::function<Toma(const fs::path&)> leer;
     std::vector<Nulos> casos;
+    bool tomado = true;  // whether it takes the text as it is
 };
 
 // The offset of byte `b` (from 1) of line `n` (from 1) of a text of lines.
@@ -840,7 +841,8 @@ std::vector<LectorNulos> LectoresConNulos() {
          conMala,
          LeerColumnasGrupo,
          {{"a line after it", {Byte(conMala, 4, 1)}, false},
-          {"the line that is no bet", {Byte(conMala, 2, 3)}, true}}},
+          {"the line that is no bet", {Byte(conMala, 2, 3)}, true}},
+         false},
         {"AD243 import",
          ad243,
          [](const fs::path& r) { return Importar(r, true); },
@@ -914,6 +916,7 @@ TEST_F(LectoresNulos, EveryReaderRefusesANulWhereItReadsAndOnlyThere) {
         // Taken, but for the columns after a line that is no column: the window says why.
         const Toma llano = l.leer(Escribir("texto.txt", l.texto));
         ASSERT_EQ(llano.dicho.find(kCausaNulos), std::string::npos) << llano.dicho;
+        ASSERT_EQ(llano.tomado, l.tomado) << llano.dicho;
         // A pipe a byte at a time is slow: only the short texts go through one. The settings
         // are read from a regular file alone.
         const bool tuberia = l.texto.size() < 2048 && std::string_view(l.nombre) != "configuration";
@@ -940,6 +943,11 @@ TEST_F(LectoresNulos, EveryReaderRefusesANulWhereItReadsAndOnlyThere) {
                     continue;
                 }
                 const Toma b = leer(blanco);
+                // Read as the plain text is, the place unread: a reader that refused the blank
+                // for some other cause would refuse the NUL alike, and pass unseen.
+                EXPECT_EQ(b.tomado, l.tomado) << b.dicho;
+                EXPECT_EQ(b.leido, llano.leido);
+                EXPECT_EQ(b.dicho, llano.dicho);
                 EXPECT_EQ(t.leido, b.leido);
                 EXPECT_EQ(t.dicho, b.dicho);
                 EXPECT_EQ(t.tomado, b.tomado);

@@ -31,8 +31,9 @@ bool EsperarActiva(W* w, int ms = kPlazoEventoMs) {
 inline bool EsperarExpuestaUOculta(QWidget* w, int ms = kPlazoEventoMs) {
     const QPointer<QWidget> v(w);
     auto expuesta = [&v] { return v && v->windowHandle() && v->windowHandle()->isExposed(); };
-    QTest::qWaitFor([&] { return !v || !v->isVisible() || expuesta(); }, ms);
-    return expuesta();
+    auto resuelta = [&] { return !v || !v->isVisible() || expuesta(); };
+    // Resolved in time and hidden is not exposed.
+    return QTest::qWaitFor(resuelta, ms) && expuesta();
 }
 
 }  // namespace mv::prueba
