@@ -51,6 +51,10 @@ std::vector<std::string> Nombres(const fs::path& carpeta) {
 }
 
 constexpr uid_t kNadie = 65534;
+constexpr uid_t kRoot = 0;
+constexpr uid_t kTercero = 4242;  // a user the system has no name for
+// A folder everyone may write but none may empty of the others' files (/tmp, /dev/shm).
+constexpr fs::perms kCompartida = fs::perms::all | fs::perms::sticky_bit;
 
 // The save in a child process that is the user `usuario` (and its group of the same number),
 // as only root may make one; what it tells the player.
@@ -139,10 +143,7 @@ TEST_F(GuardadoProtegido, AFileThePlayerMayNotWriteIsRefusedInWordsAndStaysAsItW
 TEST_F(GuardadoProtegido, ALinkAnotherUserPlantedInASharedFolderIsRefusedAndNothingReplaced) {
     ASSERT_EQ(::geteuid(), 0u) << "la prueba necesita ser root: da los enlaces y las carpetas a "
                                   "otros usuarios (lchown) y guarda como otro usuario (setuid)";
-    constexpr uid_t kRoot = 0;
-    constexpr uid_t kTercero = 4242;  // a user the system has no name for
     using P = fs::perms;
-    constexpr P kCompartida = P::all | P::sticky_bit;
     struct Caso {
         const char* nombre;
         uid_t guarda, enlace, carpeta;  // who saves; whose the link and the shared folder are
@@ -384,10 +385,7 @@ TEST_F(GuardadoProtegido, ATargetMadeAPipeWhileTheFileIsWrittenIsRefusedAllTheSa
 TEST_F(GuardadoProtegido, AFileAnotherUserPlantedInASharedFolderIsRefusedAndNothingWritten) {
     ASSERT_EQ(::geteuid(), 0u) << "la prueba necesita ser root: da los ficheros y las carpetas a "
                                   "otros usuarios (chown) y guarda como otro usuario (setuid)";
-    constexpr uid_t kRoot = 0;
-    constexpr uid_t kTercero = 4242;  // a user the system has no name for
     using P = fs::perms;
-    constexpr P kCompartida = P::all | P::sticky_bit;
     struct Caso {
         const char* nombre;
         uid_t guarda, fichero, carpeta;  // who saves; whose the file and the shared folder are
