@@ -42,13 +42,7 @@ ProcesoDeSesion::ProcesoDeSesion(const std::string& programa,
     posix_spawn_file_actions_addclosefrom_np(&acciones, 3);
     // Its own session: no terminal of ours (a console program goes to a terminal window of its
     // own, as from the desktop), and one number that names everything it starts.
-    posix_spawnattr_setflags(&atributos,
-                             POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    sigset_t ninguna, todas;
-    sigemptyset(&ninguna);
-    sigfillset(&todas);
-    posix_spawnattr_setsigmask(&atributos, &ninguna);
-    posix_spawnattr_setsigdefault(&atributos, &todas);
+    posix_spawnattr_setflags(&atributos, POSIX_SPAWN_SETSID);
 
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(programa.c_str()));
