@@ -188,6 +188,10 @@ pid_t Padre(pid_t pid) {
     const QList<QByteArray> campos = s.mid(cierre + 2).split(' ');
     return campos.size() > 1 ? pid_t(campos[1].toLong()) : 0;
 }
+// Whether every opening of a file on its way ended, within the deadline of a hang.
+bool AperturasTerminadas() {
+    return QTest::qWaitFor([] { return AperturasEnCurso() == 0; }, prueba::kPlazoEventoMs);
+}
 // Fails naming every process of `notas` that is still alive once it has had its time to end.
 void NingunoVivo(const QString& notas) {
     const QStringList pids = Lineas(notas);
@@ -480,9 +484,7 @@ class ServiciosTest : public QObject {
                 guion.Limpiar();
                 OlvidarAplicaciones();
                 a.abrir();
-                QVERIFY2(
-                    QTest::qWaitFor([] { return AperturasEnCurso() == 0; }, prueba::kPlazoEventoMs),
-                    qPrintable(cual + ": the opener was never judged"));
+                QVERIFY2(AperturasTerminadas(), qPrintable(cual + ": the opener was never judged"));
                 const bool mostrado = abridor.Mostrado(a.fichero);
                 const bool avisado = a.avisado();
                 QVERIFY2(mostrado || avisado, qPrintable(cual + ": neither shown nor told"));
@@ -519,7 +521,7 @@ class ServiciosTest : public QObject {
         QVERIFY(xdgOpen > 1);
         QCOMPARE(AperturasEnCurso(), 1);
         FijarEsperaDelEscritorio(0);
-        QVERIFY(QTest::qWaitFor([] { return AperturasEnCurso() == 0; }, prueba::kPlazoEventoMs));
+        QVERIFY(AperturasTerminadas());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(guion.Cajas().empty());
         const bool vivo = !Terminado(xdgOpen) && !Terminado(visor);
@@ -825,9 +827,7 @@ class ServiciosTest : public QObject {
                     QTRY_VERIFY_WITH_TIMEOUT(Lineas(cuenta).size() == 1, prueba::kPlazoEventoMs);
                 }
                 d.contestar();
-                QVERIFY2(
-                    QTest::qWaitFor([] { return AperturasEnCurso() == 0; }, prueba::kPlazoEventoMs),
-                    qPrintable(cual + ": the opening never ended"));
+                QVERIFY2(AperturasTerminadas(), qPrintable(cual + ": the opening never ended"));
                 QCOMPARE(Lineas(cuenta).size(), 1);
                 QCOMPARE(lanzados, d.nombre == QByteArray("late") ? 1 : 0);
                 if (informe) {
@@ -865,9 +865,6 @@ class ServiciosTest : public QObject {
         Escribir(manual, "%PDF-1");
         MensajesGuion guion;
         FijarEsperaDelEscritorio(60 * 60 * 1000);
-        const auto terminada = [] {
-            return QTest::qWaitFor([] { return AperturasEnCurso() == 0; }, prueba::kPlazoEventoMs);
-        };
         const struct {
             const char* nombre;
             std::function<void()> hacer;
@@ -881,7 +878,7 @@ class ServiciosTest : public QObject {
             {"at an opening",
              [&] {
                  AbrirAyuda(nullptr);
-                 QVERIFY(terminada());
+                 QVERIFY(AperturasTerminadas());
              }},
         };
         for (const auto& m : momentos) {
@@ -906,7 +903,7 @@ class ServiciosTest : public QObject {
         OlvidarAplicaciones();
         guion.Limpiar();
         AbrirAyuda(nullptr);
-        QVERIFY(terminada());
+        QVERIFY(AperturasTerminadas());
         QCOMPARE(guion.Cajas().size(), size_t(1));
         QCOMPARE(Lineas(notas).size(), 1);
         NingunoVivo(notas);
